@@ -1,0 +1,60 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "platform/obj.h"
+#include "platform/string_map.h"
+
+namespace platform {
+
+class Platform;
+
+// Turns the arguments of a scene file's binding, such as press="GotoZz zz_trunk under_frame", into a handler. It runs
+// when the file loads, and throws std::invalid_argument with the reason when the arguments do not fit.
+using ActionBinder = std::function<Handler(std::span<const std::string> arguments)>;
+
+struct TreeOptions {
+  // Rewrites each object name and action argument, so that one file can give a second tree. Resources keep their paths.
+  std::function<std::string(std::string_view name)> rename;
+  // Objects for which this holds, by their name in the file, are left out with their children.
+  std::function<bool(std::string_view name)> omit;
+};
+
+struct LevelRequest {
+  std::string level;  // empty at launch
+  std::optional<std::string> parameter;
+};
+
+// Loads the modules' object trees, and takes the game from level to level.
+class ModuleLoader {
+ public:
+  explicit ModuleLoader(Platform& platform);
+  ~ModuleLoader();
+
+  // The actions that scene files may bind; they last for the level.
+  void DefineAction(std::string_view name, ActionBinder binder);
+
+  // Builds the objects of the scene file at the module path ("assets/interface/int_lock" reads int_lock.xml there),
+  // and gives the first tree's root. Every tree of the file starts detached. A bad file throws LoadError, and leaves
+  // no object behind.
+  Obj LoadTree(std::string_view module_path, const TreeOptions& options = {});
+
+  // Happens once the current call into the game has returned. The last request wins.
+  void SwitchLevel(LevelRequest request);
+  bool IsLevelLoading() const;
+
+  // Makes the level layer inactive, and holds flights.
+  void SetLevelPaused(bool paused);
+  bool IsLevelPaused() const;
+
+ private:
+  struct State;
+  std::unique_ptr<State> state_;
+};
+
+}  // namespace platform

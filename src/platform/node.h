@@ -1,0 +1,109 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/obj.h"
+#include "platform/picture.h"
+#include "platform/text_layout.h"
+
+namespace platform {
+
+// How the picture of a frame animation or video stands at one frame. Frames between two poses are interpolated.
+struct Pose {
+  double frame = 0;
+  Vec2 offset;
+  double ang = 0;
+  Vec2 scale{1, 1};
+  double alp = 1;
+  double sweep = 1;  // the share of the picture that is drawn, clockwise from twelve o'clock
+  std::string res;   // replaces the object's picture from this frame on
+};
+
+struct SubtitleSpan {
+  double from = 0;
+  double to = 0;
+  std::string text_id;
+};
+
+struct Sequence {
+  std::string name;
+  int first = 0;
+  int last = 0;
+};
+
+// The authored course of a frame animation or video, shared by its clones.
+struct Clip {
+  int frames = 1;
+  double fps = 30;
+  std::vector<Pose> poses;
+  std::vector<Sequence> sequences;
+  std::vector<SubtitleSpan> subtitles;
+
+  Pose PoseAt(double frame) const;
+};
+
+struct TextState {
+  std::string text;
+  bool raw = false;
+  std::array<std::string, 5> params;
+  TextStyle style;
+  int max_length = 0;  // characters that a text-edit field accepts; 0 for any number
+  bool focused = false;
+  std::shared_ptr<const TextLayout> layout;  // replaced whenever the shown text or its style changes
+};
+
+// One speck, drawn with the picture of its particle system and in that object's coordinates.
+struct Particle {
+  Vec2 pos;
+  double scale = 1;
+  double alp = 1;
+};
+
+// Everything about an object that a clone copies and the renderer reads.
+struct Properties {
+  Vec2 pos;
+  double pos_z = 0;
+  double ang = 0;
+  Vec2 scale{1, 1};
+  double alp = 1;
+  Color color;
+  Vec2 drawoff;
+  Blend blend = Blend::Normal;
+
+  bool visible = true;
+  bool active = true;
+  bool input = true;
+  bool gate = false;  // `visible` then hides only the mark, and the object still takes presses
+  bool drag = false;
+  bool realdrag = false;
+  bool zoomable = false;
+
+  std::string res;
+  const Picture* picture = nullptr;  // the stand-in for `res`, which also gives the size; null draws nothing
+  std::optional<Rect> crop;
+  std::optional<Rect> input_rect;
+
+  std::shared_ptr<const Clip> clip;
+  double frame = 0;
+  std::optional<TextState> text;
+  std::vector<Vec2> grid_points;  // 16 once a grid has been laid out
+};
+
+// A scene object. The game reaches it through Obj; back ends read it to draw.
+struct Node : Properties {
+  std::string name;
+  Kind kind = Kind::Group;
+  Node* parent = nullptr;
+  std::vector<Node*> children;  // in authored and attach order
+  std::vector<Particle> particles;
+
+  // Lowest first. Those with a negative pos_z draw behind this node's own picture.
+  const std::vector<Node*>& ChildrenInDrawOrder() const;
+  Transform LocalTransform() const;
+};
+
+}  // namespace platform

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/geometry.h"
+#include "platform/string_map.h"
+
+namespace platform {
+
+// One stroke of a stand-in, in coordinates centred on the picture. docs/scene-files.md describes each shape.
+struct Layer {
+  enum class Shape { Box, Ellipse, Polygon, Line, Icon, Label, Use };
+  enum class Gradient { Down, Across, Radial };
+
+  Shape shape = Shape::Box;
+  Vec2 at;
+  Vec2 size;
+  double ang = 0;
+  double alp = 1;
+  bool flip = false;
+  std::vector<Color> fill;  // evenly spaced gradient stops; none leaves the inside empty
+  Gradient gradient = Gradient::Down;
+  Color stroke{0, 0, 0, 0};
+  double width = 2;  // of the stroke
+  double round = 0;
+  double blur = 0;
+  double grain = 0;
+  std::vector<Vec2> points;
+  std::string text;  // an icon's pictogram, a label's text or text id, or the resource that Use draws
+  bool text_is_id = false;
+  double font_size = 20;
+  bool bold = false;
+};
+
+// What is drawn for a resource path that has no picture file. A file that is there is drawn at the same size.
+struct Picture {
+  std::string res;
+  Vec2 size;
+  Vec2 corner;  // the part of each corner that a grid does not stretch
+  std::vector<Layer> layers;
+};
+
+// The stand-ins declared so far, by resource path. Entries keep their address for the whole run.
+class PictureCatalog {
+ public:
+  const Picture* Find(std::string_view res) const {
+    const auto found = pictures_.find(res);
+    return found == pictures_.end() ? nullptr : &found->second;
+  }
+
+  // A scene file that is loaded again declares its pictures again; the first declaration stays.
+  const Picture& Declare(Picture picture) {
+    std::string res = picture.res;
+    return pictures_.try_emplace(std::move(res), std::move(picture)).first->second;
+  }
+
+ private:
+  StringMap<Picture> pictures_;
+};
+
+}  // namespace platform

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/obj.h"
+
+namespace platform {
+
+class Platform;
+
+// The tree of uniquely named objects of the running level, with everything that moves in it.
+class SceneGraph {
+ public:
+  explicit SceneGraph(Platform& platform);
+  ~SceneGraph();
+
+  // An empty name gives the handle that stands for nothing.
+  Obj operator[](std::string_view name);
+  bool Exists(std::string_view name) const;
+
+  // A new object with the defaults of its kind; detached without a parent. An object of that name is replaced.
+  Obj Create(Kind kind, std::string_view name, const Obj& parent = {});
+
+  // Only what hangs under root() is drawn and hit: the level layer, and above it the interface root, which holds the
+  // interface layer. A hub is simply a detached group.
+  Obj root() const;
+  Obj level_layer() const;
+  Obj interface_root() const;
+  Obj interface_layer() const;
+
+  // Calls back once. The timer waits while its owner is inactive and dies with it; without one it always runs.
+  void Delay(double seconds, Callback on_end, const Obj& owner = {});
+
+  // Asks the back end to drop the pictures of a subtree, and those that nothing uses; they come back when drawn.
+  void ReleasePictures(const Obj& subtree);
+  void ReleaseUnusedPictures();
+
+  void Advance(double seconds);
+  // Deletes every object and starts again with empty layers. Nothing calls back.
+  void Clear();
+
+ private:
+  struct State;
+  std::unique_ptr<State> state_;
+};
+
+}  // namespace platform

@@ -1,0 +1,101 @@
+#pragma once
+
+#include <string>
+
+#include "shared/module.h"
+
+enum class InterfaceWidget {
+  // The framework's base widgets.
+  FrameSubroom,
+  Inventory,
+  TaskPanel,
+  TaskHeader,
+  ItemPanel,
+  BtnHint,
+  BtnSkip,
+  BtnInfo,
+  BtnReset,
+  BtnGuide,
+  Map,
+  BtnMap,
+  BtnMenu,
+  DialogHo,
+  Dialog,
+  Tutorial,
+  BlackBarText,
+  DialogVideo,
+  DialogStory,
+  DialogCharacter,
+  Window,
+  Popup,
+  Effects,
+  Pause,
+  StrategyGuide,
+  PanelNotification,
+  BtnLock,
+  ComplexInv,
+  // The game's own.
+  Deploy_Inv,
+  Dialog_Hint,
+  Loupe,
+  Puzzle_Help,
+  Lock,
+  Diary,
+  Slider,
+  Button_Task,
+  Dialog_Task,
+  Achievements,
+  Collectibles2,
+  Apparat,
+  Collectibles,
+  Morph,
+  Button_Timer,
+  MiniHO,
+  DeployMiniHO,
+  Mask,
+  Counter,
+  Phone,
+};
+
+// A piece of the interface. It bears the name of its root object, which has no picture or hit area of its own.
+class Widget : public Module {
+ public:
+  Widget(Level& level, std::string name) : Module(level), name_(std::move(name)) {}
+
+  const std::string& name() const { return name_; }
+  Obj root() const { return obj(name_); }
+
+  // The root object exists and hangs in the interface layer at its depth. A base widget loads its look here.
+  virtual void Init() {}
+
+ private:
+  std::string name_;
+};
+
+// Draws and animates a base widget, whose state and input stay with the base. Each animation is given a callback for
+// its end.
+class Look : public Module {
+ public:
+  // Which edge of a wide screen the look keeps to, and its x on the 4:3 field.
+  struct Anchor {
+    int direction = 0;  // -1 left, 1 right, 0 neither
+    double position = 0;
+  };
+
+  // The look of the base "int_popup" is the tree "int_popup_impl".
+  explicit Look(const Widget& base) : Module(base.level()), base_name_(base.name()) {}
+
+  Obj root() const { return obj(base_name_ + "_impl"); }
+
+  // Loads the look's scene file, runs Init, hangs the tree under the base and keeps it placed for the screen's width.
+  void Load(std::string_view scene_file = {});
+
+ protected:
+  virtual void Init() {}
+  virtual Anchor anchor() const { return {}; }
+  // Runs after the anchoring, at Load and whenever the screen's width changes.
+  virtual void WideScreenUpdate() {}
+
+ private:
+  std::string base_name_;
+};

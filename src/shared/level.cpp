@@ -1,0 +1,126 @@
+#include "shared/level.h"
+
+#include "levels/common/achievements.h"
+#include "levels/common/audio.h"
+#include "levels/common/bonus_rooms.h"
+#include "levels/common/captions.h"
+#include "levels/common/collectibles.h"
+#include "levels/common/conversations.h"
+#include "levels/common/dialog_focus.h"
+#include "levels/common/gates.h"
+#include "levels/common/hints.h"
+#include "levels/common/items.h"
+#include "levels/common/locks.h"
+#include "levels/common/map_marks.h"
+#include "levels/common/modes.h"
+#include "levels/common/phone_calls.h"
+#include "levels/common/progress.h"
+#include "levels/common/puzzles.h"
+#include "levels/common/searches.h"
+#include "levels/common/small_searches.h"
+#include "levels/common/stopwatches.h"
+#include "levels/common/timers.h"
+#include "levels/common/touch.h"
+#include "levels/common/tutorial.h"
+#include "shared/app.h"
+#include "shared/chapter_loader.h"
+#include "shared/core.h"
+#include "shared/dialogs/dialogs.h"
+#include "shared/event_queue.h"
+#include "shared/interface/interface.h"
+#include "shared/location.h"
+#include "shared/menu_level.h"
+#include "shared/navigation.h"
+#include "shared/profiles.h"
+#include "shared/room_switcher.h"
+#include "shared/zone_stack.h"
+
+// Constructors only remember the level; what a service does at the level's start is in its Init.
+struct Level::Services {
+  Level& level;
+  Interface ui{level};
+  common::Core core{level};
+  common::Profiles profiles{level};
+  common::ChapterLoader chapter{level};
+  common::MenuLevel menu{level};
+  common::EventQueue events{level};
+  common::RoomSwitcher room{level};
+  common::ZoneStack subroom{level};
+  common::Navigation navigation{level};
+  common::Dialogs dialogs{level};
+  common_impl::Progress progress{level};
+  common_impl::Puzzles puzzles{level};
+  common_impl::Searches searches{level};
+  common_impl::SmallSearches small_searches{level};
+  common_impl::Items items{level};
+  common_impl::Modes modes{level};
+  common_impl::MapMarks map_marks{level};
+  common_impl::Hints hints{level};
+  common_impl::Locks locks{level};
+  common_impl::Gates gates{level};
+  common_impl::Captions captions{level};
+  common_impl::Tutorial tutorial{level};
+  common_impl::DialogFocus dialog_focus{level};
+  common_impl::Timers timers{level};
+  common_impl::BonusRooms bonus_rooms{level};
+  common_impl::Touch port{level};
+  common_impl::Audio audio{level};
+  common_impl::Conversations conversations{level};
+  common_impl::PhoneCalls phone_calls{level};
+  common_impl::Achievements achievements{level};
+  common_impl::Stopwatches stopwatches{level};
+  common_impl::Collectibles collectibles{level};
+};
+
+Level::Level(App& app) : Module(*this), app_(app), services_(new Services{*this}) {}
+
+Level::~Level() = default;
+
+Location& Level::AddLocation(std::unique_ptr<Location> location) {
+  return *locations_.emplace_back(std::move(location));
+}
+
+Location* Level::FindLocation(std::string_view name) const {
+  for (const auto& location : locations_) {
+    if (location->name() == name) return location.get();
+  }
+  return nullptr;
+}
+
+App& Module::app() const { return level_.app_; }
+ProfileState& Module::state() const { return app().state(); }
+platform::Platform& Module::platform() const { return app().platform(); }
+platform::SceneGraph& Module::scene() const { return platform().scene(); }
+Obj Module::obj(std::string_view name) const { return scene()[name]; }
+Interface& Module::ui() const { return level_.services_->ui; }
+common::Core& Module::core() const { return level_.services_->core; }
+common::Profiles& Module::profiles() const { return level_.services_->profiles; }
+common::ChapterLoader& Module::chapter() const { return level_.services_->chapter; }
+common::MenuLevel& Module::menu() const { return level_.services_->menu; }
+common::EventQueue& Module::events() const { return level_.services_->events; }
+common::RoomSwitcher& Module::room() const { return level_.services_->room; }
+common::ZoneStack& Module::subroom() const { return level_.services_->subroom; }
+common::Navigation& Module::navigation() const { return level_.services_->navigation; }
+common::Dialogs& Module::dialogs() const { return level_.services_->dialogs; }
+common_impl::Progress& Module::progress() const { return level_.services_->progress; }
+common_impl::Puzzles& Module::puzzles() const { return level_.services_->puzzles; }
+common_impl::Searches& Module::searches() const { return level_.services_->searches; }
+common_impl::SmallSearches& Module::small_searches() const { return level_.services_->small_searches; }
+common_impl::Items& Module::items() const { return level_.services_->items; }
+common_impl::Modes& Module::modes() const { return level_.services_->modes; }
+common_impl::MapMarks& Module::map_marks() const { return level_.services_->map_marks; }
+common_impl::Hints& Module::hints() const { return level_.services_->hints; }
+common_impl::Locks& Module::locks() const { return level_.services_->locks; }
+common_impl::Gates& Module::gates() const { return level_.services_->gates; }
+common_impl::Captions& Module::captions() const { return level_.services_->captions; }
+common_impl::Tutorial& Module::tutorial() const { return level_.services_->tutorial; }
+common_impl::DialogFocus& Module::dialog_focus() const { return level_.services_->dialog_focus; }
+common_impl::Timers& Module::timers() const { return level_.services_->timers; }
+common_impl::BonusRooms& Module::bonus_rooms() const { return level_.services_->bonus_rooms; }
+common_impl::Touch& Module::port() const { return level_.services_->port; }
+common_impl::Audio& Module::audio() const { return level_.services_->audio; }
+common_impl::Conversations& Module::conversations() const { return level_.services_->conversations; }
+common_impl::PhoneCalls& Module::phone_calls() const { return level_.services_->phone_calls; }
+common_impl::Achievements& Module::achievements() const { return level_.services_->achievements; }
+common_impl::Stopwatches& Module::stopwatches() const { return level_.services_->stopwatches; }
+common_impl::Collectibles& Module::collectibles() const { return level_.services_->collectibles; }

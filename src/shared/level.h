@@ -1,0 +1,28 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "shared/module.h"
+
+class Location;
+
+// Lives from one level start to the next, and owns every module: services, widgets and locations.
+class Level final : public Module {
+ public:
+  explicit Level(App& app);
+  ~Level() override;
+
+  Location& AddLocation(std::unique_ptr<Location> location);
+  // Null for a name that this level has not loaded.
+  Location* FindLocation(std::string_view name) const;
+
+ private:
+  friend class Module;
+  struct Services;
+
+  App& app_;
+  std::unique_ptr<Services> services_;
+  std::vector<std::unique_ptr<Location>> locations_;
+};

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "shared/module.h"
+
+// A room, search or puzzle, or a chapter's inventory module. It bears the name of its scene object. The core and the
+// shared game logic call the hooks; where a location's having one decides what happens, it answers "handled".
+class Location : public Module {
+ public:
+  Location(Level& level, std::string name) : Module(level), name_(std::move(name)) {}
+
+  const std::string& name() const { return name_; }
+
+  // Builds the object tree from the module's scene file, and gives its root.
+  virtual Obj LoadTree(std::string_view module_path);
+  // Binds handlers and registers subscribers and hints. The profile state has not been reloaded yet.
+  virtual void Init() {}
+  // The saved progress is queued, and none of it has run.
+  virtual void Load() {}
+
+  // A room switch: the old room's PreClose, black, its Close, the save, the new room's PreOpen, light, its Open.
+  virtual void PreOpen() {}
+  virtual void Open() {}
+  virtual void PreClose() {}
+  virtual void Close() {}
+
+ private:
+  std::string name_;
+};
+
+// How a start module lists its locations: {MakeHill, MakeYard, ...}.
+using LocationFactory = std::function<std::unique_ptr<Location>(Level&)>;

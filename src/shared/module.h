@@ -1,0 +1,122 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/message_bus.h"
+#include "platform/obj.h"
+#include "platform/platform.h"
+#include "platform/scene_graph.h"
+#include "shared/names.h"
+
+class App;
+class Interface;
+class Level;
+struct ProfileState;
+
+namespace common {
+class ChapterLoader;
+class Core;
+class Dialogs;
+class EventQueue;
+class MenuLevel;
+class Navigation;
+class Profiles;
+class RoomSwitcher;
+class ZoneStack;
+}  // namespace common
+
+namespace common_impl {
+class Achievements;
+class Audio;
+class BonusRooms;
+class Captions;
+class Collectibles;
+class Conversations;
+class DialogFocus;
+class Gates;
+class Hints;
+class Items;
+class Locks;
+class MapMarks;
+class Modes;
+class PhoneCalls;
+class Progress;
+class Puzzles;
+class Searches;
+class SmallSearches;
+class Stopwatches;
+class Timers;
+class Touch;
+class Tutorial;
+}  // namespace common_impl
+
+// The platform's everyday words, used all over the game.
+using platform::Callback, platform::Color, platform::Ease, platform::Handler, platform::Kind, platform::Obj,
+    platform::Prop, platform::PropXy, platform::Rect, platform::Trigger, platform::Vec2;
+
+// Anything that lives for one level: a service, a widget, a location. It reaches all the others through these
+// accessors. The level's callbacks end with it, so a module may hand `this` to the scene.
+class Module {
+ public:
+  explicit Module(Level& level) : level_(level) {}
+  Module(const Module&) = delete;
+  Module& operator=(const Module&) = delete;
+  virtual ~Module() = default;
+
+  Level& level() const { return level_; }
+  App& app() const;
+  ProfileState& state() const;
+  platform::Platform& platform() const;
+  platform::SceneGraph& scene() const;
+  Obj obj(std::string_view name) const;
+  Interface& ui() const;
+
+  // The core.
+  common::Core& core() const;
+  common::Profiles& profiles() const;
+  common::ChapterLoader& chapter() const;
+  common::MenuLevel& menu() const;
+  common::EventQueue& events() const;
+  common::RoomSwitcher& room() const;
+  common::ZoneStack& subroom() const;
+  common::Navigation& navigation() const;
+  common::Dialogs& dialogs() const;
+
+  // The shared game logic.
+  common_impl::Progress& progress() const;
+  common_impl::Puzzles& puzzles() const;
+  common_impl::Searches& searches() const;
+  common_impl::SmallSearches& small_searches() const;
+  common_impl::Items& items() const;
+  common_impl::Modes& modes() const;
+  common_impl::MapMarks& map_marks() const;
+  common_impl::Hints& hints() const;
+  common_impl::Locks& locks() const;
+  common_impl::Gates& gates() const;
+  common_impl::Captions& captions() const;
+  common_impl::Tutorial& tutorial() const;
+  common_impl::DialogFocus& dialog_focus() const;
+  common_impl::Timers& timers() const;
+  common_impl::BonusRooms& bonus_rooms() const;
+  common_impl::Touch& port() const;
+  common_impl::Audio& audio() const;
+  common_impl::Conversations& conversations() const;
+  common_impl::PhoneCalls& phone_calls() const;
+  common_impl::Achievements& achievements() const;
+  common_impl::Stopwatches& stopwatches() const;
+  common_impl::Collectibles& collectibles() const;
+
+ protected:
+  // Receives a message for as long as this module lives.
+  template <class Message>
+  void Listen(std::function<void(const Message&)> receive) {
+    subscriptions_.push_back(platform().bus().Subscribe<Message>(std::move(receive)));
+  }
+
+ private:
+  Level& level_;
+  std::vector<platform::Subscription> subscriptions_;
+};

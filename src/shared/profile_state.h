@@ -1,0 +1,253 @@
+#pragma once
+
+#include <array>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/fields.h"
+
+// Everything that is saved for one player. A load replaces it whole: fetch from it at each use and keep no reference.
+
+template <class T>
+using ByName = std::map<std::string, T, std::less<>>;
+
+enum class GameMode { Casual, Advanced, Hardcore, Custom };
+constexpr auto EnumNames(GameMode) { return std::array{"casual", "advanced", "hardcore", "custom"}; }
+
+// The main story, the bonus chapter and the mystery room.
+enum class ProgressType { Std, Ext, Scr };
+constexpr auto EnumNames(ProgressType) { return std::array{"std", "ext", "scr"}; }
+
+// One find of a search: an object of a task, or a placed item and its target.
+struct FoundEntry {
+  std::string task;
+  std::string item;
+  std::string object;
+
+  void Fields(auto& field) {
+    field("task", task);
+    field("item", item);
+    field("object", object);
+  }
+};
+
+// The record of one progress flag. The fields after `start` matter to searches and puzzles only.
+struct ProgressEntry {
+  bool done = false;
+  bool start = false;
+  std::vector<FoundEntry> found;
+  ByName<bool> unmark;  // tasks hidden behind an extra step, and whether that step is done
+  bool hint_clk = false;
+  bool skip_clk = false;
+  bool gotozz = false;  // the owning room reopens the puzzle's zone once
+  double time_passing = 0;
+  std::optional<double> skiptimer;  // share of the skip recharge still to run
+  platform::Value own;              // the location's own fields, through Load and Store
+
+  // Nothing when none are stored, they have the wrong shape, or the struct's Valid() refuses them.
+  template <class Saved>
+  std::optional<Saved> Load() const {
+    Saved saved{};
+    if (own.empty() || !platform::FromValue(own, saved)) return std::nullopt;
+    if constexpr (requires { saved.Valid(); }) {
+      if (!saved.Valid()) return std::nullopt;
+    }
+    return saved;
+  }
+
+  template <class Saved>
+  void Store(const Saved& saved) {
+    own = platform::ToValue(saved);
+  }
+
+  void Fields(auto& field) {
+    field("done", done);
+    field("start", start);
+    field("found", found);
+    field("unmark", unmark);
+    field("hint_clk", hint_clk);
+    field("skip_clk", skip_clk);
+    field("gotozz", gotozz);
+    field("time_passing", time_passing);
+    field("skiptimer", skiptimer);
+    field("own", own);
+  }
+};
+
+struct Diary {
+  int last_page = 0;
+  int current = 0;
+
+  void Fields(auto& field) {
+    field("last_page", last_page);
+    field("current", current);
+  }
+};
+
+struct ProgressCommon {
+  bool gamestart = false;
+  bool gamewin = false;
+  std::string chapter;
+  std::string currentroom;  // the room to resume in; empty for the chapter's start room
+  double hinttimer = 0;     // share of the hint recharge still to run
+  Diary diary;
+
+  void Fields(auto& field) {
+    field("gamestart", gamestart);
+    field("gamewin", gamewin);
+    field("chapter", chapter);
+    field("currentroom", currentroom);
+    field("hinttimer", hinttimer);
+    field("diary", diary);
+  }
+};
+
+struct ProgressSlot {
+  ProgressCommon common;
+  ByName<ProgressEntry> flags;
+
+  void Fields(auto& field) {
+    field("common", common);
+    field("flags", flags);
+  }
+};
+
+struct ProgressSlots {
+  std::array<ProgressSlot, 3> slots;
+
+  ProgressSlot& operator[](ProgressType type) { return slots[static_cast<size_t>(type)]; }
+  const ProgressSlot& operator[](ProgressType type) const { return slots[static_cast<size_t>(type)]; }
+
+  void Fields(auto& field) {
+    for (size_t i = 0; i < slots.size(); ++i) field(EnumNames(ProgressType{})[i], slots[i]);
+  }
+};
+
+// The switches of the custom difficulty, and its two recharge times in seconds.
+struct CustomMode {
+  bool skip = true;
+  bool hint = true;
+  bool cursor = true;
+  bool plus_inv = true;
+  bool sparkle_area = true;
+  bool tutorial = true;
+  bool tasks = true;
+  bool text = true;
+  bool sparkle_ho = true;
+  double hint_value = 60;
+  double skip_value = 60;
+
+  void Fields(auto& field) {
+    field("skip", skip);
+    field("hint", hint);
+    field("cursor", cursor);
+    field("plus_inv", plus_inv);
+    field("sparkle_area", sparkle_area);
+    field("tutorial", tutorial);
+    field("tasks", tasks);
+    field("text", text);
+    field("sparkle_ho", sparkle_ho);
+    field("hint_value", hint_value);
+    field("skip_value", skip_value);
+  }
+};
+
+struct Project {
+  std::string name;
+  std::string version;
+
+  void Fields(auto& field) {
+    field("name", name);
+    field("version", version);
+  }
+};
+
+struct AchievementRecord {
+  ByName<int> count;
+  ByName<bool> done;
+  std::vector<std::string> win_secretroom_objects_name;  // the replays that have been counted
+
+  void Fields(auto& field) {
+    field("count", count);
+    field("done", done);
+    field("win_secretroom_objects_name", win_secretroom_objects_name);
+  }
+};
+
+// Room collectibles. A name is the chapter and the number: "1_3".
+struct CollectRecord {
+  std::vector<std::string> objects_name;
+  ByName<bool> done;
+
+  void Fields(auto& field) {
+    field("objects_name", objects_name);
+    field("done", done);
+  }
+};
+
+struct MorphRecord {
+  int objects_count = 0;
+  std::vector<std::string> objects_name;
+
+  void Fields(auto& field) {
+    field("objects_count", objects_count);
+    field("objects_name", objects_name);
+  }
+};
+
+struct PhotoFragmentRecord {
+  ByName<bool> done;
+  int cookies = 1;
+
+  void Fields(auto& field) {
+    field("done", done);
+    field("cookies", cookies);
+  }
+};
+
+struct ProfileState {
+  std::optional<Project> project;
+  GameMode gamemode = GameMode::Casual;
+  CustomMode gamemode_custom;
+  bool inventory_autohide = false;
+  ProgressType currentprogress = ProgressType::Std;
+  ProgressSlots progress;
+
+  // These four outlast a story reset.
+  AchievementRecord achievements;
+  CollectRecord collect;
+  MorphRecord morph;
+  PhotoFragmentRecord collectibles2;
+
+  ByName<int> bbt;         // caption id to variant number
+  ByName<int> wrongapply;  // caption id to the variant shown last
+  std::string task_current = "none";
+  int strategy_guide_page = -1;  // -1 is the table of contents
+  bool bonusunlock = false;      // the unlock notices have been shown
+  bool secretunlock = false;
+  bool is_scr = false;  // the next menu start opens the extras
+
+  ProgressSlot& current_slot() { return progress[currentprogress]; }
+
+  void Fields(auto& field) {
+    field("project", project);
+    field("gamemode", gamemode);
+    field("gamemode_custom", gamemode_custom);
+    field("inventory_autohide", inventory_autohide);
+    field("currentprogress", currentprogress);
+    field("progress", progress);
+    field("achievements", achievements);
+    field("collect", collect);
+    field("morph", morph);
+    field("collectibles2", collectibles2);
+    field("bbt", bbt);
+    field("wrongapply", wrongapply);
+    field("task_current", task_current);
+    field("strategy_guide_page", strategy_guide_page);
+    field("bonusunlock", bonusunlock);
+    field("secretunlock", secretunlock);
+    field("is_scr", is_scr);
+  }
+};
