@@ -15,6 +15,7 @@ class ItemTransporter {
   explicit ItemTransporter(Platform& platform);
   ~ItemTransporter();
 
+  // These two leave the object in layer() at the target's place, for the end callback to delete.
   // A first item brings the target back from scale 0 as it arrives.
   void FlySceneToInventory(const Obj& object, const Obj& target, bool first_item, Callback on_end);
   void FlySceneToTaskPanel(const Obj& object, const Obj& target, Callback on_end);
@@ -24,6 +25,11 @@ class ItemTransporter {
   void FlyCursorToInventory(const Obj& object, const Obj& target, double end_scale, Callback on_end);
   void Stop(const Obj& object);
   void SetPaused(bool paused);
+
+  // The group in which objects fly. It lies above the interface layer, in field coordinates, and takes no input.
+  Obj layer() const;
+  // True while a flight has yet to arrive.
+  bool IsFlying() const;
 
   void Advance(double seconds);
   void Clear();

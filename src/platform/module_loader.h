@@ -52,6 +52,13 @@ class ModuleLoader {
   void SetLevelPaused(bool paused);
   bool IsLevelPaused() const;
 
+  // For the platform, which carries the switch out.
+  bool IsSwitchPending() const;
+  std::optional<LevelRequest> TakeLevelRequest();
+  void SetLevelLoading(bool loading);
+  // Forgets the level's actions and its pause.
+  void Clear();
+
  private:
   struct State;
   std::unique_ptr<State> state_;

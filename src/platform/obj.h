@@ -37,8 +37,8 @@ enum class Prop {
   ColorB,
   DrawOffX,
   DrawOffY,
-  CropX,
-  CropY,
+  CropX,  // the crop rectangle's centre, so that a change of width or height closes in from both sides;
+  CropY,  // an object without a crop starts from its picture's bounds
   CropW,
   CropH,
   Frame

@@ -29,7 +29,7 @@ class PointerInput {
   void Move(Vec2 point);
   void Press();
   void Release();
-  void Pinch(Vec2 centre, double factor);
+  void Pinch(Vec2 centre, double factor);  // the zoom is the level layer's own position and scale
 
   // The object that a press at the point would reach, and a point at which a press reaches the object.
   Obj ObjectAt(Vec2 point) const;

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/obj.h"
 
@@ -36,6 +37,16 @@ class SceneGraph {
   // Asks the back end to drop the pictures of a subtree, and those that nothing uses; they come back when drawn.
   void ReleasePictures(const Obj& subtree);
   void ReleaseUnusedPictures();
+
+  // For the back end: the resource paths released since it last asked, and whether unused ones should go too.
+  struct PictureRelease {
+    std::vector<std::string> paths;
+    bool unused = false;
+  };
+  PictureRelease TakePictureRelease();
+
+  // True while something is running that will call the game back within that many seconds.
+  bool CallsBackWithin(double seconds) const;
 
   void Advance(double seconds);
   // Deletes every object and starts again with empty layers. Nothing calls back.

@@ -1,0 +1,83 @@
+#include "platform/xml_file.h"
+
+#include <algorithm>
+#include <fstream>
+#include <pugixml.hpp>
+#include <sstream>
+
+#include "platform/load_error.h"
+
+namespace platform {
+namespace {
+
+constexpr int MAX_DEPTH = 100;
+
+class Converter {
+ public:
+  Converter(std::string file, std::string_view source) : file_(std::move(file)), source_(source) {}
+
+  // Offsets are asked for in rising order, so each line feed is counted once.
+  int LineAt(ptrdiff_t offset) {
+    const size_t end = std::clamp<ptrdiff_t>(offset, counted_, source_.size());
+    line_ += static_cast<int>(std::count(source_.begin() + counted_, source_.begin() + end, '\n'));
+    counted_ = end;
+    return line_;
+  }
+
+  XmlElement Convert(pugi::xml_node node, int depth) {
+    XmlElement element{.name = node.name(), .line = LineAt(node.offset_debug())};
+    if (depth > MAX_DEPTH) throw LoadError(file_, element.line, "elements are nested too deeply");
+    element.attributes.reserve(std::distance(node.attributes_begin(), node.attributes_end()));
+    for (const pugi::xml_attribute attribute : node.attributes()) {
+      if (element.Attribute(attribute.name())) {
+        throw LoadError(file_, element.line, std::string("attribute '") + attribute.name() + "' is given twice");
+      }
+      element.attributes.push_back({attribute.name(), attribute.value()});
+    }
+    for (const pugi::xml_node child : node.children()) {
+      if (child.type() == pugi::node_element) {
+        element.children.push_back(Convert(child, depth + 1));
+      } else {
+        element.text += child.value();
+      }
+    }
+    return element;
+  }
+
+ private:
+  std::string file_;
+  std::string_view source_;
+  size_t counted_ = 0;
+  int line_ = 1;
+};
+
+}  // namespace
+
+const std::string* XmlElement::Attribute(std::string_view attribute) const {
+  const auto found = std::ranges::find(attributes, attribute, &XmlAttribute::name);
+  return found == attributes.end() ? nullptr : &found->value;
+}
+
+XmlElement ReadXmlFile(const std::filesystem::path& file, std::string_view root_name) {
+  const std::ifstream stream(file, std::ios::binary);
+  if (!stream) throw LoadError(file.string(), 0, "cannot be read");
+  std::ostringstream buffer;
+  buffer << stream.rdbuf();
+  const std::string source = std::move(buffer).str();
+
+  Converter converter(file.string(), source);
+  pugi::xml_document document;
+  const auto parsed = document.load_buffer(source.data(), source.size(), pugi::parse_default, pugi::encoding_utf8);
+  if (!parsed) throw LoadError(file.string(), converter.LineAt(parsed.offset), parsed.description());
+
+  XmlElement root = converter.Convert(document.document_element(), 0);
+  if (root.name != root_name) {
+    throw LoadError(file.string(), root.line, "the root element must be <" + std::string(root_name) + ">");
+  }
+  if (const pugi::xml_node extra = document.document_element().next_sibling()) {
+    throw LoadError(file.string(), converter.LineAt(extra.offset_debug()), "something follows the root element");
+  }
+  return root;
+}
+
+}  // namespace platform
