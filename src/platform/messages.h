@@ -16,7 +16,18 @@ struct ScreenModeChanged {
 struct Relayout {};
 struct ApplicationPaused {};
 struct ApplicationResumed {};
+// iOS ends a pause with this, Android with ApplicationResumed.
+struct ApplicationUnpaused {};
 struct ApplicationClosing {};
+// The pause overlay is to cover the game, or to go.
+struct PauseShow {};
+struct PauseHide {};
+// The start call of a level has returned.
+struct LevelLoaded {};
+// The device asks for the main menu, has hidden the application altogether, and has brought it back.
+struct GotoMainMenu {};
+struct FullHideWait {};
+struct FullBack {};
 struct BackKeyPressed {};
 struct SubtitleCue {
   bool show = false;
@@ -30,6 +41,26 @@ struct ScriptError {
 struct DeveloperKey {
   int key = 0;
 };
+// Cheat builds only: Alt+F1, and the keys of the cheat panel in the same numbering.
+struct CheatPanelChord {};
+struct CheatPanelKey {
+  int key = 0;
+};
+struct ScreenshotSaved {};
+// A save, the profile list or the settings could not be written.
+struct StorageFailed {
+  std::string what;
+};
+// The download of Android's expansion data.
+struct ExpansionProgress {
+  double total = 0;
+  double progress = 0;
+};
+struct ExpansionStateChanged {
+  int state_code = 0;
+  std::string state;
+};
+struct ExpansionCompleted {};
 
 // Commands, sent by the game.
 
@@ -37,6 +68,8 @@ struct AllowLevelZoom {
   bool zoom = false;
 };
 struct ResetLevelZoom {};
+// The back end saves the next frame, and answers with ScreenshotSaved.
+struct SaveScreenshot {};
 struct MayShowLoading {
   bool visible = false;
 };

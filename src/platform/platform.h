@@ -74,6 +74,8 @@ class Platform {
 
   // The file or folder behind a resource path such as "assets/strings"; empty when there is none.
   std::filesystem::path FindAsset(std::string_view resource_path) const;
+  // The .xml files in a folder of that path in every asset folder, sorted by name within each.
+  std::vector<std::filesystem::path> ListAssets(std::string_view folder_path) const;
 
   SceneGraph& scene();
   PointerInput& pointer();

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+// The debug trace. It remembers its latest lines, and hands each to the sink when there is one.
+class DebugLog {
+ public:
+  using Sink = std::function<void(std::string_view line)>;
+
+  void Write(std::string_view line);
+
+  void SetSink(Sink sink) { sink_ = std::move(sink); }
+  const std::deque<std::string>& lines() const { return lines_; }
+
+ private:
+  Sink sink_;
+  std::deque<std::string> lines_;
+};
+
+}  // namespace platform

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+// Seconds for a full recharge in the two easier and the two harder difficulties; the game has a default for each.
+struct RechargeSeconds {
+  std::optional<double> casual;
+  std::optional<double> adv;
+};
+
+// An empty link leads nowhere.
+struct GameLink {
+  std::string mac;
+  std::string other;
+};
+
+// The values of assets/config.xml.
+struct GameConfig {
+  std::string project_version;
+  std::string engine_version;
+  int visible_inventory_slots = 7;
+  RechargeSeconds hint;
+  RechargeSeconds skip;
+  std::vector<GameLink> more_games;  // by slot of the more-games page; a slot beyond the end has no link
+};
+
+// A bad file throws LoadError.
+GameConfig ReadGameConfig(const std::filesystem::path& file);
+
+}  // namespace platform
