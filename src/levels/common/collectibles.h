@@ -1,13 +1,72 @@
 #pragma once
 
+#include <string>
+#include <string_view>
+#include <vector>
+
 #include "shared/module.h"
 
 namespace common_impl {
 
-// Room collectibles, photo fragments and morphing objects.
+// The extras that stay taken across story resets: room collectibles, morphing objects and photo fragments.
+//
+// A room such as "rm_hill" supplies, for its collectible and for its morphing object:
+//   obj_hill_collect                  obj_hill_morph                    deleted by the room's handler of the flag
+//     obj_hill_collect_item             obj_hill_collect_morph_item
+//       spr_hill_collect_item             spr_hill_collect_morph_item   the room binds its press to the take
+//     obj_hill_replace_item             obj_hill_replace_morph_item     what it turns into now and then; no input
+// A morphing object may instead be the two sprites spr_hill_collect_morph_item and spr_hill_replace_morph_item with the
+// press area obj_hill_get_morph. A photo fragment is any sprite; its press runs PlayEffectHO and then GetCollectDone.
 class Collectibles : public Module {
  public:
   using Module::Module;
+
+  static constexpr int CHAPTERS = 4;  // the bonus chapter is the fourth; each has one photo
+  static constexpr int ITEMS_PER_CHAPTER = 3;
+  static constexpr int FRAGMENTS_PER_PHOTO = 10;
+
+  // Pictures from assets/art/collections.xml, each 100 x 100. A collectible's name is "<chapter>_<number>", and its
+  // text is "str_collectibles_name_<name>".
+  static std::string ItemIcon(std::string_view name);
+  static std::string FragmentIcon(int photo, int fragment);
+  // "get_collect_2_<photo>_<fragment>"
+  static std::string FragmentName(int photo, int fragment);
+
+  // For a room's PreOpen: start the shifting between the two pictures, if the room still has them.
+  void CollectItemMorphing();
+  void MorphItemMorphing();
+
+  // Take "get_collect_item_<name>" or "get_collect_morph_item_<name>", and raise the flag when the effect has ended.
+  void GetCollectItem(std::string_view flag);
+  void GetMorphItem(std::string_view flag);
+  // Records a photo fragment. The caller raises its event.
+  void GetCollectDone(std::string_view fragment);
+  // True without a name: a zone that holds no fragment has none left to take.
+  bool IsGetCollect(std::string_view fragment = {}) const;
+
+  // For a chapter's start, after the load: take away again what the profile already has.
+  void SetMorphEventDone();
+  void SetCollectEventDone();
+  void Collectibles2Load();
+
+  // A copy of the object dissolves in sparks above the interface. The object loses its input; the caller deletes it.
+  void PlayEffectHO(const Obj& object, Callback on_end = {}, double seconds = 0.3,
+                    std::string_view sparks = "assets/interface/resources/fx/ho/effects_ho");
+
+ private:
+  struct Shifter {
+    Obj group;
+    Obj picture;
+    Obj replacement;
+    Obj press_area;
+    Obj sprite;
+  };
+
+  Shifter CollectShifter() const;
+  Shifter MorphShifter() const;
+  void Shift(const Shifter& shifter, Callback again);
+  void Take(const Shifter& shifter, std::string_view flag);
+  void Reapply(std::string_view prefix, std::vector<std::string> names);
 };
 
 }  // namespace common_impl

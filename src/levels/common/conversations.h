@@ -1,13 +1,86 @@
 #pragma once
 
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
 #include "shared/module.h"
+
+// A talk with a character. For the conversation "mother" in "rm_hallway" the room supplies, in field coordinates:
+//   dlg_hallway_mother                  the picture; it is detached when the conversation is over
+//     obj_hallway_mother_characters
+//       obj_hallway_mother_<speaker>    one for each speaker
+//         vid_hallway_mother_<n>        the lip-sync video of phrase n, starting at alp="0"
+//       obj_hallway_mother_mmg          optional: a picture to act on, see ConversationStep
+// and the texts str_hallway_mother_<n>, of up to three lines. The box covers the middle of the field below y = 630.
+// The voice of phrase n is common/audio/<chapter>/aud_mother_<n>_voc.
+struct Conversation {
+  std::string name;
+  int max_number = 4;                           // one more than the number of phrases
+  std::function<void(int phrase)> SwitchFrase;  // after each phrase has come up, counted from 1
+  Callback on_end;                              // once, whether the talk was finished or skipped
+  Callback on_click;                            // before each press takes effect
+  Callback on_skip;
+  bool fade_out = false;             // the picture stays where the room put it, and the room is not dimmed
+  std::string dialog_character_loc;  // the speaker's figure in the room, which is faded out meanwhile
+  bool continue_visible = true;      // the box asks for a click, and not for a choice
+  bool show_anim = true;
+  bool hide_anim = true;
+};
+
+// A picture that takes the place of the box in mid-conversation: "obj_<room>_<conversation>_mmg[_<number>]".
+struct ConversationStep {
+  Vec2 pos;
+  Callback on_shown;
+  std::optional<int> number;
+  bool sound = true;
+  std::string puzzle;     // played on the picture, if any
+  bool fade_out = false;  // the picture is there at once, and only the box fades
+};
 
 namespace common_impl {
 
-// Conversations with characters.
+// Leads through a conversation of the shown room, phrase by phrase.
 class Conversations : public Module {
  public:
   using Module::Module;
+
+  void DialogCharacterStart(Conversation conversation);
+  // The next phrase, or the end after the last. An answer counts as a phrase but keeps the text, voice and video.
+  void DialogCharacterContinueClick(bool answer = false);
+  void DialogCharacterSkipClick();
+  void DialogCharacterHide();
+  bool running() const { return talk_.has_value(); }
+
+  // The rest acts on the running conversation.
+
+  // The next press on the box runs `step` and not the next phrase. The step ends with DialogCharacterContinueClick,
+  // which gives the box its usual press back.
+  void InterceptContinue(Callback step);
+  // Highlights a speaker. The previous one, if named, shrinks to `scale`.
+  void DialogCharacterChangeCharacters(std::string_view previous, std::string_view speaker, double scale = 1);
+  void DialogCharacterStopAllVid();
+  void DialogCharacterMmgShow(ConversationStep step = {});
+  // The box comes back with the next phrase.
+  void DialogCharacterMmgHide(Callback on_hidden = {}, std::optional<int> number = {});
+
+ private:
+  struct Talk : Conversation {
+    std::string room;  // without its prefix
+    int phrase = 0;
+    int spoken = 0;  // the phrase whose text, voice and video are up
+  };
+
+  void DialogCharacterShow(bool answer);
+  // One of the running conversation's own names: "<prefix>_<room>_<conversation>[_<part>]".
+  std::string Name(std::string_view prefix, std::string_view part = {}) const;
+  Obj StepPicture(std::optional<int> number) const;
+
+  std::optional<Talk> talk_;
 };
+
+// Where the recording of a conversation's or a call's line is, in the chapter being played.
+std::string VoicePath(const Module& module, std::string_view name, int line);
 
 }  // namespace common_impl

@@ -6,6 +6,8 @@
 
 #include "shared/interface/widget.h"
 
+struct Conversation;
+
 // The one way into the widgets. An operation on a widget that the level did not add does nothing, and a query answers
 // with its neutral value. The forwarding lives in facade_*.cpp, one file for each group below.
 class Interface : public Module {
@@ -36,8 +38,36 @@ class Interface : public Module {
   // Popup, caption bar and tutorial box.
 
   // Text box and the character, story, video and scene-complete dialogs.
+  void DialogShow(std::string_view text_id, Vec2 pos = platform::FIELD_CENTRE);
+  void DialogHide();
+  // The next three dialogs take the inventory bar's input when shown and give it back when hidden, added or not.
+  void DialogCharacterShow(const Conversation& conversation, std::string_view text_id);
+  void DialogCharacterHide(bool fade = true);
+  void DialogStoryShow(std::string_view picture, std::string_view text_id, Callback on_click = {},
+                       Callback on_skip = {}, double skip_delay = 0);
+  void DialogStoryHide();
+  // See DialogVideo for what a cut-scene supplies. The caller plays the video, and hides the dialog at its end or skip.
+  void DialogVideoShow(std::string_view video, bool block_input = false, Callback on_skip = {}, double skip_delay = 0,
+                       int frame_count = 0);
+  void DialogVideoHide();
+  void DialogVideoSubtitleShow(std::string_view text_id);
+  void DialogVideoSubtitleHide();
+  void DialogVideoSkipClick();
+  // The video on screen, which may be the empty name; nothing while the dialog is closed.
+  std::optional<std::string> GetDialogVideoActive() const;
+  bool IsDialogVideoShown() const;  // from the end of its fade-in to the end of its fade-out
+  // Shows "spr_<name>_win" of the top zone, or else of the close-up's item, or else of the shown room.
+  void DialogHoShow();
+  bool IsDialogHoShown() const;  // from the end of its opening to the end of its closing
 
   // Slide-in notices and the phone overlay.
+  void ShowAchievements(std::string_view name);
+  void ShowCollectible(std::string_view name);  // "<chapter>_<number>"
+  void ShowPhotoFragment(int photo, int fragment);
+  void ShowMorph(int total);
+  void NoticeHide(InterfaceWidget notice);  // Achievements, Collectibles, Collectibles2 or Morph
+  void PhoneShow();
+  void PhoneHide(Callback func_after);
 
   // Zone frame, item close-up and small-search lists.
 
