@@ -1,13 +1,64 @@
 #pragma once
 
+#include <optional>
+#include <string>
+#include <string_view>
+
 #include "shared/module.h"
+#include "shared/profile_state.h"
 
 namespace common {
+
+enum class LogLevel { Unknown, Info, Message, Warning, Error };
+
+// Where a drop place lies. It counts only while that is what the player sees.
+enum class DropScope { Anywhere, Zone, Room };
+
+// The menu level's parameter when play returns to it.
+inline constexpr const char* FROM_GAME = "game";
 
 // The core's small operations: the log, the drop test, applying the difficulty, level switches.
 class Core : public Module {
  public:
   using Module::Module;
+
+  // Starts every service of the level.
+  void Init();
+
+  // The switch happens once the current call has returned, and carries the profile state over.
+  void LevelSwitch(std::string_view level, std::optional<std::string> parameter = {});
+  // Marks the story as begun and switches to its chapter.
+  void StartStory(ProgressType type);
+
+  // The screen, as it was when the level started.
+  bool IsPC() const;
+  Vec2 GetScreenSize() const { return screen_size_; }
+  double GetInterfaceScale() const;
+  Vec2 CorrectCoords(Vec2 field_point) const;
+
+  // Writes in cheat builds run in the editor only. For a line in every build there is platform().log().
+  void LogTrace(std::string_view text, LogLevel level = LogLevel::Unknown) const;
+
+  // Whether the item, where it is now, may be applied to the target.
+  bool ApplyObj(const Obj& item, const Obj& target, DropScope scope = DropScope::Anywhere) const;
+
+  // Records the game's name and version; the menu level does so once it has loaded.
+  void ProjectSet();
+  const std::optional<Project>& project() const { return project_; }
+
+  GameMode GetGameMode() const;
+  // Tell the locations and the widgets of the present setting.
+  void UpdateGameMode();
+  void UpdatePerformanceMode();
+
+  // Writes the hint charge, and an unfinished puzzle's skip charge, into the progress.
+  void SaveInterfaceTimers();
+  // What has to happen before play is left, for the menu or for good.
+  void ApplicationClose();
+
+ private:
+  Vec2 screen_size_;
+  std::optional<Project> project_;
 };
 
 }  // namespace common

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "shared/module.h"
 
@@ -27,6 +29,16 @@ class Location : public Module {
   virtual void Open() {}
   virtual void PreClose() {}
   virtual void Close() {}
+
+  // The back key on an achievements or collection page.
+  virtual void Hide() {}
+  // The main menu: the player has had the personal data deleted, and the intro is about to start again.
+  virtual void GDPRDeleteData() {}
+  // The mystery room's hub: the menu button has been pressed.
+  virtual void ExitRoom() {}
+
+  // By zone, the flags that empty it; see Progress::CheckZz.
+  std::map<std::string, std::vector<std::string>, std::less<>> room_events;
 
  private:
   std::string name_;

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <string>
+#include <string_view>
+
 #include "shared/module.h"
+#include "shared/profile_state.h"
 
 namespace common {
 
@@ -8,6 +12,29 @@ namespace common {
 class Profiles : public Module {
  public:
   using Module::Module;
+
+  // Puts the defaults in memory. They belong to no profile, so no save can store them over somebody's progress.
+  void ProfileInit();
+  // Rebuilds a story's slot, keeping only whether it was won. Saves nothing.
+  void ProgressReset(ProgressType type);
+
+  // Makes the profile current and runs the check.
+  void ProfileSet(std::string_view name);
+  // Makes the profile current and stores the defaults for it, without reading its save.
+  void ProfileSetFresh(std::string_view name);
+  // Loads and applies the current profile. Without one, or with a damaged one, it opens the dialog that leads on.
+  void ProfileCheck();
+
+  // Makes sure that the state in memory is the current profile's. False when its save cannot be read.
+  bool Load();
+  // Stores the state in memory for the profile that it belongs to. A failed write is reported on the log.
+  void Save();
+
+ private:
+  bool Read(const std::string& name);
 };
+
+// Without leading and trailing blanks.
+std::string ProfileNameTrim(std::string_view name);
 
 }  // namespace common

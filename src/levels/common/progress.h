@@ -1,13 +1,37 @@
 #pragma once
 
+#include <optional>
+#include <string_view>
+
 #include "shared/module.h"
+#include "shared/profile_state.h"
 
 namespace common_impl {
 
-// Marks and tests the progress flags of the story being played.
+// Marks and tests the progress flags of the story being played. Raising a flag's event is the event queue's business.
 class Progress : public Module {
  public:
   using Module::Module;
+
+  void SetEventDone(std::string_view flag);
+  void SetEventStart(std::string_view flag);
+  // False for a flag that the chapter does not declare.
+  bool IsEventDone(std::string_view flag) const;
+  bool IsEventStart(std::string_view flag) const;
+
+  // Keep none of these beyond the call: a load replaces the state.
+  ProgressSlot& slot() const;
+  // Null for a flag without a record.
+  ProgressEntry* Find(std::string_view flag) const;
+  // For writing. A flag without a record gets one, and is reported as a fault.
+  ProgressEntry& Entry(std::string_view flag);
+
+  // Once the zone's `room_events` are done and its photo fragment, if it has one, is taken: deletes the zone's gate
+  // and, unless the level is loading, closes the top zone.
+  void CheckZz(std::string_view room_name, std::string_view zone, std::optional<int> fragment = {});
+
+ private:
+  bool IsAllEventsDoneZz(std::string_view room_name, std::string_view zone) const;
 };
 
 }  // namespace common_impl

@@ -1,13 +1,72 @@
 #pragma once
 
+#include <memory>
+#include <string>
+#include <string_view>
+
 #include "shared/module.h"
 
+// Where a dialog grows from.
+enum class DialogFrom { Centre, Cursor };
+
+// A button of a notice. Its caption is the text "str_common_<text>"; without an action it only closes the notice.
+struct NoticeButton {
+  std::string text;  // empty for no button
+  Callback func;
+};
+
+// One kind of notice. Its text is "str_dialog_common_<kind>".
+struct Notice {
+  NoticeButton left;
+  NoticeButton center;
+  NoticeButton right;
+  bool must_answer = false;  // the back key presses the centre button instead of dismissing the notice
+};
+
 namespace common {
+
+class AddProfileDialog;
+class ConsentDialog;
+class CustomModeDialog;
+class GameModeDialog;
+class NoticeDialog;
+class OptionsDialog;
+class PlayChoiceDialog;
+class ProfileDialog;
+class ScreenModeDialog;
 
 // The system dialogs: notices, profiles, play choice, difficulty and options.
 class Dialogs : public Module {
  public:
-  using Module::Module;
+  explicit Dialogs(Level& level);
+  ~Dialogs() override;
+
+  void ShowNotice(std::string_view kind, DialogFrom from = DialogFrom::Centre);
+  void CloseNotice();
+  // The kind lasts for the level.
+  void AddNotice(std::string_view kind, Notice notice);
+
+  // Asks for the privacy consent, and calls back once it has been given.
+  void ShowConsent(Callback on_accept);
+
+  void PlayClickSound();
+  // Each clicks and opens its page.
+  void TermsDown();
+  void SupportDown();
+  void PolicyDown();
+
+  NoticeDialog& notice() const;
+  AddProfileDialog& addprofile() const;
+  ProfileDialog& profile() const;
+  PlayChoiceDialog& playchoice() const;
+  GameModeDialog& gamemode() const;
+  CustomModeDialog& gamemode_custom() const;
+  OptionsDialog& options() const;
+  ScreenModeDialog& togglescreen() const;
+
+ private:
+  struct All;
+  std::unique_ptr<All> all_;
 };
 
 }  // namespace common

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "shared/interface/widget.h"
+#include "shared/interface/window_request.h"
 
 struct Conversation;
 
@@ -28,6 +29,10 @@ class Interface : public Module {
   // Input locks.
 
   // Window stack.
+  void WindowShow(WindowRequest request);
+  void WindowHide(std::string_view window_name);
+  // Gives the device's back key to the window or overlay on top. False when none is open.
+  bool GetIntShown();
 
   // Inventory bar.
 
