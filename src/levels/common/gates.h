@@ -1,13 +1,27 @@
 #pragma once
 
+#include <string_view>
+
+#include "platform/cursor_manager.h"
 #include "shared/module.h"
 
 namespace common_impl {
 
-// Pressing and hovering over the ways into rooms, zones, searches and puzzles.
+// What a gate does under the pointer. Pressing one is a plain navigation, bound in scene_actions.cpp.
 class Gates : public Module {
  public:
   using Module::Module;
+
+  // The highlight is the gate's own picture or, when it has none, "<gate>_focus". An empty name shows no popup.
+  void GateMouseEnter(platform::Cursor cursor, std::string_view popup_name, const Obj& gate);
+  void GateMouseLeave(const Obj& gate);
+
+  // Shows "pop_<name>", with "_ce" in the bonus chapter.
+  void PopupShow(std::string_view name);
+  void PopupHide();
+
+ private:
+  double saved_popup_offset_ = 40;
 };
 
 }  // namespace common_impl

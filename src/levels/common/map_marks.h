@@ -1,13 +1,23 @@
 #pragma once
 
+#include <string_view>
+
 #include "shared/module.h"
 
 namespace common_impl {
 
-// Which rooms the travel map shows as visited, locked or having a task.
+// Feeds the travel map. Its rooms are named without "rm_".
 class MapMarks : public Module {
  public:
   using Module::Module;
+
+  void VisitMapRoom(std::string_view room);
+  void LockMapRoom(std::string_view room, bool locked);
+
+  void ButtonMap_Click();
+
+ private:
+  void MapSetTask();
 };
 
 }  // namespace common_impl

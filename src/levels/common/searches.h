@@ -1,13 +1,49 @@
 #pragma once
 
+#include <string>
+#include <string_view>
+
 #include "shared/module.h"
 
 namespace common_impl {
 
-// The finds and the completion of hidden-object scenes.
+// Records the finds of a hidden-object scene and completes it. A scene's name has no prefix ("drawer").
 class Searches : public Module {
  public:
   using Module::Module;
+
+  // Starts the scene afresh.
+  void InitHo(std::string_view scene);
+  // Deletes the objects and items found on earlier visits.
+  void ProcessHoStart(std::string_view scene);
+
+  // A marked task stays locked on the list until an extra step in the scene unmarks it.
+  void SetMarkedTask(std::string_view scene, std::string_view task);
+  void UnmarkTask(std::string_view scene, std::string_view task);
+  bool IsMarkedTask(std::string_view scene, std::string_view task) const;
+  bool IsUnmarkedTask(std::string_view scene, std::string_view task) const;
+
+  // Finds in the shown scene.
+  void HoTaskFind(const std::string& object, const std::string& task, bool no_animation = false);
+  // The panel item "itm_x" has been dropped; it belongs on "obj_x" or "obj_x_use".
+  void HoItemFind(const std::string& item);
+  bool IsFound(std::string_view scene, std::string_view task) const;
+
+  // A list has reported its last find: the completion follows in a second.
+  void DialogHo_Show();
+  // The player has closed the scene-complete dialog.
+  void DialogHo_Hide();
+  // From a small search's last find to its completion, while its zone or close-up has to stay open.
+  bool IsSmallSearchCompleting() const;
+  // Called at a small search's last find, with its zone ("zz_...") or its item ("inv_...").
+  void SmallSearchWon(std::string_view host_object);
+
+ private:
+  void CompleteScene();
+  void CompleteSmallSearch();
+  void CheckSpeed();
+
+  std::string completing_host_;  // of the small search that is completing; empty when it is a scene
 };
 
 }  // namespace common_impl

@@ -1,13 +1,31 @@
 #pragma once
 
+#include <string_view>
+
 #include "shared/module.h"
+
+struct ProgressEntry;
 
 namespace common_impl {
 
-// Decides which tutorial pages are shown.
+// Decides which pages of the main story's tutorial show. Its record is the flag "see_tutorial".
 class Tutorial : public Module {
  public:
   using Module::Module;
+
+  // Shows "tutorial_page_N" if it is still due. In a difficulty without tutorial it counts as shown.
+  void TutorialShow(std::string_view page);
+  void TutorialSetShown(std::string_view page);
+  // The page has not been shown, and the player's answer so far lets it.
+  bool IsPageDue(std::string_view page) const;
+  bool IsPageShown(std::string_view page) const;
+
+  // "yes", "no", "skipall", or "empty" for a press outside the box.
+  void Tutorial_Click(std::string_view button);
+
+ private:
+  ProgressEntry* Record() const;
+  void ResetButtons(bool declined);
 };
 
 }  // namespace common_impl

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "shared/module.h"
+
+namespace common_impl {
+
+// The device's back key: closes what is open, leaves a menu screen, or opens the options.
+class BackKey : public Module {
+ public:
+  using Module::Module;
+
+  void EnableAndroidBackButton(bool enabled) { enabled_ = enabled; }
+  void AndroidBackPressed();
+
+ private:
+  bool HasProfile() const;
+  void LeaveLocation();
+
+  bool enabled_ = true;
+};
+
+}  // namespace common_impl

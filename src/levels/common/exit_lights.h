@@ -1,0 +1,30 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "shared/module.h"
+
+namespace common_impl {
+
+// A touch screen has no hover, so the open ways out of a location pulse. A highlight is
+// "grm_<location>_<target>_focus"; one that the chapter's list does not name is left alone.
+class ExitLights : public Module {
+ public:
+  using Module::Module;
+
+  // A location is entered: its open ways pulse, and its listed gates lose their hover.
+  void GrmLightOn(std::string_view location);
+  // A way opens or closes.
+  void GrmEventLightOn(std::string_view highlight);
+  void GrmEventLightOff(std::string_view highlight);
+
+ private:
+  bool Switch(std::string_view highlight, bool on);
+  void Pulse(const Obj& highlight);
+
+  std::map<std::string, bool, std::less<>> switched_;  // highlights that no longer have their listed start state
+};
+
+}  // namespace common_impl
