@@ -2,18 +2,25 @@
 
 #include "levels/common/achievements.h"
 #include "levels/common/audio.h"
+#include "levels/common/back_key.h"
 #include "levels/common/bonus_rooms.h"
 #include "levels/common/captions.h"
 #include "levels/common/collectibles.h"
 #include "levels/common/conversations.h"
 #include "levels/common/dialog_focus.h"
+#include "levels/common/exit_lights.h"
 #include "levels/common/gates.h"
+#include "levels/common/hint_markers.h"
 #include "levels/common/hints.h"
 #include "levels/common/items.h"
 #include "levels/common/locks.h"
+#include "levels/common/loupe.h"
 #include "levels/common/map_marks.h"
+#include "levels/common/mask.h"
 #include "levels/common/modes.h"
+#include "levels/common/notes.h"
 #include "levels/common/phone_calls.h"
+#include "levels/common/pinch_zoom.h"
 #include "levels/common/progress.h"
 #include "levels/common/puzzles.h"
 #include "levels/common/searches.h"
@@ -22,6 +29,7 @@
 #include "levels/common/timers.h"
 #include "levels/common/touch.h"
 #include "levels/common/tutorial.h"
+#include "levels/common/typewriter.h"
 #include "shared/app.h"
 #include "shared/chapter_loader.h"
 #include "shared/core.h"
@@ -64,6 +72,14 @@ struct Level::Services {
   common_impl::Timers timers{level};
   common_impl::BonusRooms bonus_rooms{level};
   common_impl::Touch port{level};
+  common_impl::HintMarkers hint_markers{level};
+  common_impl::Notes notes{level};
+  common_impl::Typewriter typewriter{level};
+  common_impl::ExitLights exit_lights{level};
+  common_impl::PinchZoom pinch_zoom{level};
+  common_impl::BackKey back_key{level};
+  common_impl::Loupe loupe{level};
+  common_impl::Mask mask{level};
   common_impl::Audio audio{level};
   common_impl::Conversations conversations{level};
   common_impl::PhoneCalls phone_calls{level};
@@ -118,6 +134,14 @@ common_impl::DialogFocus& Module::dialog_focus() const { return level_.services_
 common_impl::Timers& Module::timers() const { return level_.services_->timers; }
 common_impl::BonusRooms& Module::bonus_rooms() const { return level_.services_->bonus_rooms; }
 common_impl::Touch& Module::port() const { return level_.services_->port; }
+common_impl::HintMarkers& Module::hint_markers() const { return level_.services_->hint_markers; }
+common_impl::Notes& Module::notes() const { return level_.services_->notes; }
+common_impl::Typewriter& Module::typewriter() const { return level_.services_->typewriter; }
+common_impl::ExitLights& Module::exit_lights() const { return level_.services_->exit_lights; }
+common_impl::PinchZoom& Module::pinch_zoom() const { return level_.services_->pinch_zoom; }
+common_impl::BackKey& Module::back_key() const { return level_.services_->back_key; }
+common_impl::Loupe& Module::loupe() const { return level_.services_->loupe; }
+common_impl::Mask& Module::mask() const { return level_.services_->mask; }
 common_impl::Audio& Module::audio() const { return level_.services_->audio; }
 common_impl::Conversations& Module::conversations() const { return level_.services_->conversations; }
 common_impl::PhoneCalls& Module::phone_calls() const { return level_.services_->phone_calls; }

@@ -40,6 +40,28 @@ class Location : public Module {
   // By zone, the flags that empty it; see Progress::CheckZz.
   std::map<std::string, std::vector<std::string>, std::less<>> room_events;
 
+  // Puzzles. The host is the puzzle's own location, the room of its zone, or the inventory module of its close-up.
+  virtual void Reset(std::string_view /*win_flag*/) {}
+  virtual void Skip(std::string_view /*win_flag*/) {}
+  // The stage of a puzzle with several rules texts, "ifo_<name>_<stage>".
+  virtual std::string GetInfo() { return {}; }
+  // The same for a puzzle in one of a room's zones that has not been entered.
+  virtual std::string GetMmgInfo() { return {}; }
+
+  // Searches. After the last find come HoComplete and then the first of PlayHoVideo, HoCompleteFunction and the
+  // scene-complete dialog that is handled.
+  virtual void ItemFound(const std::string& /*item*/) {}
+  virtual void HoComplete() {}
+  virtual bool PlayHoVideo() { return false; }
+  virtual bool HoCompleteFunction() { return false; }
+  virtual bool HoHintShow() { return false; }
+  // A small search in one of the room's zones, or in one of the inventory module's close-ups.
+  virtual void MiniHoComplete() {}
+  virtual bool MiniHoHintShow() { return false; }
+
+  // The device's back key, with nothing open above the location. The credits leave, the main menu closes its sub-menu.
+  virtual bool BackPressed() { return false; }
+
  private:
   std::string name_;
 };

@@ -31,18 +31,25 @@ class ZoneStack;
 namespace common_impl {
 class Achievements;
 class Audio;
+class BackKey;
 class BonusRooms;
 class Captions;
 class Collectibles;
 class Conversations;
 class DialogFocus;
+class ExitLights;
 class Gates;
+class HintMarkers;
 class Hints;
 class Items;
 class Locks;
+class Loupe;
 class MapMarks;
+class Mask;
 class Modes;
+class Notes;
 class PhoneCalls;
+class PinchZoom;
 class Progress;
 class Puzzles;
 class Searches;
@@ -51,6 +58,7 @@ class Stopwatches;
 class Timers;
 class Touch;
 class Tutorial;
+class Typewriter;
 }  // namespace common_impl
 
 // The platform's everyday words, used all over the game.
@@ -102,6 +110,14 @@ class Module {
   common_impl::Timers& timers() const;
   common_impl::BonusRooms& bonus_rooms() const;
   common_impl::Touch& port() const;
+  common_impl::HintMarkers& hint_markers() const;
+  common_impl::Notes& notes() const;
+  common_impl::Typewriter& typewriter() const;
+  common_impl::ExitLights& exit_lights() const;
+  common_impl::PinchZoom& pinch_zoom() const;
+  common_impl::BackKey& back_key() const;
+  common_impl::Loupe& loupe() const;
+  common_impl::Mask& mask() const;
   common_impl::Audio& audio() const;
   common_impl::Conversations& conversations() const;
   common_impl::PhoneCalls& phone_calls() const;

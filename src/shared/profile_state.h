@@ -33,6 +33,52 @@ struct FoundEntry {
   }
 };
 
+// Its position is relative to the target, or to the tutorial box when there is none.
+struct TutorialArrow {
+  double pos_x = 0;
+  double pos_y = 0;
+  double ang = 0;
+  std::string target;
+
+  void Fields(auto& field) {
+    field("pos_x", pos_x);
+    field("pos_y", pos_y);
+    field("ang", ang);
+    field("target", target);
+  }
+};
+
+struct TutorialPage {
+  bool shown = false;
+  bool noskip = false;  // shows even after the player has declined the tutorial
+  double posx = 0;
+  double posy = 0;
+  std::vector<TutorialArrow> arrows;
+
+  void Fields(auto& field) {
+    field("shown", shown);
+    field("noskip", noskip);
+    field("posx", posx);
+    field("posy", posy);
+    field("arrows", arrows);
+  }
+};
+
+enum class TutorialAnswer { Normal, Declined, SkipAll };
+constexpr auto EnumNames(TutorialAnswer) { return std::array{"normal", "declined", "skipall"}; }
+
+struct TutorialState {
+  TutorialAnswer no = TutorialAnswer::Normal;
+  std::string currentpage = "tutorial_page_1";
+  ByName<TutorialPage> pages;
+
+  void Fields(auto& field) {
+    field("no", no);
+    field("currentpage", currentpage);
+    field("pages", pages);
+  }
+};
+
 // The record of one progress flag. The fields after `start` matter to searches and puzzles only.
 struct ProgressEntry {
   bool done = false;
@@ -43,8 +89,9 @@ struct ProgressEntry {
   bool skip_clk = false;
   bool gotozz = false;  // the owning room reopens the puzzle's zone once
   double time_passing = 0;
-  std::optional<double> skiptimer;  // share of the skip recharge still to run
-  platform::Value own;              // the location's own fields, through Load and Store
+  std::optional<double> skiptimer;     // share of the skip recharge still to run
+  std::optional<TutorialState> state;  // of "see_tutorial" only
+  platform::Value own;                 // the location's own fields, through Load and Store
 
   // Nothing when none are stored, they have the wrong shape, or the struct's Valid() refuses them.
   template <class Saved>
@@ -72,6 +119,7 @@ struct ProgressEntry {
     field("gotozz", gotozz);
     field("time_passing", time_passing);
     field("skiptimer", skiptimer);
+    field("state", state);
     field("own", own);
   }
 };
@@ -104,13 +152,38 @@ struct ProgressCommon {
   }
 };
 
+// The freezing gauge of the main story.
+struct MaskRecord {
+  bool game = false;  // set up for the current chapter
+  bool gamemode_mask = false;
+  bool clk_switch = false;  // the player has switched it off at least once
+  bool mask_off = false;
+  int index = 0;                   // the gauge's step, 1 (coldest) to 5
+  int number = 0;                  // the freezing step, 1 to 4
+  std::vector<std::string> found;  // warm cloths taken
+  std::vector<std::string> down;   // items that have lowered the gauge
+
+  void Fields(auto& field) {
+    field("game", game);
+    field("gamemode_mask", gamemode_mask);
+    field("clk_switch", clk_switch);
+    field("mask_off", mask_off);
+    field("index", index);
+    field("number", number);
+    field("found", found);
+    field("down", down);
+  }
+};
+
 struct ProgressSlot {
   ProgressCommon common;
   ByName<ProgressEntry> flags;
+  MaskRecord mask;
 
   void Fields(auto& field) {
     field("common", common);
     field("flags", flags);
+    field("mask", mask);
   }
 };
 
