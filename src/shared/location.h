@@ -30,6 +30,9 @@ class Location : public Module {
   virtual void PreClose() {}
   virtual void Close() {}
 
+  // A find's animation has ended: a search with a task panel of its own redraws it.
+  virtual void SetTasks() {}
+
   // The back key on an achievements or collection page.
   virtual void Hide() {}
   // The main menu: the player has had the personal data deleted, and the intro is about to start again.

@@ -125,6 +125,9 @@ class Module {
   common_impl::Stopwatches& stopwatches() const;
   common_impl::Collectibles& collectibles() const;
 
+  // For a module that is retired before its level ends.
+  void StopListening() { subscriptions_.clear(); }
+
  protected:
   // Receives a message for as long as this module lives.
   template <class Message>

@@ -3,8 +3,15 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
 
+#include "shared/interface/search_records.h"
 #include "shared/interface/widget.h"
+
+// Why the task card comes up.
+enum class TaskState { NewTask, DoneTask, CurrentTask };
 #include "shared/interface/window_request.h"
 
 struct Conversation;
@@ -17,7 +24,17 @@ class Interface : public Module {
 
   // Registry.
   void Init();
+  // Without a depth, a standard widget lies at the number of widgets added so far, the window stack and the input lock
+  // at their fixed depths, and the others at 0. A widget that sits on another is added after it.
   void WidgetAdd(InterfaceWidget id, std::optional<double> pos_z = {});
+  void WidgetRemove(InterfaceWidget id);
+  void WidgetSetInput(InterfaceWidget id, bool input);
+  void WidgetSetVisible(InterfaceWidget id, bool visible, bool need_fade = false, double fade_time = WIDGET_FADE_TIME);
+  void InterfaceSetVisible(bool visible, bool need_fade = false);
+  void InterfaceSetInput(bool input);  // the pause overlay keeps working
+  Obj top() const;                     // the layer just above the windows, for whatever flies or waits there
+  // Lets the player pinch and pan one object of a touch screen; `only_object` takes that away from the level.
+  void EnableHoZoom(std::string_view obj_name, bool on, bool only_object = false);
 
   // The widget itself, for the few operations that the facade does not carry; null when the level did not add it.
   template <class W>
@@ -26,7 +43,20 @@ class Interface : public Module {
     return found == widgets_.end() ? nullptr : static_cast<W*>(found->second.get());
   }
 
-  // Input locks.
+  // Hover of a button: the hand cursor, and a glow that fades in and out. The cursor is set in every difficulty.
+  void ButtonMouseEnterAnim(const Obj& focus);
+  void ButtonMouseLeaveAnim(const Obj& focus);
+  // Binds both. Unless it is given, the glow of "obj_x" is "spr_x_focus".
+  void BindButtonHover(const Obj& button, const Obj& focus = {});
+
+  // Input locks. Each is a single switch that does not count; input is free when all are off.
+  void LockShow();
+  void LockHide();
+  void CustomLockShow(std::string_view name);
+  void CustomLockHide(std::string_view name);
+  // Locks for at least that long. With `flag` off, or while the level is paused, it releases the timed lock instead.
+  void Lock(bool flag, double time = 0);
+  bool IsInputLocked() const;
 
   // Window stack.
   void WindowShow(WindowRequest request);
@@ -34,9 +64,46 @@ class Interface : public Module {
   // Gives the device's back key to the window or overlay on top. False when none is open.
   bool GetIntShown();
 
-  // Inventory bar.
+  // Inventory bar; inventory.h tells what an item is made of.
+  // The game object, if any, flies into the bar as a picture of the given kind and is deleted there.
+  void InventoryItemAdd(std::string_view item, std::string_view game_object = {}, Callback on_arrival = {},
+                        Kind picture_kind = Kind::Sprite);
+  void InventoryItemRemove(std::string_view item);  // every copy
+  void InventoryShowObject(std::string_view item);  // scrolls to it
+  std::vector<std::string> InventoryItems() const;  // in slot order
+  void InventoryOpen();                             // on an open bar this lets it close
+  void InventoryClose();
+  void InventoryShowAnim();  // brings the bar into view for a hint
+  void InventoryAutoHideSet(bool value, bool force = false);
+  bool InventoryAutoHideGet() const;
+  void InventoryAutoHideLoad();
 
-  // Task list and item panel of a search.
+  // Compound-item panel.
+  void ComplexInvShow(std::string_view item);
+  void ComplexInvHide();
+  std::string GetCurrentComplexInv() const;
+
+  // Task list and item panel of a search; search_records.h tells what a search supplies. A scene's name is given
+  // without its "ho_", and the operations that take none mean the current room.
+  void TaskPanelShow(std::vector<HoTask> tasks);
+  void TaskPanelHide();
+  void TaskPanelTaskComplete(std::string_view scene_name, std::string_view task, std::string_view object,
+                             bool no_anim = false);
+  void TaskPanelTaskMark(std::string_view scene_name, std::string_view task);
+  void TaskPanelTaskUnmark(std::string_view scene_name, std::string_view task);
+  void TaskPanelHoHintShow();
+  std::vector<HoTask> TaskPanelTasks() const;  // as they stand now; none while the list is hidden
+  // Puts the scene's own "obj_<scene>_taskpanel" in the place of the text lines, and the lines back.
+  void HideTextPanel(std::string_view scene_name);
+  void ShowTextPanel(std::string_view scene_name);
+  // Appends "itm_<scene>_<item>" unless it is placed already. The target is "obj_<scene>_<item>" unless it is given.
+  void ItemPanelItemAdd(std::vector<HoPanelItem>& items, std::string_view item, std::string_view target = {}) const;
+  void ItemPanelShow(std::vector<HoPanelItem> items);
+  void ItemPanelHide();
+  void ItemPanelItemRemove(std::string_view item_object);
+  void ItemPanelHoHintShow();
+  void ItemPanelTryToComplete();
+  void ItemShowObject(std::string_view item_object);  // scrolls to it
 
   // Hint, skip and push buttons.
 
@@ -76,10 +143,19 @@ class Interface : public Module {
 
   // Zone frame, item close-up and small-search lists.
 
-  // Key tasks.
+  // Key tasks. Cards queue up, and each end operation runs once, when the player has closed its card.
+  void KeyTaskAdd(std::string_view task, Callback func_end = {});
+  void KeyTaskDone(std::string_view task, bool runtime = false, Callback func_end = {});  // a card only with `runtime`
+  void KeyUpdate();  // brings the task button in line with the profile
+  void DialogTaskShow(std::string_view task, TaskState state, Callback func_end = {});
+  void DialogTaskHide();
 
   // Map, guide book, hint travel dialog and the other overlays.
 
  private:
   std::map<InterfaceWidget, std::unique_ptr<Widget>> widgets_;
+  std::vector<std::unique_ptr<Widget>> removed_;  // kept for the callbacks that they have handed out
+  int count_ = 0;                                 // of the widgets added
+  int taskpanel_countdown_ = 0;                   // objects still to find
+  int itempanel_countdown_ = 0;                   // items still to place
 };

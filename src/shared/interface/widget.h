@@ -57,6 +57,12 @@ enum class InterfaceWidget {
   Phone,
 };
 
+inline constexpr double MOUSE_OVER_ANIM_TIME = 0.3;
+inline constexpr double WIDGET_FADE_TIME = 0.6;
+
+// Fades a button's glow in or out. A glow that is part of the way there takes only the rest of the time.
+void FadeFocus(const Obj& focus, bool on, double full_time = MOUSE_OVER_ANIM_TIME);
+
 // A piece of the interface. It bears the name of its root object, which has no picture or hit area of its own.
 class Widget : public Module {
  public:
@@ -88,6 +94,7 @@ class Look : public Module {
   Obj root() const { return obj(base_name_ + "_impl"); }
 
   // Loads the look's scene file, runs Init, hangs the tree under the base and keeps it placed for the screen's width.
+  // The file lies in assets/interface/ and is named after the tree, unless another name is given.
   void Load(std::string_view scene_file = {});
 
  protected:
@@ -97,5 +104,7 @@ class Look : public Module {
   virtual void WideScreenUpdate() {}
 
  private:
+  void Place();
+
   std::string base_name_;
 };
