@@ -9,12 +9,15 @@
 
 #include "shared/interface/search_records.h"
 #include "shared/interface/widget.h"
+#include "shared/profile_state.h"
+#include "shared/zone_options.h"
 
 // Why the task card comes up.
 enum class TaskState { NewTask, DoneTask, CurrentTask };
 #include "shared/interface/window_request.h"
 
 struct Conversation;
+struct MiniHoTask;
 
 // The one way into the widgets. An operation on a widget that the level did not add does nothing, and a query answers
 // with its neutral value. The forwarding lives in facade_*.cpp, one file for each group below.
@@ -106,8 +109,33 @@ class Interface : public Module {
   void ItemShowObject(std::string_view item_object);  // scrolls to it
 
   // Hint, skip and push buttons.
+  // A share is the part of the full recharge time that is still to run: 0 is charged.
+  void ButtonHintShow();
+  void ButtonHintHide();
+  void ButtonHintReload(double share);
+  void ButtonHintSpend();  // a hint was given: plays the closing animation and recharges from the start
+  double ButtonHintGetTime() const;
+  void ButtonSkipShow();
+  void ButtonSkipHide();
+  void ButtonSkipReload(double share, double multiplier = 1);
+  void ButtonSkipSpend();
+  double ButtonSkipGetTime() const;
+  void ButtonInfoShow();
+  void ButtonInfoHide();  // closes the text box too
+  void ButtonResetShow();
+  void ButtonResetHide();
 
   // Popup, caption bar and tutorial box.
+  void PopupShow(std::string_view text_id, std::vector<std::string> params = {});
+  void PopupHide();
+  void PopupSetRaised(bool raised);  // keeps the popup further above its start, clear of the down cursor
+  void BBTShow(std::string_view text_id);
+  void BBTHide();
+  // While a box is open, the new one waits for it to close; `force` shows at once or not at all.
+  void TutorialShow(std::string_view text_id, bool block_input = false, Vec2 pos = platform::FIELD_CENTRE,
+                    std::vector<TutorialArrow> arrows = {}, bool force = false);
+  void TutorialHide(bool force = false);
+  bool GetTutorialActive();  // for the back key: answers a shown box with "yes"
 
   // Text box and the character, story, video and scene-complete dialogs.
   void DialogShow(std::string_view text_id, Vec2 pos = platform::FIELD_CENTRE);
@@ -142,6 +170,20 @@ class Interface : public Module {
   void PhoneHide(Callback func_after);
 
   // Zone frame, item close-up and small-search lists.
+  // frame_subroom.h, deploy_inv.h and mini_ho_list.h tell what a location supplies; the badge is in counter_badge.h.
+  void ShowFrameSubroom(std::string_view zone, FrameKind kind);
+  void ConstructFrameSubroom(Vec2 picture_size, std::optional<Vec2> button_pos = {});
+  void HideFrameSubroom(std::string_view zone);
+  void BlockSubroomClose(bool blocked);
+  void DeployInvShow(std::string_view inv_obj);
+  void DeployInvHide();
+  // "deploy_inv_<item>" from the end of the close-up's fade-in to the start of its fade-out, and else empty.
+  std::string GetCurrentInv() const;
+  // The list is MiniHO in a zone and DeployMiniHO in a close-up. The host is the zone or item without its prefix.
+  void MiniHoShow(InterfaceWidget list, const std::vector<MiniHoTask>& tasks, std::string_view host);
+  void MiniHoHide(InterfaceWidget list);
+  void MiniHoCompleteTask(InterfaceWidget list, std::string_view object, std::string_view task);
+  bool IsMiniHoStart(InterfaceWidget list) const;
 
   // Key tasks. Cards queue up, and each end operation runs once, when the player has closed its card.
   void KeyTaskAdd(std::string_view task, Callback func_end = {});
@@ -151,6 +193,29 @@ class Interface : public Module {
   void DialogTaskHide();
 
   // Map, guide book, hint travel dialog and the other overlays.
+  void MapShow();
+  void MapClose();
+  bool IsInMap() const;  // from the start of its opening to the start of its closing
+  // The map's rooms are named without "rm_". It shows what it has been told at its next opening.
+  void VisitMapRoom(std::string_view room_name);
+  void LockMapRoom(std::string_view room_name, bool locked);
+  void ActiveTaskRoom(std::string_view room_name, bool active);
+  void StrategyGuideShow(std::optional<int> page = {});  // without a page, where the player left it
+  void StrategyGuideHide();
+  bool IsStrategyGuideActive() const;
+  // The guide fades the standing widgets out; while a conversation holds a puzzle only the buttons come back.
+  void StrategyGuideRestoresBars(bool restores);
+  void DialogHintShow(std::string_view target_room);
+  void DialogHintHide();
+  void PauseHide();
+  void PanelNotificationShow(std::string_view kind, std::string_view text_id);  // "achievement" or "coin"
+  void PanelNotificationHide();
+  void DiaryShow();  // closes an open journal
+  void DiaryHide();
+  void PuzzleHelpShow(std::string_view text_id, Vec2 pos = platform::FIELD_CENTRE);
+  void PuzzleHelpHide();
+  void PuzzleHelpReload(double share);
+  double PuzzleHelpGetTime() const;
 
  private:
   std::map<InterfaceWidget, std::unique_ptr<Widget>> widgets_;
