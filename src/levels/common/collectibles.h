@@ -25,7 +25,8 @@ class Collectibles : public Module {
   static constexpr int ITEMS_PER_CHAPTER = 3;
   static constexpr int FRAGMENTS_PER_PHOTO = 10;
 
-  // Pictures from assets/art/collections.xml, each 100 x 100. A collectible's name is "<chapter>_<number>", and its
+  // Pictures from assets/art/collections.xml. A fragment is a 100 x 160 piece of "art/photo_<photo>", cut five across.
+  // A collectible is 100 x 100; its name is "<chapter>_<number>", and its
   // text is "str_collectibles_name_<name>".
   static std::string ItemIcon(std::string_view name);
   static std::string FragmentIcon(int photo, int fragment);
