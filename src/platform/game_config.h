@@ -19,7 +19,7 @@ struct GameLink {
   std::string other;
 };
 
-// The values of assets/config.xml.
+// The versions of the build, and the values of assets/config.xml.
 struct GameConfig {
   std::string project_version;
   std::string engine_version;
@@ -29,7 +29,7 @@ struct GameConfig {
   std::vector<GameLink> more_games;  // by slot of the more-games page; a slot beyond the end has no link
 };
 
-// A bad file throws LoadError.
+// An empty path gives the defaults. A bad file throws LoadError.
 GameConfig ReadGameConfig(const std::filesystem::path& file);
 
 }  // namespace platform

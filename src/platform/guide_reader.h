@@ -40,7 +40,7 @@ class GuideReader {
  public:
   explicit GuideReader(Platform& platform) : platform_(platform) {}
 
-  // Takes a resource path with its extension. Nothing when there is no such file, or a bad one; that is also a fault.
+  // Takes a resource path with its extension. Nothing when there is no such file; a bad one is a fault as well.
   std::optional<Guide> Read(std::string_view path) const;
 
  private:

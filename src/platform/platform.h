@@ -71,6 +71,7 @@ class Platform {
   // Mistakes that the game survives but a test must not: names and text ids that never existed, failed calls.
   void ReportFault(std::string what);
   const std::vector<std::string>& faults() const;
+  std::vector<std::string> TakeFaults();
 
   // The file or folder behind a resource path such as "assets/strings"; empty when there is none.
   std::filesystem::path FindAsset(std::string_view resource_path) const;

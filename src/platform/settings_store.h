@@ -50,6 +50,7 @@ class SettingsStore {
   std::filesystem::path file_;
   Settings values_;
   Settings stored_;
+  bool damaged_ = false;
 };
 
 }  // namespace platform

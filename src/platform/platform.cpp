@@ -1,0 +1,221 @@
+#include "platform/platform.h"
+
+#include <algorithm>
+#include <optional>
+#include <utility>
+
+#include "platform/audio_mixer.h"
+#include "platform/cursor_manager.h"
+#include "platform/debug_log.h"
+#include "platform/display.h"
+#include "platform/game_config.h"
+#include "platform/guide_reader.h"
+#include "platform/item_transporter.h"
+#include "platform/keyboard.h"
+#include "platform/message_bus.h"
+#include "platform/messages.h"
+#include "platform/module_loader.h"
+#include "platform/os_services.h"
+#include "platform/phone_bridge.h"
+#include "platform/picture.h"
+#include "platform/pointer_input.h"
+#include "platform/profile_store.h"
+#include "platform/random.h"
+#include "platform/scene_graph.h"
+#include "platform/settings_store.h"
+#include "platform/string_table.h"
+
+namespace platform {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The part of a resource path below an asset folder; empty for a path that is none, or that would lead out of it.
+fs::path BelowAssets(std::string_view resource_path) {
+  constexpr std::string_view PREFIX = "assets/";
+  if (!resource_path.starts_with(PREFIX)) return {};
+  const fs::path below = fs::path(resource_path.substr(PREFIX.size())).lexically_normal();
+  return below.empty() || below.is_absolute() || *below.begin() == ".." ? fs::path() : below;
+}
+
+}  // namespace
+
+struct Platform::Services {
+  Services(Platform& owner, PlatformOptions given, FontMetrics& metrics)
+      : platform(owner), options(std::move(given)), fonts(metrics) {}
+
+  void StartLevel(const LevelRequest& request);
+  void EndLevel();
+  void SwitchLevelIfAsked();
+
+  Platform& platform;
+  PlatformOptions options;
+  FontMetrics& fonts;
+  Game* game = nullptr;
+  double now = 0;
+  bool reporting_error = false;
+  std::vector<std::string> faults;
+
+  DebugLog log;
+  MessageBus bus;
+  Random random{options.seed};
+  PictureCatalog pictures;
+  CursorManager cursors;
+  GameConfig config;
+  SettingsStore settings{platform, options.config_dir};
+  ProfileStore profiles{platform, options.data_dir};
+  StringTable strings{platform};
+  GuideReader guide{platform};
+  AudioMixer mixer{platform};
+  Display display{platform};
+  OsServices os{platform};
+  PhoneBridge phone{platform};
+  Keyboard keyboard{platform};
+
+  // These use the services above as they are made, so they come once the platform can hand those out.
+  std::optional<SceneGraph> scene;
+  std::optional<PointerInput> pointer;
+  std::optional<ItemTransporter> transporter;
+  std::optional<ModuleLoader> loader;
+};
+
+void Platform::Services::StartLevel(const LevelRequest& request) {
+  loader->SetLevelLoading(true);
+  platform.Guarded([&] { game->Start(request); });
+  loader->SetLevelLoading(false);
+  platform.Guarded([&] { bus.Send(LevelLoaded{}); });
+}
+
+void Platform::Services::EndLevel() {
+  platform.Guarded([&] { game->EndLevel(); });
+  transporter->Clear();
+  pointer->Clear();
+  scene->Clear();
+  loader->Clear();
+  mixer.EndLevel();
+  cursors.Set(Cursor::Default);
+  phone.SetKeepAwake(false);
+}
+
+void Platform::Services::SwitchLevelIfAsked() {
+  if (!game) return;
+  if (const auto request = loader->TakeLevelRequest()) {
+    EndLevel();
+    StartLevel(*request);
+  }
+}
+
+Platform::Platform(PlatformOptions options, FontMetrics& fonts)
+    : services_(std::make_unique<Services>(*this, std::move(options), fonts)) {
+  services_->config = ReadGameConfig(FindAsset("assets/config.xml"));
+  services_->scene.emplace(*this);
+  services_->pointer.emplace(*this);
+  services_->transporter.emplace(*this);
+  services_->loader.emplace(*this);
+}
+
+Platform::~Platform() {
+  services_->loader.reset();
+  services_->transporter.reset();
+  services_->pointer.reset();
+  services_->scene.reset();
+}
+
+void Platform::Launch(Game& game) {
+  services_->game = &game;
+  services_->StartLevel({});
+}
+
+void Platform::Advance(double seconds) {
+  services_->SwitchLevelIfAsked();  // by a press or a key since the last tick
+  services_->now += seconds;
+  scene().Advance(seconds);
+  transporter().Advance(seconds);
+  pointer().Update();
+  services_->SwitchLevelIfAsked();
+}
+
+void Platform::Close() {
+  if (!services_->game) return;
+  // A level that has asked for a switch has taken itself apart, and cannot tell what to save.
+  services_->SwitchLevelIfAsked();
+  Guarded([this] { bus().Send(ApplicationClosing{}); });
+  settings().Save();
+  services_->EndLevel();
+  services_->game = nullptr;
+}
+
+double Platform::now() const { return services_->now; }
+
+void Platform::Guarded(const std::function<void()>& call) {
+  try {
+    call();
+  } catch (const std::exception& error) {
+    ReportFault(error.what());
+    if (services_->reporting_error) return;
+    services_->reporting_error = true;
+    Guarded([&] { bus().Send(ScriptError{error.what()}); });
+    services_->reporting_error = false;
+  }
+}
+
+void Platform::ReportFault(std::string what) {
+  auto& faults = services_->faults;
+  if (std::ranges::find(faults, what) != faults.end()) return;  // one that recurs every tick must not pile up
+  log().Write("Fault: " + what);
+  faults.push_back(std::move(what));
+}
+
+const std::vector<std::string>& Platform::faults() const { return services_->faults; }
+
+std::vector<std::string> Platform::TakeFaults() { return std::exchange(services_->faults, {}); }
+
+fs::path Platform::FindAsset(std::string_view resource_path) const {
+  const fs::path below = BelowAssets(resource_path);
+  if (below.empty()) return {};
+  for (const fs::path& dir : services_->options.asset_dirs) {
+    std::error_code error;
+    if (fs::path found = dir / below; fs::exists(found, error)) return found;
+  }
+  return {};
+}
+
+std::vector<fs::path> Platform::ListAssets(std::string_view folder_path) const {
+  std::vector<fs::path> files;
+  const fs::path below = BelowAssets(folder_path);
+  if (below.empty()) return files;
+  for (const fs::path& dir : services_->options.asset_dirs) {
+    const auto first = static_cast<std::ptrdiff_t>(files.size());
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator(dir / below, error)) {
+      if (entry.path().extension() == ".xml") files.push_back(entry.path());
+    }
+    std::sort(files.begin() + first, files.end());
+  }
+  return files;
+}
+
+SceneGraph& Platform::scene() { return *services_->scene; }
+PointerInput& Platform::pointer() { return *services_->pointer; }
+Keyboard& Platform::keyboard() { return services_->keyboard; }
+ItemTransporter& Platform::transporter() { return *services_->transporter; }
+ModuleLoader& Platform::loader() { return *services_->loader; }
+MessageBus& Platform::bus() { return services_->bus; }
+PictureCatalog& Platform::pictures() { return services_->pictures; }
+FontMetrics& Platform::fonts() { return services_->fonts; }
+StringTable& Platform::strings() { return services_->strings; }
+GuideReader& Platform::guide() { return services_->guide; }
+const GameConfig& Platform::config() { return services_->config; }
+CursorManager& Platform::cursors() { return services_->cursors; }
+AudioMixer& Platform::mixer() { return services_->mixer; }
+ProfileStore& Platform::profiles() { return services_->profiles; }
+SettingsStore& Platform::settings() { return services_->settings; }
+Display& Platform::display() { return services_->display; }
+const PlatformInfo& Platform::info() { return services_->options.info; }
+OsServices& Platform::os() { return services_->os; }
+PhoneBridge& Platform::phone() { return services_->phone; }
+DebugLog& Platform::log() { return services_->log; }
+Random& Platform::random() { return services_->random; }
+
+}  // namespace platform
