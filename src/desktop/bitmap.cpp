@@ -49,7 +49,9 @@ Rect BoundsOf(Rect rect, const Transform& transform) {
 
 Pixel ToPixel(Color color) {
   const double alpha = std::clamp(color.a, 0.0, 1.0);
-  const auto byte = [alpha](double value) { return static_cast<Pixel>(std::clamp(value, 0.0, 1.0) * alpha * 255 + 0.5); };
+  const auto byte = [alpha](double value) {
+    return static_cast<Pixel>(std::clamp(value, 0.0, 1.0) * alpha * 255 + 0.5);
+  };
   return byte(1) << 24 | byte(color.r) << 16 | byte(color.g) << 8 | byte(color.b);
 }
 
