@@ -2,6 +2,7 @@
 
 // Bars and input lock.
 #include "interface/input_lock.h"
+#include "shared/interface/effects.h"
 
 // Window stack.
 
@@ -16,6 +17,7 @@ std::unique_ptr<Widget> MakeWidget(Level& level, InterfaceWidget id) {
   switch (id) {
     // Bars and input lock.
     case InterfaceWidget::Lock: return make_unique<InputLock>(level, "int_lock");
+    case InterfaceWidget::Effects: return make_unique<Effects>(level, "int_effects");
 
     // Window stack.
 
