@@ -9,7 +9,7 @@
 namespace common_impl {
 
 // A touch screen has no hover, so the open ways out of a location pulse. A highlight is
-// "grm_<location>_<target>_focus"; one that the chapter's list does not name is left alone.
+// "grm_<location>_<target>_focus"; one that exit_lights.cpp does not list is left alone.
 class ExitLights : public Module {
  public:
   using Module::Module;
@@ -24,7 +24,7 @@ class ExitLights : public Module {
   bool Switch(std::string_view highlight, bool on);
   void Pulse(const Obj& highlight);
 
-  std::map<std::string, bool, std::less<>> switched_;  // highlights that no longer have their listed start state
+  std::map<std::string, bool, std::less<>> switched_;  // whether each highlight met so far is on
 };
 
 }  // namespace common_impl

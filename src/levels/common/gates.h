@@ -7,7 +7,7 @@
 
 namespace common_impl {
 
-// What a gate does under the pointer. Pressing one is a plain navigation, bound in scene_actions.cpp.
+// What a gate does under the pointer. Pressing one is a plain navigation, which the scene actions bind.
 class Gates : public Module {
  public:
   using Module::Module;
@@ -21,7 +21,7 @@ class Gates : public Module {
   void PopupHide();
 
  private:
-  double saved_popup_offset_ = 40;
+  void FadeHighlight(const Obj& gate, double alp);
 };
 
 }  // namespace common_impl

@@ -4,20 +4,23 @@
 #include <string_view>
 #include <vector>
 
-#include "levels/common/hint_record.h"
 #include "shared/module.h"
 
 namespace common_impl {
+
+struct MarkerOptions {
+  bool in_close_up = false;  // the target lies in the item close-up on screen
+  bool silent = false;       // an inventory item's marker comes without its sound
+};
 
 // The glowing rings with which a hint points at objects outside searches.
 class HintMarkers : public Module {
  public:
   using Module::Module;
 
-  // Marks the way: a gate, a close button, or the inventory item that opens a close-up.
-  void HintShowAnim(const std::string& target);
-  // Marks an object of the record's action.
-  void HintShowAnim(const std::string& target, const HintRecord& record);
+  // A target that does not exist, or bears a marker already, is skipped. An inventory item ("inv_...") is scrolled into
+  // view first.
+  void HintShowAnim(const std::string& target, MarkerOptions options = {});
 
   // Removes every marker.
   void DeleteHintFx();
@@ -30,17 +33,14 @@ class HintMarkers : public Module {
  private:
   struct Marker {
     std::string target;
-    std::string frame;  // the room, zone or close-up object in whose coordinates it lies
+    std::string place;  // the room, zone or object under which it hangs
   };
 
-  std::string FrameOfReference(const std::string& record_room) const;
-  void Mark(Marker marker, bool with_sound);
-  void CreateHintObj(const Marker& marker);
+  Obj CreateHolder(const Marker& marker);
+  void CreateHintObj(const std::string& target, bool in_close_up);
   void CreateInvHintPartSys(const std::string& item);
-  Obj CreateHolder(const std::string& target, const Obj& parent, std::string_view res);
-  void HintShowAnimEnd(std::string target);
 
-  std::vector<Marker> show_hint_;
+  std::vector<Marker> show_hint_;  // a marker has ended once its holder is gone
 };
 
 }  // namespace common_impl

@@ -17,7 +17,7 @@ class Hints : public Module {
   using Module::Module;
   using Records = std::map<std::string, HintRecord, std::less<>>;
 
-  // A later record of the same flag replaces the earlier one.
+  // A later record of the same flag replaces the earlier one, but for a room that it leaves out.
   void Add(std::string_view flag, HintRecord record);
   const HintRecord* Find(std::string_view flag) const;
   const Records& records() const { return hint_; }
@@ -33,11 +33,8 @@ class Hints : public Module {
   SliderHints& slider() { return slider_; }
 
  private:
-  void HintInSearch(const std::string& search);
-  void HintInSmallSearch(const std::string& host, bool in_zone);
-  void HintWarmCloth();
-  void LeadTo(const std::string& flag, const HintRecord& record);
-  bool IsHere(const HintRecord& record) const;
+  void HintInSearch();
+  void LeadTo(const std::string& flag);
   void HintHere(const HintRecord& record);
   void HintInCloseUp(const HintRecord& record);
   void OfferTravel(const std::string& flag, const HintRecord& record);
@@ -45,8 +42,6 @@ class Hints : public Module {
   void CheckHintType(const HintRecord& record);
   void MarkCloseButton();
   void NoteHintUsed(const std::string& win_flag);
-  void HideCloseUp();
-  void Recharge();
 
   Records hint_;
   SliderHints slider_;

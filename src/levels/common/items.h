@@ -8,8 +8,6 @@
 
 #include "shared/module.h"
 
-class Location;
-
 namespace common_impl {
 
 // What the player is given on closing a close-up in which everything needed has been done.
@@ -40,7 +38,7 @@ class Items : public Module {
 
   // `item` is the inventory object, "inv_key".
   void AddUse(std::string_view item, Use use);
-  const std::vector<Use>& uses(std::string_view item) const;
+  std::vector<Use> uses(std::string_view item) const;
   // The item has been dropped: tries its uses in the order in which they were added, until one deals with it.
   bool UseItem(std::string_view item);
 
@@ -56,8 +54,6 @@ class Items : public Module {
 
   // The item of the close-up that is fully shown, without "inv_"; empty when there is none.
   std::string ShownItem() const;
-  // The chapter's inventory module, if it has one.
-  Location* InventoryModule() const;
 
  private:
   void GrantRewards(const DeployRule& rule);

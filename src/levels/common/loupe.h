@@ -51,6 +51,7 @@ class Loupe : public Module {
   void ResetPoint(const std::string& room, int point);
   void ShowLens(bool large);
   void ShowCounter(bool shown);
+  void StopDrag();
   void EnterPuzzle(const std::string& room);
 
   bool loupe_drag_stop_ = false;  // the game has stopped the drag, and the overlay is to stay

@@ -43,6 +43,8 @@ class Mask : public Module {
   std::string NextClothFlag() const;
 
  private:
+  bool ResetCloth(std::string_view room, bool running);
+  void CrossFade(const std::string& room, double alp, double hold, double fade, Callback on_end);
   void Wait(const std::string& room);
   void Appear(const std::string& room);
   void CountCloth(const std::string& cloth);

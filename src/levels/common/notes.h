@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <set>
 #include <string>
 #include <string_view>
@@ -9,6 +10,7 @@
 namespace common_impl {
 
 enum class NoteEvent { Open, Close };
+constexpr auto EnumNames(NoteEvent) { return std::array{"open", "close"}; }
 
 // A paper or a metal plate ("_metal_" in its name) that opens as a large copy. The small picture "spr_x" may have a
 // "spr_x_shadow"; the copy "spr_x_big" starts at alpha 0 without input, at the place where it is read.

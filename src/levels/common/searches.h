@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -33,17 +34,21 @@ class Searches : public Module {
   void DialogHo_Show();
   // The player has closed the scene-complete dialog.
   void DialogHo_Hide();
-  // From a small search's last find to its completion, while its zone or close-up has to stay open.
-  bool IsSmallSearchCompleting() const;
   // Called at a small search's last find, with its zone ("zz_...") or its item ("inv_...").
   void SmallSearchWon(std::string_view host_object);
 
  private:
-  void CompleteScene();
-  void CompleteSmallSearch();
+  // What has been won, noted at its last find: the player may have moved on by the time it completes.
+  struct Won {
+    std::string location;
+    std::string host_object;  // of a small search; empty for a scene
+  };
+
+  void CompleteScene(const std::string& location);
+  void CompleteSmallSearch(const Won& won);
   void CheckSpeed();
 
-  std::string completing_host_;  // of the small search that is completing; empty when it is a scene
+  std::optional<Won> won_;
 };
 
 }  // namespace common_impl

@@ -23,7 +23,7 @@ class SmallSearches : public Module {
   bool IsMiniHoTaskFound(std::string_view host, std::string_view task) const;
 
   // Shows the list, each count lowered by what has been found already.
-  void MiniHoTaskPanelShow(std::vector<MiniHoTask> tasks, double position, std::string_view host_object);
+  void MiniHoTaskPanelShow(std::vector<MiniHoTask> tasks, std::string_view host_object);
   void MiniHoTaskFind(const std::string& object, const std::string& task, std::string_view host_object);
 
   // Points at one of the objects that are left.

@@ -5,6 +5,7 @@
 #include "shared/module.h"
 
 struct ProgressEntry;
+struct TutorialPage;
 
 namespace common_impl {
 
@@ -25,6 +26,7 @@ class Tutorial : public Module {
 
  private:
   ProgressEntry* Record() const;
+  TutorialPage* Page(std::string_view page) const;
   void ResetButtons(bool declined);
 };
 

@@ -1,8 +1,8 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "shared/module.h"
 
@@ -21,15 +21,14 @@ class Typewriter : public Module {
 
  private:
   struct Typing {
-    std::string text_object;
     std::string text_id;
-    double seconds;
+    double seconds = 0;
     Callback on_end;
   };
 
   void Step(const std::string& text_object, size_t shown_bytes);
 
-  std::vector<Typing> running_;
+  std::map<std::string, Typing, std::less<>> running_;  // by text object
 };
 
 }  // namespace common_impl

@@ -1,0 +1,46 @@
+#include "levels/common/back_key.h"
+
+#include "levels/common/bonus_rooms.h"
+#include "levels/common/locks.h"
+#include "platform/profile_store.h"
+#include "shared/chapter_loader.h"
+#include "shared/interface/interface.h"
+#include "shared/location.h"
+#include "shared/menu_level.h"
+#include "shared/messages.h"
+#include "shared/navigation.h"
+#include "shared/room_switcher.h"
+
+namespace common_impl {
+
+void BackKey::AndroidBackPressed() {
+  if (!enabled_ || !HasProfile()) return;
+  locks().Lock(false);
+  if (ui().GetIntShown()) return;
+  if (navigation().IsInSubRoom()) {
+    navigation().CloseSubRoom();
+  } else if (Location* location = room().shown_location(); location && !location->BackPressed()) {
+    LeaveLocation();
+  }
+}
+
+bool BackKey::HasProfile() const {
+  using Status = platform::CurrentProfile::Status;
+  const Status status = platform().profiles().Current().status;
+  return status == Status::Named || (status == Status::DamagedList && room().shown() != "rm_menu");
+}
+
+void BackKey::LeaveLocation() {
+  const std::string& shown = room().shown();
+  if (BonusRooms::IsBonusRoom(shown)) {
+    navigation().GotoRoom(navigation().last_played().empty() ? "rm_extra" : navigation().last_played());
+  } else if (shown == "rm_moregames" || shown == "rm_extra" || shown == "rm_sequel") {
+    navigation().GotoRoom("rm_menu");
+  } else if (shown == "rm_menu") {
+    menu().MenuQuit();
+  } else if (chapter().current()) {
+    platform().bus().Send(Event_ButtonMenu_Click{});
+  }
+}
+
+}  // namespace common_impl
