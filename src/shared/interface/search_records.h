@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/obj.h"
 #include "shared/names.h"
 
 // What passes between a search and the widgets that serve it.
@@ -39,6 +40,11 @@ struct HoHintPoint {
   double pos_y = 0;
   std::string obj_name;
   bool itempanel = false;  // the mark scrolls the item panel to its object and rides on it
+
+  static HoHintPoint At(const platform::Obj& object, bool itempanel = false) {
+    const platform::Vec2 pos = object.ScreenPos();
+    return {pos.x, pos.y, object.name(), itempanel};
+  }
 };
 
 struct Command_Effect_ShowHoHint {

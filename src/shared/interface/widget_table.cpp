@@ -1,8 +1,16 @@
 #include "shared/interface/widget_table.h"
 
 // Bars and input lock.
+#include "interface/button_task.h"
+#include "interface/dialog_task.h"
 #include "interface/input_lock.h"
+#include "shared/interface/button_lock.h"
+#include "shared/interface/complex_inv.h"
 #include "shared/interface/effects.h"
+#include "shared/interface/inventory.h"
+#include "shared/interface/item_panel.h"
+#include "shared/interface/task_header.h"
+#include "shared/interface/task_panel.h"
 
 // Window stack.
 
@@ -18,6 +26,14 @@ std::unique_ptr<Widget> MakeWidget(Level& level, InterfaceWidget id) {
     // Bars and input lock.
     case InterfaceWidget::Lock: return make_unique<InputLock>(level, "int_lock");
     case InterfaceWidget::Effects: return make_unique<Effects>(level, "int_effects");
+    case InterfaceWidget::Inventory: return make_unique<Inventory>(level, "int_inventory");
+    case InterfaceWidget::BtnLock: return make_unique<ButtonLock>(level, "int_button_lock");
+    case InterfaceWidget::ComplexInv: return make_unique<ComplexInv>(level, "int_complex_inv");
+    case InterfaceWidget::TaskPanel: return make_unique<TaskPanel>(level, "int_taskpanel");
+    case InterfaceWidget::ItemPanel: return make_unique<ItemPanel>(level, "int_itempanel");
+    case InterfaceWidget::TaskHeader: return make_unique<TaskHeader>(level, "int_taskheader");
+    case InterfaceWidget::Button_Task: return make_unique<ButtonTask>(level, "int_button_task");
+    case InterfaceWidget::Dialog_Task: return make_unique<DialogTask>(level, "int_dialog_task");
 
     // Window stack.
 

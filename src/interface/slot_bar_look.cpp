@@ -1,0 +1,55 @@
+#include "interface/slot_bar_look.h"
+
+#include "platform/item_transporter.h"
+#include "shared/interface/interface.h"
+
+namespace {
+
+constexpr double ITEM_POSITION_OFFSET = 76;
+constexpr double ITEM_MOUSE_OVER_ANIM_TIME = 0.15;
+
+}  // namespace
+
+void SlotBarLook::Bind(SlotBar& bar) {
+  for (const auto side : {SlotBar::Side::Left, SlotBar::Side::Right}) {
+    const Obj arrow = obj(Join("obj_", stem_, side == SlotBar::Side::Left ? "_btn_left" : "_btn_right"));
+    ui().BindButtonHover(arrow.OnPress([&bar, side] { bar.ArrowClick(side); }));
+  }
+}
+
+void SlotBarLook::SetArrows(bool left, bool right) {
+  for (const auto& [arrow, available] : {std::pair{"_btn_left", left}, std::pair{"_btn_right", right}}) {
+    obj(Join("obj_", stem_, arrow)).SetInput(available);
+    obj(Join("spr_", stem_, arrow, "_na")).SetVisible(!available);
+  }
+}
+
+void SlotBarLook::Slide(bool in, Callback on_end) {
+  root().SetPosY(in ? HIDE_POS_Y : SHOW_POS_Y);
+  root().AnimateTo(Prop::PosY, in ? SHOW_POS_Y : HIDE_POS_Y, SHOW_ANIM_TIME, std::move(on_end), Ease::InOut);
+}
+
+void SlotBarLook::ItemSet(const Obj& hub, int position, bool in_view) {
+  hub.SetPosX(position * ITEM_POSITION_OFFSET).SetAlp(in_view ? 1 : 0).SetScale(in_view ? 1 : 0);
+}
+
+void SlotBarLook::ItemMoveAnim(const Obj& hub, int position, bool in_view, Callback on_end) {
+  const double size = in_view ? 1 : 0;
+  const Ease ease = in_view ? Ease::In : Ease::Out;
+  hub.ScaleTo(size, ITEM_MOVE_ANIM_TIME, {}, ease)
+      .FadeTo(size, ITEM_MOVE_ANIM_TIME, {}, ease)
+      .AnimateTo(Prop::PosX, position * ITEM_POSITION_OFFSET, ITEM_MOVE_ANIM_TIME, std::move(on_end), Ease::InOut);
+}
+
+void SlotBarLook::ItemHoverAnim(const Obj& holder, bool over, Callback on_end) {
+  const double scale = over ? style_.item_scale_focus : style_.item_scale;
+  holder.ScaleTo(scale, ITEM_MOUSE_OVER_ANIM_TIME, std::move(on_end), Ease::InOut);
+}
+
+void SlotBarLook::ItemDragAnim(const Obj& holder, const Obj& sub, Callback on_end) {
+  platform().transporter().FlyInventoryToCursor(holder.StopAnimation(PropXy::Scale), sub, std::move(on_end));
+}
+
+void SlotBarLook::ItemDropAnim(const Obj& holder, const Obj& sub, Callback on_end) {
+  platform().transporter().FlyCursorToInventory(holder, sub, style_.item_scale, std::move(on_end));
+}

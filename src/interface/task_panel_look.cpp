@@ -1,0 +1,96 @@
+#include "interface/task_panel_look.h"
+
+#include <cmath>
+
+#include "levels/common/audio.h"
+#include "platform/random.h"
+#include "platform/string_table.h"
+#include "shared/interface/interface.h"
+#include "shared/profile_state.h"
+#include "shared/room_switcher.h"
+
+namespace {
+
+constexpr double SLIDE_TIME = 0.6;
+constexpr double SHOWN_Y = 685;
+constexpr double HIDDEN_Y = 777;
+constexpr double COLLECT_TIME = 1.0;
+
+constexpr double LINE_FONT_SIZE = 18;
+constexpr double LINE_WIDTH = 158;  // a longer line is set smaller
+
+constexpr Color NORMAL_COLOR{1, 1, 1};
+constexpr Color MARKED_COLOR{0.7804, 0.60392, 0.42352};
+constexpr Color COMPLETED_COLOR{0.36862, 0.36862, 0.50980};
+
+}  // namespace
+
+void TaskPanelLook::ShowAnim(Callback on_end) {
+  root().SetPosY(HIDDEN_Y).AnimateTo(Prop::PosY, SHOWN_Y, SLIDE_TIME, std::move(on_end), Ease::Out);
+}
+
+void TaskPanelLook::HideAnim(Callback on_end) {
+  root().SetPosY(SHOWN_Y).AnimateTo(Prop::PosY, HIDDEN_Y, SLIDE_TIME, std::move(on_end), Ease::In);
+}
+
+void TaskPanelLook::ClearLines() {
+  for (int line = 1; LineText(line).Exists(); ++line) LineText(line).SetText("");
+}
+
+std::string TaskPanelLook::TaskText(std::string task_id) const {
+  // A replay shows the texts of the story's search.
+  if (state().current_slot().common.chapter == "levelscr") {
+    constexpr std::string_view REPLAY = "_scr_";
+    for (size_t at; (at = task_id.find(REPLAY)) != std::string::npos;) task_id.replace(at, REPLAY.size(), "_");
+  }
+  const bool own_panel = scene().Exists(Join("obj_", GetObjectName(room().shown()), "_taskpanel"));
+  return own_panel && !platform().strings().Has(task_id) ? "" : platform().strings().Get(task_id);
+}
+
+void TaskPanelLook::SetTask(int line, const HoTask& task) {
+  const Obj text = LineText(line);
+  if (!text.Exists()) return;
+  const int left = task.count - task.collected;
+  text.SetText(left > 1 ? "str_int_taskpanel_pattern_multiple" : "str_int_taskpanel_pattern")
+      .SetParam(3, TaskText(task.name))
+      .SetParam(4, Join(left))
+      .SetFontColor(task.marked ? MARKED_COLOR : (left < 1 ? COMPLETED_COLOR : NORMAL_COLOR))
+      .SetFontSize(LINE_FONT_SIZE);
+  if (const double width = text.size().x; width > LINE_WIDTH) {
+    text.SetFontSize(std::floor(LINE_FONT_SIZE * LINE_WIDTH / width));
+  }
+}
+
+void TaskPanelLook::MarkTaskAnim(int line, bool marked) {
+  if (LineText(line).Exists()) LineText(line).SetFontColor(marked ? MARKED_COLOR : NORMAL_COLOR);
+}
+
+void TaskPanelLook::CompleteTaskAnim(const Obj& object, int line, Callback on_end) {
+  audio().PlaySfx(Join("common/audio/aud_hoclk", platform().random().Int(1, 3), "_sfx"));
+  audio().PlaySfx("common/audio/aud_hide_sfx");
+  if (const Obj highlight = obj(Join("spr_int_taskpanel_task_", line)); highlight.Exists()) {
+    highlight.Animate(Prop::Alp, {{0, 0}, {0.7, 1, Ease::Out}, {COLLECT_TIME, 0, Ease::Out}});
+  }
+
+  Obj sparks;
+  if (object.Exists()) {
+    const Vec2 pos = object.PosIn(ui().top());
+    object.SetAng(object.ScreenAng()).AttachTo(ui().top()).SetPos(pos);
+    sparks = obj("pfx_int_taskpanel_collect").Clone("_" + object.name(), ui().top()).SetPos(pos).StartParticles(object);
+    for (const Obj& fading : {object, sparks}) fading.Animate(Prop::Alp, {{0, 1}, {0.5, 1}, {COLLECT_TIME, 0}});
+  }
+  scene().Delay(COLLECT_TIME, [sparks, on_end = std::move(on_end)] {
+    sparks.Delete();
+    on_end();
+  });
+}
+
+void TaskPanelLook::HideTextPanel(std::string_view scene_name) {
+  obj("obj_int_taskpanel").SetVisible(false);
+  obj(Join("obj_", scene_name, "_taskpanel")).AttachTo(obj("obj_int_taskpanel_impl"));
+}
+
+void TaskPanelLook::ShowTextPanel(std::string_view scene_name) {
+  obj("obj_int_taskpanel").SetVisible(true);
+  obj(Join("obj_", scene_name, "_taskpanel")).Detach();
+}
