@@ -51,5 +51,6 @@ void TaskHeaderLook::HideAnim(Callback on_end) {
 void TaskHeaderLook::ActivateAnim(TaskHeaderTab tab) {
   active_ = tab;
   Focus(tab).StopAnimation(Prop::Alp).SetAlp(1);
-  ui().ButtonMouseLeaveAnim(Focus(tab == TaskHeaderTab::TaskPanel ? TaskHeaderTab::Inventory : TaskHeaderTab::TaskPanel));
+  ui().ButtonMouseLeaveAnim(
+      Focus(tab == TaskHeaderTab::TaskPanel ? TaskHeaderTab::Inventory : TaskHeaderTab::TaskPanel));
 }

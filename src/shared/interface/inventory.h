@@ -9,10 +9,10 @@
 
 // The bar that holds what the player has taken. It saves nothing: a chapter load replays the adds and removals.
 //
-// An item is a picture of 100 units, named "inv_" and its own name, which the slot shows at 0.64 of that. It lies in the
-// scene file of the chapter's inventory module, in the detached group "<chapter>_inv_hub", until the bar takes it. Its
-// drop handler tries its uses, and its hover handlers show its name, the text "pop_inv_" and its own name. The template
-// `item` in assets/art/items.xml makes all this, with a counter text or a plus mark where they are wanted.
+// An item is a picture of 100 units, named "inv_" and its own name, which the slot shows at 0.64 of that. It lies in
+// the scene file of the chapter's inventory module, in the detached group "<chapter>_inv_hub", until the bar takes it.
+// Its drop handler tries its uses, and its hover handlers show its name, the text "pop_inv_" and its own name. The
+// template `item` in assets/art/items.xml makes all this, with a counter text or a plus mark where they are wanted.
 class Inventory final : public SlotBar {
  public:
   static constexpr InterfaceWidget ID = InterfaceWidget::Inventory;
@@ -28,7 +28,7 @@ class Inventory final : public SlotBar {
   // Requests: the bar opens when there is a reason to, and closes shortly afterwards unless something holds it open.
   // Asked to open when it is open, it tries to close.
   void Show(bool hold_open = false);
-  void Hide();  // also lets go of the hold
+  void Hide();      // also lets go of the hold
   void ShowAnim();  // the slide alone
   void ArrowClick(Side side) override;
 

@@ -62,7 +62,8 @@ void ItemPanel::ShowHoHint() {
   }
   if (candidates.empty()) return;
   const HoPanelItem& item = *candidates[platform().random().Int(1, std::ssize(candidates)) - 1];
-  platform().bus().Send(Command_Effect_ShowHoHint{{HoHintPoint::At(obj(item.name), true), HoHintPoint::At(obj(item.hint))}});
+  platform().bus().Send(
+      Command_Effect_ShowHoHint{{HoHintPoint::At(obj(item.name), true), HoHintPoint::At(obj(item.hint))}});
 }
 
 void ItemPanel::TryCompleteHo() {

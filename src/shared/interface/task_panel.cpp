@@ -25,7 +25,7 @@ int TaskPanel::LineOf(std::string_view task_id) const {
 void TaskPanel::Show(std::vector<HoTask> tasks) {
   tasks_ = std::move(tasks);
   look_.ClearLines();
-  for (int line = 1; HoTask& task : tasks_) {
+  for (int line = 1; HoTask & task : tasks_) {
     task.collected = 0;
     task.completed = task.count == 0;
     look_.SetTask(line++, task);
@@ -95,7 +95,8 @@ void TaskPanel::ShowHoHint() {
   }
 
   if (!candidates.empty()) {
-    platform().bus().Send(Command_Effect_ShowHoHint{candidates[platform().random().Int(1, std::ssize(candidates)) - 1]});
+    platform().bus().Send(
+        Command_Effect_ShowHoHint{candidates[platform().random().Int(1, std::ssize(candidates)) - 1]});
   } else if (missed) {
     platform().bus().Send(Event_HoHint_NoObjects{});
   } else {
