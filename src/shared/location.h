@@ -65,6 +65,9 @@ class Location : public Module {
   // The device's back key, with nothing open above the location. The credits leave, the main menu closes its sub-menu.
   virtual bool BackPressed() { return false; }
 
+  // The scene-complete dialog is starting to close over this location.
+  virtual void CompleteAnimFunc() {}
+
  private:
   std::string name_;
 };

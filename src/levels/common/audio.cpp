@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "levels/common/timers.h"
 #include "platform/audio_mixer.h"
 #include "platform/fields.h"
 #include "platform/random.h"
@@ -77,7 +78,7 @@ void Audio::StopSound(std::string_view path, double fade) {
 }
 
 void Audio::SetSoundTimer(double seconds, AudioCategory category, std::string_view path, double fade) {
-  Timer("tmr_sound_stop").StartTimer(seconds, [=, this, path = std::string(path)] { StopAudio(category, path, fade); });
+  timers().NamedTimer("tmr_sound_stop").StartTimer(seconds, [=, this, path = std::string(path)] { StopAudio(category, path, fade); });
 }
 
 void Audio::EnvPlay(const std::vector<std::string>& paths, double fade) {
@@ -109,7 +110,7 @@ void Audio::PlayMusEnv(std::string_view path, bool loop) {
 
   StopMusEnv(true);
   PlayAudio(AudioCategory::MusEnv, track, false, TRACK_FADE_IN);
-  Timer("tmr_mus_env").StartTimer(length.value_or(UNLISTED_LENGTH), [this, next = loop ? track : "", loop] {
+  timers().NamedTimer("tmr_mus_env").StartTimer(length.value_or(UNLISTED_LENGTH), [this, next = loop ? track : "", loop] {
     PlayMusEnv(next, loop);
   });
 }
@@ -160,9 +161,5 @@ bool Audio::CheckSoundPlaying(AudioCategory category, std::string_view path) con
 bool Audio::CheckMusPlaying() const { return !playing_[static_cast<size_t>(AudioCategory::Mus)].empty(); }
 
 void Audio::SaveAllEnv() { save_all_env_ = Playing(AudioCategory::Env); }
-
-Obj Audio::Timer(std::string_view name) {
-  return scene().Exists(name) ? obj(name) : scene().Create(Kind::Timer, name, obj("cmn_timers"));
-}
 
 }  // namespace common_impl

@@ -63,7 +63,6 @@ class Audio : public Module {
   void StopAllBut(AudioCategory category, const std::vector<std::string>& keep, double fade = STOP_FADE);
   std::string DrawRotationTrack();
   void SetVolumes(const Volumes& volumes);
-  Obj Timer(std::string_view name);
 
   std::array<std::vector<std::string>, EnumNames(AudioCategory{}).size()> playing_;
   std::vector<std::string> save_all_env_;

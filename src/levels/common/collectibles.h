@@ -56,6 +56,7 @@ class Collectibles : public Module {
 
  private:
   struct Shifter {
+    std::string room;
     Obj group;
     Obj picture;
     Obj replacement;
@@ -65,7 +66,7 @@ class Collectibles : public Module {
 
   Shifter CollectShifter() const;
   Shifter MorphShifter() const;
-  void Shift(const Shifter& shifter, Callback again);
+  void Shift(const Shifter& shifter);
   void Take(const Shifter& shifter, std::string_view flag);
   void Reapply(std::string_view prefix, std::vector<std::string> names);
 };

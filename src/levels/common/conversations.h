@@ -63,19 +63,19 @@ class Conversations : public Module {
   void DialogCharacterStopAllVid();
   void DialogCharacterMmgShow(ConversationStep step = {});
   // The box comes back with the next phrase.
-  void DialogCharacterMmgHide(Callback on_hidden = {}, std::optional<int> number = {});
+  void DialogCharacterMmgHide(Callback on_hidden = {});
 
  private:
   struct Talk : Conversation {
     std::string room;  // without its prefix
     int phrase = 0;
     int spoken = 0;  // the phrase whose text, voice and video are up
+    Obj step;        // the picture that has taken the box's place
   };
 
   void DialogCharacterShow(bool answer);
   // One of the running conversation's own names: "<prefix>_<room>_<conversation>[_<part>]".
   std::string Name(std::string_view prefix, std::string_view part = {}) const;
-  Obj StepPicture(std::optional<int> number) const;
 
   std::optional<Talk> talk_;
 };

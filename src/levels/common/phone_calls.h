@@ -42,6 +42,7 @@ class PhoneCalls : public Module {
 
   void DialogPhoneShow();
   void DialogPhoneHide();
+  void FadeCaller(double from, double to);
   Obj Caller() const;
   Obj LipSync() const;
 

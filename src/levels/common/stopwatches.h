@@ -1,10 +1,13 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "platform/string_map.h"
 #include "shared/module.h"
+
+struct ProgressEntry;
 
 namespace common_impl {
 
@@ -41,6 +44,9 @@ class Stopwatches : public Module {
   Obj Stopwatch(std::string_view name) const;
   void Start(const Context& context);
   void Stop(std::string_view name);
+  // The final reading, if there is a stopwatch; it is deleted.
+  std::optional<double> Finish(std::string_view name);
+  bool HadHelp(std::string_view name, bool ProgressEntry::*button) const;
 
   platform::StringMap<int> finds_;  // by search, since its stopwatch was made
 };

@@ -17,6 +17,14 @@
 // Buttons, frames and overlays.
 
 // Dialogs and notices.
+#include "interface/morph_notice.h"
+#include "interface/notice.h"
+#include "interface/phone.h"
+#include "shared/interface/dialog_character.h"
+#include "shared/interface/dialog_ho.h"
+#include "shared/interface/dialog_story.h"
+#include "shared/interface/dialog_video.h"
+#include "shared/interface/text_box.h"
 
 // Each row names the widget's class and its root object. Twins share a class and pass it what tells them apart.
 std::unique_ptr<Widget> MakeWidget(Level& level, InterfaceWidget id) {
@@ -40,6 +48,16 @@ std::unique_ptr<Widget> MakeWidget(Level& level, InterfaceWidget id) {
     // Buttons, frames and overlays.
 
     // Dialogs and notices.
+    case InterfaceWidget::Dialog: return make_unique<TextBox>(level, "int_dialog");
+    case InterfaceWidget::DialogCharacter: return make_unique<DialogCharacter>(level, "int_dialog_character");
+    case InterfaceWidget::DialogStory: return make_unique<DialogStory>(level, "int_dialog_story");
+    case InterfaceWidget::DialogVideo: return make_unique<DialogVideo>(level, "int_dialog_video");
+    case InterfaceWidget::DialogHo: return make_unique<DialogHo>(level, "int_dialog_ho");
+    case InterfaceWidget::Phone: return make_unique<Phone>(level, "int_phone");
+    case InterfaceWidget::Achievements: return make_unique<Notice>(level, "int_achievements", ACHIEVEMENT_NOTICE);
+    case InterfaceWidget::Collectibles: return make_unique<Notice>(level, "int_button_collectibles", COLLECTIBLE_NOTICE);
+    case InterfaceWidget::Collectibles2: return make_unique<Notice>(level, "int_button_collectibles2", PHOTO_FRAGMENT_NOTICE);
+    case InterfaceWidget::Morph: return make_unique<MorphNotice>(level, "int_button_morph");
 
     default: return nullptr;
   }

@@ -1,0 +1,109 @@
+#include "interface/notice.h"
+
+#include <cmath>
+
+#include "levels/common/audio.h"
+#include "levels/common/bonus_rooms.h"
+#include "levels/common/conversations.h"
+#include "levels/common/locks.h"
+#include "levels/common/phone_calls.h"
+#include "levels/common/timers.h"
+#include "levels/common/tutorial.h"
+#include "platform/cursor_manager.h"
+#include "platform/display.h"
+#include "platform/messages.h"
+#include "shared/chapter_loader.h"
+#include "shared/interface/interface.h"
+#include "shared/level.h"
+#include "shared/navigation.h"
+#include "shared/room_switcher.h"
+
+namespace {
+
+constexpr double MOVE_ANIM_TIME = 0.6;
+constexpr double STAY_TIME = 2;
+
+}  // namespace
+
+void Notice::Init() {
+  Place();
+  Listen<platform::Relayout>([this](const auto&) { Place(); });
+  Part("obj").SetPosX(style_.start_x);
+  if (!style_.page.empty()) Part("obj", "_button").OnPress([this] { Press(); });
+  if (style_.hover_holds) Part("obj", "_button").OnHover([this] { Hover(true); }, [this] { Hover(false); });
+  if (const Obj back = Part("spr", "_back"); back.Exists()) back.OnPress([this] { Hide(); });
+}
+
+void Notice::Place() { root().SetPosX(style_.edge * platform().display().wide_offset()); }
+
+void Notice::Show() {
+  wanted_ = true;
+  const Obj panel = Part("obj").SetLive(true);
+  Part("tmr", "_hide").Stop();
+  audio().PlaySfx("common/audio/aud_achievement_show");
+  if (style_.locks_input) ui().Lock(true, MOVE_ANIM_TIME);
+
+  const double x = panel.pos().x;
+  const double way_back = std::abs((x - style_.start_x) / (style_.end_x - style_.start_x)) * MOVE_ANIM_TIME;
+  std::vector<platform::Key> keys{{0, x}};
+  if (way_back > 0) keys.push_back({way_back, style_.start_x, Ease::Out});
+  keys.push_back({way_back + MOVE_ANIM_TIME, style_.end_x, Ease::Out});
+  panel.Animate(Prop::PosX, std::move(keys), [this] { Arrived(); });
+}
+
+void Notice::Arrived() {
+  if (const Obj sparks = Part("pfx", "_anim"); sparks.Exists()) sparks.SetActive(true).StartParticles();
+  if (IsTutorialDue()) {
+    tutorial().TutorialShow(style_.tutorial_page);  // hides the notice when the page has been read
+  } else {
+    Part("tmr", "_hide").StartTimer(STAY_TIME, [this] { Hide(); });
+  }
+}
+
+bool Notice::IsTutorialDue() const {
+  return !style_.tutorial_page.empty() && state().currentprogress == ProgressType::Std &&
+         state().current_slot().common.chapter == "level1" && tutorial().IsPageDue(style_.tutorial_page);
+}
+
+void Notice::Hide() {
+  if (!std::exchange(wanted_, false)) return;
+  const Obj panel = Part("obj").SetInput(false);
+  Part("tmr", "_hide").Stop().SetActive(true);
+  audio().PlaySfx("common/audio/aud_achievement_hide");
+  if (style_.locks_input) ui().Lock(true, MOVE_ANIM_TIME);
+  const auto gone = [panel, sparks = Part("pfx", "_anim")] {
+    panel.SetVisible(false);
+    if (sparks.Exists()) sparks.Stop().SetActive(false);
+  };
+  panel.AnimateTo(Prop::PosX, style_.start_x, MOVE_ANIM_TIME, gone, Ease::In);
+}
+
+void Notice::Hover(bool inside) {
+  platform().cursors().Set(inside ? platform::Cursor::Hand : platform::Cursor::Default);
+  if (const Obj focus = Part("spr", "_button_focus"); focus.Exists()) FadeFocus(focus, inside);
+  Part("tmr", "_hide").SetActive(!inside);
+}
+
+// The notice lies above dialogs that count on their room staying on screen.
+bool Notice::CanLeaveRoom() const {
+  return level().FindLocation(style_.page) && !room().switching() && !bonus_rooms().IsBonusRoom(room().shown()) &&
+         !conversations().running() && !phone_calls().running() && !ui().GetDialogVideoActive() &&
+         !ui().IsDialogHoShown();
+}
+
+void Notice::Press() {
+  Hide();
+  if (style_.answers_tutorial) tutorial().Tutorial_Click("empty");
+  if (!CanLeaveRoom()) return;
+  timers().HoldTimer(true);
+  platform().cursors().Set(platform::Cursor::Default);
+
+  const auto enter = [this] {
+    locks().Lock(false);
+    bonus_rooms().EnterBonusRm(style_.page);
+  };
+  if (!navigation().IsInSubRoom()) return enter();
+  if (!style_.keeps_small_search || !ui().IsMiniHoStart(InterfaceWidget::MiniHO)) navigation().CloseSubRoom();
+  locks().Lock(true);
+  Part("tmr", "_go_to_rm").StartTimer(style_.zone_close_time, enter);
+}

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "shared/interface/widget.h"
+
+// The overlay on which a phone call is held. PhoneCalls decides what is said.
+class Phone : public Widget {
+ public:
+  static constexpr InterfaceWidget ID = InterfaceWidget::Phone;
+  using Widget::Widget;
+
+  void Init() override;
+  void Show();
+  // Once it has faded out, the room and the standing widgets are the player's again, and `func_after` runs.
+  void Hide(Callback func_after);
+};
