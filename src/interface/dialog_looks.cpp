@@ -33,7 +33,9 @@ void PictureDialogLook::ShowAnim(Callback on_end) {
   base().SetAlp(0).FadeTo(1, DIALOG_FADE_TIME, std::move(on_end), Ease::InOut);
 }
 
-void PictureDialogLook::HideAnim(Callback on_end) { base().FadeTo(0, DIALOG_FADE_TIME, std::move(on_end), Ease::InOut); }
+void PictureDialogLook::HideAnim(Callback on_end) {
+  base().FadeTo(0, DIALOG_FADE_TIME, std::move(on_end), Ease::InOut);
+}
 
 void PictureDialogLook::SkipShowAnim(Callback on_end) {
   skip().SetAlp(0).FadeTo(1, SKIP_FADE_TIME, std::move(on_end), Ease::InOut);

@@ -10,11 +10,11 @@ struct NoticeStyle {
   int edge = -1;  // of the screen: -1 left, 1 right
   double start_x = 0;
   double end_x = 0;
-  std::string_view page;           // of the extras, to which a press leads
-  double zone_close_time = 0.3;    // the wait before that, when a zone was open
+  std::string_view page;            // of the extras, to which a press leads
+  double zone_close_time = 0.3;     // the wait before that, when a zone was open
   bool keeps_small_search = false;  // the zone stays open while a search runs in it
-  bool answers_tutorial = false;   // a press also closes the tutorial's page
-  std::string_view tutorial_page;  // explains the first such notice
+  bool answers_tutorial = false;    // a press also closes the tutorial's page
+  std::string_view tutorial_page;   // explains the first such notice
   bool hover_holds = false;
   bool locks_input = false;  // during each slide
 };

@@ -78,7 +78,9 @@ void Audio::StopSound(std::string_view path, double fade) {
 }
 
 void Audio::SetSoundTimer(double seconds, AudioCategory category, std::string_view path, double fade) {
-  timers().NamedTimer("tmr_sound_stop").StartTimer(seconds, [=, this, path = std::string(path)] { StopAudio(category, path, fade); });
+  timers().NamedTimer("tmr_sound_stop").StartTimer(seconds, [=, this, path = std::string(path)] {
+    StopAudio(category, path, fade);
+  });
 }
 
 void Audio::EnvPlay(const std::vector<std::string>& paths, double fade) {
@@ -110,9 +112,9 @@ void Audio::PlayMusEnv(std::string_view path, bool loop) {
 
   StopMusEnv(true);
   PlayAudio(AudioCategory::MusEnv, track, false, TRACK_FADE_IN);
-  timers().NamedTimer("tmr_mus_env").StartTimer(length.value_or(UNLISTED_LENGTH), [this, next = loop ? track : "", loop] {
-    PlayMusEnv(next, loop);
-  });
+  timers()
+      .NamedTimer("tmr_mus_env")
+      .StartTimer(length.value_or(UNLISTED_LENGTH), [this, next = loop ? track : "", loop] { PlayMusEnv(next, loop); });
 }
 
 void Audio::StopMusEnv(bool continuation) {

@@ -49,7 +49,9 @@ std::string Collectibles::FragmentName(int photo, int fragment) { return Join("g
 
 Collectibles::Shifter Collectibles::CollectShifter() const {
   const std::string& played = navigation().last_played();
-  const auto part = [&](const char* prefix, const char* role) { return obj(Join(prefix, GetObjectName(played), role)); };
+  const auto part = [&](const char* prefix, const char* role) {
+    return obj(Join(prefix, GetObjectName(played), role));
+  };
   return {.room = played,
           .group = part("obj_", "_collect"),
           .picture = part("obj_", "_collect_item"),
@@ -60,7 +62,9 @@ Collectibles::Shifter Collectibles::CollectShifter() const {
 
 Collectibles::Shifter Collectibles::MorphShifter() const {
   const std::string& played = navigation().last_played();
-  const auto part = [&](const char* prefix, const char* role) { return obj(Join(prefix, GetObjectName(played), role)); };
+  const auto part = [&](const char* prefix, const char* role) {
+    return obj(Join(prefix, GetObjectName(played), role));
+  };
   const bool grouped = part("obj_", "_collect_morph_item").Exists();
   const char* pair = grouped ? "obj_" : "spr_";
   return {.room = played,
@@ -82,8 +86,11 @@ void Collectibles::Shift(const Shifter& shifter) {
   const double returning = gone + COLLECT_VISIBLE_TIME;
   const double back = returning + COLLECT_ANIM_TIME;
   const auto cycle = [&](double rest, double shifted) {
-    return std::vector<platform::Key>{
-        {0, rest}, {gone, shifted}, {returning, shifted}, {back, rest, Ease::InOut}, {back + COLLECT_VISIBLE_TIME, rest}};
+    return std::vector<platform::Key>{{0, rest},
+                                      {gone, shifted},
+                                      {returning, shifted},
+                                      {back, rest, Ease::InOut},
+                                      {back + COLLECT_VISIBLE_TIME, rest}};
   };
   shifter.press_area.SetInput(true);
   shifter.picture.Animate(Prop::Alp, cycle(1, 0), [this, shifter] { Shift(shifter); });

@@ -108,9 +108,7 @@ void Conversations::DialogCharacterHide() {
   }
 }
 
-void Conversations::InterceptContinue(Callback step) {
-  obj("obj_int_dialog_character_input").OnPress(std::move(step));
-}
+void Conversations::InterceptContinue(Callback step) { obj("obj_int_dialog_character_input").OnPress(std::move(step)); }
 
 void Conversations::DialogCharacterChangeCharacters(std::string_view previous, std::string_view speaker, double scale) {
   if (!talk_) return;
