@@ -1,0 +1,225 @@
+#include "playtest/player.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+#include "desktop/fonts.h"
+#include "desktop/offscreen.h"
+#include "platform/display.h"
+#include "platform/item_transporter.h"
+#include "platform/module_loader.h"
+#include "platform/profile_store.h"
+#include "playtest/temp_dir.h"
+#include "shared/chapter_loader.h"
+#include "shared/core.h"
+#include "shared/interface/interface.h"
+#include "shared/navigation.h"
+#include "shared/profiles.h"
+#include "shared/room_switcher.h"
+
+namespace playtest {
+
+namespace {
+
+constexpr const char* PROFILE_NAME = "Player";
+
+// An animation or timer that ends within this time is part of what is happening now; a later one is not waited for.
+constexpr double SHORT_WORK = 1.5;
+// Short work that goes on for this long with the input free is a loop that renews itself, such as a recharging button.
+constexpr double LONGEST_FREE_WORK = 2;
+
+ProgressType StoryOf(std::string_view chapter) {
+  if (chapter == "levelext") return ProgressType::Ext;
+  return chapter == "levelscr" ? ProgressType::Scr : ProgressType::Std;
+}
+
+CustomMode EverySwitchOff() {
+  CustomMode mode;
+  auto switch_off = []<class Field>(const char*, Field& field) {
+    if constexpr (std::is_same_v<Field, bool>) field = false;
+  };
+  mode.Fields(switch_off);
+  return mode;
+}
+
+}  // namespace
+
+// What the game runs on. The first three outlast a relaunch.
+struct Player::Machine {
+  TempDir temp_dir;
+  desktop::Fonts fonts;
+  uint64_t launches = 0;
+
+  std::unique_ptr<platform::Platform> platform;
+  std::unique_ptr<App> app;
+  std::unique_ptr<desktop::Offscreen> offscreen;
+};
+
+Player::Player(PlayOptions options) : options_(std::move(options)), machine_(std::make_unique<Machine>()) {}
+
+Player::~Player() {
+  if (running()) machine_->platform->Close();
+}
+
+bool Player::running() const { return machine_->app != nullptr; }
+
+const std::filesystem::path& Player::data_dir() const {
+  return options_.data_dir.empty() ? machine_->temp_dir.path() : options_.data_dir;
+}
+
+platform::Platform& Player::platform() {
+  auto& made = machine_->platform;
+  if (!made) {
+    made = std::make_unique<platform::Platform>(platform::PlatformOptions{.asset_dirs = options_.asset_dirs,
+                                                                          .data_dir = data_dir(),
+                                                                          .config_dir = data_dir(),
+                                                                          .seed = options_.seed + machine_->launches,
+                                                                          .info = options_.info},
+                                                machine_->fonts);
+    made->display().SetScreenSize({options_.width, platform::FIELD_HEIGHT});
+    made->display().SetWindowSize({options_.width, platform::FIELD_HEIGHT});
+  }
+  return *made;
+}
+
+App& Player::app() {
+  if (!running()) throw PlayError("the game has not been launched");
+  return *machine_->app;
+}
+
+Level& Player::level() {
+  if (!app().level()) throw PlayError("no level is running");
+  return *app().level();
+}
+
+void Player::Launch() {
+  if (running()) throw PlayError("the game is running already");
+  machine_->app = std::make_unique<App>(platform(), options_.levels);
+  ++machine_->launches;
+  platform().Launch(app());
+  AwaitRoom();
+}
+
+void Player::Close() {
+  if (running()) platform().Close();
+  machine_->offscreen.reset();
+  machine_->app.reset();
+  if (machine_->platform) CheckFaults();
+  machine_->platform.reset();
+}
+
+void Player::Relaunch() {
+  const bool playing = level().chapter().current().has_value();
+  Close();
+  Launch();
+  if (!playing) return;
+  if (!level().profiles().Load()) throw PlayError("expected the save to load after the relaunch");
+  level().core().StartStory(state().currentprogress);
+  AwaitRoom();
+}
+
+void Player::Jump(std::string_view chapter, std::string_view flag, const std::function<void(ProfileState&)>& prepare) {
+  if (!options_.levels.contains(chapter)) throw PlayError(Join("there is no chapter \"", chapter, "\""));
+  if (!running()) Launch();
+  platform().profiles().Add(PROFILE_NAME);  // refused when an earlier jump has made it
+
+  std::vector<std::string> done;
+  if (!flag.empty()) {
+    // Only a chapter that has started tells its table.
+    StartFreshStory(chapter, {});
+    const auto& rows = level().chapter().progress_names();
+    const auto first_open = std::ranges::find(rows, flag);
+    if (first_open == rows.end()) throw PlayError(Join("\"", chapter, "\" has no flag \"", flag, "\""));
+    done.assign(rows.begin(), first_open);
+  }
+  StartFreshStory(chapter, [&](ProfileState& fresh) {
+    for (const std::string& row : done) fresh.current_slot().flags[row] = {.done = true, .start = true};
+    if (prepare) prepare(fresh);
+  });
+  AwaitRoom();
+}
+
+void Player::StartFreshStory(std::string_view chapter, const std::function<void(ProfileState&)>& prepare) {
+  level().profiles().ProfileSetFresh(PROFILE_NAME);
+  state().gamemode = options_.mode;
+  if (options_.mode == GameMode::Custom) state().gamemode_custom = EverySwitchOff();
+  state().currentprogress = StoryOf(chapter);
+  state().current_slot().common.chapter = chapter;
+  if (prepare) prepare(state());
+  level().core().StartStory(state().currentprogress);
+  Tick();
+}
+
+void Player::Goto(std::string_view room) {
+  if (!level().FindLocation(room)) throw PlayError(Join("this level has no room \"", room, "\""));
+  level().navigation().CloseSubRoomAll();
+  level().navigation().GotoRoom(room);
+  AwaitRoom();
+}
+
+void Player::AwaitRoom() {
+  CheckFaults();
+  WaitUntil("the room to open", [this] {
+    return !platform().loader().IsSwitchPending() && !(app().level() && level().room().switching());
+  });
+}
+
+void Player::Tick() {
+  app().platform().Advance(TICK);
+  CheckFaults();
+}
+
+void Player::CheckFaults() {
+  if (!options_.fail_on_faults || platform().faults().empty()) return;
+  std::string report = "the platform noted:";
+  for (const std::string& fault : platform().TakeFaults()) report += "\n  " + fault;
+  throw PlayError(report);
+}
+
+void Player::Wait(double seconds) {
+  for (long ticks = std::lround(seconds / TICK); ticks > 0; --ticks) Tick();
+}
+
+void Player::WaitUntil(std::string_view what, const std::function<bool()>& condition, double seconds) {
+  const double deadline = platform().now() + seconds;
+  while (!condition()) {
+    if (platform().now() > deadline) throw PlayError(Join("expected ", what, ", and waited in vain"));
+    Tick();
+  }
+}
+
+std::string Player::WhyBusy() {
+  if (platform().loader().IsSwitchPending()) return "the level keeps switching";
+  if (!app().level()) return "";
+  if (level().room().switching()) return "the room switch does not end";
+  if (level().ui().IsInputLocked()) {
+    std::string why = "the input stays locked by";
+    for (const Obj& blocker : obj("int_lock").children()) why += blocker.input() ? " " + blocker.name() : "";
+    return why;
+  }
+  return platform().transporter().IsFlying() ? "an item does not land" : "";
+}
+
+void Player::Settle() {
+  const double deadline = platform().now() + PATIENCE;
+  double free_since = platform().now();
+  for (;;) {
+    Tick();
+    const double now = platform().now();
+    if (const std::string why = WhyBusy(); !why.empty()) {
+      if (now > deadline) throw PlayError("expected the game to wait for the player, but " + why);
+      free_since = now;
+    } else if (!platform().scene().CallsBackWithin(SHORT_WORK) || now - free_since >= LONGEST_FREE_WORK) {
+      return;
+    }
+  }
+}
+
+void Player::Shot(const std::filesystem::path& file) {
+  if (!machine_->offscreen) machine_->offscreen = std::make_unique<desktop::Offscreen>(platform(), machine_->fonts);
+  machine_->offscreen->SavePng(file);
+  CheckFaults();
+}
+
+}  // namespace playtest

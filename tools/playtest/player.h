@@ -1,0 +1,111 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/platform.h"
+#include "playtest/project_root.h"
+#include "shared/app.h"
+#include "shared/level.h"
+
+namespace playtest {
+
+// Says what was expected, and what was found instead.
+class PlayError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+struct PlayOptions {
+  LevelCatalog levels;
+  uint64_t seed = 1;
+  GameMode mode = GameMode::Casual;  // of the profile that Jump makes; custom has every switch off
+  platform::PlatformInfo info;
+  double width = platform::FIELD_WIDTH;
+  std::vector<std::filesystem::path> asset_dirs{ProjectRoot() / "assets"};
+  std::filesystem::path data_dir;  // empty for a temporary folder
+  bool fail_on_faults = true;
+};
+
+// Plays the game without a window, on a virtual clock. Apart from Jump and Goto it acts only through the pointer and
+// the keyboard. Whatever does not work out throws PlayError, and so does a fault that the platform has noted.
+class Player {
+ public:
+  static constexpr double TICK = 1.0 / 60;
+  // How long anything is waited for; the longest cut-scene has to fit.
+  static constexpr double PATIENCE = 120;
+
+  explicit Player(PlayOptions options = {});
+  virtual ~Player();
+
+  // Read when the platform is made: at a launch, or at the first call of platform() before it.
+  PlayOptions& options() { return options_; }
+
+  // Launch, Relaunch, Jump and Goto return once the room has opened.
+  void Launch();
+  void Close();
+  // Closes at this very tick and starts again. A story that was being played is continued.
+  void Relaunch();
+  // Launches if need be, and starts a fresh profile in the chapter with every row of its table before the flag done.
+  // `prepare` may edit the state just before the chapter loads.
+  void Jump(std::string_view chapter, std::string_view flag = {},
+            const std::function<void(ProfileState&)>& prepare = {});
+  void Goto(std::string_view room);
+
+  // Given a name, these wait until the pointer can reach that object, and scroll a bar to it when they must.
+  void Hover(std::string_view name);
+  void Hover(Vec2 point);
+  void Click(std::string_view name);
+  void Click(Vec2 point);
+  void Drag(std::string_view name, std::string_view target);  // drops its centre on the target's
+  void Drag(std::string_view name, Vec2 by);
+  // The pieces of a drag, for looking at the game in the middle of one.
+  void Press(std::string_view name);
+  void MoveTo(Vec2 point);  // in small steps
+  void Release();
+
+  void Key(std::string_view name);  // "back", "return", "f1", "q" ...
+  void Type(std::string_view text);
+
+  void Wait(double seconds);
+  // Fails with "expected WHAT" when the condition does not come true.
+  void WaitUntil(std::string_view what, const std::function<bool()>& condition, double seconds = PATIENCE);
+  // Lets time run until the game waits for the player. Loops and long timers go on meanwhile, and are not waited for.
+  void Settle();
+
+  // Whether a press could reach the object right now.
+  bool CanReach(std::string_view name);
+  void Shot(const std::filesystem::path& file);
+  void CheckFaults();
+
+  bool running() const;
+  const std::filesystem::path& data_dir() const;
+  // All of these are replaced by a relaunch, and the level by a level switch too.
+  platform::Platform& platform();
+  App& app();
+  Level& level();
+  ProfileState& state() { return app().state(); }
+  Obj obj(std::string_view name) { return platform().scene()[name]; }
+
+ private:
+  struct Machine;
+
+  void Tick();
+  void AwaitRoom();
+  void StartFreshStory(std::string_view chapter, const std::function<void(ProfileState&)>& prepare);
+  std::string WhyBusy();
+  Vec2 AwaitReach(std::string_view name);
+  void BringIntoView(const Obj& object);
+  void Grab(std::string_view name);
+  void Carry(std::string_view name, Vec2 to);
+
+  PlayOptions options_;
+  std::unique_ptr<Machine> machine_;
+};
+
+}  // namespace playtest

@@ -1,0 +1,163 @@
+// The player's hands: pointer and keyboard.
+#include <algorithm>
+#include <cmath>
+
+#include "platform/keyboard.h"
+#include "platform/pointer_input.h"
+#include "playtest/player.h"
+#include "playtest/reach.h"
+
+namespace playtest {
+
+namespace {
+
+constexpr double MOVE_STEP = 24;
+// Looking for a reachable point is dear, so it is not done at every tick.
+constexpr double LOOK_INTERVAL = 0.05;
+// An item from a bar has to catch up with the pointer before it can be dropped.
+constexpr double LONGEST_CATCH_UP = 1;
+// A bar that has hidden itself comes back when the pointer is here.
+constexpr Vec2 BAR_EDGE{platform::FIELD_CENTRE.x, platform::FIELD_HEIGHT - 2};
+
+struct Bar {
+  const char* slot_prefix;
+  const char* left_arrow;
+  const char* right_arrow;
+};
+
+constexpr Bar BARS[] = {
+    {"hub_int_inventory_", "obj_int_inventory_btn_left", "obj_int_inventory_btn_right"},
+    {"hub_int_itempanel_", "obj_int_itempanel_btn_left", "obj_int_itempanel_btn_right"},
+};
+
+const Bar* BarHolding(const Obj& object) {
+  for (Obj link = object; link.Exists(); link = link.parent()) {
+    for (const Bar& bar : BARS) {
+      if (link.name().starts_with(bar.slot_prefix)) return &bar;
+    }
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+bool Player::CanReach(std::string_view name) {
+  return platform().scene().Exists(name) && platform().pointer().ReachablePoint(obj(name));
+}
+
+Vec2 Player::AwaitReach(std::string_view name) {
+  const double deadline = app().platform().now() + PATIENCE;
+  for (;;) {
+    const Obj object = obj(name);  // anew each time: the level may have switched
+    if (object.Exists()) {
+      if (const auto point = platform().pointer().ReachablePoint(object)) return *point;
+    }
+    if (platform().now() > deadline) {
+      throw PlayError(Join("expected to reach ", name, ", but ", WhyUnreachable(platform(), object)));
+    }
+    BringIntoView(object);
+    Wait(LOOK_INTERVAL);
+  }
+}
+
+void Player::BringIntoView(const Obj& object) {
+  const Bar* bar = BarHolding(object);
+  if (!bar || !object.input()) return;
+  const double middle = (CentreOf(obj(bar->left_arrow)).x + CentreOf(obj(bar->right_arrow)).x) / 2;
+  const Obj arrow = obj(CentreOf(object).x < middle ? bar->left_arrow : bar->right_arrow);
+  if (const auto point = platform().pointer().ReachablePoint(arrow)) {
+    Click(*point);
+  } else if (CentreOf(arrow).y > BAR_EDGE.y) {
+    Hover(BAR_EDGE);
+  }
+}
+
+void Player::Hover(std::string_view name) { Hover(AwaitReach(name)); }
+
+void Player::Hover(Vec2 point) {
+  platform().pointer().Move(point);
+  Tick();
+}
+
+void Player::Press(std::string_view name) {
+  Hover(name);
+  platform().pointer().Move(AwaitReach(name));  // a hover can move or cover things
+  platform().pointer().Press();
+  Tick();
+}
+
+void Player::Release() {
+  platform().pointer().Release();
+  Tick();
+}
+
+void Player::Click(std::string_view name) {
+  Press(name);
+  Release();
+}
+
+void Player::Click(Vec2 point) {
+  Hover(point);
+  platform().pointer().Press();
+  Tick();
+  Release();
+}
+
+void Player::MoveTo(Vec2 point) {
+  const Vec2 from = platform().pointer().position();
+  const int steps = std::max(2, static_cast<int>(std::ceil(Distance(from, point) / MOVE_STEP)));
+  for (int step = 1; step < steps; ++step) Hover(from + (point - from) * (static_cast<double>(step) / steps));
+  Hover(point);
+}
+
+// Moves the held pointer, and waits there until the object has come to rest.
+void Player::Carry(std::string_view name, Vec2 to) {
+  MoveTo(to);
+  const Obj object = obj(name);
+  const double deadline = platform().now() + LONGEST_CATCH_UP;
+  while (object.Exists() && platform().now() < deadline) {
+    const Vec2 before = object.ScreenPos();
+    Tick();
+    if (object.Exists() && object.input() && object.ScreenPos() == before) break;
+  }
+}
+
+void Player::Grab(std::string_view name) {
+  Press(name);
+  if (platform().pointer().dragged().Exists()) return;
+  Release();
+  throw PlayError(Join("expected to drag ", name, ", but pressing it starts no drag"));
+}
+
+void Player::Drag(std::string_view name, std::string_view target) {
+  Grab(name);
+  if (!obj(target).Exists()) {
+    throw PlayError(Join("expected to drop ", name, " on ", target, ", but there is no such object"));
+  }
+  const Vec2 goal = CentreOf(obj(target));
+  Carry(name, goal);
+  // It may hang beside the pointer, by where it was grabbed.
+  if (obj(name).Exists() && Distance(CentreOf(obj(name)), goal) > 1) Carry(name, goal + (goal - CentreOf(obj(name))));
+  Release();
+}
+
+void Player::Drag(std::string_view name, Vec2 by) {
+  Grab(name);
+  Carry(name, platform().pointer().position() + by);
+  Release();
+}
+
+void Player::Key(std::string_view name) {
+  const auto stroke = platform::KeyFromName(name);
+  if (!stroke) throw PlayError(Join("there is no key \"", name, "\""));
+  platform().keyboard().Press(*stroke);
+  Tick();
+}
+
+void Player::Type(std::string_view text) {
+  WaitUntil("a text field with the focus", [this] { return platform().keyboard().IsTyping(); });
+  platform().keyboard().Type(text);
+  Tick();
+}
+
+}  // namespace playtest

@@ -1,0 +1,7 @@
+#include "playtest/project_root.h"
+
+namespace playtest {
+
+std::filesystem::path ProjectRoot() { return PROJECT_ROOT; }
+
+}  // namespace playtest
