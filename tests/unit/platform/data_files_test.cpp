@@ -1,0 +1,95 @@
+#include "platform/game_config.h"
+#include "platform/guide_reader.h"
+#include "platform/load_error.h"
+#include "platform/string_table.h"
+#include "unit/platform/services_test.h"
+
+namespace platform {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+using DataFiles = ServicesTest;
+
+TEST_F(DataFiles, ATableIsTheFilesOfItsFolderInEveryAssetFolder) {
+  Write("assets/strings/hill.xml", R"(<strings><s id="a">One\ntwo &amp; three</s><s id="blank"/></strings>)");
+  Write("extra/strings/shed.xml", R"(<strings><s id="b">Shed</s></strings>)");
+  StringTable& strings = platform().strings();
+  strings.Load("assets/strings");
+  strings.Load("assets/strings");  // every level start asks again
+  strings.Load("assets/strings_ce");
+
+  EXPECT_EQ(strings.Get("a"), "One\ntwo & three");
+  EXPECT_EQ(strings.Get("b") + strings.Get("blank") + strings.Get(""), "Shed");
+  EXPECT_FALSE(strings.Has("probed"));
+  EXPECT_EQ(strings.Get("missing"), "");
+  EXPECT_THAT(platform().faults(), ElementsAre(HasSubstr("missing")));
+}
+
+TEST_F(DataFiles, ABadTableNamesFileLineAndReasonAndLeavesNothing) {
+  Write("assets/first/a.xml", R"(<strings><s id="other_table">x</s></strings>)");
+  Write("assets/strings/a.xml", R"(<strings><s id="other_file">x</s></strings>)");
+  platform().strings().Load("assets/first");
+  const std::pair<std::string, std::string> cases[] = {
+      {R"(<s id="other_file">y</s>)", "b.xml:2: the text id \"other_file\" is used twice"},
+      {R"(<s id="other_table">y</s>)", "b.xml:2: the text id \"other_table\" is used twice"},
+      {"<s>y</s>", "b.xml:2: expected <s"},
+      {R"(<s id="b">a <b>bold</b> word</s>)", "b.xml:2: expected <s"},
+      {R"(<s id="b>y</s>)", "b.xml:"},
+  };
+  for (const auto& [line, message] : cases) {
+    Write("assets/strings/b.xml", "<strings>\n" + line + "\n</strings>");
+    EXPECT_THAT([&] { platform().strings().Load("assets/strings"); }, ThrowsMessage<LoadError>(HasSubstr(message)));
+    EXPECT_FALSE(platform().strings().Has("other_file"));
+  }
+}
+
+TEST_F(DataFiles, AGuideIsReadIntoContentsChaptersAndPages) {
+  Write("assets/guide_en.xml", R"(<guide>
+    <toc header="Contents"><entry>Hill</entry><entry>Yard</entry></toc>
+    <chapter header="Hill">
+      <page><item>Open it.</item><image src="a.jpg"/><item>Take it.</item><image src="b.png"/></page>
+      <page/>
+    </chapter>
+  </guide>)");
+  const auto guide = platform().guide().Read("assets/guide_en.xml");
+  ASSERT_TRUE(guide);
+  EXPECT_EQ(guide->toc.header, "Contents");
+  EXPECT_THAT(guide->toc.chapters, ElementsAre("Hill", "Yard"));
+  EXPECT_EQ(guide->chapters.at(0).pages.size(), 2u);
+  EXPECT_EQ(guide->chapters.at(0).pages.at(0).text, "Open it.&nl&Take it.");
+  EXPECT_THAT(guide->chapters.at(0).pages.at(0).images, ElementsAre("a.jpg", "b.png"));
+}
+
+TEST_F(DataFiles, OnlyAGuideThatIsThereAndBadIsAFault) {
+  Write("assets/guide.xml", "<guide>\n<chapter header='Hill'>\n<page><image/></page></chapter></guide>");
+  EXPECT_FALSE(platform().guide().Read("assets/guide_de.xml"));
+  EXPECT_FALSE(platform().guide().Read("assets/guide.xml"));
+  EXPECT_THAT(platform().faults(), ElementsAre(HasSubstr("guide.xml:3: <image> needs \"src\"")));
+}
+
+TEST_F(DataFiles, TheConfigurationIsCheckedAndMayLeaveValuesOut) {
+  Write("assets/config.xml", R"(<config><skip adv="90"/><link other="https://example.org"/></config>)");
+  const GameConfig config = platform().config();
+  EXPECT_EQ(config.skip.adv, 90);
+  EXPECT_FALSE(config.skip.casual || config.hint.adv);
+  EXPECT_EQ(config.more_games.at(0).other, "https://example.org");
+
+  for (const std::string line : {"<inventory slots='0'/>", "<inventory slots='7.5'/>", "<hint adv=''/>", "<hnit/>"}) {
+    Write("assets/config.xml", "<config>\n" + line + "</config>");
+    EXPECT_THAT([&] { Restart(); }, ThrowsMessage<LoadError>(HasSubstr("config.xml:2:"))) << line;
+  }
+}
+
+TEST_F(DataFiles, AResourcePathCannotLeaveTheAssetFolders) {
+  Write("assets/a", "shipped");
+  Write("extra/a", "override");
+  Write("secret", "");
+  EXPECT_EQ(platform().FindAsset("assets/a"), Path("extra/a"));
+  EXPECT_EQ(platform().FindAsset("assets/x/../../secret"), "");
+  EXPECT_EQ(platform().FindAsset("assets/" + Path("secret").string()), "");
+}
+
+}  // namespace
+}  // namespace platform

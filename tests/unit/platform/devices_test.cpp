@@ -1,0 +1,116 @@
+// The services that face a back end: mixer, display and operating system.
+#include "platform/audio_mixer.h"
+#include "platform/display.h"
+#include "platform/message_bus.h"
+#include "platform/messages.h"
+#include "platform/os_services.h"
+#include "unit/platform/services_test.h"
+
+namespace platform {
+namespace {
+
+using testing::ElementsAre;
+using testing::EndsWith;
+using testing::Field;
+using Devices = ServicesTest;
+
+struct ListeningBackend : AudioBackend {
+  bool HasDevice() const override { return false; }
+  void Play(const Sound&, const std::filesystem::path& file) override { heard += "+" + file.filename().string(); }
+  void Stop(std::string_view path, double) override { heard += "-" + std::string(path); }
+  void SetPaused(bool) override {}
+  void SetVolume(Channel, double) override {}
+
+  std::string heard;
+};
+
+TEST_F(Devices, StoppingAPathEndsEveryCopyOfIt) {
+  AudioMixer& mixer = platform().mixer();
+  for (const char* path : {"rain", "wind", "rain"}) mixer.Play(Channel::Env, path, true);
+  mixer.Stop(mixer.loops().front().path);
+  EXPECT_THAT(mixer.loops(), ElementsAre(Field(&Sound::path, "wind")));
+  EXPECT_EQ(mixer.played().size(), 3u);
+}
+
+TEST_F(Devices, OnlySoundsWithFilesAreHeardAndOnlyEffectsOutlastALevel) {
+  Write("assets/click.wav", "");
+  Write("assets/theme.ogg", "");
+  ListeningBackend backend;
+  AudioMixer& mixer = platform().mixer();
+  mixer.Connect(backend);
+  mixer.Play(Channel::Sfx, "assets/click");
+  mixer.Play(Channel::Sfx, "assets/missing");
+  mixer.Play(Channel::Soundtrack, "assets/theme");
+  mixer.EndLevel();
+  EXPECT_EQ(backend.heard, "+click.wav+theme.ogg-assets/theme");
+  EXPECT_TRUE(platform().faults().empty());
+}
+
+TEST_F(Devices, TheWidthFollowsTheWindowBetweenItsLimits) {
+  int relayouts = 0;
+  const auto listening = platform().bus().Subscribe<Relayout>([&](const Relayout&) { ++relayouts; });
+  const std::pair<Vec2, double> cases[] = {
+      {{1920, 1080}, 1366}, {{3440, 1440}, 1366}, {{0, 0}, 1366}, {{1280, 800}, 1228}, {{600, 800}, 1024}};
+  for (const auto& [window, width] : cases) {
+    platform().display().SetWindowSize(window);
+    EXPECT_EQ(platform().display().width(), width) << window.x;
+  }
+  EXPECT_EQ(relayouts, 3);
+}
+
+TEST_F(Devices, AScreenModeThatIsNotPossibleIsRefused) {
+  Display& display = platform().display();
+  std::vector<bool> granted;
+  const auto listening = platform().bus().Subscribe<ScreenModeChanged>(
+      [&](const ScreenModeChanged& change) { granted.push_back(change.togglefullscreen || change.togglewidescreen); });
+
+  display.SetWidescreen(true);  // in a 4:3 window
+  display.SetWindowSize({1920, 1080});
+  display.SetWidescreen(false);
+  display.ForceFullscreen();
+  display.SetFullscreen(false);
+  EXPECT_THAT(granted, ElementsAre(false, true, false));
+  EXPECT_EQ(display.width(), FIELD_WIDTH);
+  EXPECT_TRUE(display.fullscreen());
+}
+
+TEST_F(Devices, RequestsReachTheDesktopAsArgumentsAndReplaceNoFile) {
+  std::vector<std::vector<std::string>> runs;
+  OsServices& os = platform().os();
+  os.Connect({.documents_dir = Path("my papers"),
+              .export_picture =
+                  [&](std::string_view res, const std::filesystem::path& file) {
+                    Write(file, res);
+                    return true;
+                  },
+              .run_program =
+                  [&](const std::vector<std::string>& arguments, Wait) {
+                    runs.push_back(arguments);
+                    return true;
+                  }});
+
+  EXPECT_FALSE(os.OpenUrl("") || os.OpenUrl("--help") || os.OpenUrl("file:///bin/sh"));
+  EXPECT_TRUE(os.OpenUrl("https://example.org/?a=1;b=$(c)"));
+  EXPECT_THAT(runs.at(0), ElementsAre("xdg-open", "https://example.org/?a=1;b=$(c)"));
+
+  EXPECT_TRUE(os.CopyPictureToDocuments("assets/extra/lake"));
+  EXPECT_TRUE(os.SetWallpaper("assets/extra/lake.jpg"));
+  EXPECT_EQ(Read("my papers/Hidden Trail/lake (2).png"), "assets/extra/lake");
+  EXPECT_THAT(runs.at(1).back(), EndsWith("/my%20papers/Hidden%20Trail/lake%20%282%29.png"));
+
+  EXPECT_FALSE(os.CopySoundToDocuments("assets/theme"));
+  Write("assets/theme.ogg", "music");
+  EXPECT_TRUE(os.CopySoundToDocuments("assets/theme"));
+  EXPECT_EQ(Read("my papers/Hidden Trail/theme.ogg"), "music");
+}
+
+TEST_F(Devices, AProgramGetsItsArgumentsUntouchedAndItsFailureIsSeen) {
+  const std::string odd = Path("a; echo $HOME").string();
+  EXPECT_TRUE(RunProgram({"touch", odd}, Wait::UntilDone));
+  EXPECT_TRUE(std::filesystem::exists(odd));
+  EXPECT_FALSE(RunProgram({"false"}, Wait::UntilDone));
+  EXPECT_FALSE(RunProgram({"hidden-trail-no-such-program"}, Wait::UntilStarted));
+}
+
+}  // namespace
+}  // namespace platform

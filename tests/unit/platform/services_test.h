@@ -1,0 +1,50 @@
+#pragma once
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <optional>
+
+#include "platform/platform.h"
+#include "platform/text_layout.h"
+#include "playtest/temp_dir.h"
+
+namespace platform {
+
+// A platform whose assets, saves and settings lie in one temporary folder.
+class ServicesTest : public testing::Test {
+ protected:
+  // A new run of the application on the same files.
+  Platform& Restart() {
+    return platform_.emplace(
+        PlatformOptions{
+            .asset_dirs = {Path("extra"), Path("assets")}, .data_dir = Path("data"), .config_dir = Path("config")},
+        metrics_);
+  }
+  Platform& platform() { return platform_ ? *platform_ : Restart(); }
+
+  // Takes a path in the temporary folder, or an absolute one; so do Write and Read.
+  std::filesystem::path Path(const std::filesystem::path& name) const { return folder_.path() / name; }
+  void Write(const std::filesystem::path& name, std::string_view content) const {
+    std::filesystem::create_directories(Path(name).parent_path());
+    std::ofstream(Path(name), std::ios::binary) << content;
+  }
+  std::string Read(const std::filesystem::path& name) const {
+    std::ifstream file(Path(name), std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), {}};
+  }
+
+ private:
+  struct FixedMetrics : FontMetrics {
+    double Width(std::string_view text, const Font& font) override { return text.size() * font.size / 2; }
+    double LineHeight(const Font& font) override { return font.size; }
+  };
+
+  playtest::TempDir folder_;
+  FixedMetrics metrics_;
+  std::optional<Platform> platform_;
+};
+
+}  // namespace platform

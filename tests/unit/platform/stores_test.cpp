@@ -1,0 +1,217 @@
+#include <sys/resource.h>
+
+#include <csignal>
+
+#include "platform/audio_mixer.h"
+#include "platform/display.h"
+#include "platform/message_bus.h"
+#include "platform/messages.h"
+#include "platform/phone_bridge.h"
+#include "platform/profile_store.h"
+#include "unit/platform/services_test.h"
+
+namespace platform {
+namespace {
+
+namespace fs = std::filesystem;
+using Status = CurrentProfile::Status;
+using testing::ElementsAre;
+
+Value State(std::string text) { return {Value::Record{{"room", {std::move(text)}}, {"share", {0.1}}}}; }
+
+struct Damage {
+  const char* name;
+  std::string content;
+};
+
+std::vector<Damage> Damages() {
+  return {
+      {"empty", ""},
+      {"truncated", R"({"format":1,"data":{"room":"rm_h)"},
+      {"garbled", std::string("\x89\0\xff{}", 5)},
+      {"not a record", "[1, 2]"},
+      {"no data", R"({"format":1})"},
+      {"format of the wrong type", R"({"format":"1","data":{}})"},
+      {"newer", R"({"format":2,"data":{}})"},
+      {"number out of range", R"({"format":1,"data":1e999})"},
+      {"very deep", R"({"format":1,"data":)" + std::string(100000, '[') + std::string(100000, ']') + "}"},
+  };
+}
+
+// While it lives, a file cannot grow beyond a few bytes. The signal for that either kills or is ignored.
+class FullDisk {
+ public:
+  explicit FullDisk(void (*on_signal)(int)) : handler_(std::signal(SIGXFSZ, on_signal)) {
+    getrlimit(RLIMIT_FSIZE, &limit_);
+    const rlimit tiny{20, limit_.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &tiny);
+  }
+  ~FullDisk() {
+    setrlimit(RLIMIT_FSIZE, &limit_);
+    std::signal(SIGXFSZ, handler_);
+  }
+
+ private:
+  void (*handler_)(int);
+  rlimit limit_{};
+};
+
+class Stores : public ServicesTest {
+ protected:
+  ProfileStore& store() { return platform().profiles(); }
+
+  void AddWithSave(const std::string& name) {
+    ASSERT_TRUE(store().Add(name) && store().Select(name) && store().Save(State(name)));
+  }
+  void StartOver() {
+    fs::remove_all(Path("data"));
+    Restart();
+    AddWithSave("Ann");
+  }
+};
+
+TEST_F(Stores, ProfilesKeepTheirOrderChoiceAndSavesAcrossRuns) {
+  EXPECT_EQ(store().Current().status, Status::NoProfiles);
+  EXPECT_FALSE(store().Save(State("nobody")));
+  for (const char* name : {"Cy", "Ann", "Bo"}) AddWithSave(name);
+  EXPECT_FALSE(store().Add("Ann") || store().Add("") || store().Select("Di") || store().Delete("Di"));
+  store().Select("Ann");
+
+  Restart();
+  EXPECT_THAT(store().List(), ElementsAre("Cy", "Ann", "Bo"));
+  EXPECT_EQ(store().Load(), State("Ann"));
+
+  EXPECT_TRUE(store().Delete("Ann"));
+  EXPECT_EQ(store().Load(), State("Cy"));
+  ASSERT_TRUE(store().Add("Ann") && store().Select("Ann"));
+  EXPECT_EQ(store().Load(), std::nullopt);
+}
+
+TEST_F(Stores, OddNamesWorkAndStayInsideTheFolder) {
+  const std::vector<std::string> names{"../x", "a/b", "/etc/x", "Жанна", "花子", "profiles", "\"\\\n", "."};
+  for (const std::string& name : names) AddWithSave(name);
+
+  Restart();
+  for (const std::string& name : names) {
+    ASSERT_TRUE(store().Select(name)) << name;
+    EXPECT_EQ(store().Load(), State(name));
+  }
+  for (const auto& entry : fs::recursive_directory_iterator(Path(""))) {
+    EXPECT_TRUE(entry.path() == Path("data") || entry.path().parent_path() == Path("data")) << entry.path();
+  }
+}
+
+TEST_F(Stores, AnUnreadableSaveIsKeptWhenItIsReplaced) {
+  for (const Damage& damage : Damages()) {
+    for (const bool load_first : {true, false}) {
+      SCOPED_TRACE(damage.name);
+      StartOver();
+      Write(store().SaveFile(), damage.content);
+
+      Restart();
+      if (load_first) {
+        EXPECT_EQ(store().Load(), std::nullopt);
+      }
+      EXPECT_TRUE(store().Save(State("new")));
+      const fs::path aside = store().SaveFile() += ".damaged-1";
+      EXPECT_TRUE(fs::exists(aside) && Read(aside) == damage.content);
+      EXPECT_EQ(Restart().profiles().Load(), State("new"));
+    }
+  }
+}
+
+TEST_F(Stores, EverySaveThatTheGameRejectsIsKept) {
+  AddWithSave("Ann");
+  for (const char* suffix : {".damaged-1", ".damaged-2"}) {
+    const std::string rejected = Read(store().SaveFile());
+    store().RejectSave();
+    EXPECT_EQ(store().Load(), std::nullopt);
+    store().Save(State(suffix));
+    EXPECT_EQ(Read(store().SaveFile() += suffix), rejected);
+  }
+}
+
+TEST_F(Stores, ADamagedListIsKeptAndSoAreItsSaves) {
+  auto damages = Damages();
+  const auto list = [](const std::string& data) { return R"({"format":1,"data":)" + data + "}"; };
+  damages.push_back({"wrong type", list(R"({"profiles":"Ann"})")});
+  damages.push_back({"unknown current", list(R"({"profiles":[{"name":"A","number":1}],"current":"B"})")});
+  damages.push_back(
+      {"shared file", list(R"({"profiles":[{"name":"A","number":1},{"name":"B","number":1}],"current":"B"})")});
+  for (const Damage& damage : damages) {
+    SCOPED_TRACE(damage.name);
+    StartOver();
+    const fs::path orphan = store().SaveFile();
+    const std::string orphan_content = Read(orphan);
+    Write(store().ListFile(), damage.content);
+
+    Restart();
+    EXPECT_EQ(store().Current().status, Status::DamagedList);
+    EXPECT_TRUE(store().List().empty());
+    AddWithSave("Bo");
+    EXPECT_EQ(Restart().profiles().Current().name, "Bo");
+    EXPECT_TRUE(Read(store().ListFile() += ".damaged-1") == damage.content);
+    EXPECT_EQ(Read(orphan), orphan_content);
+  }
+}
+
+TEST_F(Stores, AFullDiskIsReportedAndCostsNothingStored) {
+  AddWithSave("Ann");
+  int failures = 0;
+  const auto listening = platform().bus().Subscribe<StorageFailed>([&](const StorageFailed&) { ++failures; });
+  bool any_success = true;
+  {
+    const FullDisk full(SIG_IGN);
+    any_success = store().Save(State("new")) || store().Add("Bo") || store().Delete("Ann");
+  }
+  EXPECT_FALSE(any_success);
+  EXPECT_EQ(failures, 3);
+  EXPECT_THAT(store().List(), ElementsAre("Ann"));
+  EXPECT_EQ(store().Load(), State("new")) << "this run goes on from the state that it has";
+  EXPECT_EQ(Restart().profiles().Load(), State("Ann"));
+}
+
+TEST_F(Stores, AFolderThatCannotBeWrittenIsReported) {
+  Write("data", "a file where the folder should be");
+  EXPECT_FALSE(store().Add("Ann"));
+  EXPECT_EQ(store().Current().status, Status::NoProfiles);
+}
+
+TEST_F(Stores, AProcessKilledInMidWriteLeavesTheOldSave) {
+  AddWithSave("Ann");
+  const auto die_writing = [this] {
+    const FullDisk full([](int) { std::raise(SIGKILL); });
+    store().Save(State("new"));
+  };
+  EXPECT_EXIT(die_writing(), testing::KilledBySignal(SIGKILL), "");
+
+  EXPECT_EQ(Restart().profiles().Load(), State("Ann"));
+  EXPECT_TRUE(store().Save(State("later")));
+}
+
+TEST_F(Stores, SettingsSurviveARun) {
+  platform().mixer().SetVolume(Channel::Voice, 7);
+  platform().display().SetGamma(1.25);
+  platform().display().SetPerformanceMode(PerformanceMode::Reduced);
+  ASSERT_TRUE(platform().settings().Save());
+  platform().phone().SetConsent(true);
+
+  Restart();
+  EXPECT_EQ(platform().mixer().volume(Channel::Voice), 1);
+  EXPECT_EQ(platform().display().gamma(), 1.25);
+  EXPECT_EQ(platform().display().performance_mode(), PerformanceMode::Reduced);
+  EXPECT_TRUE(platform().phone().consent());
+}
+
+TEST_F(Stores, DamagedSettingsGiveTheDefaults) {
+  auto damages = Damages();
+  damages.push_back({"wrong type", R"({"format":1,"data":{"gamma":1.5,"fullscreen":"yes"}})"});
+  damages.push_back({"out of range", R"({"format":1,"data":{"gamma":0}})"});
+  for (const Damage& damage : damages) {
+    Write("config/settings.json", damage.content);
+    EXPECT_EQ(Restart().settings().values(), Settings{}) << damage.name;
+  }
+}
+
+}  // namespace
+}  // namespace platform
