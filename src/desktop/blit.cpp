@@ -1,0 +1,124 @@
+#include "desktop/blit.h"
+
+#include <cmath>
+
+namespace desktop {
+namespace {
+
+using platform::Blend;
+
+constexpr int FRACTION_BITS = 16;
+
+int64_t Fixed(double value) { return std::llround(value * (1 << FRACTION_BITS)); }
+
+// Narrows [from, to) to the x for which start + x * step lies in [low, high).
+void KeepInside(double start, double step, double low, double high, int& from, int& to) {
+  constexpr double NUDGE = 1e-6;  // settles a centre that lies on the edge between two blits the same way for both
+  if (std::abs(step) < NUDGE * NUDGE) {
+    if (start + NUDGE < low || start + NUDGE >= high) to = from;
+    return;
+  }
+  const double a = (low - start) / step - NUDGE, b = (high - start) / step - NUDGE;
+  const double first = std::clamp<double>(std::ceil(std::min(a, b)), from, to);
+  to = std::clamp<double>(std::ceil(std::max(a, b)), first, to);
+  from = first;
+}
+
+// Reads smoothly along a line through the source. Its border is continued outwards.
+void Sample(const Bitmap& source, Vec2 start, Vec2 step, int count, Pixel* out) {
+  const int64_t last_x = Fixed(source.width() - 1), last_y = Fixed(source.height() - 1);
+  const int64_t step_x = Fixed(step.x), step_y = Fixed(step.y);
+  int64_t x = Fixed(start.x - 0.5), y = Fixed(start.y - 0.5);
+  const auto weight = [](int64_t at) { return static_cast<uint32_t>(at >> (FRACTION_BITS - 8) & 255); };
+  for (int i = 0; i < count; ++i, x += step_x, y += step_y) {
+    const int64_t u = std::clamp<int64_t>(x, 0, last_x), v = std::clamp<int64_t>(y, 0, last_y);
+    const Pixel* upper = source.row(v >> FRACTION_BITS) + (u >> FRACTION_BITS);
+    const Pixel* lower = v < last_y ? upper + source.width() : upper;
+    const int next = u < last_x;
+    const Pixel a = upper[0], b = upper[next], c = lower[0], d = lower[next];
+    out[i] = a == b && c == d && a == c ? a : Mix(Mix(a, b, weight(u)), Mix(c, d, weight(u)), weight(v));
+  }
+}
+
+// The loops below treat every channel alike, which lets the compiler do many at once.
+Pixel PerChannel(Pixel a, Pixel b, auto combine) {
+  Pixel result = 0;
+  for (int shift = 0; shift < 32; shift += 8) result |= combine(a >> shift & 255, b >> shift & 255) << shift;
+  return result;
+}
+
+Pixel Multiplied(Pixel a, Pixel b) {
+  return PerChannel(a, b, [](uint32_t x, uint32_t y) { return x * (y + 1) >> 8; });
+}
+
+void Combine(const Pixel* top, int count, Blend blend, Pixel* out) {
+  if (blend == Blend::Add) {
+    const auto add = [](uint32_t x, uint32_t y) { return std::min(x + y, 255u); };
+    for (int i = 0; i < count; ++i) out[i] = PerChannel(top[i], out[i], add);
+  } else if (blend == Blend::Multiply) {
+    for (int i = 0; i < count; ++i) out[i] = Multiplied(top[i], out[i]) + Weighted(out[i], FULL_WEIGHT - (top[i] >> 24));
+  } else {
+    Pixel every = ~0u, any = 0;
+    for (int i = 0; i < count; ++i) every &= top[i], any |= top[i];
+    if (every >= OPAQUE_BLACK) {
+      std::copy_n(top, count, out);
+    } else if (any != 0) {
+      for (int i = 0; i < count; ++i) out[i] = Over(top[i], out[i]);
+    }
+  }
+}
+
+bool IsWholePixelShift(const Transform& place) {
+  return place.x_axis == Vec2{1, 0} && place.y_axis == Vec2{0, 1} && place.origin.x == std::round(place.origin.x) &&
+         place.origin.y == std::round(place.origin.y);
+}
+
+}  // namespace
+
+void Draw(const Bitmap& source, const Blit& blit, Bitmap& target) {
+  const Rect& part = blit.source;
+  const Rect bounds = BoundsOf(part, blit.place);
+  const PixelBox box = PixelBox::Of({bounds.x - 1, bounds.y - 1, bounds.w + 2, bounds.h + 2}).Within(blit.clip).Within(target.box());
+  if (source.empty() || box.empty() || !std::isnormal(blit.place.determinant())) return;
+
+  const Pixel tint = ToPixel(blit.tint);
+  const bool shifted = IsWholePixelShift(blit.place), flat = source.width() == 1 && source.height() == 1;
+  const Vec2 step = blit.place.Unapply(blit.place.origin + Vec2{1, 0});
+  std::vector<Pixel> line(box.width());
+  for (int y = box.top; y < box.bottom; ++y) {
+    const Vec2 row_start = blit.place.Unapply({0.5, y + 0.5});
+    int from = box.left, to = box.right;
+    KeepInside(row_start.x, step.x, part.x, part.x + part.w, from, to);
+    KeepInside(row_start.y, step.y, part.y, part.y + part.h, from, to);
+    const int count = to - from;
+    if (count <= 0) continue;
+
+    const Vec2 start = row_start + step * from;
+    const Pixel* top = line.data();
+    if (flat) {
+      std::fill_n(line.data(), count, *source.row(0));
+    } else if (shifted) {
+      top = source.row(start.y) + static_cast<int>(start.x);
+    } else {
+      Sample(source, start, step, count, line.data());
+    }
+    if (tint != ~0u) {
+      std::transform(top, top + count, line.data(), [tint](Pixel pixel) { return Multiplied(pixel, tint); });
+      top = line.data();
+    }
+    Combine(top, count, blit.blend, target.row(y) + from);
+  }
+}
+
+Transform Stretch(Rect from, Rect to) {
+  const Vec2 scale{to.w / from.w, to.h / from.h};
+  return {{scale.x, 0}, {0, scale.y}, {to.x - from.x * scale.x, to.y - from.y * scale.y}};
+}
+
+std::array<Vec2, 4> SliceEdges(Rect whole, Vec2 corner) {
+  const Vec2 first{whole.x, whole.y}, last = first + Vec2{whole.w, whole.h};
+  const Vec2 inset{std::min(corner.x, whole.w / 2), std::min(corner.y, whole.h / 2)};
+  return {first, first + inset, last - inset, last};
+}
+
+}  // namespace desktop

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <compare>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "desktop/canvas.h"
+
+namespace desktop {
+
+// Keeps what has been rasterised. Over its budget it drops the images that have gone undrawn the longest, but never
+// one of the latest frame.
+class ImageCache {
+ public:
+  struct Key {
+    std::string name;  // a resource path, or a line of text
+    enum class Kind { Picture, Text } kind = Kind::Picture;
+    double scale = 1;
+    int variant = 0;
+
+    friend auto operator<=>(const Key&, const Key&) = default;
+  };
+
+  ImageCache(Canvas& canvas, size_t budget_bytes) : canvas_(canvas), budget_bytes_(budget_bytes) {}
+
+  // Null when there is nothing to draw. Valid until the frame ends.
+  const Image* Get(Key key, const std::function<Bitmap()>& rasterise);
+  void EndFrame();
+
+  void Release(std::string_view res);
+  // Drops all that the latest frame did not draw.
+  void ReleaseUnused();
+  void Clear();
+
+ private:
+  struct Entry {
+    std::unique_ptr<Image> image;
+    size_t bytes = 0;
+    uint64_t last_frame = 0;
+  };
+
+  void DropIf(const std::function<bool(const Key&, const Entry&)>& unwanted);
+
+  Canvas& canvas_;
+  size_t budget_bytes_;
+  size_t bytes_ = 0;
+  uint64_t frame_ = 0;
+  std::map<Key, Entry> entries_;
+};
+
+}  // namespace desktop

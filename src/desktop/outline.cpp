@@ -1,0 +1,115 @@
+#include "desktop/outline.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace desktop {
+namespace {
+
+// Each row of pixels is scanned along this many lines; along a line the coverage is exact.
+constexpr int LINES_PER_ROW = 8;
+constexpr int LINE_WEIGHT = FULL_WEIGHT / LINES_PER_ROW;
+
+struct Crossing {
+  int line;
+  float x;
+  int winding;
+};
+
+// From pixel x onwards, the row's coverage differs by this much.
+struct Step {
+  int x;
+  int change;
+};
+
+void AddSteps(float x, int sign, std::vector<Step>& steps) {
+  const int pixel = static_cast<int>(std::floor(x));
+  const int in_pixel = static_cast<int>((pixel + 1 - x) * LINE_WEIGHT + 0.5f);
+  steps.push_back({pixel, sign * in_pixel});
+  steps.push_back({pixel + 1, sign * (LINE_WEIGHT - in_pixel)});
+}
+
+}  // namespace
+
+void Outline::AddPolygon(std::span<const Vec2> points) {
+  for (size_t i = 0; i < points.size(); ++i) {
+    edges_.push_back({to_pixels_.Apply(points[i]), to_pixels_.Apply(points[(i + 1) % points.size()])});
+  }
+}
+
+std::vector<Vec2> Outline::RoundedBox(Vec2 centre, Vec2 size, Vec2 radii) const {
+  if (size.x <= 0 || size.y <= 0) return {};
+  radii = {std::clamp(radii.x, 0.0, size.x / 2), std::clamp(radii.y, 0.0, size.y / 2)};
+  // Enough chords to stay within a tenth of a pixel of the arc.
+  const double radius_in_pixels = std::max(radii.x, radii.y) * std::sqrt(std::abs(to_pixels_.determinant()));
+  const int chords = std::clamp(1.8 * std::sqrt(radius_in_pixels) + 1, 1.0, 128.0);
+
+  constexpr std::array<Vec2, 4> CORNERS{{{1, 1}, {-1, 1}, {-1, -1}, {1, -1}}};
+  std::vector<Vec2> points;
+  for (size_t quarter = 0; quarter < CORNERS.size(); ++quarter) {
+    const Vec2 pivot = centre + Vec2{CORNERS[quarter].x * (size.x / 2 - radii.x), CORNERS[quarter].y * (size.y / 2 - radii.y)};
+    for (int i = 0; i <= chords; ++i) {
+      const double angle = (quarter + static_cast<double>(i) / chords) * platform::PI / 2;
+      points.push_back(pivot + Vec2{radii.x * std::cos(angle), radii.y * std::sin(angle)});
+    }
+  }
+  return points;
+}
+
+void Outline::AddRoundedBox(Vec2 size, Vec2 radii) { AddPolygon(RoundedBox({}, size, radii)); }
+
+void Outline::CutRoundedBox(Vec2 size, Vec2 radii) {
+  std::vector<Vec2> points = RoundedBox({}, size, radii);
+  std::ranges::reverse(points);
+  AddPolygon(points);
+}
+
+void Outline::AddStroke(std::span<const Vec2> points, double width, bool closed) {
+  for (size_t i = 0; i < points.size(); ++i) {
+    const Vec2 from = points[i], to = points[(i + 1) % points.size()];
+    AddPolygon(RoundedBox(from, {width, width}, {width, width}));
+    if (from == to || (!closed && i + 1 == points.size())) continue;
+    const Vec2 side = Vec2{from.y - to.y, to.x - from.x} * (width / 2 / Distance(from, to));
+    AddPolygon(std::array{from - side, to - side, to + side, from + side});
+  }
+}
+
+void Outline::Rasterise(PixelBox clip, const RunSink& sink) const {
+  const auto line_at = [&](double y) {
+    return static_cast<int>(std::ceil(std::fmin(std::fmax(y, clip.top), clip.bottom) * LINES_PER_ROW - 0.5));
+  };
+  std::vector<std::vector<Crossing>> rows(std::max(clip.height(), 0));
+  for (const auto& [from, to] : edges_) {
+    const int first = line_at(std::min(from.y, to.y)), end = line_at(std::max(from.y, to.y));
+    const double slope = first < end ? (to.x - from.x) / (to.y - from.y) : 0;
+    for (int line = first; line < end; ++line) {
+      const double x = from.x + ((line + 0.5) / LINES_PER_ROW - from.y) * slope;
+      auto& row = rows[line / LINES_PER_ROW - clip.top];
+      if (row.empty()) row.reserve(2 * LINES_PER_ROW);
+      row.push_back({line, static_cast<float>(std::clamp<double>(x, clip.left, clip.right)), to.y > from.y ? 1 : -1});
+    }
+  }
+
+  std::vector<Step> steps;
+  for (int y = clip.top; y < clip.bottom; ++y) {
+    std::vector<Crossing>& crossings = rows[y - clip.top];
+    std::ranges::sort(crossings, [](auto& a, auto& b) { return a.line != b.line ? a.line < b.line : a.x < b.x; });
+    steps.clear();
+    int winding = 0;
+    for (const Crossing& crossing : crossings) {
+      if (winding == 0) AddSteps(crossing.x, 1, steps);
+      winding += crossing.winding;
+      if (winding == 0) AddSteps(crossing.x, -1, steps);
+    }
+
+    std::ranges::sort(steps, {}, &Step::x);
+    int weight = 0;
+    for (size_t i = 0; i + 1 < steps.size(); ++i) {
+      weight += steps[i].change;
+      if (weight > 0 && steps[i].x < steps[i + 1].x) sink(y, steps[i].x, steps[i + 1].x, weight);
+    }
+  }
+}
+
+}  // namespace desktop

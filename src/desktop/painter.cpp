@@ -1,0 +1,247 @@
+#include "desktop/painter.h"
+
+#include <SDL_image.h>
+
+#include <cmath>
+
+#include "desktop/blit.h"
+#include "desktop/fonts.h"
+#include "desktop/sdl.h"
+#include "platform/platform.h"
+#include "platform/string_table.h"
+
+namespace desktop {
+namespace {
+
+using platform::Layer;
+using platform::Picture;
+using Shape = Layer::Shape;
+
+constexpr double LONGEST_SIDE = 4096;  // pixels; every graphics card takes a texture of this size
+constexpr double BLUR_REACH = 2.5;     // deviations
+// A wide blur is worked out on a smaller copy, in which its deviation is this many pixels.
+constexpr double WORKING_BLUR = 2;
+constexpr double EXPORT_HEIGHT = 1080;
+
+Vec2 PixelsFor(Vec2 size, double scale) {
+  const auto side = [scale](double units) { return std::clamp(std::round(units * scale), 1.0, LONGEST_SIDE); };
+  return {side(size.x), side(size.y)};
+}
+
+double ScaleOf(const Transform& transform) { return std::sqrt(std::abs(transform.determinant())); }
+
+Rect Grown(Rect rect, double margin) { return {rect.x - margin, rect.y - margin, rect.w + 2 * margin, rect.h + 2 * margin}; }
+
+Rect BoundsOfPoints(const std::vector<Vec2>& points) {
+  if (points.empty()) return {};
+  const auto [left, right] = std::ranges::minmax(points, {}, &Vec2::x);
+  const auto [top, bottom] = std::ranges::minmax(points, {}, &Vec2::y);
+  return {left.x, top.y, right.x - left.x, bottom.y - top.y};
+}
+
+bool IsFlat(const Picture& picture) {
+  if (picture.layers.size() != 1 || picture.corner != Vec2{}) return picture.layers.empty();
+  const Layer& layer = picture.layers.front();
+  return layer.shape == Shape::Box && layer.size == picture.size && layer.at == Vec2{} && layer.ang == 0 &&
+         layer.fill.size() == 1 && layer.stroke.a == 0 && layer.round == 0 && layer.blur == 0 && layer.grain == 0;
+}
+
+Color TintOf(const Layer& layer) {
+  Color tint = layer.fill.empty() ? Color{} : layer.fill.front();
+  tint.a *= layer.alp;
+  return tint;
+}
+
+// Lays a whole bitmap over a rectangle of the layer.
+void Stamp(const Bitmap& source, Rect area, const Transform& to_pixels, Color tint, Bitmap& target) {
+  if (source.empty()) return;
+  const Transform place = to_pixels * Stretch(source.rect(), area);
+  if (place.x_axis.y == 0) return Draw(source, {source.rect(), place, tint, {}, target.box()}, target);
+  const Bitmap padded = source.Padded();
+  Draw(padded, {padded.rect(), place * Transform{.origin = {-1, -1}}, tint, {}, target.box()}, target);
+}
+
+Bitmap Resized(Bitmap bitmap, Vec2 pixels) {
+  while (bitmap.width() > 2 * pixels.x && bitmap.height() > 2 * pixels.y) bitmap = bitmap.Halved();
+  if (bitmap.size() == pixels) return bitmap;
+  Bitmap resized(pixels.x, pixels.y);
+  Stamp(bitmap, resized.rect(), {}, {}, resized);
+  return resized;
+}
+
+Bitmap Load(const std::filesystem::path& file) { return ToBitmap(Surface(IMG_Load(file.c_str()))); }
+
+platform::TextLayout LayOutLabel(const Layer& layer, platform::Platform& platform, Fonts& fonts) {
+  const std::string& text = layer.text_is_id ? platform.strings().Get(layer.text) : layer.text;
+  return LayOutText(text, {.font = {layer.font_size, layer.bold}, .wrap_width = layer.size.x}, fonts);
+}
+
+}  // namespace
+
+Bitmap Painter::Paint(const Picture& picture, double scale) { return PaintInto(picture, PixelsFor(picture.size, scale)); }
+
+Bitmap Painter::PaintCompact(const Picture& picture, double scale) {
+  const bool flat = IsFlat(picture) && FindFile(picture.res).empty();
+  return flat ? PaintInto(picture, {1, 1}) : Paint(picture, scale);
+}
+
+bool Painter::Export(std::string_view res, const std::filesystem::path& file) {
+  const std::filesystem::path source = FindFile(res);
+  Bitmap bitmap = source.empty() ? Bitmap() : Load(source);
+  if (const Picture* picture = platform_.pictures().Find(res); bitmap.empty() && picture && picture->size.y > 0) {
+    bitmap = PaintInto(*picture, PixelsFor(picture->size, EXPORT_HEIGHT / picture->size.y));
+  }
+  return !bitmap.empty() && IMG_SavePNG(ToSurface(bitmap).get(), file.c_str()) == 0;
+}
+
+std::filesystem::path Painter::FindFile(std::string_view res) const {
+  // The shared art's paths are written without "assets/".
+  const std::string path = std::string(res.starts_with("art/") ? "assets/" : "").append(res);
+  for (const char* extension : {".png", ".jpg"}) {
+    if (auto file = platform_.FindAsset(path + extension); !file.empty()) return file;
+  }
+  return {};
+}
+
+Bitmap Painter::PaintInto(const Picture& picture, Vec2 pixels) {
+  if (const auto file = FindFile(picture.res); !file.empty()) {
+    if (Bitmap loaded = Load(file); !loaded.empty()) return Resized(std::move(loaded), pixels);
+    platform_.ReportFault("cannot read " + file.string() + ": " + IMG_GetError());
+  }
+
+  Bitmap bitmap(pixels.x, pixels.y);
+  if (picture.size.x <= 0 || picture.size.y <= 0) return bitmap;
+  const Transform to_pixels = Stretch(Rect::Around({}, picture.size), bitmap.rect());
+  unfinished_.push_back(&picture);
+  for (const Layer& layer : picture.layers) {
+    const Transform place = to_pixels * Transform::Of(layer.at, layer.ang, {layer.flip ? -1.0 : 1.0, 1});
+    if (layer.blur > 0) {
+      PaintBlurred(layer, place, bitmap);
+    } else {
+      PaintLayer(layer, place, bitmap);
+    }
+  }
+  unfinished_.pop_back();
+  return bitmap;
+}
+
+void Painter::PaintLayer(const Layer& layer, const Transform& to_pixels, Bitmap& target) {
+  switch (layer.shape) {
+    case Shape::Icon:
+      return PaintIcon(layer, to_pixels, target);
+    case Shape::Label:
+      return PaintLabel(layer, to_pixels, target);
+    case Shape::Use:
+      return PaintUse(layer, to_pixels, target);
+    default:
+      return PaintShape(layer, to_pixels, target);
+  }
+}
+
+Rect Painter::Extent(const Layer& layer) {
+  switch (layer.shape) {
+    case Shape::Polygon:
+    case Shape::Line:
+      return BoundsOfPoints(layer.points);
+    case Shape::Label:
+      return LayOutLabel(layer, platform_, fonts_).bounds;
+    case Shape::Use:
+      if (const Picture* used = platform_.pictures().Find(layer.text); used && layer.size == Vec2{}) {
+        return Rect::Around({}, used->size);
+      }
+      [[fallthrough]];
+    default:
+      return Rect::Around({}, layer.size);
+  }
+}
+
+void Painter::PaintBlurred(const Layer& layer, const Transform& to_pixels, Bitmap& target) {
+  const double deviation = layer.blur * ScaleOf(to_pixels), reach = deviation * BLUR_REACH + 1;
+  const PixelBox box = PixelBox::Of(Grown(BoundsOf(Grown(Extent(layer), layer.width / 2), to_pixels), reach))
+                           .Within(PixelBox::Of(Grown(target.rect(), reach)));
+  if (box.empty()) return;
+
+  const double shrink = std::max(1.0, deviation / WORKING_BLUR);
+  Bitmap small(std::ceil(box.width() / shrink), std::ceil(box.height() / shrink));
+  const Rect area{static_cast<double>(box.left), static_cast<double>(box.top), small.width() * shrink, small.height() * shrink};
+  PaintLayer(layer, Stretch(area, small.rect()) * to_pixels, small);
+  small.Blur(deviation / shrink);
+  Stamp(small, area, {}, {}, target);
+}
+
+void Painter::PaintShape(const Layer& layer, const Transform& to_pixels, Bitmap& target) {
+  const bool by_points = layer.shape == Shape::Polygon || layer.shape == Shape::Line;
+  const double round = std::min({layer.round, layer.size.x / 2, layer.size.y / 2});
+  const Vec2 radii = layer.shape == Shape::Ellipse ? layer.size * 0.5 : Vec2{round, round};
+
+  if (!layer.fill.empty() && layer.shape != Shape::Line) {
+    Outline inside(to_pixels);
+    if (by_points) {
+      inside.AddPolygon(layer.points);
+    } else {
+      inside.AddRoundedBox(layer.size, radii);
+    }
+    Brush brush(layer.fill, layer.alp);
+    brush.SetGradient(layer.gradient, Extent(layer), to_pixels);
+    brush.SetGrain(grain_, layer.grain);
+    brush.Fill(inside, target);
+  }
+
+  if (layer.stroke.a > 0 && layer.width > 0) {
+    Outline rim(to_pixels);
+    if (by_points) {
+      rim.AddStroke(layer.points, layer.width, layer.shape == Shape::Polygon);
+    } else {
+      const Vec2 half{layer.width / 2, layer.width / 2};
+      rim.AddRoundedBox(layer.size + half * 2, radii == Vec2{} ? radii : radii + half);
+      rim.CutRoundedBox(layer.size - half * 2, radii - half);
+    }
+    Brush({&layer.stroke, 1}, layer.alp).Fill(rim, target);
+  }
+}
+
+void Painter::PaintIcon(const Layer& layer, const Transform& to_pixels, Bitmap& target) {
+  const Bitmap& glyph = fonts_.Pictogram(layer.text, std::min(layer.size.x, layer.size.y) * ScaleOf(to_pixels));
+  if (glyph.empty()) return Fault("no font has the pictogram \"" + layer.text + "\"");
+  const double fit = std::min(layer.size.x / glyph.width(), layer.size.y / glyph.height());
+  Stamp(glyph, Rect::Around({}, glyph.size() * fit), to_pixels, TintOf(layer), target);
+}
+
+void Painter::PaintLabel(const Layer& layer, const Transform& to_pixels, Bitmap& target) {
+  const double scale = ScaleOf(to_pixels);
+  for (const platform::TextRun& run : LayOutLabel(layer, platform_, fonts_).runs) {
+    const Bitmap line = fonts_.DrawText(run.text, {layer.font_size * scale, layer.bold});
+    Color tint = TintOf(layer);
+    if (run.color) tint = {run.color->r, run.color->g, run.color->b, tint.a};
+    // Upright text is sharpest on whole pixels.
+    const Vec2 corner = to_pixels.Apply(run.top_left);
+    const Vec2 at = to_pixels.Unapply({std::round(corner.x), std::round(corner.y)});
+    Stamp(line, {at.x, at.y, line.width() / scale, line.height() / scale}, to_pixels, tint, target);
+  }
+}
+
+void Painter::PaintUse(const Layer& layer, const Transform& to_pixels, Bitmap& target) {
+  const Picture* used = platform_.pictures().Find(layer.text);
+  if (!used) return Fault("there is no picture \"" + layer.text + "\"");
+  if (std::ranges::count(unfinished_, used) > 0) return Fault("\"" + layer.text + "\" uses itself");
+
+  const Rect area = Extent(layer);
+  const double scale = ScaleOf(to_pixels);
+  if (used->corner == Vec2{}) {
+    return Stamp(PaintInto(*used, PixelsFor({area.w, area.h}, scale)), area, to_pixels, TintOf(layer), target);
+  }
+  const Bitmap source = PaintInto(*used, PixelsFor(used->size, scale));
+  const auto from = SliceEdges(source.rect(), used->corner * scale), to = SliceEdges(area, used->corner);
+  for (int cell = 0; cell < 9; ++cell) {
+    const Rect part = Slice(from, cell % 3, cell / 3);
+    Draw(source, {part, to_pixels * Stretch(part, Slice(to, cell % 3, cell / 3)), TintOf(layer), {}, target.box()}, target);
+  }
+}
+
+void Painter::Fault(const std::string& what) { platform_.ReportFault(unfinished_.front()->res + ": " + what); }
+
+void SavePng(const Bitmap& bitmap, const std::filesystem::path& file) {
+  if (IMG_SavePNG(ToSurface(bitmap).get(), file.c_str()) != 0) ThrowSdlError("cannot write " + file.string());
+}
+
+}  // namespace desktop

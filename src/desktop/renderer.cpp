@@ -1,0 +1,201 @@
+#include "desktop/renderer.h"
+
+#include <cmath>
+
+#include "desktop/fonts.h"
+#include "platform/display.h"
+#include "platform/platform.h"
+#include "platform/scene_graph.h"
+
+namespace desktop {
+namespace {
+
+using platform::Kind;
+using platform::Node;
+using platform::Picture;
+
+constexpr size_t IMAGE_BUDGET = 48 << 20;  // bytes
+constexpr double FAINTEST = 0.5 / 255;     // an alpha below this changes no pixel
+// Only pictures up to this size are painted again, finer or coarser, when their object is scaled far from 1.
+constexpr double LARGEST_REPAINTED = 400;
+// A picture is painted with at most this many pixels, a full-HD screen and a half, and enlarged from there.
+constexpr double MOST_PIXELS = 3.2e6;
+constexpr int SWEEP_STEPS = 180;
+
+constexpr Color TEXT_SHADOW{0, 0, 0, 0.75};
+constexpr double SHADOW_OFFSET = 0.06;  // of the font's size
+constexpr double CARET_PERIOD = 1;      // seconds
+
+Color operator*(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+
+Transform Shift(Vec2 offset) { return {.origin = offset}; }
+
+bool IsUpright(const Transform& transform) {
+  constexpr double STRAIGHT = 1e-6;
+  return std::abs(transform.x_axis.y) < STRAIGHT && std::abs(transform.y_axis.x) < STRAIGHT;
+}
+
+// An image that is drawn within a pixel of its own size is laid on whole pixels, which is sharper and much faster.
+Transform Snapped(const Transform& place, Vec2 size) {
+  if (!IsUpright(place) || std::abs(place.x_axis.x - 1) * size.x > 0.51 || std::abs(place.y_axis.y - 1) * size.y > 0.51) {
+    return place;
+  }
+  const Vec2 corner = place.Apply(size * 0.5) - size * 0.5;
+  return Shift({std::ceil(corner.x - 0.5), std::ceil(corner.y - 0.5)});
+}
+
+}  // namespace
+
+Renderer::Renderer(platform::Platform& platform, Fonts& fonts, Canvas& canvas)
+    : platform_(platform), fonts_(fonts), canvas_(canvas), painter_(platform, fonts), images_(canvas, IMAGE_BUDGET) {}
+
+void Renderer::DrawFrame(const Viewport& viewport) {
+  // The gamma goes into the images and their tints, so a frame pays nothing for it.
+  if (viewport.scale != scale_ || platform_.display().gamma() != gamma_) images_.Clear();
+  scale_ = viewport.scale;
+  gamma_ = platform_.display().gamma();
+  const auto released = platform_.scene().TakePictureRelease();
+  for (const std::string& res : released.paths) images_.Release(res);
+
+  canvas_.Clear(viewport.canvas_size);
+  DrawTree(*platform_.scene().root().node(), {viewport.to_pixels, {}, viewport.box});
+  images_.EndFrame();
+  if (released.unused) images_.ReleaseUnused();
+}
+
+void Renderer::DrawTree(const Node& node, Context context) {
+  context.tint = context.tint * node.color * Color{.a = std::clamp(node.alp, 0.0, 1.0)};
+  if (!node.visible || context.tint.a < FAINTEST || node.scale.x == 0 || node.scale.y == 0) return;
+  context.to_pixels = context.to_pixels * node.LocalTransform();
+  context.blend = node.blend;
+  if (node.crop) {
+    context.clip = context.clip.Within(PixelBox::Of(BoundsOf(*node.crop, context.to_pixels)));
+    if (node.crop->w <= 0 || node.crop->h <= 0 || context.clip.empty()) return;
+  }
+
+  const std::vector<Node*>& children = node.ChildrenInDrawOrder();
+  auto child = children.begin();
+  for (; child != children.end() && (*child)->pos_z < 0; ++child) DrawTree(**child, context);
+  DrawObject(node, context);
+  for (; child != children.end(); ++child) DrawTree(**child, context);
+}
+
+void Renderer::DrawObject(const Node& node, Context context) {
+  context.to_pixels = context.to_pixels * Shift(node.drawoff);
+  if (node.text) return DrawText(*node.text, context);
+  if (node.clip && !node.clip->poses.empty()) return DrawPose(node, context);
+  if (!node.picture) return;
+  if (!node.grid_points.empty()) return DrawGrid(node, context);
+  if (node.kind != Kind::Particles) return DrawPicture(*node.picture, context);
+
+  for (const platform::Particle& particle : node.particles) {
+    Context speck = context;
+    speck.to_pixels = context.to_pixels * Transform::Of(particle.pos, 0, {particle.scale, particle.scale});
+    speck.tint.a *= particle.alp;
+    DrawPicture(*node.picture, speck);
+  }
+}
+
+void Renderer::DrawPose(const Node& node, Context context) {
+  const platform::Pose pose = node.clip->PoseAt(node.frame);
+  const Picture* picture = pose.res.empty() ? node.picture : platform_.pictures().Find(pose.res);
+  context.to_pixels = context.to_pixels * Transform::Of(pose.offset, pose.ang, pose.scale);
+  context.tint.a *= pose.alp;
+  if (picture) DrawPicture(*picture, context, pose.sweep);
+}
+
+void Renderer::DrawPicture(const Picture& picture, const Context& context, double sweep) {
+  const Rect area = Rect::Around({}, picture.size);
+  if (context.tint.a < FAINTEST || sweep <= 0) return;
+  if (PixelBox::Of(BoundsOf(area, context.to_pixels)).Within(context.clip).empty()) return;
+
+  const bool padded = !IsUpright(context.to_pixels);
+  const Image* image = PictureImage(picture, RasterScale(picture.size, context), padded, sweep);
+  if (!image) return;
+  const Rect painted = padded ? Rect{1, 1, image->size().x - 2, image->size().y - 2} : image->rect();
+  DrawImage(*image, image->rect(), context, Snapped(context.to_pixels * Stretch(painted, area), image->size()));
+}
+
+void Renderer::DrawGrid(const Node& node, const Context& context) {
+  const Picture& picture = *node.picture;
+  const Image* image = PictureImage(picture, scale_, false, 1);
+  if (!image) return;
+  const Vec2 corner = picture.corner == Vec2{} ? picture.size * (1.0 / 3) : picture.corner;
+  const auto edges = SliceEdges(image->rect(), {corner.x * image->size().x / picture.size.x, corner.y * image->size().y / picture.size.y});
+  for (int row = 0; row < 3; ++row) {
+    for (int column = 0; column < 3; ++column) {
+      const Vec2* point = &node.grid_points[row * 4 + column];
+      const Transform cell{point[1] - point[0], point[4] - point[0], point[0]};
+      const Rect part = Slice(edges, column, row);
+      DrawImage(*image, part, context, context.to_pixels * cell * Stretch(part, {0, 0, 1, 1}));
+    }
+  }
+}
+
+void Renderer::DrawText(const platform::TextState& text, const Context& context) {
+  if (!text.layout) return;
+  const platform::TextStyle& style = text.style;
+  const auto draw = [&](const std::string& run, Vec2 top_left, Color color) {
+    Context inked = context;
+    if (style.shadow) {
+      const double offset = std::max(1.0, style.font.size * SHADOW_OFFSET);
+      inked.tint = context.tint * TEXT_SHADOW * Color{.a = color.a};
+      DrawRun(run, style.font, top_left + Vec2{offset, offset}, inked);
+    }
+    inked.tint = context.tint * color;
+    DrawRun(run, style.font, top_left, inked);
+  };
+  for (const platform::TextRun& run : text.layout->runs) draw(run.text, run.top_left, run.color.value_or(style.color));
+
+  if (text.focused && std::fmod(platform_.now(), CARET_PERIOD) < CARET_PERIOD / 2) {
+    // An empty field has no line yet; the caret stands where a first letter would.
+    const std::string caret = "|";
+    const auto& runs = text.layout->runs;
+    const Vec2 end = runs.empty() ? LayOutText(caret, style, fonts_).runs.front().top_left
+                                  : runs.back().top_left + Vec2{fonts_.Width(runs.back().text, style.font), 0};
+    draw(caret, end, style.color);
+  }
+}
+
+void Renderer::DrawRun(const std::string& run, const platform::Font& font, Vec2 top_left, const Context& context) {
+  // No letter is wider than two of the font's size, which is enough to pass over lines that have scrolled away.
+  const Rect most{top_left.x, top_left.y, 2 * font.size * run.size(), 2 * font.size};
+  if (PixelBox::Of(BoundsOf(most, context.to_pixels)).Within(context.clip).empty()) return;
+
+  const double scale = RasterScale({font.size, font.size}, context);
+  const platform::Font in_pixels{font.size * scale, font.bold, font.serif};
+  const Image* image = images_.Get({run, ImageCache::Key::Kind::Text, in_pixels.size, font.serif * 2 + font.bold},
+                                   [&] { return fonts_.DrawText(run, in_pixels); });
+  if (!image) return;
+  const Transform place = context.to_pixels * Transform::Of(top_left, 0, {1 / scale, 1 / scale});
+  DrawImage(*image, image->rect(), context, Snapped(place, image->size()));
+}
+
+void Renderer::DrawImage(const Image& image, Rect source, const Context& context, Transform place) {
+  if (!std::isnormal(place.determinant())) return;
+  const auto corrected = [this](double value) { return std::pow(std::clamp(value, 0.0, 1.0), 1 / gamma_); };
+  const Color& tint = context.tint;
+  canvas_.Draw(image, {source, place, {corrected(tint.r), corrected(tint.g), corrected(tint.b), tint.a}, context.blend, context.clip});
+}
+
+const Image* Renderer::PictureImage(const Picture& picture, double scale, bool padded, double sweep) {
+  const int steps = std::lround(std::min(sweep, 1.0) * SWEEP_STEPS);
+  return images_.Get({picture.res, ImageCache::Key::Kind::Picture, scale, steps * 2 + padded}, [&] {
+    const bool whole = steps == SWEEP_STEPS;
+    Bitmap bitmap = whole && !padded ? painter_.PaintCompact(picture, scale) : painter_.Paint(picture, scale);
+    if (!whole) bitmap.KeepSector(static_cast<double>(steps) / SWEEP_STEPS);
+    bitmap.ApplyGamma(gamma_);
+    if (padded) return bitmap.Padded();
+    return bitmap;
+  });
+}
+
+// One of a few scales, so that an object which grows or shrinks is not painted anew for every frame.
+double Renderer::RasterScale(Vec2 size, const Context& context) const {
+  if (std::max(size.x, size.y) > LARGEST_REPAINTED) return std::min(scale_, std::sqrt(MOST_PIXELS / (size.x * size.y)));
+  const Transform& to_pixels = context.to_pixels;
+  const double zoom = std::max(Distance(to_pixels.x_axis, {}), Distance(to_pixels.y_axis, {})) / scale_;
+  return scale_ * (zoom > 1.3 ? 2 : zoom > 0.55 ? 1 : zoom > 0.27 ? 0.5 : 0.25);
+}
+
+}  // namespace desktop
