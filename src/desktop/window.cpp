@@ -1,0 +1,189 @@
+#include "desktop/window.h"
+
+#include <chrono>
+#include <thread>
+
+#include "desktop/cursors.h"
+#include "desktop/input.h"
+#include "desktop/offscreen.h"
+#include "desktop/renderer.h"
+#include "desktop/screen.h"
+#include "desktop/sdl.h"
+#include "desktop/speakers.h"
+#include "platform/display.h"
+#include "platform/keyboard.h"
+#include "platform/message_bus.h"
+#include "platform/messages.h"
+#include "platform/os_services.h"
+#include "platform/platform.h"
+
+namespace desktop {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using Seconds = std::chrono::duration<double>;
+using platform::FIELD_HEIGHT;
+using platform::FIELD_WIDTH;
+using platform::WIDEST_FIELD;
+
+// After a stall the game goes on from where it was, instead of jumping ahead.
+constexpr double LONGEST_TICK = 0.1;
+constexpr int USUAL_REFRESH_RATE = 60;
+// Where vsync does not pace the frames, sleeping does. It ends a little early, so as never to make vsync miss one.
+constexpr double SLEPT_SHARE = 0.9;
+constexpr int SMALLEST_WIDTH = 640;
+constexpr int SMALLEST_HEIGHT = 480;
+
+// The connection to the display.
+struct Video {
+  Video() {
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) ThrowSdlError("cannot open the display");
+    // SDL's last resort is a driver that shows nothing, and a game that nobody can see or close.
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    if ((driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
+      throw std::runtime_error("cannot open the display");
+    }
+  }
+  ~Video() { SDL_Quit(); }
+};
+
+Owned<SDL_Window, SDL_DestroyWindow> OpenWindow(platform::Display& display, const std::string& title) {
+  SDL_Rect screen{0, 0, static_cast<int>(WIDEST_FIELD), static_cast<int>(FIELD_HEIGHT)};
+  SDL_GetDisplayBounds(0, &screen);
+  SDL_Rect usable = screen;
+  SDL_GetDisplayUsableBounds(0, &usable);
+  display.SetScreenSize({static_cast<double>(screen.w), static_cast<double>(screen.h)});
+  if (screen.w < FIELD_WIDTH || screen.h < FIELD_HEIGHT) display.ForceFullscreen();
+
+  const double height = std::min<double>(FIELD_HEIGHT, usable.h);
+  const double width = std::min<double>(WIDEST_FIELD * height / FIELD_HEIGHT, usable.w);
+  const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN;
+  Owned<SDL_Window, SDL_DestroyWindow> window(
+      SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags));
+  if (!window) ThrowSdlError("cannot open a window");
+  SDL_SetWindowMinimumSize(window.get(), SMALLEST_WIDTH, SMALLEST_HEIGHT);
+  return window;
+}
+
+std::unique_ptr<Screen> OpenScreen(SDL_Window* window) {
+  auto screen = OpenGpuScreen(window);
+  return screen ? std::move(screen) : OpenSoftwareScreen(window);
+}
+
+class Window : platform::DisplayBackend {
+ public:
+  Window(platform::Platform& platform, Fonts& fonts, const WindowOptions& options)
+      : platform_(platform), fonts_(fonts), options_(options) {
+    if (platform.display().fullscreen()) SetFullscreen(true);
+    SDL_ShowWindow(window_.get());
+    SDL_StopTextInput();
+    FitViewport();
+
+    platform.display().Connect(*this);
+    platform.mixer().Connect(speakers_);
+    platform.os().Connect({.documents_dir = options.documents_dir,
+                           .export_picture = [this](std::string_view res, const std::filesystem::path& file) {
+                             return renderer_.painter().Export(res, file);
+                           }});
+  }
+
+  void Run() {
+    Clock::time_point last_tick = Clock::now();
+    while (!platform_.os().quit_requested()) {
+      const Clock::time_point now = Clock::now();
+      const double seconds = Seconds(now - std::exchange(last_tick, now)).count();
+      HandleEvents();
+      platform_.Advance(std::min(seconds, LONGEST_TICK));
+      platform_.display().CountFrame(seconds);
+      Draw();
+      std::this_thread::sleep_until(now + Seconds(SLEPT_SHARE / RefreshRate()));
+    }
+  }
+
+ private:
+  bool SetFullscreen(bool on) override {
+    return SDL_SetWindowFullscreen(window_.get(), on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0;
+  }
+
+  int RefreshRate() const {
+    SDL_DisplayMode mode{};
+    SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(window_.get()), &mode);
+    return mode.refresh_rate > 0 ? mode.refresh_rate : USUAL_REFRESH_RATE;
+  }
+
+  void FitViewport() {
+    const Vec2 size = screen_->size();
+    if (size.x <= 0 || size.y <= 0) return;
+    platform_.display().SetWindowSize(size);
+    viewport_ = Viewport::Fit(size, platform_.display().width());
+  }
+
+  void HandleEvents() {
+    int width = 0, height = 0;
+    SDL_GetWindowSize(window_.get(), &width, &height);
+    for (SDL_Event event; SDL_PollEvent(&event);) {
+      if (event.type == SDL_QUIT) platform_.os().Quit();
+      if (event.type == SDL_RENDER_DEVICE_RESET) renderer_.ForgetImages();
+      input_.Handle(event, viewport_, {static_cast<double>(width), static_cast<double>(height)});
+    }
+
+    // Text input brings up the input method or the on-screen keyboard, so it is on only while a field wants it.
+    const bool typing = platform_.keyboard().IsTyping();
+    if (typing && !SDL_IsTextInputActive()) SDL_StartTextInput();
+    if (!typing && SDL_IsTextInputActive()) SDL_StopTextInput();
+  }
+
+  void Draw() {
+    if (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_MINIMIZED) return;
+    FitViewport();
+    renderer_.DrawFrame(viewport_);
+    screen_->Present();
+    cursors_.Update(viewport_.scale);
+    if (std::exchange(screenshot_wanted_, false)) {
+      // The game waits for the answer, whether or not the file could be written.
+      platform_.Guarded([this] { SaveScreenshot(); });
+      platform_.Guarded([this] { platform_.bus().Send(platform::ScreenshotSaved{}); });
+    }
+  }
+
+  void SaveScreenshot() {
+    std::filesystem::create_directories(options_.documents_dir);
+    for (int number = 1;; ++number) {
+      const auto file = options_.documents_dir / ("hidden-trail-screenshot-" + std::to_string(number) + ".png");
+      if (!std::filesystem::exists(file)) return Offscreen(platform_, fonts_).SavePng(file);
+    }
+  }
+
+  platform::Platform& platform_;
+  Fonts& fonts_;
+  WindowOptions options_;
+  Video video_;
+  Owned<SDL_Window, SDL_DestroyWindow> window_ = OpenWindow(platform_.display(), options_.title);
+  std::unique_ptr<Screen> screen_ = OpenScreen(window_.get());
+  Renderer renderer_{platform_, fonts_, screen_->canvas()};
+  Cursors cursors_{platform_, renderer_.painter()};
+  Speakers speakers_{platform_};
+  Input input_{platform_};
+  Viewport viewport_ = Viewport::Fit({FIELD_WIDTH, FIELD_HEIGHT}, FIELD_WIDTH);
+  bool screenshot_wanted_ = false;
+  platform::Subscription screenshot_requests_ =
+      platform_.bus().Subscribe<platform::SaveScreenshot>([this](auto&) { screenshot_wanted_ = true; });
+};
+
+}  // namespace
+
+void PlayInWindow(platform::Platform& platform, platform::Game& game, Fonts& fonts, const WindowOptions& options) {
+  Window window(platform, fonts, options);
+  platform.Launch(game);
+  try {
+    window.Run();
+  } catch (...) {
+    platform.Close();  // a failure of the window must not cost the player's progress
+    throw;
+  }
+  platform.Close();
+}
+
+}  // namespace desktop

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace platform {
+class Game;
+class Platform;
+}  // namespace platform
+
+namespace desktop {
+
+class Fonts;
+
+struct WindowOptions {
+  std::string title;
+  std::filesystem::path documents_dir;  // for the pictures and music that the player keeps, and for screenshots
+};
+
+// Launches the game in a real window, with sound, and returns when it has been closed. The platform must not be used
+// afterwards. Throws std::runtime_error when there is no display.
+void PlayInWindow(platform::Platform& platform, platform::Game& game, Fonts& fonts, const WindowOptions& options);
+
+}  // namespace desktop
