@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <thread>
+#include <utility>
 
 #include "desktop/cursors.h"
 #include "desktop/input.h"
