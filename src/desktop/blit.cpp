@@ -56,7 +56,8 @@ void Combine(const Pixel* top, int count, Blend blend, Pixel* out) {
     const auto add = [](uint32_t x, uint32_t y) { return std::min(x + y, 255u); };
     for (int i = 0; i < count; ++i) out[i] = PerChannel(top[i], out[i], add);
   } else if (blend == Blend::Multiply) {
-    for (int i = 0; i < count; ++i) out[i] = Multiplied(top[i], out[i]) + Weighted(out[i], FULL_WEIGHT - (top[i] >> 24));
+    for (int i = 0; i < count; ++i)
+      out[i] = Multiplied(top[i], out[i]) + Weighted(out[i], FULL_WEIGHT - (top[i] >> 24));
   } else {
     Pixel every = ~0u, any = 0;
     for (int i = 0; i < count; ++i) every &= top[i], any |= top[i];
@@ -78,7 +79,8 @@ bool IsWholePixelShift(const Transform& place) {
 void Draw(const Bitmap& source, const Blit& blit, Bitmap& target) {
   const Rect& part = blit.source;
   const Rect bounds = BoundsOf(part, blit.place);
-  const PixelBox box = PixelBox::Of({bounds.x - 1, bounds.y - 1, bounds.w + 2, bounds.h + 2}).Within(blit.clip).Within(target.box());
+  const PixelBox box =
+      PixelBox::Of({bounds.x - 1, bounds.y - 1, bounds.w + 2, bounds.h + 2}).Within(blit.clip).Within(target.box());
   if (source.empty() || box.empty() || !std::isnormal(blit.place.determinant())) return;
 
   const Pixel tint = ToPixel(blit.tint);

@@ -35,7 +35,8 @@ Grain::Grain() : noise_(SIDE * SIDE) {
         const int next = (knot + 1) & (cells - 1);
         const float left = upper[knot] + (lower[knot] - upper[knot]) * down;
         const float right = upper[next] + (lower[next] - upper[next]) * down;
-        for (int x = 0; x < cell; ++x) noise_[y * SIDE + knot * cell + x] += static_cast<int>(left + (right - left) * x / cell);
+        for (int x = 0; x < cell; ++x)
+          noise_[y * SIDE + knot * cell + x] += static_cast<int>(left + (right - left) * x / cell);
       }
     }
   }
@@ -56,7 +57,7 @@ void Brush::SetGradient(platform::Layer::Gradient kind, Rect bounds, const Trans
   using enum platform::Layer::Gradient;
   radial_ = kind == Radial;
   const Vec2 across{bounds.w, 0}, down{0, bounds.h}, corner{bounds.x, bounds.y};
-  const Transform from_gradient = to_pixels * (radial_         ? Transform{across * 0.5, down * 0.5, bounds.centre()}
+  const Transform from_gradient = to_pixels * (radial_          ? Transform{across * 0.5, down * 0.5, bounds.centre()}
                                                : kind == Across ? Transform{across, down, corner}
                                                                 : Transform{down, across, corner});
   if (!std::isnormal(from_gradient.determinant())) return;
@@ -73,7 +74,9 @@ void Brush::Shade(int y, int from, int count, Pixel* out) const {
   const float last = ramp_.size() - 1;
   const Vec2 start = to_gradient_.Apply({from + 0.5, y + 0.5}) * last, step = to_gradient_.x_axis * last;
   const float u = start.x, v = start.y, step_u = step.x, step_v = step.y;
-  const auto index = [last](float place) { return static_cast<Pixel>(static_cast<int>(std::min(std::max(place, 0.f), last) + 0.5f)); };
+  const auto index = [last](float place) {
+    return static_cast<Pixel>(static_cast<int>(std::min(std::max(place, 0.f), last) + 0.5f));
+  };
   if (ramp_.size() == 1 || (!radial_ && std::abs(step_u * count) < 0.5f)) {
     std::fill_n(out, count, ramp_[index(u)]);
     return;

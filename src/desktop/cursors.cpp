@@ -56,7 +56,8 @@ Cursors::~Cursors() = default;
 void Cursors::Update(double scale) {
   platform::Platform& platform = state_->platform;
   const platform::CursorLook& look = platform.cursors().look(platform.cursors().current());
-  const platform::Picture* picture = platform.display().system_cursor() ? nullptr : platform.pictures().Find(look.picture);
+  const platform::Picture* picture =
+      platform.display().system_cursor() ? nullptr : platform.pictures().Find(look.picture);
   const bool shown = picture || look.fallback != SystemCursor::None;
   SDL_ShowCursor(shown ? SDL_ENABLE : SDL_DISABLE);
   if (!shown) return;

@@ -73,7 +73,8 @@ void Input::Handle(const SDL_Event& event, const Viewport& viewport, Vec2 window
       SetPressed(event.type == SDL_MOUSEBUTTONDOWN);
       break;
     case SDL_MOUSEWHEEL:
-      if (platform_.info().IsPhoneOrTablet()) pointer.Pinch(pointer.position(), std::pow(PINCH_PER_NOTCH, event.wheel.y));
+      if (platform_.info().IsPhoneOrTablet())
+        pointer.Pinch(pointer.position(), std::pow(PINCH_PER_NOTCH, event.wheel.y));
       break;
     case SDL_MULTIGESTURE:
       pointer.Pinch(in_field(event.mgesture.x, event.mgesture.y), std::exp(event.mgesture.dDist * PINCH_PER_SPREAD));

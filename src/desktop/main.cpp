@@ -41,7 +41,8 @@ int main(int argc, char** argv) {
 
   CLI::App command("Hidden Trail, a hidden-object puzzle adventure.", "hidden-trail");
   command.set_version_flag("--version", std::string(TITLE) + " " HIDDEN_TRAIL_VERSION);
-  command.add_option("--data-dir", options.data_dir, "Keep saves and settings here, not in the XDG folders")->type_name("DIR");
+  command.add_option("--data-dir", options.data_dir, "Keep saves and settings here, not in the XDG folders")
+      ->type_name("DIR");
   command.add_option("--assets", options.asset_dirs, "The game's assets; several folders are searched in order")
       ->check(CLI::ExistingDirectory);
   command.add_option("--seed", options.seed, "Make the game's chance repeatable");

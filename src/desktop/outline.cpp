@@ -48,7 +48,8 @@ std::vector<Vec2> Outline::RoundedBox(Vec2 centre, Vec2 size, Vec2 radii) const 
   constexpr std::array<Vec2, 4> CORNERS{{{1, 1}, {-1, 1}, {-1, -1}, {1, -1}}};
   std::vector<Vec2> points;
   for (size_t quarter = 0; quarter < CORNERS.size(); ++quarter) {
-    const Vec2 pivot = centre + Vec2{CORNERS[quarter].x * (size.x / 2 - radii.x), CORNERS[quarter].y * (size.y / 2 - radii.y)};
+    const Vec2 pivot =
+        centre + Vec2{CORNERS[quarter].x * (size.x / 2 - radii.x), CORNERS[quarter].y * (size.y / 2 - radii.y)};
     for (int i = 0; i <= chords; ++i) {
       const double angle = (quarter + static_cast<double>(i) / chords) * platform::PI / 2;
       points.push_back(pivot + Vec2{radii.x * std::cos(angle), radii.y * std::sin(angle)});

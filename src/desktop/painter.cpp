@@ -30,7 +30,9 @@ Vec2 PixelsFor(Vec2 size, double scale) {
 
 double ScaleOf(const Transform& transform) { return std::sqrt(std::abs(transform.determinant())); }
 
-Rect Grown(Rect rect, double margin) { return {rect.x - margin, rect.y - margin, rect.w + 2 * margin, rect.h + 2 * margin}; }
+Rect Grown(Rect rect, double margin) {
+  return {rect.x - margin, rect.y - margin, rect.w + 2 * margin, rect.h + 2 * margin};
+}
 
 Rect BoundsOfPoints(const std::vector<Vec2>& points) {
   if (points.empty()) return {};
@@ -78,7 +80,9 @@ platform::TextLayout LayOutLabel(const Layer& layer, platform::Platform& platfor
 
 }  // namespace
 
-Bitmap Painter::Paint(const Picture& picture, double scale) { return PaintInto(picture, PixelsFor(picture.size, scale)); }
+Bitmap Painter::Paint(const Picture& picture, double scale) {
+  return PaintInto(picture, PixelsFor(picture.size, scale));
+}
 
 Bitmap Painter::PaintCompact(const Picture& picture, double scale) {
   const bool flat = IsFlat(picture) && FindFile(picture.res).empty();
@@ -163,7 +167,8 @@ void Painter::PaintBlurred(const Layer& layer, const Transform& to_pixels, Bitma
 
   const double shrink = std::max(1.0, deviation / WORKING_BLUR);
   Bitmap small(std::ceil(box.width() / shrink), std::ceil(box.height() / shrink));
-  const Rect area{static_cast<double>(box.left), static_cast<double>(box.top), small.width() * shrink, small.height() * shrink};
+  const Rect area{static_cast<double>(box.left), static_cast<double>(box.top), small.width() * shrink,
+                  small.height() * shrink};
   PaintLayer(layer, Stretch(area, small.rect()) * to_pixels, small);
   small.Blur(deviation / shrink);
   Stamp(small, area, {}, {}, target);
@@ -234,7 +239,8 @@ void Painter::PaintUse(const Layer& layer, const Transform& to_pixels, Bitmap& t
   const auto from = SliceEdges(source.rect(), used->corner * scale), to = SliceEdges(area, used->corner);
   for (int cell = 0; cell < 9; ++cell) {
     const Rect part = Slice(from, cell % 3, cell / 3);
-    Draw(source, {part, to_pixels * Stretch(part, Slice(to, cell % 3, cell / 3)), TintOf(layer), {}, target.box()}, target);
+    Draw(source, {part, to_pixels * Stretch(part, Slice(to, cell % 3, cell / 3)), TintOf(layer), {}, target.box()},
+         target);
   }
 }
 

@@ -37,7 +37,8 @@ bool IsUpright(const Transform& transform) {
 
 // An image that is drawn within a pixel of its own size is laid on whole pixels, which is sharper and much faster.
 Transform Snapped(const Transform& place, Vec2 size) {
-  if (!IsUpright(place) || std::abs(place.x_axis.x - 1) * size.x > 0.51 || std::abs(place.y_axis.y - 1) * size.y > 0.51) {
+  if (!IsUpright(place) || std::abs(place.x_axis.x - 1) * size.x > 0.51 ||
+      std::abs(place.y_axis.y - 1) * size.y > 0.51) {
     return place;
   }
   const Vec2 corner = place.Apply(size * 0.5) - size * 0.5;
@@ -121,7 +122,8 @@ void Renderer::DrawGrid(const Node& node, const Context& context) {
   const Image* image = PictureImage(picture, scale_, false, 1);
   if (!image) return;
   const Vec2 corner = picture.corner == Vec2{} ? picture.size * (1.0 / 3) : picture.corner;
-  const auto edges = SliceEdges(image->rect(), {corner.x * image->size().x / picture.size.x, corner.y * image->size().y / picture.size.y});
+  const auto edges = SliceEdges(
+      image->rect(), {corner.x * image->size().x / picture.size.x, corner.y * image->size().y / picture.size.y});
   for (int row = 0; row < 3; ++row) {
     for (int column = 0; column < 3; ++column) {
       const Vec2* point = &node.grid_points[row * 4 + column];
@@ -175,7 +177,9 @@ void Renderer::DrawImage(const Image& image, Rect source, const Context& context
   if (!std::isnormal(place.determinant())) return;
   const auto corrected = [this](double value) { return std::pow(std::clamp(value, 0.0, 1.0), 1 / gamma_); };
   const Color& tint = context.tint;
-  canvas_.Draw(image, {source, place, {corrected(tint.r), corrected(tint.g), corrected(tint.b), tint.a}, context.blend, context.clip});
+  canvas_.Draw(
+      image,
+      {source, place, {corrected(tint.r), corrected(tint.g), corrected(tint.b), tint.a}, context.blend, context.clip});
 }
 
 const Image* Renderer::PictureImage(const Picture& picture, double scale, bool padded, double sweep) {

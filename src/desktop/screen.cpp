@@ -58,7 +58,8 @@ class GpuScreen : public Screen, Canvas {
       const Vec2 source{blit.source.x + blit.source.w * across, blit.source.y + blit.source.h * down};
       const Vec2 at = blit.place.Apply(source);
       return SDL_Vertex{{static_cast<float>(at.x), static_cast<float>(at.y)},
-                        {static_cast<Uint8>(tint >> 16), static_cast<Uint8>(tint >> 8), static_cast<Uint8>(tint), static_cast<Uint8>(tint >> 24)},
+                        {static_cast<Uint8>(tint >> 16), static_cast<Uint8>(tint >> 8), static_cast<Uint8>(tint),
+                         static_cast<Uint8>(tint >> 24)},
                         {static_cast<float>(source.x / image.size().x), static_cast<float>(source.y / image.size().y)}};
     };
     const std::array corners{vertex(0, 0), vertex(1, 0), vertex(1, 1), vertex(0, 1)};

@@ -87,7 +87,8 @@ bool Speakers::HasDevice() const {
 
 void Speakers::Play(const platform::Sound& sound, const std::filesystem::path& file) {
   if (!HasDevice()) return;
-  const bool played = sound.channel == Channel::Soundtrack ? state_->PlayMusic(sound, file) : state_->PlayChunk(sound, file);
+  const bool played =
+      sound.channel == Channel::Soundtrack ? state_->PlayMusic(sound, file) : state_->PlayChunk(sound, file);
   if (!played) state_->platform.ReportFault("cannot play " + file.string() + ": " + Mix_GetError());
 }
 
