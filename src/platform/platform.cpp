@@ -133,6 +133,7 @@ void Platform::Advance(double seconds) {
   scene().Advance(seconds);
   transporter().Advance(seconds);
   pointer().Update();
+  if (services_->game) Guarded([this] { services_->game->AfterTick(); });
   services_->SwitchLevelIfAsked();
 }
 

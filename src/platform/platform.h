@@ -40,6 +40,8 @@ class Game {
   // The scene is empty at each start. EndLevel comes before every further start, while the scene still stands.
   virtual void Start(const LevelRequest& request) = 0;
   virtual void EndLevel() = 0;
+  // Every callback of the tick has run.
+  virtual void AfterTick() {}
 };
 
 struct PlatformOptions {

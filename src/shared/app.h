@@ -5,11 +5,17 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "platform/message_bus.h"
 #include "platform/platform.h"
 #include "shared/profile_state.h"
 
 class Level;
+
+namespace common {
+class CoreMessages;
+}
 
 // A level's start module: adds its widgets and hands its locations to the core.
 using LevelStart = std::function<void(Level& level, const std::optional<std::string>& parameter)>;
@@ -23,15 +29,34 @@ class App final : public platform::Game {
   ~App() override;
 
   void Start(const platform::LevelRequest& request) override;
+  void AfterTick() override;
   void EndLevel() override;
 
   platform::Platform& platform() const { return platform_; }
-  ProfileState& state() { return state_; }
   Level* level() const { return level_.get(); }  // null between levels
 
+  ProfileState& state() {
+    state_touched_ = true;
+    return state_;
+  }
+  // `owner` is the profile that the state is saved for; with an empty one it is never saved.
+  void ReplaceState(ProfileState state, std::string owner);
+  void SaveState();
+
  private:
+  bool WaitsForExpansionData();
+  void OnClosing();
+  void OnScriptError(const std::string& what);
+  void TakeCheckpoint();
+
   platform::Platform& platform_;
   LevelCatalog levels_;
   ProfileState state_;
+  std::string owner_;
+  // The state as it last stood between two actions. Closing the application in the middle of one stores this.
+  ProfileState checkpoint_;
+  bool state_touched_ = false;  // since the checkpoint
   std::unique_ptr<Level> level_;
+  std::unique_ptr<common::CoreMessages> messages_;
+  std::vector<platform::Subscription> subscriptions_;
 };

@@ -45,6 +45,7 @@ class Navigation : public Module {
   };
 
   void StartNextTrip();
+  void PrepareRoom(const std::string& room_name);
 
   std::deque<Trip> trips_;  // the first is under way
   std::string last_played_;

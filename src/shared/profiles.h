@@ -22,17 +22,21 @@ class Profiles : public Module {
   void ProfileSet(std::string_view name);
   // Makes the profile current and stores the defaults for it, without reading its save.
   void ProfileSetFresh(std::string_view name);
-  // Loads and applies the current profile. Without one, or with a damaged one, it opens the dialog that leads on.
+  // Loads and applies the store's current profile. Without one, or with a damaged one, it leaves the defaults in memory
+  // and opens the dialog that leads on.
   void ProfileCheck();
 
-  // Makes sure that the state in memory is the current profile's. False when its save cannot be read.
+  // Replaces the state in memory by the current profile's save. False, and nothing changes, when there is none to read.
   bool Load();
   // Stores the state in memory for the profile that it belongs to. A failed write is reported on the log.
   void Save();
 
  private:
-  bool Read(const std::string& name);
+  void ResetState(std::string owner);
 };
+
+// What a new profile starts with.
+ProfileState NewProfileState();
 
 // Without leading and trailing blanks.
 std::string ProfileNameTrim(std::string_view name);

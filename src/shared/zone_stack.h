@@ -30,18 +30,19 @@ class ZoneStack : public Module {
 
   // `options.from` has been filled in.
   void Open(const std::string& zone, const ZoneOptions& options);
-  void Close();
-  void CloseAll();
+  // A zone that is not open is left alone.
+  void Close(const std::string& zone);
 
   // True from the start of the first zone's opening to the end of the last one's closing.
   bool IsAnyShown() const { return !stack_.empty(); }
 
  private:
+  enum class State { Opening, Open, Closing };
+
   struct Shown {
     std::string zone;
     Vec2 from;
-    bool opening = true;
-    bool closing = false;
+    State state = State::Opening;
   };
 
   std::vector<Shown>::iterator Find(std::string_view zone);
@@ -49,6 +50,7 @@ class ZoneStack : public Module {
   void EndOpening(const std::string& zone);
   void EndClosing(const std::string& zone);
   void Restack();
+  void AfterAnimation(const std::string& zone, Callback on_end);
   void RunHook(const std::string& zone, Callback ZoneHooks::*hook);
 
   std::vector<Shown> stack_;  // bottom first

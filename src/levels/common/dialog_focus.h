@@ -1,18 +1,10 @@
 #pragma once
 
-#include <string>
 #include <string_view>
-#include <vector>
 
 #include "shared/module.h"
 
 namespace common_impl {
-
-// The time of a whole focus fade, in seconds.
-inline constexpr double ANIMTIME = 0.3;
-
-// Fades a focus glow from where it is, at a steady speed, so that a fade can turn back half way.
-void FadeFocus(const Obj& glow, bool in, Callback on_end = {});
 
 enum class FocusSound { Play, Silent };
 
@@ -42,7 +34,7 @@ class DialogFocus : public Module {
  private:
   Obj ButtonGlow(std::string_view button) const;
   void EnterLabelled(const Obj& label, const Obj& glow);
-  void LeaveLabelled(const Obj& label, const Obj& glow);
+  void LeaveLabelled(const Obj& glow);
   void PlayGuidance();
 
   Obj lit_label_;

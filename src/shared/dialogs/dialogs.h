@@ -4,12 +4,14 @@
 #include <string>
 #include <string_view>
 
+#include "platform/phone_bridge.h"
 #include "shared/module.h"
 
 // Where a dialog grows from.
 enum class DialogFrom { Centre, Cursor };
 
-// A button of a notice. Its caption is the text "str_common_<text>"; without an action it only closes the notice.
+// A button of a notice. Its caption is the text "str_common_<text>"; it closes the notice, and then runs its action if
+// it has one.
 struct NoticeButton {
   std::string text;  // empty for no button
   Callback func;
@@ -42,7 +44,6 @@ class Dialogs : public Module {
   ~Dialogs() override;
 
   void ShowNotice(std::string_view kind, DialogFrom from = DialogFrom::Centre);
-  void CloseNotice();
   // The kind lasts for the level.
   void AddNotice(std::string_view kind, Notice notice);
 
@@ -66,6 +67,9 @@ class Dialogs : public Module {
 
  private:
   struct All;
+
+  void OpenPage(platform::PhonePage page);
+
   std::unique_ptr<All> all_;
 };
 

@@ -4,9 +4,9 @@
 #include "platform/messages.h"
 #include "platform/module_loader.h"
 
-void FadeFocus(const Obj& focus, bool on, double full_time) {
+void FadeFocus(const Obj& focus, bool on, double full_time, Callback on_end) {
   const double way = on ? 1 - focus.alp() : focus.alp();
-  focus.FadeTo(on ? 1 : 0, way * full_time, {}, on ? Ease::Out : Ease::In);
+  focus.FadeTo(on ? 1 : 0, way * full_time, std::move(on_end), on ? Ease::Out : Ease::In);
 }
 
 void Look::Load(std::string_view scene_file) {

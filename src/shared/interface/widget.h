@@ -61,7 +61,7 @@ inline constexpr double MOUSE_OVER_ANIM_TIME = 0.3;
 inline constexpr double WIDGET_FADE_TIME = 0.6;
 
 // Fades a button's glow in or out. A glow that is part of the way there takes only the rest of the time.
-void FadeFocus(const Obj& focus, bool on, double full_time = MOUSE_OVER_ANIM_TIME);
+void FadeFocus(const Obj& focus, bool on, double full_time = MOUSE_OVER_ANIM_TIME, Callback on_end = {});
 
 // A piece of the interface. It bears the name of its root object, which has no picture or hit area of its own.
 class Widget : public Module {

@@ -13,6 +13,7 @@
 #include "shared/interface/task_panel.h"
 
 // Window stack.
+#include "shared/interface/window_stack.h"
 
 // Buttons, frames and overlays.
 
@@ -44,6 +45,7 @@ std::unique_ptr<Widget> MakeWidget(Level& level, InterfaceWidget id) {
     case InterfaceWidget::Dialog_Task: return make_unique<DialogTask>(level, "int_dialog_task");
 
     // Window stack.
+    case InterfaceWidget::Window: return make_unique<WindowStack>(level, "int_window");
 
     // Buttons, frames and overlays.
 

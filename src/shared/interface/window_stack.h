@@ -11,7 +11,7 @@
 class WindowStack : public Widget {
  public:
   static constexpr InterfaceWidget ID = InterfaceWidget::Window;
-  explicit WindowStack(Level& level) : Widget(level, "int_window") {}
+  using Widget::Widget;
 
   // A window that is open stays as it is.
   void Show(WindowRequest request);
@@ -24,8 +24,7 @@ class WindowStack : public Widget {
   bool GetIntShown();
 
  private:
-  void Shade(const Obj& window, bool shaded);
-  void GiveInputToTop();
+  void GiveInputIfOnTop(const std::string& window_name);
   bool BackOutOfOverlay();
 
   std::vector<WindowRequest> stack_;  // the top window last

@@ -1,0 +1,80 @@
+#include "levels/common/progress.h"
+
+#include <algorithm>
+
+#include "levels/common/collectibles.h"
+#include "platform/debug_log.h"
+#include "platform/module_loader.h"
+#include "platform/phone_bridge.h"
+#include "shared/chapter_loader.h"
+#include "shared/level.h"
+#include "shared/location.h"
+#include "shared/navigation.h"
+
+namespace common_impl {
+
+namespace {
+
+// Each chapter of the main story has its photo; the bonus chapter and the mystery room share the last.
+int PhotoOf(std::string_view chapter) {
+  for (int photo = 1; photo < Collectibles::CHAPTERS; ++photo) {
+    if (chapter == Join("level", photo)) return photo;
+  }
+  return Collectibles::CHAPTERS;
+}
+
+}  // namespace
+
+ProgressSlot& Progress::slot() const { return state().progress[chapter().current().value_or(state().currentprogress)]; }
+
+ProgressEntry* Progress::Find(std::string_view flag) const {
+  auto& flags = slot().flags;
+  const auto found = flags.find(flag);
+  return found == flags.end() ? nullptr : &found->second;
+}
+
+ProgressEntry& Progress::Entry(std::string_view flag) {
+  if (ProgressEntry* entry = Find(flag)) return *entry;
+  const std::string complaint = Join("the flag \"", flag, "\" is not in the chapter's progress table");
+  platform().log().Write(complaint);
+  platform().ReportFault(complaint);
+  return slot().flags[std::string(flag)];
+}
+
+void Progress::SetEventDone(std::string_view flag) {
+  Entry(flag).done = true;
+  if (!platform().info().IsPhoneOrTablet()) return;
+  const std::string verb = GetObjectPrefix(flag);
+  if (verb == "opn") platform().phone().SendUsageEvent(platform::UsageEvent::LocationOpened, GetObjectName(flag));
+  if (verb == "get") platform().phone().SendUsageEvent(platform::UsageEvent::ObjectTaken, GetObjectName(flag));
+}
+
+void Progress::SetEventStart(std::string_view flag) { Entry(flag).start = true; }
+
+bool Progress::IsEventDone(std::string_view flag) const {
+  const ProgressEntry* entry = Find(flag);
+  return entry && entry->done;
+}
+
+bool Progress::IsEventStart(std::string_view flag) const {
+  const ProgressEntry* entry = Find(flag);
+  return entry && entry->start;
+}
+
+bool Progress::IsAllEventsDoneZz(std::string_view room_name, std::string_view zone) const {
+  const Location* location = level().FindLocation(room_name);
+  if (!location) return false;
+  const auto flags = location->room_events.find(zone);
+  return flags != location->room_events.end() &&
+         std::ranges::all_of(flags->second, [this](const std::string& flag) { return IsEventDone(flag); });
+}
+
+void Progress::CheckZz(std::string_view room_name, std::string_view zone, std::optional<int> fragment) {
+  if (!IsAllEventsDoneZz(room_name, zone)) return;
+  if (fragment && !collectibles().IsGetCollect(Collectibles::FragmentName(PhotoOf(chapter().name()), *fragment)))
+    return;
+  obj(Join("gzz_", GetObjectName(room_name), "_", GetObjectName(zone))).Delete();
+  if (!platform().loader().IsLevelLoading()) navigation().CloseSubRoom();
+}
+
+}  // namespace common_impl

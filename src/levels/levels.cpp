@@ -1,0 +1,4 @@
+#include "levels/levels.h"
+
+// The only place that names the start modules.
+LevelCatalog GameLevels() { return {}; }

@@ -1,0 +1,127 @@
+#include "shared/app.h"
+
+#include <utility>
+
+#include "levels/common/audio.h"
+#include "platform/debug_log.h"
+#include "platform/messages.h"
+#include "platform/module_loader.h"
+#include "platform/phone_bridge.h"
+#include "platform/pointer_input.h"
+#include "platform/profile_store.h"
+#include "platform/string_table.h"
+#include "shared/chapter_loader.h"
+#include "shared/core.h"
+#include "shared/core_messages.h"
+#include "shared/interface/interface.h"
+#include "shared/level.h"
+#include "shared/profiles.h"
+
+namespace {
+
+// The player can leave for the menu only between two actions, so these are the states that a save is rebuilt from.
+bool CanPressMenuButton(const Level& level) {
+  const auto* button = level.ui().Find<Widget>(InterfaceWidget::BtnMenu);
+  platform::PointerInput& pointer = level.platform().pointer();
+  if (!button || level.ui().IsInputLocked() || pointer.dragged().Exists()) return false;
+  for (Obj hit = pointer.ObjectAt(level.obj("obj_int_button_menu").ScreenPos()); hit.Exists(); hit = hit.parent()) {
+    if (hit == button->root()) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+App::App(platform::Platform& platform, LevelCatalog levels) : platform_(platform), levels_(std::move(levels)) {
+  ReplaceState(common::NewProfileState(), "");
+  platform::MessageBus& bus = platform_.bus();
+  subscriptions_ = {
+      bus.Subscribe<platform::ApplicationClosing>([this](const auto&) { OnClosing(); }),
+      bus.Subscribe<platform::ScriptError>([this](const auto& error) { OnScriptError(error.what); }),
+      bus.Subscribe<platform::StorageFailed>([this](const auto& failure) { platform_.log().Write(failure.what); }),
+      bus.Subscribe<platform::ExpansionCompleted>([this](const auto&) {
+        if (!level_) platform_.loader().SwitchLevel({});
+      }),
+  };
+}
+
+App::~App() = default;
+
+void App::Start(const platform::LevelRequest& request) {
+  for (const char* table : {"assets/strings", "assets/strings_ce", "assets/strings_scr"}) {
+    platform_.strings().Load(table);
+  }
+  platform_.loader().LoadTree("assets/shared/mod_common");
+  if (WaitsForExpansionData()) return;
+
+  level_ = std::make_unique<Level>(*this);
+  messages_ = std::make_unique<common::CoreMessages>(*level_);
+  messages_->SubscribeEvents();
+  level_->core().Init();
+
+  // The name may come from a save.
+  const std::string name = request.level.empty() ? "menu" : request.level;
+  if (const auto found = levels_.find(name); found != levels_.end()) {
+    found->second(*level_, request.parameter);
+    return;
+  }
+  platform_.ReportFault(Join("there is no level \"", name, "\""));
+  if (name != "menu") level_->core().LevelSwitch("menu", common::FROM_GAME);
+}
+
+bool App::WaitsForExpansionData() {
+  using platform::ExpansionState;
+  if (platform_.info().device != platform::Device::Android) return false;
+  const ExpansionState answer = platform_.phone().expansion_state();
+  platform_.log().Write(Join("public.Start need_download_obb = ", platform::NameOf(answer)));
+  if (answer != ExpansionState::Download && answer != ExpansionState::Error) return false;
+
+  platform::SceneGraph& scene = platform_.scene();
+  scene["spr_common_loading"].AttachTo(scene.level_layer());
+  if (answer == ExpansionState::Download) {
+    platform_.pointer().SetMultiTouch(false);
+    platform_.bus().Send(platform::AllowLevelZoom{false});
+  }
+  return true;
+}
+
+void App::AfterTick() {
+  if (state_touched_ && level_ && CanPressMenuButton(*level_)) TakeCheckpoint();
+}
+
+// The next level reloads the state, so saving it here is what carries it over the switch.
+void App::EndLevel() {
+  if (!level_) return;
+  if (level_->audio().volume_fade()) level_->audio().VolumeFadingOff();
+  SaveState();
+  messages_.reset();
+  level_.reset();
+}
+
+// The level's end follows at once, and saves.
+void App::OnClosing() {
+  if (!level_) return;
+  if (level_->chapter().current() && !CanPressMenuButton(*level_)) state_ = checkpoint_;
+  level_->core().ApplicationClose();
+}
+
+void App::OnScriptError(const std::string& what) {
+  platform_.log().Write(Join("Handle_Script_Error sError = \nwhat = '", what, "'\n"));
+}
+
+void App::ReplaceState(ProfileState state, std::string owner) {
+  state_ = std::move(state);
+  owner_ = std::move(owner);
+  TakeCheckpoint();
+}
+
+void App::SaveState() {
+  if (owner_.empty() || platform_.profiles().Current().name != owner_) return;
+  platform_.profiles().Save(platform::ToValue(state_));
+  TakeCheckpoint();  // closing must never go back behind a save
+}
+
+void App::TakeCheckpoint() {
+  checkpoint_ = state_;
+  state_touched_ = false;
+}

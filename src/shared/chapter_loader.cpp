@@ -1,0 +1,85 @@
+#include "shared/chapter_loader.h"
+
+#include "platform/cursor_manager.h"
+#include "platform/debug_log.h"
+#include "shared/core.h"
+#include "shared/event_queue.h"
+#include "shared/interface/interface.h"
+#include "shared/level.h"
+#include "shared/navigation.h"
+#include "shared/profiles.h"
+#include "shared/room_switcher.h"
+
+namespace common {
+
+void ChapterLoader::LevelLoad(ChapterTables tables, const std::optional<std::string>& key) {
+  tables_ = std::move(tables);
+  for (const ProgressRule& rule : tables_.progress_names_room) progress_names_.push_back(rule.flag);
+
+  if (tables_.inventory) {
+    inventory_ = &level().AddLocation(tables_.inventory(level()));
+    inventory_->LoadTree(Join("assets/levels/", name(), "/mod_", inventory_->name()));
+    inventory_->Init();
+  }
+  room_names_ = LoadLocations(name(), tables_.rooms);
+  LoadLocations("menu", tables_.menu_rooms);
+
+  if (profiles().Load()) {
+    RestoreProgress(key);
+  } else {
+    platform().log().Write("FATAL ERROR!!! Save doesn't exist!");
+  }
+  current_ = tables_.type;
+
+  for (const std::string& room_name : room_names_) level().FindLocation(room_name)->Load();
+  platform().cursors().Set(platform::Cursor::Default);
+  room().SetAutosave(true);
+  navigation().GotoStartRoom(tables_.start_room);
+}
+
+std::vector<std::string> ChapterLoader::LoadLocations(std::string_view level_name,
+                                                      std::span<const LocationFactory> factories) {
+  std::vector<std::string> names;
+  for (const LocationFactory& make : factories) {
+    Location& location = level().AddLocation(make(level()));
+    const std::string& module = names.emplace_back(location.name());
+    room().Define(location.LoadTree(Join("assets/levels/", level_name, "/", module, "/mod_", GetObjectName(module))));
+    location.Init();
+  }
+  return names;
+}
+
+void ChapterLoader::RestoreProgress(const std::optional<std::string>& key) {
+  core().UpdateGameMode();
+  state().currentprogress = tables_.type;
+  state().current_slot().common.chapter = name();
+  ui().InventoryAutoHideLoad();
+  ui().ButtonHintReload(state().current_slot().common.hinttimer);
+
+  if (const auto found = cheater_key_f_.find(key.value_or("")); found != cheater_key_f_.end()) {
+    ResetChapter(found->second);
+  }
+  for (const std::string& flag : progress_names_) {
+    const ProgressEntry& entry = state().current_slot().flags[flag];
+    if (entry.done || entry.start) events().AddSubscribersToQueue(flag);
+  }
+}
+
+void ChapterLoader::ResetChapter(const CheaterKey& key) {
+  ProgressSlot& slot = state().current_slot();
+  slot.common.currentroom = key.startroom;
+  bool done = !key.prg_elem.empty();
+  for (const std::string& flag : progress_names_) {
+    if (flag == key.prg_elem) done = false;
+    slot.flags[flag] = {.done = done, .start = done};
+  }
+}
+
+void ChapterLoader::SetCheaterKeyF(int number, CheaterKey key) { cheater_key_f_[Join(number)] = std::move(key); }
+
+const CheaterKey* ChapterLoader::FindCheaterKey(int number) const {
+  const auto found = cheater_key_f_.find(Join(number));
+  return found == cheater_key_f_.end() ? nullptr : &found->second;
+}
+
+}  // namespace common

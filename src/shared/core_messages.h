@@ -1,0 +1,27 @@
+#pragma once
+
+#include "platform/messages.h"
+#include "shared/module.h"
+
+namespace common {
+
+// Passes the widgets' clicks and the platform's notifications on to whoever acts on them.
+class CoreMessages : public Module {
+ public:
+  using Module::Module;
+
+  void SubscribeEvents();
+
+ private:
+  void ListenToWidgets();
+  void ListenToPlatform();
+  void OnGuideButton();
+  void OnMenuButton();
+  void OnDeveloperKey(int key);
+  void OnScreenModeChanged(const platform::ScreenModeChanged& change);
+
+  template <class Notification>
+  void Trace(const char* name);
+};
+
+}  // namespace common

@@ -1,0 +1,122 @@
+#include "shared/dialogs/add_profile_dialog.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "levels/common/touch.h"
+#include "platform/cursor_manager.h"
+#include "platform/phone_bridge.h"
+#include "platform/profile_store.h"
+#include "shared/core.h"
+#include "shared/dialogs/profile_dialog.h"
+#include "shared/profiles.h"
+
+namespace common {
+
+namespace {
+
+constexpr size_t MAX_NAME_LENGTH = 10;  // in characters
+constexpr std::string_view KEY_PREFIX = "wnd_dialog_addprofile_";
+// Phones lift the name's panel clear of the thumbs.
+constexpr double IOS_PANEL_Y = -200;
+constexpr double ANDROID_PANEL_Y = -120;
+
+bool StartsCharacter(char byte) { return (byte & 0xc0) != 0x80; }
+size_t Length(std::string_view text) { return std::ranges::count_if(text, StartsCharacter); }
+
+std::string FirstCharacters(std::string text, size_t count) {
+  size_t seen = 0;
+  text.erase(std::ranges::find_if(text, [&](char byte) { return StartsCharacter(byte) && ++seen > count; }),
+             text.end());
+  return text;
+}
+
+// Letters outside ASCII stay as they are.
+char Upper(char letter) { return letter >= 'a' && letter <= 'z' ? letter - 'a' + 'A' : letter; }
+
+void Flash(const Obj& key) {
+  for (const Prop channel : {Prop::ColorR, Prop::ColorG, Prop::ColorB}) {
+    key.Animate(channel, {{0, 1}, {0.15, 0.6}, {0.3, 1}});
+  }
+}
+
+}  // namespace
+
+void AddProfileDialog::Bind() {
+  BindButton("button_center", [this] { Down(); });
+  field().On(Trigger::Edited, [this] { Edited(); }).On(Trigger::Entered, [this] {
+    if (window().input()) Down();
+  });
+  for (const Obj& key : obj("wnd_dialog_addprofile_keyboard").children()) {
+    key.OnPress([this](const Obj& sender) { KeyTap(sender); })
+        .OnHover([this] { platform().cursors().Set(platform::Cursor::Hand); },
+                 [this] { platform().cursors().Set(platform::Cursor::Default); });
+  }
+  const platform::Device device = platform().info().device;
+  if (device == platform::Device::Ios) obj("spr_dialog_addprofile").SetPosY(IOS_PANEL_Y);
+  if (device == platform::Device::Android) obj("spr_dialog_addprofile").SetPosY(ANDROID_PANEL_Y);
+}
+
+std::string AddProfileDialog::Placeholder() const {
+  const std::string language = port().ios_lang();
+  return language == "fr" ? "JOUEUR" : language == "de" ? "SPIELER" : "PLAYER";
+}
+
+void AddProfileDialog::Open(DialogFrom from) {
+  core().LogTrace(Join("addprofile command = ", platform().profiles().List().empty() ? "new" : "add"));
+  Show(from);
+  holds_placeholder_ = true;
+  field().SetRawText(Placeholder()).SetFocus(true);
+  if (platform().info().IsPhoneOrTablet()) platform().phone().SendUsageEvent(platform::UsageEvent::NewProfileOpened);
+}
+
+void AddProfileDialog::KeyTap(const Obj& key) {
+  dialogs().PlayClickSound();
+  Flash(key);
+  const std::string sign = key.name().substr(KEY_PREFIX.size());
+  std::string typed = std::exchange(holds_placeholder_, false) ? "" : field().text();
+  if (sign == "backspace") {
+    if (!typed.empty()) typed = FirstCharacters(typed, Length(typed) - 1);
+  } else if (sign == "space") {
+    typed += ' ';
+  } else {
+    typed += typed.empty() ? Upper(sign.front()) : sign.front();
+  }
+  field().SetRawText(FirstCharacters(typed, MAX_NAME_LENGTH));
+}
+
+// The real keyboard has added to the text, or taken from it.
+void AddProfileDialog::Edited() {
+  std::string typed = field().text();
+  if (std::exchange(holds_placeholder_, false)) typed.erase(0, Placeholder().size());
+  field().SetRawText(FirstCharacters(typed, MAX_NAME_LENGTH));
+}
+
+void AddProfileDialog::Down() {
+  const std::string player = ProfileNameTrim(field().text());
+  if (player.empty()) return dialogs().ShowNotice("emptyfield", DialogFrom::Cursor);
+
+  platform::ProfileStore& store = platform().profiles();
+  const auto same = [&player](const std::string& other) { return std::ranges::equal(player, other, {}, Upper, Upper); };
+  if (std::ranges::any_of(store.List(), same) || !store.Add(player)) {
+    return dialogs().ShowNotice("existprofile", DialogFrom::Cursor);
+  }
+  profiles().ProfileSetFresh(player);
+  dialogs().profile().Refresh();
+  if (platform().info().IsPhoneOrTablet()) {
+    platform().phone().SendUsageEvent(platform::UsageEvent::ProfileCreated, player);
+  }
+  Close();
+}
+
+// Without any profile, nothing that is played could be saved.
+void AddProfileDialog::Back() {
+  if (!platform().profiles().List().empty()) Close();
+}
+
+void AddProfileDialog::Close() {
+  field().SetFocus(false);
+  Hide();
+}
+
+}  // namespace common

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string_view>
+
+#include "shared/dialogs/system_dialog.h"
+#include "shared/profile_state.h"
+
+namespace common {
+
+// The one notice window: a text and up to three buttons, chosen by kind from a table.
+class NoticeDialog : public SystemDialog {
+ public:
+  explicit NoticeDialog(Level& level);
+
+  void Add(std::string_view kind, Notice notice) { buttons_[std::string(kind)] = std::move(notice); }
+  // Replaces the notice that is open, if one is.
+  void Open(std::string_view kind, DialogFrom from);
+
+ private:
+  void Bind() override;
+  void Back() override;
+  void Answer(const NoticeButton& button);
+  void Quit();
+  void DeleteData();
+
+  ByName<Notice> buttons_;
+  Notice current_;
+};
+
+}  // namespace common

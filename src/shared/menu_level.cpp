@@ -1,0 +1,95 @@
+#include "shared/menu_level.h"
+
+#include <utility>
+
+#include "platform/audio_mixer.h"
+#include "platform/cursor_manager.h"
+#include "platform/debug_log.h"
+#include "platform/display.h"
+#include "platform/profile_store.h"
+#include "shared/chapter_loader.h"
+#include "shared/core.h"
+#include "shared/dialogs/dialogs.h"
+#include "shared/dialogs/game_mode_dialog.h"
+#include "shared/dialogs/options_dialog.h"
+#include "shared/dialogs/play_choice_dialog.h"
+#include "shared/dialogs/profile_dialog.h"
+#include "shared/dialogs/screen_mode_dialog.h"
+#include "shared/navigation.h"
+#include "shared/profiles.h"
+#include "shared/room_switcher.h"
+
+namespace common {
+
+void MenuLevel::MenuLoad(const std::optional<std::string>& parameter, const std::vector<LocationFactory>& rooms) {
+  if (!profiles().Load()) {
+    platform().log().Write("public.Start Проверка профилей: текущий поврежден.");
+    const platform::CurrentProfile current = platform().profiles().Current();
+    if (current.status == platform::CurrentProfile::Status::Named) profiles().ProfileSetFresh(current.name);
+  }
+  is_fromgame_ = parameter.has_value();
+  chapter().LoadLocations("menu", rooms);
+  platform().cursors().Set(platform::Cursor::Default);
+  is_inmenunow_ = true;
+  is_enabled_show_window_ = false;
+
+  if (!is_fromgame_) room().BeforeNextOpen("rm_menu", [this] { StartUpChecks(); });
+  if (std::exchange(state().is_scr, false)) {
+    profiles().Save();  // or the profile check would bring the flag back
+    navigation().GotoRoom("rm_extra");
+  } else {
+    navigation().GotoRoom(is_fromgame_ ? "rm_menu" : "rm_intro");
+  }
+}
+
+void MenuLevel::StartUpChecks() {
+  is_enabled_show_window_ = true;
+  core().LogTrace("[ 2 ] Проверка на автоматическую смену фуллскрина.");
+  if (platform().display().fullscreen_forced()) {
+    dialogs().togglescreen().Open(ScreenMode::Full);
+  } else {
+    SoundDeviceCheck();
+  }
+}
+
+void MenuLevel::SoundDeviceCheck() {
+  if (!is_inmenunow_ || std::exchange(is_sounddevicechecked_, true)) return;
+  const bool silent = !platform().mixer().HasDevice();
+  core().LogTrace(Join("[ 2 ] Проверка аудиоустройства.: ", silent ? "true" : "false"));
+  if (silent && !is_fromgame_) {
+    is_enabled_show_window_ = false;
+    dialogs().ShowNotice("noaudio");
+    profiles().ProfileInit();
+  } else {
+    profiles().ProfileCheck();
+  }
+}
+
+void MenuLevel::NoAudio() {
+  is_enabled_show_window_ = true;
+  profiles().ProfileCheck();
+}
+
+void MenuLevel::MenuPlay() {
+  const ProgressCommon& story = state().progress[ProgressType::Std].common;
+  if (story.gamestart || story.gamewin) {
+    dialogs().playchoice().Open();
+  } else {
+    dialogs().gamemode().OpenForNewGame(ProgressType::Std, DialogFrom::Cursor);
+  }
+}
+
+void MenuLevel::MenuOptions() { dialogs().options().Open(OptionsCaller::Menu); }
+void MenuLevel::MenuQuit() { dialogs().ShowNotice("quit", DialogFrom::Cursor); }
+void MenuLevel::MenuProfile() { dialogs().profile().Open(); }
+
+void MenuLevel::MenuCredits() {
+  navigation().CloseSubRoomAll();  // a zone would stay on top of them
+  navigation().GotoRoom("rm_credits", RoomEntry::Visit);
+}
+
+void MenuLevel::MenuExtra() { navigation().GotoRoom("rm_extra"); }
+void MenuLevel::MenuAchievements() { navigation().GotoRoom("rm_achievements"); }
+void MenuLevel::MenuSneakPeak() { navigation().GotoRoom("rm_sequel"); }
+
+}  // namespace common

@@ -1,0 +1,84 @@
+#include "shared/room_switcher.h"
+
+#include <utility>
+
+#include "shared/interface/interface.h"
+#include "shared/level.h"
+#include "shared/location.h"
+#include "shared/profiles.h"
+
+namespace common {
+
+namespace {
+
+constexpr double FADE_TIME = 1.0;  // to black and back
+constexpr std::string_view BLACK_NAME = "spr_room_black_screen";
+
+// These hold so many pictures that a phone has to let go of them.
+bool IsHeavy(std::string_view room) { return room == "rm_psychologiststudy_2" || room == "ho_drawer"; }
+
+}  // namespace
+
+void RoomSwitcher::Init() {
+  scene().Create(Kind::Group, "room_hub");
+  Define(obj(BLACK_NAME));
+}
+
+void RoomSwitcher::Define(const Obj& object) { object.AttachTo(obj("room_hub")); }
+
+Location* RoomSwitcher::shown_location() const { return level().FindLocation(shown_); }
+
+void RoomSwitcher::BeforeNextOpen(std::string room, Callback call) {
+  awaited_room_ = std::move(room);
+  before_open_ = std::move(call);
+}
+
+void RoomSwitcher::Switch(std::string new_room, Callback on_end) {
+  next_ = std::move(new_room);
+  on_end_ = std::move(on_end);
+  switching_ = true;
+  if (shown_.empty()) return ExchangeRooms();
+
+  RunHook(&Location::PreClose);
+  obj(shown_).SetEnabled(false);
+  if (platform().info().IsPhoneOrTablet() && IsHeavy(shown_)) {
+    scene().ReleasePictures(obj(shown_));
+    scene().ReleaseUnusedPictures();
+  }
+  FadeBlack(0, 1, [this] { ExchangeRooms(); });
+}
+
+void RoomSwitcher::ExchangeRooms() {
+  if (!shown_.empty()) {
+    RunHook(&Location::Close);
+    Define(obj(shown_).SetActive(true));
+  }
+  if (autosave_) profiles().Save();
+
+  shown_ = next_;
+  obj(shown_).AttachTo(scene().level_layer());
+  RunHook(&Location::PreOpen);
+  obj(shown_).SetEnabled(false).SetVisible(true).SetAlp(1);
+  FadeBlack(1, 0, [this] { EndSwitch(); });
+}
+
+void RoomSwitcher::EndSwitch() {
+  if (before_open_ && shown_ == awaited_room_) platform().Guarded(std::exchange(before_open_, {}));
+  RunHook(&Location::Open);
+  obj(shown_).SetEnabled(true);
+  Define(obj(BLACK_NAME));
+  switching_ = false;
+  if (const Callback on_end = std::exchange(on_end_, {})) on_end();
+}
+
+void RoomSwitcher::FadeBlack(double from, double to, Callback on_end) {
+  ui().Lock(true, FADE_TIME / 2);
+  obj(BLACK_NAME).AttachTo(scene().level_layer()).SetAlp(from).FadeTo(to, FADE_TIME / 2, std::move(on_end));
+}
+
+// A hook that fails must not leave the screen black.
+void RoomSwitcher::RunHook(void (Location::*hook)()) {
+  if (Location* location = shown_location()) platform().Guarded([location, hook] { (location->*hook)(); });
+}
+
+}  // namespace common
