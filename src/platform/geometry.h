@@ -1,7 +1,10 @@
 #pragma once
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
+#include <span>
 
 namespace platform {
 
@@ -26,6 +29,8 @@ struct Vec2 {
 inline constexpr Vec2 FIELD_CENTRE{FIELD_WIDTH / 2, FIELD_HEIGHT / 2};
 
 inline double Distance(Vec2 a, Vec2 b) { return std::hypot(a.x - b.x, a.y - b.y); }
+
+inline Vec2 Lerp(Vec2 a, Vec2 b, double share) { return {std::lerp(a.x, b.x, share), std::lerp(a.y, b.y, share)}; }
 
 // (x, y) is the top left corner.
 struct Rect {
@@ -78,5 +83,19 @@ struct Transform {
     return {outer.Turn(inner.x_axis), outer.Turn(inner.y_axis), outer.Apply(inner.origin)};
   }
 };
+
+// Clockwise from the rectangle's top left.
+inline std::array<Vec2, 4> Corners(Rect rect, const Transform& transform) {
+  const double right = rect.x + rect.w, bottom = rect.y + rect.h;
+  return {transform.Apply({rect.x, rect.y}), transform.Apply({right, rect.y}), transform.Apply({right, bottom}),
+          transform.Apply({rect.x, bottom})};
+}
+
+// Needs at least one point.
+inline Rect BoxAround(std::span<const Vec2> points) {
+  const auto [left, right] = std::ranges::minmax(points, {}, &Vec2::x);
+  const auto [top, bottom] = std::ranges::minmax(points, {}, &Vec2::y);
+  return {left.x, top.y, right.x - left.x, bottom.y - top.y};
+}
 
 }  // namespace platform

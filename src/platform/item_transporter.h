@@ -21,8 +21,9 @@ class ItemTransporter {
   void FlySceneToTaskPanel(const Obj& object, const Obj& target, Callback on_end);
   // Calls back on reaching the pointer, and then keeps the object there until it is stopped.
   void FlyInventoryToCursor(const Obj& object, const Obj& slot, Callback on_end);
-  // Lands attached to the target, at its origin.
+  // Lands attached to the target, at its origin; if the target has been deleted, the object is deleted too.
   void FlyCursorToInventory(const Obj& object, const Obj& target, double end_scale, Callback on_end);
+  // Ends a flight to the cursor, leaving the object at the pointer. Other flights always arrive.
   void Stop(const Obj& object);
   void SetPaused(bool paused);
 

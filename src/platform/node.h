@@ -12,6 +12,8 @@
 
 namespace platform {
 
+class Motion;
+
 // How the picture of a frame animation or video stands at one frame. Frames between two poses are interpolated.
 struct Pose {
   double frame = 0;
@@ -37,7 +39,7 @@ struct Sequence {
 
 // The authored course of a frame animation or video, shared by its clones.
 struct Clip {
-  int frames = 1;
+  int frames = 30;  // it runs from frame 0 to this one
   double fps = 30;
   std::vector<Pose> poses;
   std::vector<Sequence> sequences;
@@ -61,6 +63,15 @@ struct Particle {
   Vec2 pos;
   double scale = 1;
   double alp = 1;
+  Vec2 velocity;
+  double age = 0;
+};
+
+struct Emitter {
+  double rate = 20;  // specks a second
+  double life = 1;
+  double speed = 30;
+  Vec2 spread;
 };
 
 // Everything about an object that a clone copies and the renderer reads.
@@ -91,7 +102,12 @@ struct Properties {
   double frame = 0;
   std::optional<TextState> text;
   std::vector<Vec2> grid_points;  // 16 once a grid has been laid out
+  Emitter emitter;
+  double time = 0;  // of a timer
+  bool counts_up = false;
 };
+
+using Handlers = std::vector<std::pair<Trigger, Handler>>;
 
 // A scene object. The game reaches it through Obj; back ends read it to draw.
 struct Node : Properties {
@@ -104,6 +120,23 @@ struct Node : Properties {
   // Lowest first. Those with a negative pos_z draw behind this node's own picture.
   const std::vector<Node*>& ChildrenInDrawOrder() const;
   Transform LocalTransform() const;
+  Transform ScreenTransform() const;
+  // The box around its picture, text or grid, in its own coordinates.
+  std::optional<Rect> PictureBounds() const;
+  // What takes presses and drops: the input rectangle, or else the picture's bounds.
+  std::optional<Rect> Shape() const { return input_rect ? input_rect : PictureBounds(); }
+  bool IsWithin(const Node* ancestor) const;  // a node is within itself
+
+  double Get(Prop prop) const;
+  void Set(Prop prop, double value);
+
+  // The scene's own bookkeeping.
+  std::shared_ptr<ObjSlot> slot;
+  size_t index = 0;  // in the scene's list of nodes
+  Handlers handlers;
+  std::vector<Motion*> motions;
+  unsigned placements = 0;                // counts the writes of its position
+  mutable std::vector<Node*> draw_order;  // emptied whenever it may be out of date
 };
 
 }  // namespace platform

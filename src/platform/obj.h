@@ -16,6 +16,8 @@ namespace platform {
 class Obj;
 struct Node;
 struct ObjSlot;
+struct Properties;
+struct TextState;
 
 using Callback = std::function<void()>;
 
@@ -37,7 +39,7 @@ enum class Prop {
   ColorB,
   DrawOffX,
   DrawOffY,
-  CropX,  // the crop rectangle's centre, so that a change of width or height closes in from both sides;
+  CropX,  // the fields of the crop rectangle, so x and y are its top left corner;
   CropY,  // an object without a crop starts from its picture's bounds
   CropW,
   CropH,
@@ -72,7 +74,12 @@ class Handler {
   template <std::invocable<const Obj&> F>
   requires(!std::same_as<F, Handler>) Handler(F call) : call_(std::move(call)) {}
   template <std::invocable<> F>
-  Handler(F call) : call_([call = std::move(call)](const Obj&) mutable { call(); }) {}
+  Handler(F call) {
+    if constexpr (std::same_as<F, Callback>) {
+      if (!call) return;
+    }
+    call_ = [call = std::move(call)](const Obj&) mutable { call(); };
+  }
 
   explicit operator bool() const { return static_cast<bool>(call_); }
   void operator()(const Obj& sender) const {
@@ -84,9 +91,9 @@ class Handler {
 };
 
 // Stands for whichever scene object bears a name: cheap to copy, and safe to keep when the object is deleted or loaded
-// again. While there is no such object, setters do nothing and getters give a new object's values; if there has never
-// been one in this level, the scene graph also notes the name as a fault. Exists() is the way to probe on purpose.
-// Setters chain: scene["spr_key"].SetAlp(1).SetInput(true).
+// again. While there is no such object, setters do nothing and getters give a new object's values, with every
+// switch off; if there has never been one in this level, the scene graph also notes the name as a fault. Exists() is
+// the way to probe on purpose. Setters chain: scene["spr_key"].SetAlp(1).SetInput(true).
 class Obj {
  public:
   Obj() = default;  // stands for nothing, and is never a fault
@@ -186,7 +193,8 @@ class Obj {
   bool Overlaps(const Obj& other) const;     // geometry alone
   bool DropsOn(const Obj& target) const;     // overlaps a target that is on screen and takes input
 
-  // Keyframes. A property has one track; a track that is replaced, stopped or deleted never calls back.
+  // Keyframes. A property has one track; a track that is replaced, stopped or deleted never calls back. The
+  // value at time 0 is written at once. A track of one half of a pair leaves the pair's track its other half.
   const Obj& Animate(Prop prop, std::vector<Key> keys, Callback on_end = {}) const;
   const Obj& Animate(PropXy prop, std::vector<KeyXy> keys, Callback on_end = {}) const;
   const Obj& AnimateLooped(Prop prop, std::vector<Key> keys) const;
@@ -219,6 +227,18 @@ class Obj {
   const Obj& StartParticles(const Obj& emission_shape = {}) const;
 
  private:
+  friend class SceneGraph;
+
+  // Like node(), but a name that has never existed is noted as a fault.
+  Node* Resolve() const;
+  // The same; here any missing object is a fault when someone is about to wait for it.
+  Node* ResolveAwaited(const Callback& on_end) const;
+  const Properties& Read() const;
+  template <class T>
+  const Obj& Write(T Properties::*field, T value) const;
+  // Lays the text out again when `change` says that it changed something.
+  const Obj& ChangeText(const std::function<bool(TextState&)>& change) const;
+
   std::shared_ptr<ObjSlot> slot_;
 };
 

@@ -22,7 +22,9 @@ class PointerInput {
   void StartDrag(const Obj& object);
   void StopDrag();  // the drop is reported once the current callback has returned
   Obj dragged() const;
-  void SetDragOnTap(bool on);  // on touch screens a tap picks an object up and the next tap drops it
+  // On touch screens a tap picks an object up and the next tap drops it, unless the object listens to the drag's steps,
+  // as a slider does. It is on at each level start.
+  void SetDragOnTap(bool on);
   void SetMultiTouch(bool on);
 
   // For the back end.

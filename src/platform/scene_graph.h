@@ -10,6 +10,7 @@
 namespace platform {
 
 class Platform;
+class SceneCore;
 
 // The tree of uniquely named objects of the running level, with everything that moves in it.
 class SceneGraph {
@@ -52,9 +53,12 @@ class SceneGraph {
   // Deletes every object and starts again with empty layers. Nothing calls back.
   void Clear();
 
+  // For the rest of the platform.
+  SceneCore& core() { return *core_; }
+
  private:
-  struct State;
-  std::unique_ptr<State> state_;
+  std::unique_ptr<SceneCore> core_;
+  PictureRelease release_;
 };
 
 }  // namespace platform

@@ -1,0 +1,78 @@
+#include "platform/scene/motion.h"
+
+#include <algorithm>
+
+#include "platform/scene/scene_core.h"
+
+namespace platform {
+namespace {
+
+void Retire(Motion& motion) {
+  motion.Leave();
+  std::erase(motion.node->motions, &motion);
+  motion.node = nullptr;
+}
+
+bool Runs(const Motion& motion) {
+  if (!motion.node || motion.paused) return false;
+  for (const Node* node = motion.node; node; node = node->parent) {
+    if (!node->active) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+Motion& Motions::Start(Node& node, std::unique_ptr<Motion> motion) {
+  Stop(node, motion->drives);
+  motion->node = &node;
+  node.motions.push_back(motion.get());
+  return *running_.emplace_back(std::move(motion));
+}
+
+void Motions::Stop(Node& node, Drives drives) {
+  while (Motion* motion = Find(node, drives)) {
+    motion->drives &= ~drives;
+    if (!motion->drives) Retire(*motion);
+  }
+}
+
+void Motions::StopAll(Node& node) {
+  while (!node.motions.empty()) Retire(*node.motions.back());
+}
+
+Motion* Motions::Find(const Node& node, Drives drives) {
+  const auto found = std::ranges::find_if(node.motions, [drives](Motion* motion) { return motion->drives & drives; });
+  return found == node.motions.end() ? nullptr : *found;
+}
+
+void Motions::Advance(double seconds, SceneCore& scene) {
+  Sweep();
+  std::vector<std::shared_ptr<Motion>> ended;
+  for (const auto& motion : running_) {
+    if (Runs(*motion) && motion->Step(seconds)) {
+      motion->ended = true;
+      ended.push_back(motion);
+    }
+  }
+  scene.RunDeferred();
+  // An ended motion stays on its node until its turn, so an earlier callback can still replace, stop or delete it.
+  for (const auto& motion : ended) {
+    if (!motion->node) continue;
+    Retire(*motion);
+    if (motion->on_end) scene.Call(motion->on_end);
+  }
+}
+
+bool Motions::CallsBackWithin(double seconds) const {
+  return std::ranges::any_of(running_, [seconds](const auto& motion) {
+    const auto left = Runs(*motion) ? motion->TimeToCallback() : std::nullopt;
+    return left && *left <= seconds;
+  });
+}
+
+void Motions::Sweep() {
+  std::erase_if(running_, [](const auto& motion) { return !motion->node; });
+}
+
+}  // namespace platform

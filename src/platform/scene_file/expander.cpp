@@ -1,0 +1,146 @@
+#include "platform/scene_file/expander.h"
+
+#include <algorithm>
+
+#include "platform/load_error.h"
+#include "platform/scene_file/expression.h"
+#include "platform/scene_file/words.h"
+
+namespace platform {
+namespace {
+
+using Elements = std::vector<XmlElement>;
+
+// Limits that only a runaway template or repeat reaches.
+constexpr int MAX_DEPTH = 120;
+constexpr int MAX_STEPS = 200'000;
+
+// What the elements of a file, or of one use of a template, can see.
+struct Scope {
+  Variables variables;
+  const Elements* content = nullptr;  // the use's children, already written out
+  bool content_placed = false;
+  int line_of_use = 0;
+
+  int LineOf(const XmlElement& element) const { return line_of_use ? line_of_use : element.line; }
+};
+
+class Expander {
+ public:
+  explicit Expander(const Source& source) : source_(source) {}
+
+  void ExpandAll(const Elements& elements, Scope& scope, Elements& out) {
+    for (const XmlElement& element : elements) {
+      const int line = scope.LineOf(element);
+      if (++depth_ > MAX_DEPTH) Fail(line, "<" + element.name + "> is nested too deeply; does a template use itself?");
+      CountSteps(1, line);
+      if (element.text.find_first_not_of(BLANKS) != std::string::npos) Fail(line, "stray text in <" + element.name + ">");
+      try {
+        ExpandOne(element, scope, out);
+      } catch (const std::invalid_argument& error) {
+        Fail(line, error.what());
+      }
+      --depth_;
+    }
+  }
+
+ private:
+  [[noreturn]] void Fail(int line, const std::string& reason) const { throw LoadError(source_.file, line, reason); }
+
+  void CountSteps(double steps, int line) {
+    if ((steps_ += steps) > MAX_STEPS) Fail(line, "the file grows too large");
+  }
+
+  void ExpandOne(const XmlElement& element, Scope& scope, Elements& out) {
+    if (element.name == "repeat") {
+      element.Attribute("columns") ? RepeatRows(element, scope, out) : RepeatRange(element, scope, out);
+    } else if (element.name == "content") {
+      if (!scope.content) throw std::invalid_argument("<content/> belongs in a template");
+      out.insert(out.end(), scope.content->begin(), scope.content->end());
+      scope.content_placed = true;
+    } else if (const XmlElement* pattern = source_.definitions.FindTemplate(element.name)) {
+      UseTemplate(*pattern, element, scope, out);
+    } else {
+      XmlElement copy{.name = element.name, .line = scope.LineOf(element)};
+      copy.attributes.reserve(element.attributes.size());
+      for (const auto& [name, value] : element.attributes) {
+        copy.attributes.push_back({name, Substitute(value, scope.variables)});
+      }
+      ExpandAll(element.children, scope, copy.children);
+      out.push_back(std::move(copy));
+    }
+  }
+
+  void RepeatRange(const XmlElement& repeat, Scope& scope, Elements& out) {
+    if (repeat.attributes.size() != 1) throw std::invalid_argument("<repeat> takes one range, or columns and rows");
+    const std::string range = Substitute(repeat.attributes[0].value, scope.variables);
+    const size_t dots = range.find("..");
+    const auto first = ParseNumber(range.substr(0, dots));
+    const auto last = dots == range.npos ? std::nullopt : ParseNumber(range.substr(dots + 2));
+    if (!first || !last || std::max(std::abs(*first), std::abs(*last)) > MAX_STEPS || *first != std::floor(*first)) {
+      throw std::invalid_argument(Quoted(range) + " is no range such as 1..7");
+    }
+    CountSteps(std::max(*last - *first, 0.0), scope.LineOf(repeat));
+    for (int value = static_cast<int>(*first); value <= *last; ++value) {
+      scope.variables.emplace_back(repeat.attributes[0].name, std::to_string(value));
+      ExpandAll(repeat.children, scope, out);
+      scope.variables.pop_back();
+    }
+  }
+
+  void RepeatRows(const XmlElement& repeat, Scope& scope, Elements& out) {
+    if (repeat.attributes.size() != 2 || !repeat.Attribute("rows")) {
+      throw std::invalid_argument("<repeat> takes one range, or columns and rows");
+    }
+    const std::vector<std::string_view> columns = Words(*repeat.Attribute("columns"));
+    const std::string rows = Substitute(*repeat.Attribute("rows"), scope.variables);
+    for (const std::string_view row : Words(rows, ";")) {
+      const std::vector<std::string_view> cells = Words(row);
+      if (cells.empty()) continue;
+      if (cells.size() != columns.size()) {
+        throw std::invalid_argument("row " + Quoted(row) + " needs " + std::to_string(columns.size()) + " values");
+      }
+      for (size_t i = 0; i < cells.size(); ++i) scope.variables.emplace_back(columns[i], cells[i]);
+      ExpandAll(repeat.children, scope, out);
+      scope.variables.resize(scope.variables.size() - cells.size());
+    }
+  }
+
+  void UseTemplate(const XmlElement& pattern, const XmlElement& use, Scope& scope, Elements& out) {
+    for (const XmlAttribute& argument : use.attributes) {
+      if (!pattern.Attribute(argument.name)) {
+        throw std::invalid_argument("template <" + use.name + "> has no parameter " + Quoted(argument.name));
+      }
+    }
+    Elements content;
+    ExpandAll(use.children, scope, content);
+    Scope inner{.content = &content, .line_of_use = scope.LineOf(use)};
+    for (const auto& [name, fallback] : pattern.attributes) {
+      // The template's own name is no default: as a parameter, `name` starts out empty.
+      const std::string* given = use.Attribute(name);
+      std::string value = given            ? Substitute(*given, scope.variables)
+                          : name == "name" ? ""
+                                           : Substitute(fallback, inner.variables);
+      inner.variables.emplace_back(name, std::move(value));
+    }
+    ExpandAll(pattern.children, inner, out);
+    if (!content.empty() && !inner.content_placed) {
+      throw std::invalid_argument("template <" + use.name + "> has no <content/> for these children");
+    }
+  }
+
+  const Source& source_;
+  int depth_ = 0;
+  double steps_ = 0;
+};
+
+}  // namespace
+
+std::vector<XmlElement> Expand(const std::vector<XmlElement>& elements, const Source& source) {
+  Elements expanded;
+  Scope scope;
+  Expander(source).ExpandAll(elements, scope, expanded);
+  return expanded;
+}
+
+}  // namespace platform

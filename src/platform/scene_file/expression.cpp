@@ -1,0 +1,137 @@
+#include "platform/scene_file/expression.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <stdexcept>
+
+#include "platform/geometry.h"
+#include "platform/scene_file/words.h"
+
+namespace platform {
+namespace {
+
+constexpr int MAX_DEPTH = 50;
+
+const std::string* Find(const Variables& variables, std::string_view name) {
+  const auto found = std::find_if(variables.rbegin(), variables.rend(), [&](auto& entry) { return entry.first == name; });
+  return found == variables.rend() ? nullptr : &found->second;
+}
+
+class Arithmetic {
+ public:
+  Arithmetic(std::string_view text, const Variables& variables) : text_(text), rest_(text), variables_(variables) {}
+
+  double Evaluate() {
+    const double value = Sum();
+    if (!rest_.empty()) Fail("cannot read " + Quoted(rest_));
+    if (!std::isfinite(value)) Fail("the result is no number");
+    return value;
+  }
+
+ private:
+  [[noreturn]] void Fail(const std::string& reason) const {
+    throw std::invalid_argument("in {" + std::string(text_) + "}: " + reason);
+  }
+
+  bool Take(char sign) {
+    rest_.remove_prefix(std::min(rest_.find_first_not_of(BLANKS), rest_.size()));
+    if (!rest_.starts_with(sign)) return false;
+    rest_.remove_prefix(1);
+    return true;
+  }
+
+  double Sum() {
+    for (double value = Product();;) {
+      if (Take('+')) {
+        value += Product();
+      } else if (Take('-')) {
+        value -= Product();
+      } else {
+        return value;
+      }
+    }
+  }
+
+  double Product() {
+    for (double value = Factor();;) {
+      if (Take('*')) {
+        value *= Factor();
+      } else if (Take('/')) {
+        value /= Factor();
+      } else if (Take('%')) {
+        value = std::fmod(value, Factor());
+      } else {
+        return value;
+      }
+    }
+  }
+
+  double Bracketed() {
+    if (++depth_ > MAX_DEPTH) Fail("too many brackets");
+    const double value = Sum();
+    if (!Take(')')) Fail("')' is missing");
+    --depth_;
+    return value;
+  }
+
+  double Factor() {
+    double sign = 1;
+    while (Take('-')) sign = -sign;
+    return sign * (Take('(') ? Bracketed() : Term());
+  }
+
+  double Term() {
+    const auto end = std::ranges::find_if_not(rest_, [](unsigned char c) { return std::isalnum(c) || c == '_' || c == '.'; });
+    const std::string_view word(rest_.begin(), end);
+    rest_.remove_prefix(word.size());
+    if (word.empty()) Fail("a number or variable is missing");
+    if (const auto number = ParseNumber(word)) return *number;
+    if (Take('(')) {
+      if (word == "floor") return std::floor(Bracketed());
+      if (word == "sin") return std::sin(Bracketed());
+      if (word == "cos") return std::cos(Bracketed());
+      Fail("unknown function " + Quoted(word));
+    }
+    if (const std::string* value = Find(variables_, word)) {
+      if (const auto number = ParseNumber(*value)) return *number;
+      Fail(Quoted(word) + " is " + Quoted(*value) + ", not a number");
+    }
+    if (word == "pi") return PI;
+    Fail("unknown variable " + Quoted(word));
+  }
+
+  std::string_view text_;
+  std::string_view rest_;
+  const Variables& variables_;
+  int depth_ = 0;
+};
+
+// Whole numbers come out without a fraction, so that they can be part of a name.
+std::string Format(double number) {
+  constexpr int DIGITS = 12;
+  constexpr double NOISE = 1e-9;  // as in sin(pi)
+  std::array<char, 32> buffer;
+  const auto result = std::to_chars(buffer.begin(), buffer.end(), std::abs(number) < NOISE ? 0.0 : number,
+                                    std::chars_format::general, DIGITS);
+  return {buffer.data(), result.ptr};
+}
+
+}  // namespace
+
+std::string Substitute(std::string_view text, const Variables& variables) {
+  std::string result;
+  for (size_t open; (open = text.find('{')) != text.npos;) {
+    const size_t close = text.find('}', open);
+    if (close == text.npos) throw std::invalid_argument("'{' is not closed");
+    const std::string_view inside = text.substr(open + 1, close - open - 1);
+    const std::string* value = Find(variables, inside);
+    result += text.substr(0, open);
+    result += value ? *value : Format(Arithmetic(inside, variables).Evaluate());
+    text.remove_prefix(close + 1);
+  }
+  result += text;
+  return result;
+}
+
+}  // namespace platform

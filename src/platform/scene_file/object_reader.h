@@ -1,0 +1,40 @@
+#pragma once
+
+#include <string>
+#include <unordered_set>
+#include <vector>
+
+#include "platform/module_loader.h"
+#include "platform/scene/scene_core.h"
+#include "platform/scene_file/attributes.h"
+
+namespace platform {
+
+// Turns the written-out elements of one scene file into blueprints, and declares their stand-ins. It makes no object,
+// so a file that fails half way leaves none behind.
+class ObjectReader {
+ public:
+  ObjectReader(Platform& platform, const Source& source, std::string_view module_path, const TreeOptions& options,
+               const StringMap<ActionBinder>& actions)
+      : platform_(platform), source_(source), module_path_(module_path), options_(options), actions_(actions) {}
+
+  static bool IsObject(std::string_view element_name);
+  std::vector<Blueprint> ReadTrees(const std::vector<XmlElement>& elements);
+
+ private:
+  void Read(const XmlElement& element, bool omitted, std::vector<Blueprint>& siblings);
+  void ReadPictureOf(Attributes& attributes, std::string_view name, Blueprint& object);
+  void ReadGrid(Attributes& attributes, Blueprint& object);
+  void ReadActions(Attributes& attributes, bool omitted, Blueprint& object);
+  std::string Renamed(std::string_view name) const;
+
+  Platform& platform_;
+  const Source& source_;
+  std::string_view module_path_;
+  const TreeOptions& options_;
+  const StringMap<ActionBinder>& actions_;
+  std::unordered_set<std::string> names_;
+  int unnamed_pictures_ = 0;
+};
+
+}  // namespace platform
