@@ -15,7 +15,9 @@ class Playback : public Motion {
  public:
   Playback() : Motion(DRIVES_CLIP, {}) {}  // loops
   Playback(const Sequence& stretch, Callback on_end)
-      : Motion(DRIVES_CLIP, std::move(on_end)), last_(stretch.last), direction_(stretch.last < stretch.first ? -1 : 1) {}
+      : Motion(DRIVES_CLIP, std::move(on_end)),
+        last_(stretch.last),
+        direction_(stretch.last < stretch.first ? -1 : 1) {}
 
   bool loops() const { return !last_; }
 

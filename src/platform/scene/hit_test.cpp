@@ -40,7 +40,9 @@ bool GapAcrossEdges(const Quad& a, const Quad& b) {
 
 }  // namespace
 
-bool IsOnShow(const Node& node) { return node.visible && (node.parent ? IsOnShow(*node.parent) : &node == RootOf(node)); }
+bool IsOnShow(const Node& node) {
+  return node.visible && (node.parent ? IsOnShow(*node.parent) : &node == RootOf(node));
+}
 
 bool TakesInput(const Node& node) {
   for (const Node* step = &node; step; step = step->parent) {

@@ -83,7 +83,8 @@ struct ItemTransporter::State {
     if (Carries(flight)) {
       const double rise = 4 * share * (1 - share) * flight.course.arc * Distance(flight.from, flight.to);
       flight.object.SetPos(Lerp(flight.from, flight.to, share) - Vec2{0, rise});
-      if (const auto scale = flight.end_scale) flight.object.SetScale(Lerp(flight.start_scale, {*scale, *scale}, share));
+      if (const auto scale = flight.end_scale)
+        flight.object.SetScale(Lerp(flight.start_scale, {*scale, *scale}, share));
     } else if (flight.arrived) {
       flight.over = true;
     }

@@ -62,7 +62,9 @@ class ParticleSystem : public Motion {
   double due_ = 0;
 };
 
-ParticleSystem* SystemOf(const Node& node) { return static_cast<ParticleSystem*>(Motions::Find(node, DRIVES_PARTICLES)); }
+ParticleSystem* SystemOf(const Node& node) {
+  return static_cast<ParticleSystem*>(Motions::Find(node, DRIVES_PARTICLES));
+}
 
 }  // namespace
 

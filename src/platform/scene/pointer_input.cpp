@@ -25,8 +25,8 @@ struct Grab {
 
 struct Drag {
   Grab grab;
-  Vec2 start;            // of the pointer
-  Vec2 home;             // of the object, in its parent
+  Vec2 start;             // of the pointer
+  Vec2 home;              // of the object, in its parent
   bool stepping = false;  // the pointer has passed the threshold
   bool flown = false;     // the transporter moves the object
   bool moved = false;     // the drag has moved it

@@ -10,9 +10,8 @@ namespace {
 class Timer : public Motion {
  public:
   explicit Timer(const Node& owner)
-      : Motion(DRIVES_TIMER, [&scene = SceneOf(owner), timer = HandleOf(&owner)] {
-          scene.Fire(timer, Trigger::TimerEnd);
-        }) {}
+      : Motion(DRIVES_TIMER,
+               [&scene = SceneOf(owner), timer = HandleOf(&owner)] { scene.Fire(timer, Trigger::TimerEnd); }) {}
 
   bool Step(double seconds) override {
     node->time += node->counts_up ? seconds : -seconds;

@@ -34,7 +34,8 @@ class Expander {
       const int line = scope.LineOf(element);
       if (++depth_ > MAX_DEPTH) Fail(line, "<" + element.name + "> is nested too deeply; does a template use itself?");
       CountSteps(1, line);
-      if (element.text.find_first_not_of(BLANKS) != std::string::npos) Fail(line, "stray text in <" + element.name + ">");
+      if (element.text.find_first_not_of(BLANKS) != std::string::npos)
+        Fail(line, "stray text in <" + element.name + ">");
       try {
         ExpandOne(element, scope, out);
       } catch (const std::invalid_argument& error) {

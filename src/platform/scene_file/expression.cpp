@@ -14,7 +14,8 @@ namespace {
 constexpr int MAX_DEPTH = 50;
 
 const std::string* Find(const Variables& variables, std::string_view name) {
-  const auto found = std::find_if(variables.rbegin(), variables.rend(), [&](auto& entry) { return entry.first == name; });
+  const auto found =
+      std::find_if(variables.rbegin(), variables.rend(), [&](auto& entry) { return entry.first == name; });
   return found == variables.rend() ? nullptr : &found->second;
 }
 
@@ -82,7 +83,8 @@ class Arithmetic {
   }
 
   double Term() {
-    const auto end = std::ranges::find_if_not(rest_, [](unsigned char c) { return std::isalnum(c) || c == '_' || c == '.'; });
+    const auto end =
+        std::ranges::find_if_not(rest_, [](unsigned char c) { return std::isalnum(c) || c == '_' || c == '.'; });
     const std::string_view word(rest_.begin(), end);
     rest_.remove_prefix(word.size());
     if (word.empty()) Fail("a number or variable is missing");

@@ -14,7 +14,8 @@ constexpr std::array<std::string_view, 7> LAYER_NAMES = {"box", "ellipse", "poly
 constexpr double MAX_PICTURE_SIDE = 8192;
 
 void ReadPaint(Attributes& attributes, Layer& layer) {
-  layer.gradient = attributes.Choice<Layer::Gradient>("gradient", {"down", "across", "radial"}).value_or(layer.gradient);
+  layer.gradient =
+      attributes.Choice<Layer::Gradient>("gradient", {"down", "across", "radial"}).value_or(layer.gradient);
   layer.stroke = attributes.OneColor("stroke").value_or(layer.stroke);
   layer.width = attributes.Number("width").value_or(layer.width);
   layer.grain = attributes.Number("grain").value_or(0);
@@ -73,7 +74,9 @@ Layer ReadLayer(const XmlElement& element, Vec2 picture_size, const Source& sour
 
 }  // namespace
 
-bool IsLayer(std::string_view element_name) { return std::ranges::find(LAYER_NAMES, element_name) != LAYER_NAMES.end(); }
+bool IsLayer(std::string_view element_name) {
+  return std::ranges::find(LAYER_NAMES, element_name) != LAYER_NAMES.end();
+}
 
 std::optional<Picture> ReadStandIn(Attributes& attributes, const Source& source) {
   const std::optional<Vec2> size = attributes.Size("size");
