@@ -1,0 +1,100 @@
+#include "platform/load_error.h"
+#include "platform/node.h"
+#include "unit/platform/scene_test.h"
+
+namespace platform {
+namespace {
+
+class SceneFile : public SceneTest {
+ protected:
+  void SetUp() override {
+    platform().loader().DefineAction("Say", [this](std::span<const std::string> arguments) {
+      if (arguments.size() != 1) throw std::invalid_argument("takes one word");
+      return Handler(Note(arguments[0]));
+    });
+  }
+};
+
+TEST_F(SceneFile, RepeatsAndTemplatesWriteThemselvesOut) {
+  Write("extra/art/a.xml", R"(<scene><template name='peg' x='0' y='{x * 2}'>
+                                <sprite name='{name}' at='{x} {y}' size='8' fill='gold/0.5'><content/></sprite>
+                              </template></scene>)");
+  Write("assets/art/b.xml", "<scene><color name='gold' value='#ff0000'/></scene>");
+  Load(R"(<group name='board'>
+            <repeat i='1..3'><peg name='peg_{i + 1}' x='{floor(i / 2) * -(3 + i % 2)}'><timer name='t_{i}'/></peg></repeat>
+            <repeat columns='id x' rows='a 5; b 6;'><pair id='{id}' x='{x + cos(pi)}'/></repeat>
+          </group>
+          <template name='pair' id='' x=''><peg name='{id}' x='{x}' y='1'/><peg/></template>)");
+  EXPECT_EQ(obj("board").children().size(), 7u);
+  EXPECT_THAT(obj("peg_4").pos(), IsAt(-4, -8));
+  EXPECT_EQ(obj("t_3").parent(), obj("peg_4"));
+  EXPECT_THAT(obj("b").pos(), IsAt(5, 1));
+  EXPECT_EQ(obj("a").res(), "assets/room/a");
+  EXPECT_THAT(obj("a").node()->picture->layers.at(0).fill, ElementsAre(Color{1, 0, 0, 0.5}));
+}
+
+TEST_F(SceneFile, APictureMayBeDeclaredAfterItsUse) {
+  const Obj early = Load("<sprite name='early' res='late'/><sprite name='resized' res='late' size='5'/>");
+  EXPECT_THAT(early.size(), IsAt(0, 0));
+  Load("<picture res='late' size='30 20' corner='4'/><grid name='grid' res='late' span='100 50'/>");
+  EXPECT_THAT(early.size(), IsAt(30, 20));
+  EXPECT_THAT(obj("resized").size(), IsAt(5, 5));
+  EXPECT_THAT(obj("grid").node()->grid_points.at(6), IsAt(46, -21));
+}
+
+TEST_F(SceneFile, OneFileGivesASecondTreeWithTheSamePictures) {
+  const std::string objects = R"(<group name='mg'><gate name='exit'><sprite size='1'/></gate><sprite size='2'/>
+                                 <sprite name='key' size='3' press='Say key'/></group>)";
+  Load(objects);
+  Load(objects, {.rename = [](std::string_view name) { return std::string(name) + "_scr"; },
+                 .omit = [](std::string_view name) { return name == "exit"; }});
+  EXPECT_FALSE(obj("exit_scr").Exists());
+  EXPECT_THAT(obj("mg_scr").children().at(0).size(), IsAt(2, 2));
+  EXPECT_EQ(obj("key_scr").res(), obj("key").res());
+  EXPECT_TRUE(obj("key_scr").input());
+  obj("key_scr").handler(Trigger::Press)(obj("key_scr"));
+  EXPECT_THAT(TakeCalls(), ElementsAre("key_scr"));
+}
+
+TEST_F(SceneFile, AMistakeGivesFileLineAndReasonAndLeavesNothing) {
+  Write("assets/art/a.xml", "<scene>\n\n\n<template name='blob' ink=''><sprite size='9' fill='{ink}'/></template></scene>");
+  scene().Create(Kind::Group, "taken");
+  const std::pair<std::string, const char*> cases[] = {
+      {"<group>", "mismatch"},
+      {"<spirte/>", "unknown element <spirte>"},
+      {"<group>hello</group>", "stray text"},
+      {"<sprite alpha='1'/>", "no attribute 'alpha'"},
+      {"<sprite at='1'/>", "'at' must be"},
+      {"<sprite alp='nan'/>", "'alp' must be"},
+      {"<sprite input='yes'/>", "'input' must be"},
+      {"<sprite icon='x'/>", "needs 'size'"},
+      {"<sprite size='9'><box radius='2'/></sprite>", "no attribute 'radius'"},
+      {"<group><box/></group>", "<box> does not belong"},
+      {"<group name='first'/>", "'first' is used twice"},
+      {"<group name='taken'/>", "'taken' is used twice"},
+      {"<group press='Shout'/>", "unknown action 'Shout'"},
+      {"<group press='Say a b'/>", "Say: takes one word"},
+      {"<anim fps='0'/>", "'fps' must be above 0"},
+      {"<anim><pose frame='9'/><pose frame='3'/></anim>", "in order"},
+      {"<anim><sequence name='a' to='31'/></anim>", "past the last frame"},
+      {"<grid res='nowhere' span='9'/>", "declared first"},
+      {"<blob ink='puce'/>", "unknown colour 'puce'"},
+      {"<blob tint='#000000'/>", "no parameter 'tint'"},
+      {"<blob><group/></blob>", "no <content/>"},
+      {"<template name='loop'><loop/></template><loop/>", "nested too deeply"},
+      {"<group z='{j}'/>", "unknown variable 'j'"},
+      {"<group z='{1 / 0}'/>", "no number"},
+      {"<group z='{" + std::string(9999, '(') + "}'/>", "too many brackets"},
+      {"<repeat i='1-3'/>", "no range"},
+      {"<repeat i='1..9999'><repeat j='1..9999'/></repeat>", "too large"},
+      {"<repeat columns='a b' rows='1 2; 3'/>", "needs 2 values"},
+  };
+  for (const auto& [mistake, reason] : cases) {
+    EXPECT_THAT([&] { Load("<group name='first'/>\n" + mistake); },
+                testing::ThrowsMessage<LoadError>(AllOf(HasSubstr("mod_room.xml:2: "), HasSubstr(reason))));
+    ASSERT_FALSE(obj("first").Exists()) << mistake;
+  }
+}
+
+}  // namespace
+}  // namespace platform
