@@ -57,7 +57,8 @@ TEST_F(SceneFile, OneFileGivesASecondTreeWithTheSamePictures) {
 }
 
 TEST_F(SceneFile, AMistakeGivesFileLineAndReasonAndLeavesNothing) {
-  Write("assets/art/a.xml", "<scene>\n\n\n<template name='blob' ink=''><sprite size='9' fill='{ink}'/></template></scene>");
+  Write("assets/art/a.xml",
+        "<scene>\n\n\n<template name='blob' ink=''><sprite size='9' fill='{ink}'/></template></scene>");
   scene().Create(Kind::Group, "taken");
   const std::pair<std::string, const char*> cases[] = {
       {"<group>", "mismatch"},

@@ -21,7 +21,10 @@ std::vector<Waiter> Waiters() {
   return {
       {"<sprite name='it'/>", [](const Obj& it, Callback end) { it.FadeTo(1, 0.5, end); },
        [](const Obj& it) { it.StopAnimation(Prop::Alp); }},
-      {"<group name='it'/>", [](const Obj& it, Callback end) { it.MoveTo({5, 5}, 0.5, end); },
+      {"<group name='it'/>",
+       [](const Obj& it, Callback end) {
+         it.MoveTo({5, 5}, 0.5, end);
+       },
        [](const Obj& it) { it.StopAnimation(PropXy::Pos); }},
       {"<anim name='it' frames='15'/>", [](const Obj& it, Callback end) { it.Play(end); }, stop},
       {"<video name='it' time='0.5'/>", [](const Obj& it, Callback end) { it.Play(end); }, stop},
@@ -179,7 +182,8 @@ TEST_F(SceneTime, FramesHoldClampAndLoop) {
 }
 
 TEST_F(SceneTime, AVideoCuesSubtitlesPausesAndTakesItsSubtitleAwayWhenStopped) {
-  const Obj video = Load("<video name='v' time='3'><cue from='0.5' to='1' text='a'/><cue from='2' to='9' text='b'/></video>");
+  const Obj video =
+      Load("<video name='v' time='3'><cue from='0.5' to='1' text='a'/><cue from='2' to='9' text='b'/></video>");
   const Subscription cues = platform().bus().Subscribe<SubtitleCue>(
       [this](const SubtitleCue& cue) { Note(cue.show ? cue.text_id : "hide")(); });
   video.Play(Note("end")).SetPaused(true);

@@ -18,10 +18,11 @@ class ServicesTest : public testing::Test {
  protected:
   // A new run of the application on the same files.
   Platform& Restart(PlatformInfo info = {}) {
-    return platform_.emplace(
-        PlatformOptions{
-            .asset_dirs = {Path("extra"), Path("assets")}, .data_dir = Path("data"), .config_dir = Path("config"), .info = std::move(info)},
-        metrics_);
+    return platform_.emplace(PlatformOptions{.asset_dirs = {Path("extra"), Path("assets")},
+                                             .data_dir = Path("data"),
+                                             .config_dir = Path("config"),
+                                             .info = std::move(info)},
+                             metrics_);
   }
   Platform& platform() { return platform_ ? *platform_ : Restart(); }
 
