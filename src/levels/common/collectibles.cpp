@@ -20,6 +20,7 @@ constexpr int LONGEST_SHIFT_DELAY = 2;
 
 constexpr std::string_view COLLECT_PREFIX = "get_collect_item_";
 constexpr std::string_view MORPH_PREFIX = "get_collect_morph_item_";
+constexpr std::string_view FRAGMENT_PREFIX = "get_collect_2_";
 constexpr std::string_view TAKE_SOUND = "common/audio/aud_get_collectibles";
 
 void AppendIfAbsent(std::vector<std::string>& names, std::string_view name) {
@@ -35,6 +36,12 @@ int CountMorphsDone(const ProgressSlots& progress) {
   return count;
 }
 
+// Whether the name, which after the prefix begins with its chapter's number, belongs to the story.
+bool BelongsTo(ProgressType story, std::string_view name, std::string_view prefix = {}) {
+  const bool bonus = name.starts_with(Join(prefix, Collectibles::CHAPTERS, "_"));
+  return story == (bonus ? ProgressType::Ext : ProgressType::Std);
+}
+
 }  // namespace
 
 std::string Collectibles::ItemIcon(std::string_view name) {
@@ -45,7 +52,7 @@ std::string Collectibles::FragmentIcon(int photo, int fragment) {
   return Join("assets/interface/int_collect_2/", photo, "/", fragment);
 }
 
-std::string Collectibles::FragmentName(int photo, int fragment) { return Join("get_collect_2_", photo, "_", fragment); }
+std::string Collectibles::FragmentName(int photo, int fragment) { return Join(FRAGMENT_PREFIX, photo, "_", fragment); }
 
 Collectibles::Shifter Collectibles::CollectShifter() const {
   const std::string& played = navigation().last_played();
@@ -166,6 +173,24 @@ void Collectibles::Collectibles2Load() {
       if (const std::string name = FragmentName(photo, number); IsGetCollect(name)) events().CallEventHandler(name);
     }
   }
+}
+
+void Collectibles::CollectReset(ProgressType story) {
+  std::erase_if(state().collect.done, [story](const auto& item) { return BelongsTo(story, item.first, COLLECT_PREFIX); });
+}
+
+void Collectibles::MorphReset(ProgressType story) {
+  MorphRecord& morph = state().morph;
+  std::erase_if(morph.objects_name, [story](const std::string& name) { return BelongsTo(story, name); });
+  for (auto& [flag, entry] : state().progress[story].flags) {
+    if (flag.starts_with(MORPH_PREFIX)) entry.done = false;
+  }
+  morph.objects_count = CountMorphsDone(state().progress);
+}
+
+void Collectibles::Collectibles2Reset(ProgressType story) {
+  std::erase_if(state().collectibles2.done,
+                [story](const auto& fragment) { return BelongsTo(story, fragment.first, FRAGMENT_PREFIX); });
 }
 
 void Collectibles::PlayEffectHO(const Obj& object, Callback on_end, double seconds, std::string_view sparks) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "shared/module.h"
+#include "shared/profile_state.h"
 
 namespace common_impl {
 
@@ -49,6 +50,11 @@ class Collectibles : public Module {
   void SetMorphEventDone();
   void SetCollectEventDone();
   void Collectibles2Load();
+
+  // Forget what was taken in one story. A story reset does not: extras stay taken.
+  void CollectReset(ProgressType story);
+  void MorphReset(ProgressType story);
+  void Collectibles2Reset(ProgressType story);
 
   // A copy of the object dissolves in sparks above the interface. The object loses its input; the caller deletes it.
   void PlayEffectHO(const Obj& object, Callback on_end = {}, double seconds = 0.3,
