@@ -176,7 +176,8 @@ void Collectibles::Collectibles2Load() {
 }
 
 void Collectibles::CollectReset(ProgressType story) {
-  std::erase_if(state().collect.done, [story](const auto& item) { return BelongsTo(story, item.first, COLLECT_PREFIX); });
+  std::erase_if(state().collect.done,
+                [story](const auto& item) { return BelongsTo(story, item.first, COLLECT_PREFIX); });
 }
 
 void Collectibles::MorphReset(ProgressType story) {
