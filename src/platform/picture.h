@@ -56,6 +56,8 @@ class PictureCatalog {
     return pictures_.try_emplace(std::move(res), std::move(picture)).first->second;
   }
 
+  const StringMap<Picture>& all() const { return pictures_; }
+
  private:
   StringMap<Picture> pictures_;
 };

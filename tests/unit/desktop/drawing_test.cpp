@@ -1,0 +1,153 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "desktop/fonts.h"
+#include "desktop/image_cache.h"
+#include "desktop/offscreen.h"
+#include "desktop/painter.h"
+#include "platform/display.h"
+#include "platform/module_loader.h"
+#include "platform/platform.h"
+#include "platform/scene_graph.h"
+#include "playtest/temp_dir.h"
+
+namespace desktop {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+constexpr uint32_t BLACK = 0x000000, WHITE = 0xffffff, RED = 0xff0000, GREEN = 0x00ff00, BLUE = 0x0000ff;
+
+MATCHER_P(Shows, rgb, "") {
+  *result_listener << "which is #" << std::hex << (arg & 0xffffff);
+  return std::ranges::all_of(std::array{0, 8, 16}, [&](int shift) {
+    return std::abs(static_cast<int>(arg >> shift & 255) - static_cast<int>(rgb >> shift & 255)) <= 6;
+  });
+}
+
+struct Probe {
+  int x;  // from the field's centre
+  int y;
+  uint32_t rgb;
+};
+
+// A platform with the game's shared art, and one scene whose objects lie around the field's centre.
+struct Stage {
+  explicit Stage(const std::string& objects) {
+    std::ofstream(folder.path() / "test.xml") << "<scene><group at='512 384'>" << objects << "</group></scene>";
+    platform.loader().LoadTree("assets/test").AttachTo(platform.scene().level_layer());
+  }
+  Pixel At(int x, int y) { return offscreen.DrawFrame().row(384 + y)[512 + x]; }
+
+  playtest::TempDir folder;
+  Fonts fonts;
+  platform::Platform platform{
+      {.asset_dirs = {folder.path(), "assets"}, .data_dir = folder.path(), .config_dir = folder.path()}, fonts};
+  Offscreen offscreen{platform, fonts};
+};
+
+void ExpectDrawn(const std::string& objects, const std::vector<Probe>& probes) {
+  Stage stage(objects);
+  for (const auto& [x, y, rgb] : probes) EXPECT_THAT(stage.At(x, y), Shows(rgb)) << x << ", " << y << " of " << objects;
+  EXPECT_THAT(stage.platform.faults(), ElementsAre());
+}
+
+TEST(Painter, PaintsEachKindOfLayer) {
+  const std::pair<std::string, std::vector<Probe>> cases[] = {
+      {"<box size='41 40' fill='white'/>", {{19, 19, WHITE}, {20, 0, 0x808080}, {0, 20, BLACK}}},
+      {"<box fill='white' round='30'/>", {{-48, -48, BLACK}, {-48, 0, WHITE}}},
+      {"<box fill='#ff0000 #0000ff' gradient='across' flip='1'/>", {{-50, 0, BLUE}, {0, 0, 0x800080}, {49, 0, RED}}},
+      {"<box fill='white'/><box fill='#ff0000 clear'/>", {{0, 0, 0xff8080}}},
+      {"<ellipse size='60' stroke='white' width='10'/>", {{0, 0, BLACK}, {30, 0, WHITE}, {32, 32, BLACK}}},
+      {"<poly points='0 -5, 40 0, 0 5' ang='90deg' fill='white'/>", {{0, -15, WHITE}, {0, 15, BLACK}}},
+      // A line that crosses itself is covered once, and has no hole.
+      {"<line points='-30 0, 30 0, 0 -30, 0 30' stroke='white/0.5' width='8'/>", {{0, 0, 0x808080}, {-15, 15, BLACK}}},
+      {"<box at='-100.5 0' size='202 400' fill='white' blur='8'/>", {{-49, 0, WHITE}, {0, 0, 0x808080}, {30, 0, BLACK}}},
+      {"<box fill='white'/><icon glyph='❤️' fill='black'/>", {{0, 0, BLACK}, {-45, 45, WHITE}}},
+      {"<label raw='█' font='60' fill='#00ff00'/>", {{0, 0, GREEN}, {30, 0, BLACK}}},
+      {"<use res='art/flash' at='20 0' size='20' fill='#ff0000'/>", {{20, 0, RED}, {0, 0, BLACK}}},
+  };
+  for (const auto& [layers, probes] : cases) ExpectDrawn("<sprite size='100'>" + layers + "</sprite>", probes);
+}
+
+TEST(Renderer, DrawsWhatObjectsInherit) {
+  const std::string red = "<sprite size='40' fill='#ff0000' ", white = "<sprite size='40' fill='white' ";
+  const std::pair<std::string, std::vector<Probe>> cases[] = {
+      {red + "z='1'/>" + white + "at='20 0'/>", {{10, 0, RED}, {30, 0, WHITE}}},
+      {red + ">" + white + "z='-1' at='20 0'/></sprite>", {{10, 0, RED}, {30, 0, WHITE}}},
+      {"<group alp='0.5' color='#00ff00'>" + white + "alp='0.5'/></group>", {{0, 0, 0x004000}}},
+      {"<group visible='0'>" + white + "/></group><gate size='40' fill='white' visible='0'/>", {{0, 0, BLACK}}},
+      {"<group ang='90deg' scale='2'>" + white + "at='50 0'/></group>", {{30, -130, WHITE}, {100, 0, BLACK}}},
+      {"<group crop='0 -5 99 10'>" + white + "/></group>", {{5, 0, WHITE}, {-5, 0, BLACK}, {5, 9, BLACK}}},
+      {red + "/><sprite size='40' fill='#0000ff' blend='add'/>", {{0, 0, 0xff00ff}}},
+      {red + "/><sprite size='40' fill='#808080' blend='multiply'/>", {{0, 0, 0x800000}}},
+      {"<anim size='40' fill='white' frame='15'><pose frame='30' at='200 0' sweep='0'/></anim>",
+       {{110, 0, WHITE}, {90, 0, BLACK}}},
+      {"<grid size='30' corner='10 10' span='301 100' at='0.3 0'><box fill='#ff0000'/><box size='20' fill='white'/></grid>",
+       {{-148, 0, RED}, {-143, 0, WHITE}, {-141, 0, WHITE}, {-140, 0, WHITE}, {0, 0, WHITE}, {0, 48, RED}}},
+      {"<text raw='█[color=#ff0000]█[/color]' font='40' ink='#0000ff'/>", {{-15, 0, BLUE}, {15, 0, RED}}},
+  };
+  for (const auto& [objects, probes] : cases) ExpectDrawn(objects, probes);
+}
+
+TEST(Renderer, FollowsTheGamma) {
+  Stage stage("<sprite size='40' fill='#808080' color='#ff8000'/>");
+  EXPECT_THAT(stage.At(0, 0), Shows(0x804000u));
+  stage.platform.display().SetGamma(0.5);
+  EXPECT_THAT(stage.At(0, 0), Shows(0x401000u));
+}
+
+TEST(Painter, PrefersAPictureFileAndLooksAgainAfterARelease) {
+  Stage stage("<sprite name='spr_door' size='40' fill='#ff0000'/>");
+  EXPECT_THAT(stage.At(0, 0), Shows(RED));
+  SavePng(Bitmap(300, 300, OPAQUE_BLACK | GREEN), stage.folder.path() / "spr_door.png");
+  EXPECT_THAT(stage.At(0, 0), Shows(RED));
+  stage.platform.scene().ReleasePictures(stage.platform.scene()["spr_door"]);
+  EXPECT_THAT(stage.At(19, 19), Shows(GREEN));
+  EXPECT_THAT(stage.At(21, 0), Shows(BLACK));
+
+  Painter painter(stage.platform, stage.fonts);
+  EXPECT_TRUE(painter.Export("art/close", stage.folder.path() / "close.png"));
+  EXPECT_FALSE(painter.Export("art/close", stage.folder.path() / "nowhere/close.png"));
+  EXPECT_FALSE(painter.Export("art/nothing", stage.folder.path() / "nothing.png"));
+}
+
+TEST(Painter, ReportsWhatItCannotDrawAndPaintsTheRest) {
+  Stage stage(
+      "<sprite name='spr_bad' size='40' fill='white'>"
+      "<icon glyph='\U0010FFFD'/><use res='art/nothing'/><use res='assets/spr_bad'/></sprite>");
+  std::ofstream(stage.folder.path() / "spr_bad.png") << "no picture";
+  EXPECT_THAT(stage.At(0, 0), Shows(WHITE));
+  EXPECT_THAT(stage.platform.faults(), ElementsAre(HasSubstr("cannot read"), HasSubstr("no font has"),
+                                                   HasSubstr("no picture \"art/nothing\""), HasSubstr("uses itself")));
+}
+
+// Colours in a text are placed by measuring, so a drawn line must not drift from its measure.
+TEST(Fonts, DrawALineAsWideAsTheyMeasureIt) {
+  Fonts fonts;
+  const std::string line = "It is locked. There will be a little key, I think, in the wall.";
+  for (const platform::Font font : {platform::Font{13}, {20.5, true}, {31, false, true}}) {
+    EXPECT_NEAR(fonts.DrawText(line, font).width(), fonts.Width(line, font), 3) << font.size;
+  }
+}
+
+TEST(ImageCache, DropsTheLongestUndrawnButNeverTheFrameOnScreen) {
+  MemoryCanvas canvas;
+  ImageCache cache(canvas, 2.5 * 100 * 100 * sizeof(Pixel));
+  const auto rasterised = [&](std::string_view names) {
+    std::string made;
+    for (const char name : names) cache.Get({{name}}, [&] { return made += name, Bitmap(100, 100); });
+    cache.EndFrame();
+    return made;
+  };
+  EXPECT_EQ(rasterised("a") + rasterised("a"), "a");
+  for (const char* names : {"b", "a", "c"}) rasterised(names);
+  EXPECT_EQ(rasterised("abc"), "b");
+  EXPECT_EQ(rasterised("abc"), "");
+}
+
+}  // namespace
+}  // namespace desktop
