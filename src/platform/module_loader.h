@@ -23,6 +23,8 @@ struct TreeOptions {
   std::function<std::string(std::string_view name)> rename;
   // Objects for which this holds, by their name in the file, are left out with their children.
   std::function<bool(std::string_view name)> omit;
+  // Binds the actions that nobody has defined, for tools that load a file without the game.
+  ActionBinder unknown_action;
 };
 
 struct LevelRequest {

@@ -165,11 +165,12 @@ void ObjectReader::ReadActions(Attributes& attributes, bool omitted, Blueprint& 
     const std::vector<std::string_view> words = Words(attributes.Text(attribute).value_or(""));
     if (words.empty() || omitted) continue;
     const auto action = actions_.find(words[0]);
-    if (action == actions_.end()) attributes.Fail("unknown action " + Quoted(words[0]));
+    const ActionBinder& bind = action == actions_.end() ? options_.unknown_action : action->second;
+    if (!bind) attributes.Fail("unknown action " + Quoted(words[0]));
     std::vector<std::string> arguments;
     for (const std::string_view word : std::span(words).subspan(1)) arguments.push_back(Renamed(word));
     try {
-      object.handlers.emplace_back(trigger, action->second(arguments));
+      object.handlers.emplace_back(trigger, bind(arguments));
     } catch (const std::invalid_argument& error) {
       attributes.Fail(std::string(words[0]) + ": " + error.what());
     }
