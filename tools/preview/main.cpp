@@ -50,7 +50,8 @@ int main(int argc, char** argv) try {
 
   const playtest::TempDir scratch;
   desktop::Fonts fonts;
-  platform::Platform platform({.asset_dirs = asset_dirs, .data_dir = scratch.path(), .config_dir = scratch.path()}, fonts);
+  platform::Platform platform({.asset_dirs = asset_dirs, .data_dir = scratch.path(), .config_dir = scratch.path()},
+                              fonts);
   preview::Preview game(platform, request);
   if (in_window) {
     desktop::PlayInWindow(platform, game, fonts, {.title = "Preview", .documents_dir = scratch.path()});

@@ -29,7 +29,8 @@ constexpr double CAPTION_SIZE = 11;
 }  // namespace
 
 void Preview::Start(const platform::LevelRequest&) {
-  for (const char* table : {"assets/strings", "assets/strings_ce", "assets/strings_scr"}) platform_.strings().Load(table);
+  for (const char* table : {"assets/strings", "assets/strings_ce", "assets/strings_scr"})
+    platform_.strings().Load(table);
   const auto do_nothing = [](std::span<const std::string>) { return platform::Handler([] {}); };
   const Obj first = platform_.loader().LoadTree(request_.module_path, {.unknown_action = do_nothing});
   if (request_.pictures) return LayOutPictures();
@@ -58,7 +59,8 @@ void Preview::Prepare(const Obj& object) {
     if (pressed.kind() == Kind::TextEdit) pressed.SetFocus(true);
   });
   object.On(Trigger::Drop, [](const Obj& dropped) {
-    std::cout << "drop " << dropped.name() << " at " << std::lround(dropped.pos().x) << ' ' << std::lround(dropped.pos().y) << std::endl;
+    std::cout << "drop " << dropped.name() << " at " << std::lround(dropped.pos().x) << ' '
+              << std::lround(dropped.pos().y) << std::endl;
   });
   object.On(Trigger::Entered, [](const Obj& field) { std::cout << "enter " << field.text() << std::endl; });
   for (const Obj& child : object.children()) Prepare(child);

@@ -65,7 +65,8 @@ TEST(Painter, PaintsEachKindOfLayer) {
       {"<poly points='0 -5, 40 0, 0 5' ang='90deg' fill='white'/>", {{0, -15, WHITE}, {0, 15, BLACK}}},
       // A line that crosses itself is covered once, and has no hole.
       {"<line points='-30 0, 30 0, 0 -30, 0 30' stroke='white/0.5' width='8'/>", {{0, 0, 0x808080}, {-15, 15, BLACK}}},
-      {"<box at='-100.5 0' size='202 400' fill='white' blur='8'/>", {{-49, 0, WHITE}, {0, 0, 0x808080}, {30, 0, BLACK}}},
+      {"<box at='-100.5 0' size='202 400' fill='white' blur='8'/>",
+       {{-49, 0, WHITE}, {0, 0, 0x808080}, {30, 0, BLACK}}},
       {"<box fill='white'/><icon glyph='❤️' fill='black'/>", {{0, 0, BLACK}, {-45, 45, WHITE}}},
       {"<label raw='█' font='60' fill='#00ff00'/>", {{0, 0, GREEN}, {30, 0, BLACK}}},
       {"<use res='art/flash' at='20 0' size='20' fill='#ff0000'/>", {{20, 0, RED}, {0, 0, BLACK}}},
@@ -86,7 +87,8 @@ TEST(Renderer, DrawsWhatObjectsInherit) {
       {red + "/><sprite size='40' fill='#808080' blend='multiply'/>", {{0, 0, 0x800000}}},
       {"<anim size='40' fill='white' frame='15'><pose frame='30' at='200 0' sweep='0'/></anim>",
        {{110, 0, WHITE}, {90, 0, BLACK}}},
-      {"<grid size='30' corner='10 10' span='301 100' at='0.3 0'><box fill='#ff0000'/><box size='20' fill='white'/></grid>",
+      {"<grid size='30' corner='10 10' span='301 100' at='0.3 0'><box fill='#ff0000'/><box size='20' "
+       "fill='white'/></grid>",
        {{-148, 0, RED}, {-143, 0, WHITE}, {-141, 0, WHITE}, {-140, 0, WHITE}, {0, 0, WHITE}, {0, 48, RED}}},
       {"<text raw='█[color=#ff0000]█[/color]' font='40' ink='#0000ff'/>", {{-15, 0, BLUE}, {15, 0, RED}}},
   };
