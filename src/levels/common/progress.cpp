@@ -77,4 +77,15 @@ void Progress::CheckZz(std::string_view room_name, std::string_view zone, std::o
   if (!platform().loader().IsLevelLoading()) navigation().CloseSubRoom();
 }
 
+void Progress::AddPageDiary(int page) { slot().common.diary = {.last_page = page, .current = page}; }
+
+void Progress::CheckPrgRules() const {
+  for (const ProgressRule& rule : chapter().progress_names_room()) {
+    for (const std::string& needed : rule.prerequisites) {
+      if (std::ranges::count(chapter().progress_names(), needed) > 0) continue;
+      platform().log().Write(Join("Error: rule ", needed, " does not exist"));
+    }
+  }
+}
+
 }  // namespace common_impl

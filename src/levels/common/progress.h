@@ -30,6 +30,11 @@ class Progress : public Module {
   // and, unless the level is loading, closes the top zone.
   void CheckZz(std::string_view room_name, std::string_view zone, std::optional<int> fragment = {});
 
+  // Makes the page the journal's last and current one.
+  void AddPageDiary(int page);
+  // Traces each prerequisite in the progress table that is not a flag of the chapter.
+  void CheckPrgRules() const;
+
  private:
   bool IsAllEventsDoneZz(std::string_view room_name, std::string_view zone) const;
 };

@@ -133,14 +133,14 @@ void Searches::CompleteScene(const std::string& location) {
     won_.reset();
     return;
   }
-  ui().DialogHoShow();
+  ui().DialogHoShow(scene);
   progress().Entry(WinFlag(scene)).done = true;
   progress().slot().common.currentroom = chapter().relation(location).exitroom;
 }
 
 void Searches::CompleteSmallSearch(const Won& won) {
   const std::string host = GetObjectName(won.host_object);
-  ui().DialogHoShow();
+  ui().DialogHoShow(host);
   progress().Entry("win_mini_ho_" + host).done = true;
   Location* owner =
       GetObjectPrefix(won.host_object) == "zz" ? level().FindLocation(won.location) : chapter().inventory();

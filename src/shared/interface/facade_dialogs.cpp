@@ -71,13 +71,8 @@ bool Interface::IsDialogVideoShown() const {
   return dialog && dialog->IsShown();
 }
 
-void Interface::DialogHoShow() {
-  auto* dialog = Find<DialogHo>();
-  if (!dialog) return;
-  std::string host = navigation().GetCurrentSubRoom();
-  if (host.empty()) host = GetObjectName(GetCurrentInv());
-  if (host.empty()) host = room().shown();
-  dialog->Show(obj(Join("spr_", GetObjectName(host), "_win")));
+void Interface::DialogHoShow(std::string_view name) {
+  if (auto* dialog = Find<DialogHo>()) dialog->Show(obj(Join("spr_", name, "_win")));
 }
 
 bool Interface::IsDialogHoShown() const {

@@ -156,8 +156,8 @@ class Interface : public Module {
   // The video on screen, which may be the empty name; nothing while the dialog is closed.
   std::optional<std::string> GetDialogVideoActive() const;
   bool IsDialogVideoShown() const;  // from the end of its fade-in to the end of its fade-out
-  // Shows "spr_<name>_win" of the top zone, or else of the close-up's item, or else of the shown room.
-  void DialogHoShow();
+  // Shows "spr_<name>_win". The name is a search's, or the zone's or item's of a small search, without its prefix.
+  void DialogHoShow(std::string_view name);
   bool IsDialogHoShown() const;  // from the end of its opening to the end of its closing
 
   // Slide-in notices and the phone overlay.
