@@ -10,6 +10,7 @@ namespace {
 
 struct GuideFile {
   std::string name;
+  bool included = false;
 
   void Expect(const XmlElement& element, const std::string& expected) const {
     if (element.name == expected) return;
@@ -21,13 +22,12 @@ struct GuideFile {
     throw LoadError(name, element.line, "<" + element.name + "> needs \"" + attribute + "\"");
   }
 
-  GuideContents Contents(const XmlElement& element) const {
-    GuideContents contents{Required(element, "header")};
+  void AddContents(const XmlElement& element, GuideContents& contents) const {
+    if (!included) contents.header = Required(element, "header");
     for (const XmlElement& entry : element.children) {
       Expect(entry, "entry");
       contents.chapters.push_back(entry.text);
     }
-    return contents;
   }
 
   GuidePage Page(const XmlElement& element) const {
@@ -51,16 +51,17 @@ struct GuideFile {
     return chapter;
   }
 
-  Guide Read() const {
-    Guide guide;
+  void AddTo(Guide& guide) const {
     for (const XmlElement& element : ReadXmlFile(name, "guide").children) {
       if (element.name == "toc") {
-        guide.toc = Contents(element);
+        AddContents(element, guide.toc);
+      } else if (element.name == "include" && !included) {
+        const auto path = std::filesystem::path(name).parent_path() / Required(element, "file");
+        GuideFile{path.string(), true}.AddTo(guide);
       } else {
         guide.chapters.push_back(Chapter(element));
       }
     }
-    return guide;
   }
 };
 
@@ -70,7 +71,9 @@ std::optional<Guide> GuideReader::Read(std::string_view path) const {
   const auto file = platform_.FindAsset(path);
   if (file.empty()) return std::nullopt;
   try {
-    return GuideFile{file.string()}.Read();
+    Guide guide;
+    GuideFile{file.string()}.AddTo(guide);
+    return guide;
   } catch (const LoadError& error) {
     platform_.ReportFault(error.what());
     return std::nullopt;

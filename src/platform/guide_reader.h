@@ -35,7 +35,9 @@ struct Guide {
 //     <chapter header="The Hill">
 //       <page><item>Open the trunk.</item><item>Take the wrench.</item><image src="hill_1.jpg"/></page>
 //     </chapter>
+//     <include file="en/level2.xml"/>
 //   </guide>
+// An included file is a guide too, whose entries and chapters are appended. It has no header and includes nothing.
 class GuideReader {
  public:
   explicit GuideReader(Platform& platform) : platform_(platform) {}

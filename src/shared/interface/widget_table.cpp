@@ -16,6 +16,22 @@
 #include "shared/interface/window_stack.h"
 
 // Buttons, frames and overlays.
+#include "interface/counter_badge.h"
+#include "interface/deploy_inv.h"
+#include "interface/dialog_hint.h"
+#include "interface/journal.h"
+#include "interface/mini_ho_list.h"
+#include "interface/puzzle_help.h"
+#include "shared/interface/black_bar_text.h"
+#include "shared/interface/frame_subroom.h"
+#include "shared/interface/map_shell.h"
+#include "shared/interface/panel_notification.h"
+#include "shared/interface/pause_overlay.h"
+#include "shared/interface/popup.h"
+#include "shared/interface/push_button.h"
+#include "shared/interface/recharge_button.h"
+#include "shared/interface/strategy_guide.h"
+#include "shared/interface/tutorial_box.h"
 
 // Dialogs and notices.
 #include "interface/morph_notice.h"
@@ -48,6 +64,28 @@ std::unique_ptr<Widget> MakeWidget(Level& level, InterfaceWidget id) {
     case InterfaceWidget::Window: return make_unique<WindowStack>(level, "int_window");
 
     // Buttons, frames and overlays.
+    case InterfaceWidget::BtnHint: return make_unique<RechargeButton>(level, "int_button_hint", id);
+    case InterfaceWidget::BtnSkip: return make_unique<RechargeButton>(level, "int_button_skip", id);
+    case InterfaceWidget::BtnGuide: return make_unique<PushButton>(level, "int_button_guide", id);
+    case InterfaceWidget::BtnInfo: return make_unique<PushButton>(level, "int_button_info", id);
+    case InterfaceWidget::BtnMap: return make_unique<PushButton>(level, "int_button_map", id);
+    case InterfaceWidget::BtnMenu: return make_unique<PushButton>(level, "int_button_menu", id);
+    case InterfaceWidget::BtnReset: return make_unique<PushButton>(level, "int_button_reset", id);
+    case InterfaceWidget::FrameSubroom: return make_unique<FrameSubroom>(level, "int_frame_subroom");
+    case InterfaceWidget::Popup: return make_unique<Popup>(level, "int_popup");
+    case InterfaceWidget::BlackBarText: return make_unique<BlackBarText>(level, "int_blackbartext");
+    case InterfaceWidget::Tutorial: return make_unique<TutorialBox>(level, "int_tutorial");
+    case InterfaceWidget::Deploy_Inv: return make_unique<DeployInv>(level, "int_deploy_inv");
+    case InterfaceWidget::Counter: return make_unique<CounterBadge>(level, "int_button_counter");
+    case InterfaceWidget::MiniHO: return make_unique<MiniHoList>(level, "int_button_mini_ho", id);
+    case InterfaceWidget::DeployMiniHO: return make_unique<MiniHoList>(level, "int_deploy_mini_ho", id);
+    case InterfaceWidget::Dialog_Hint: return make_unique<DialogHint>(level, "int_dialog_hint");
+    case InterfaceWidget::Map: return make_unique<MapShell>(level, "int_map");
+    case InterfaceWidget::StrategyGuide: return make_unique<StrategyGuide>(level, "int_strategy_guide");
+    case InterfaceWidget::Pause: return make_unique<PauseOverlay>(level, "int_pause");
+    case InterfaceWidget::PanelNotification: return make_unique<PanelNotification>(level, "int_panel_notification");
+    case InterfaceWidget::Diary: return make_unique<Journal>(level, "int_diary");
+    case InterfaceWidget::Puzzle_Help: return make_unique<PuzzleHelp>(level, "int_puzzlehelp");
 
     // Dialogs and notices.
     case InterfaceWidget::Dialog: return make_unique<TextBox>(level, "int_dialog");

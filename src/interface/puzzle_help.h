@@ -1,0 +1,23 @@
+#pragma once
+
+#include "shared/interface/show_hide.h"
+#include "shared/interface/widget.h"
+
+// A panel for a puzzle's rules, with a close button and a dial that shows a recharge.
+class PuzzleHelp : public Widget {
+ public:
+  static constexpr InterfaceWidget ID = InterfaceWidget::Puzzle_Help;
+  PuzzleHelp(Level& level, std::string name);
+
+  void Init() override;
+  void Show(std::string_view text_id, Vec2 pos);
+  void Hide();
+  // Both deal in the share of the recharge that is still to run.
+  void Reload(double share);
+  double GetTime() const;
+
+ private:
+  void DrawDial();
+
+  ShowHide presence_;
+};

@@ -1,0 +1,50 @@
+#include "interface/deploy_inv.h"
+#include "interface/mini_ho_list.h"
+#include "shared/interface/frame_subroom.h"
+#include "shared/interface/interface.h"
+
+void Interface::ShowFrameSubroom(std::string_view zone, FrameKind kind) {
+  if (auto* frame = Find<FrameSubroom>()) frame->Show(zone, kind);
+}
+
+void Interface::ConstructFrameSubroom(Vec2 picture_size, std::optional<Vec2> button_pos) {
+  if (auto* frame = Find<FrameSubroom>()) frame->Construct(picture_size, button_pos);
+}
+
+void Interface::HideFrameSubroom(std::string_view zone) {
+  if (auto* frame = Find<FrameSubroom>()) frame->Hide(zone);
+}
+
+void Interface::BlockSubroomClose(bool blocked) {
+  if (auto* frame = Find<FrameSubroom>()) frame->BlockClose(blocked);
+}
+
+void Interface::DeployInvShow(std::string_view inv_obj) {
+  if (auto* view = Find<DeployInv>()) view->Show(inv_obj);
+}
+
+void Interface::DeployInvHide() {
+  if (auto* view = Find<DeployInv>()) view->Hide();
+}
+
+std::string Interface::GetCurrentInv() const {
+  const auto* view = Find<DeployInv>();
+  return view && view->IsOnScreen() ? view->GetCurrentName() : "";
+}
+
+void Interface::MiniHoShow(InterfaceWidget list, const std::vector<MiniHoTask>& tasks, std::string_view host) {
+  if (auto* widget = Find<MiniHoList>(list)) widget->Show(tasks, host);
+}
+
+void Interface::MiniHoHide(InterfaceWidget list) {
+  if (auto* widget = Find<MiniHoList>(list)) widget->Hide();
+}
+
+void Interface::MiniHoCompleteTask(InterfaceWidget list, std::string_view object, std::string_view task) {
+  if (auto* widget = Find<MiniHoList>(list)) widget->CompleteTask(obj(object), task);
+}
+
+bool Interface::IsMiniHoStart(InterfaceWidget list) const {
+  const auto* widget = Find<MiniHoList>(list);
+  return widget && widget->IsMiniHoStart();
+}
