@@ -34,6 +34,7 @@ class Converter {
       }
       element.attributes.push_back({attribute.name(), attribute.value()});
     }
+    element.children.reserve(std::distance(node.begin(), node.end()));
     for (const pugi::xml_node child : node.children()) {
       if (child.type() == pugi::node_element) {
         element.children.push_back(Convert(child, depth + 1));

@@ -67,7 +67,9 @@ std::optional<bool> Attributes::Flag(std::string_view name) { return Choice<bool
 
 std::vector<double> Attributes::Numbers(std::string_view name) {
   std::vector<double> numbers;
-  for (const std::string_view word : Words(Text(name).value_or(""), " ,\t\r\n")) {
+  std::string_view text = Text(name).value_or("");
+  numbers.reserve((text.size() + 1) / 2);
+  for (std::string_view word; !(word = TakeWord(text, " ,\t\r\n")).empty();) {
     const auto number = ParseNumber(word);
     if (!number) Expected(name, "made of numbers");
     numbers.push_back(*number);
@@ -152,7 +154,8 @@ Color Attributes::ParseColor(std::string_view word) const {
 
 std::vector<Color> Attributes::Colors(std::string_view name) {
   std::vector<Color> colors;
-  for (const std::string_view word : Words(Text(name).value_or(""))) colors.push_back(ParseColor(word));
+  std::string_view text = Text(name).value_or("");
+  for (std::string_view word; !(word = TakeWord(text)).empty();) colors.push_back(ParseColor(word));
   return colors;
 }
 

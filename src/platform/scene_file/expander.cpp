@@ -67,6 +67,7 @@ class Expander {
       for (const auto& [name, value] : element.attributes) {
         copy.attributes.push_back({name, Substitute(value, scope.variables)});
       }
+      copy.children.reserve(element.children.size());
       ExpandAll(element.children, scope, copy.children);
       out.push_back(std::move(copy));
     }

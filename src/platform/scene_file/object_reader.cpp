@@ -122,6 +122,7 @@ void ObjectReader::Read(const XmlElement& element, bool omitted, std::vector<Blu
   if (kind == Kind::Timer) object.time = attributes.Number("time").value_or(0);
   attributes.RejectUnknown();
 
+  if (*kind == Kind::Group) object.children.reserve(element.children.size());
   for (const XmlElement& child : element.children) {
     const bool already_read = (HasPicture(*kind) && IsLayer(child.name)) || (object.clip && IsClipPart(child.name));
     if (!already_read) Read(child, omitted, object.children);

@@ -81,6 +81,7 @@ bool IsLayer(std::string_view element_name) {
 std::optional<Picture> ReadStandIn(Attributes& attributes, const Source& source) {
   const std::optional<Vec2> size = attributes.Size("size");
   Picture picture{.size = size.value_or(Vec2{}), .corner = attributes.Size("corner").value_or(Vec2{})};
+  picture.layers.reserve(attributes.element().children.size());
   if (std::vector<Color> fill = attributes.Colors("fill"); !fill.empty()) {
     picture.layers.push_back({.shape = Shape::Box, .size = picture.size, .fill = std::move(fill)});
   }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <optional>
@@ -11,14 +12,18 @@ namespace platform {
 
 inline constexpr std::string_view BLANKS = " \t\r\n";
 
-// The pieces between the separators, without the empty ones.
+// Takes the next piece between separators off the text; empty when there is none left.
+inline std::string_view TakeWord(std::string_view& text, std::string_view separators = BLANKS) {
+  const auto separates = [separators](char c) { return std::ranges::count(separators, c) > 0; };
+  const auto start = std::ranges::find_if_not(text, separates);
+  const auto end = std::find_if(start, text.end(), separates);
+  text = {end, text.end()};
+  return {start, end};
+}
+
 inline std::vector<std::string_view> Words(std::string_view text, std::string_view separators = BLANKS) {
   std::vector<std::string_view> words;
-  for (size_t start = text.find_first_not_of(separators); start != text.npos;) {
-    const size_t end = text.find_first_of(separators, start);
-    words.push_back(text.substr(start, end - start));
-    start = text.find_first_not_of(separators, end);
-  }
+  for (std::string_view word; !(word = TakeWord(text, separators)).empty();) words.push_back(word);
   return words;
 }
 
