@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 #include "levels/common/timers.h"
 #include "platform/audio_mixer.h"

@@ -1,6 +1,7 @@
 #include "levels/common/collectibles.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "levels/common/achievements.h"
 #include "levels/common/audio.h"

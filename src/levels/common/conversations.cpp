@@ -1,5 +1,7 @@
 #include "levels/common/conversations.h"
 
+#include <utility>
+
 #include "levels/common/audio.h"
 #include "levels/common/locks.h"
 #include "levels/common/puzzles.h"

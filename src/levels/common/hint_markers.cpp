@@ -1,5 +1,7 @@
 #include "levels/common/hint_markers.h"
 
+#include <utility>
+
 #include "levels/common/audio.h"
 #include "platform/module_loader.h"
 #include "shared/interface/interface.h"

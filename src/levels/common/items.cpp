@@ -1,6 +1,7 @@
 #include "levels/common/items.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "levels/common/audio.h"
 #include "levels/common/hint_markers.h"

@@ -1,5 +1,7 @@
 #include "levels/common/loupe.h"
 
+#include <utility>
+
 #include "levels/common/audio.h"
 #include "levels/common/captions.h"
 #include "levels/common/items.h"

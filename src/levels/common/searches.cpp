@@ -1,6 +1,7 @@
 #include "levels/common/searches.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "levels/common/captions.h"
 #include "levels/common/items.h"

@@ -1,5 +1,7 @@
 #include "levels/common/stopwatches.h"
 
+#include <utility>
+
 #include "levels/common/achievements.h"
 #include "levels/common/audio.h"
 #include "levels/common/progress.h"

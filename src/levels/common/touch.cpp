@@ -1,6 +1,7 @@
 #include "levels/common/touch.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/module_loader.h"
 #include "platform/phone_bridge.h"

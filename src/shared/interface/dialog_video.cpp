@@ -1,5 +1,7 @@
 #include "shared/interface/dialog_video.h"
 
+#include <utility>
+
 #include "levels/common/audio.h"
 #include "platform/cursor_manager.h"
 #include "platform/messages.h"
