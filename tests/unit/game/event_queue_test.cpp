@@ -12,7 +12,8 @@ class EventQueueTest : public GameTest {
 
   common::EventQueue& events() { return level().events(); }
   void On(std::string_view event, char mark, std::string_view place = common::INSTANT) {
-    events().AddSubscriber(event, [this, mark] { ran_ += mark; }, place);
+    events().AddSubscriber(
+        event, [this, mark] { ran_ += mark; }, place);
   }
 
   std::string ran_;
@@ -43,7 +44,8 @@ TEST_F(EventQueueTest, ARaiseServesTheZonesFromTheBottomAndThenTheRoom) {
 
 TEST_F(EventQueueTest, AnEntryThatANestedRaiseMovesPastTheWalkWaitsForTheNextServing) {
   On("bell", 'x', "zz_bench");
-  events().AddSubscriber("bell", [this] { events().CallEventHandler("nothing", "zz_bench"); }, "rm_attic");
+  events().AddSubscriber(
+      "bell", [this] { events().CallEventHandler("nothing", "zz_bench"); }, "rm_attic");
   On("bell", 'y', "rm_attic");
   events().CallEventHandler("bell", "rm_attic");
   EXPECT_EQ(ran_, "x");

@@ -52,7 +52,8 @@ class NavigationTest : public GameTest {
 
 TEST_F(NavigationTest, ARoomSwitchServesThenRunsTheHooksAndSavesBetweenThem) {
   Start();
-  level().events().AddSubscriber("bell", [this] { hooks_.push_back("waiting in " + level().room().shown()); }, "rm_attic");
+  level().events().AddSubscriber(
+      "bell", [this] { hooks_.push_back("waiting in " + level().room().shown()); }, "rm_attic");
   level().events().CallEventHandler("bell");
 
   Click("grm_porch_attic");
@@ -183,9 +184,9 @@ TEST_F(NavigationTest, TheHintLeadsToAZoneACloseUpAndAnotherRoom) {
     Wait(0.2);
     return level().hint_markers().marked();
   };
-  for (const char* step : {"gzz_porch_bench", "gzz_bench_drawer", "spr_drawer_latchkey",
-                           "obj_int_frame_subroom_button_zz_drawer", "obj_int_frame_subroom_button_zz_bench",
-                           "spr_porch_teacaddy", "inv_teacaddy", "spr_teacaddy_thimble"}) {
+  for (const char* step :
+       {"gzz_porch_bench", "gzz_bench_drawer", "spr_drawer_latchkey", "obj_int_frame_subroom_button_zz_drawer",
+        "obj_int_frame_subroom_button_zz_bench", "spr_porch_teacaddy", "inv_teacaddy", "spr_teacaddy_thimble"}) {
     ASSERT_THAT(hint(), testing::Contains(step));
     Do(step);
   }

@@ -85,8 +85,9 @@ class SystemDialogsTest : public GameTest {
 
 TEST_F(SystemDialogsTest, TheFirstLaunchAsksForANameAndLeadsIntoTheStory) {
   Launch();
-  Do({"wnd_dialog_addprofile_a", "wnd_dialog_addprofile_n", "wnd_dialog_addprofile_x", "wnd_dialog_addprofile_backspace",
-      "wnd_dialog_addprofile_n", "wnd_dialog_addprofile_space", "dialog_addprofile_button_center"});
+  Do({"wnd_dialog_addprofile_a", "wnd_dialog_addprofile_n", "wnd_dialog_addprofile_x",
+      "wnd_dialog_addprofile_backspace", "wnd_dialog_addprofile_n", "wnd_dialog_addprofile_space",
+      "dialog_addprofile_button_center"});
   EXPECT_THAT(platform().profiles().List(), ElementsAre("Ann"));
 
   Do({"btn_menu_play", "dialog_gamemode_advanced_check", "dialog_gamemode_button_center"});
