@@ -119,7 +119,7 @@ const Bitmap& Fonts::Pictogram(std::string_view glyph, double height) {
     if (!state_->emoji) state_->emoji = state_->Open("Noto Color Emoji", "Regular");
     Bitmap& full = sizes.emplace_back();
     if (HasEveryCharacter(state_->emoji.get(), plain)) {
-      full = ToBitmap(Surface(TTF_RenderUTF8_Blended(state_->emoji.get(), plain.c_str(), WHITE)));
+      full = ToBitmap(Surface(TTF_RenderUTF8_Blended(state_->emoji.get(), plain.c_str(), WHITE)), Alpha::Multiplied);
     }
     if (full.empty() && HasEveryCharacter(state_->TextFace(state_->measuring, {}), plain)) {
       full = DrawText(plain, {.size = SYMBOL_SIZE});

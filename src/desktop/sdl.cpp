@@ -2,12 +2,13 @@
 
 namespace desktop {
 
-Bitmap ToBitmap(const Surface& surface) {
+Bitmap ToBitmap(const Surface& surface, Alpha alpha) {
   if (!surface) return {};
   const Surface converted(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_ARGB8888, 0));
   if (!converted) return {};
   Bitmap bitmap(converted->w, converted->h);
-  SDL_PremultiplyAlpha(converted->w, converted->h, SDL_PIXELFORMAT_ARGB8888, converted->pixels, converted->pitch,
+  const auto copy = alpha == Alpha::Apart ? SDL_PremultiplyAlpha : SDL_ConvertPixels;
+  copy(converted->w, converted->h, SDL_PIXELFORMAT_ARGB8888, converted->pixels, converted->pitch,
                        SDL_PIXELFORMAT_ARGB8888, bitmap.row(0), bitmap.width() * sizeof(Pixel));
   return bitmap;
 }

@@ -25,8 +25,11 @@ using Surface = Owned<SDL_Surface, SDL_FreeSurface>;
   throw std::runtime_error(what + ": " + SDL_GetError());
 }
 
-// The libraries' surfaces keep colour and alpha apart. No surface gives an empty bitmap.
-Bitmap ToBitmap(const Surface& surface);
+// Surfaces keep colour and alpha apart, except for those of colour glyphs.
+enum class Alpha { Apart, Multiplied };
+
+// No surface gives an empty bitmap.
+Bitmap ToBitmap(const Surface& surface, Alpha alpha = Alpha::Apart);
 Surface ToSurface(const Bitmap& bitmap);
 
 }  // namespace desktop

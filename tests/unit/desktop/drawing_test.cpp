@@ -136,6 +136,17 @@ TEST(Fonts, DrawALineAsWideAsTheyMeasureIt) {
   }
 }
 
+// A colour above its alpha would overflow when blended; one multiplied twice gives a dark fringe.
+TEST(Fonts, GivePictogramsWithCleanEdges) {
+  Fonts fonts;
+  const Bitmap& pale_disc = fonts.Pictogram("⚪", 128);
+  for (const Pixel pixel : std::span(pale_disc.row(0), pale_disc.width() * pale_disc.height())) {
+    const Pixel alpha = pixel >> 24, green = pixel >> 8 & 255;
+    ASSERT_LE(green, alpha);
+    ASSERT_GE(green + 8, alpha / 2);
+  }
+}
+
 TEST(ImageCache, DropsTheLongestUndrawnButNeverTheFrameOnScreen) {
   MemoryCanvas canvas;
   ImageCache cache(canvas, 2.5 * 100 * 100 * sizeof(Pixel));
