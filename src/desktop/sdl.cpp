@@ -9,7 +9,7 @@ Bitmap ToBitmap(const Surface& surface, Alpha alpha) {
   Bitmap bitmap(converted->w, converted->h);
   const auto copy = alpha == Alpha::Apart ? SDL_PremultiplyAlpha : SDL_ConvertPixels;
   copy(converted->w, converted->h, SDL_PIXELFORMAT_ARGB8888, converted->pixels, converted->pitch,
-                       SDL_PIXELFORMAT_ARGB8888, bitmap.row(0), bitmap.width() * sizeof(Pixel));
+       SDL_PIXELFORMAT_ARGB8888, bitmap.row(0), bitmap.width() * sizeof(Pixel));
   return bitmap;
 }
 
