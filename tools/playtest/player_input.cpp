@@ -65,10 +65,10 @@ void Player::BringIntoView(const Obj& object) {
   if (!bar || !object.input()) return;
   const double middle = (CentreOf(obj(bar->left_arrow)).x + CentreOf(obj(bar->right_arrow)).x) / 2;
   const Obj arrow = obj(CentreOf(object).x < middle ? bar->left_arrow : bar->right_arrow);
-  if (const auto point = platform().pointer().ReachablePoint(arrow)) {
-    Click(*point);
-  } else if (CentreOf(arrow).y > BAR_EDGE.y) {
+  if (CentreOf(arrow).y > BAR_EDGE.y) {
     Hover(BAR_EDGE);
+  } else if (const auto point = platform().pointer().ReachablePoint(arrow)) {
+    Click(*point);
   }
 }
 
