@@ -34,7 +34,7 @@ class Location : public Module {
   virtual void SetTasks() {}
 
   // The back key on an achievements or collection page.
-  virtual void Hide() {}
+  virtual void HidePage() {}
   // The main menu: the player has had the personal data deleted, and the intro is about to start again.
   virtual void GDPRDeleteData() {}
   // The mystery room's hub: the menu button has been pressed.
@@ -72,5 +72,10 @@ class Location : public Module {
   std::string name_;
 };
 
-// How a start module lists its locations: {MakeHill, MakeYard, ...}.
+// How a start module lists its locations: {Make<Hill>, Make<Yard>, ...}.
 using LocationFactory = std::function<std::unique_ptr<Location>(Level&)>;
+
+template <class L>
+std::unique_ptr<Location> Make(Level& level) {
+  return std::make_unique<L>(level);
+}

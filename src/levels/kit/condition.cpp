@@ -1,0 +1,40 @@
+#include "levels/kit/condition.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "levels/common/collectibles.h"
+#include "levels/common/progress.h"
+
+namespace kit {
+
+Condition::Condition(const char* flag) : Condition(std::string(flag)) {}
+
+Condition::Condition(std::string flag) {
+  if (flag.starts_with("get_collect_2_")) {
+    test_ = [flag](const Module& module) { return module.collectibles().IsGetCollect(flag); };
+  } else {
+    test_ = [flag](const Module& module) { return module.progress().IsEventDone(flag); };
+  }
+}
+
+Condition::Condition(std::initializer_list<Condition> all)
+    : test_([all = std::vector(all)](const Module& module) {
+        return std::ranges::all_of(all, [&](const Condition& one) { return one.Holds(module); });
+      }) {}
+
+Condition Not(Condition condition) {
+  return [condition](const Module& module) { return !condition.Holds(module); };
+}
+
+Condition Any(std::initializer_list<Condition> conditions) {
+  return [any = std::vector(conditions)](const Module& module) {
+    return std::ranges::any_of(any, [&](const Condition& one) { return one.Holds(module); });
+  };
+}
+
+Condition Started(std::string flag) {
+  return [flag](const Module& module) { return module.progress().IsEventStart(flag); };
+}
+
+}  // namespace kit

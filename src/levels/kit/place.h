@@ -1,0 +1,77 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "levels/common/hint_record.h"
+#include "levels/kit/rows.h"
+#include "platform/cursor_manager.h"
+#include "platform/string_map.h"
+#include "shared/location.h"
+
+namespace kit {
+
+// A location that is written in rows.
+class Stage : public Location {
+ public:
+  using Location::Location;
+
+  void Run(Script script, Callback on_end = {}) const { RunScript(*this, std::move(script), std::move(on_end)); }
+  bool Holds(const Condition& condition) const { return condition.Holds(*this); }
+
+  // A step that starts one of this location's takes, clicks or beats, as its press would.
+  Step Perform(std::string_view flag);
+  void DefineDeed(std::string_view flag, Script deed) { deeds_[std::string(flag)] = std::move(deed); }
+
+ private:
+  platform::StringMap<Script> deeds_;
+};
+
+// Where rows happen: a room, one of its zones, or an item's close-up. From each row it derives the hint record, the
+// bindings, the input lock and the subscribers, so live play and the rebuilding of a save cannot drift apart.
+class Place {
+ public:
+  Place(const Place&) = delete;
+  Place& operator=(const Place&) = delete;
+  virtual ~Place() = default;
+
+  virtual void Add(Take row);
+  void Add(Use row);
+  void Add(Click row);
+  void Add(Refusal row);
+  virtual void Add(Note row);
+  void Add(Fragment row);
+  void Add(Consequence row);
+
+  // For what is one of a kind.
+  void BindPress(std::string_view object, Script script) const;
+  void BindHover(std::string_view object, platform::Cursor cursor) const;
+
+  // The way here, for the hint record of something that is no row, such as a puzzle.
+  const common_impl::HintRecord& way() const { return way_; }
+  Stage& stage() const { return stage_; }
+
+ protected:
+  // `room` and `zone` are the event queue's places for the in_room and in_zone scripts.
+  Place(Stage& stage, common_impl::HintRecord way, std::string room, std::string zone);
+
+  // Whether the dropped item lies on the place, and the player is looking at it.
+  virtual bool DropFits(const Obj& item, const Obj& place) const = 0;
+  // Opens this place if the item lies on the way into it.
+  virtual bool OpenByDrop(const Obj& /*item*/) { return false; }
+
+  void Subscribe(std::string_view event, Script script, std::string_view where) const;
+  void AddClickHint(std::string_view flag, std::string_view object) const;
+
+ private:
+  // Subscribes a row's three end states to its flag, and gives the live course of the row around its action.
+  Script Course(const Script& action, const Consequence& states, const Script& after) const;
+  void SubscribeStates(const Consequence& states) const;
+
+  Stage& stage_;
+  common_impl::HintRecord way_;
+  std::string room_;
+  std::string zone_;
+};
+
+}  // namespace kit

@@ -1,0 +1,67 @@
+#include "levels/kit/script.h"
+
+namespace kit {
+namespace {
+
+void RunFrom(const Module& module, std::shared_ptr<const Script> script, size_t index, Callback on_end) {
+  if (index == script->size()) {
+    if (on_end) on_end();
+    return;
+  }
+  (*script)[index].Start(module, [&module, script, index, on_end] { RunFrom(module, script, index + 1, on_end); });
+}
+
+}  // namespace
+
+// Out of line, because a location's table holds hundreds of steps and would otherwise compile slowly.
+Step::Step(Body body) : body_(std::make_shared<const Body>(std::move(body))) {}
+Step::Step(const Step&) = default;
+Step& Step::operator=(const Step&) = default;
+Step::~Step() = default;
+
+void RunScript(const Module& module, Script script, Callback on_end) {
+  RunFrom(module, std::make_shared<const Script>(std::move(script)), 0, std::move(on_end));
+}
+
+Step Instant(std::function<void(const Module&)> act) {
+  return Step([act = std::move(act)](const Module& module, Callback done) {
+    act(module);
+    done();
+  });
+}
+
+Step Call(Callback act) {
+  return Instant([act = std::move(act)](const Module&) { act(); });
+}
+
+Step Await(std::function<void(Callback done)> act) {
+  return Step([act = std::move(act)](const Module&, Callback done) { act(std::move(done)); });
+}
+
+Step InOrder(Script script) {
+  return Step([script = std::move(script)](const Module& module, Callback done) { RunScript(module, script, done); });
+}
+
+Step Together(Script steps) {
+  if (steps.empty()) return InOrder({});
+  return Step([steps = std::move(steps)](const Module& module, Callback done) {
+    const auto running = std::make_shared<size_t>(steps.size());
+    for (const Step& step : steps) {
+      step.Start(module, [running, done] {
+        if (--*running == 0) done();
+      });
+    }
+  });
+}
+
+Step Meanwhile(Script script) {
+  return Instant([script = std::move(script)](const Module& module) { RunScript(module, script); });
+}
+
+Step When(Condition condition, Script then, Script otherwise) {
+  return Step([=](const Module& module, Callback done) {
+    RunScript(module, condition.Holds(module) ? then : otherwise, std::move(done));
+  });
+}
+
+}  // namespace kit

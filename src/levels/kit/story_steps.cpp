@@ -1,0 +1,193 @@
+#include "levels/kit/story_steps.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "levels/common/audio.h"
+#include "levels/common/captions.h"
+#include "levels/common/exit_lights.h"
+#include "levels/common/locks.h"
+#include "levels/common/map_marks.h"
+#include "levels/common/progress.h"
+#include "levels/common/tutorial.h"
+#include "shared/event_queue.h"
+#include "shared/interface/interface.h"
+#include "shared/navigation.h"
+
+namespace kit {
+namespace {
+
+constexpr double AMBIENCE_CROSSFADE = 0.5;
+constexpr double SKIP_BUTTON_DELAY = 3;
+
+// An instant step that keeps its own copy of a name.
+Step With(std::string_view name, std::function<void(const Module&, const std::string&)> act) {
+  return Instant([name = std::string(name), act = std::move(act)](const Module& module) { act(module, name); });
+}
+
+Step PlayAudio(AudioCategory category, std::string_view path, bool loop = false, double fade = 0) {
+  return With(path, [=](const Module& m, auto& sound) { m.audio().PlayAudio(category, sound, loop, fade); });
+}
+
+Step StopAudio(AudioCategory category, std::string_view path, double fade) {
+  return With(path, [=](const Module& m, auto& sound) { m.audio().StopAudio(category, sound, fade); });
+}
+
+Step SetWidgetsVisible(bool visible, bool fade) {
+  return Instant([=](const Module& m) {
+    using enum InterfaceWidget;
+    for (const auto widget : {Inventory, BtnHint, BtnMap, BtnGuide, BtnMenu}) {
+      m.ui().WidgetSetVisible(widget, visible, fade);
+    }
+  });
+}
+
+}  // namespace
+
+Step Lock() {
+  return Instant([](const Module& m) { m.locks().Lock(true); });
+}
+
+Step Unlock() {
+  return Instant([](const Module& m) { m.locks().Lock(false); });
+}
+
+Step LockFor(double seconds) {
+  return Instant([seconds](const Module& m) { m.ui().Lock(true, seconds); });
+}
+
+Step Sound(std::string_view path) { return PlayAudio(AudioCategory::Sfx, path); }
+Step LoopSound(std::string_view path) { return PlayAudio(AudioCategory::Sfx, path, true); }
+Step StopSound(std::string_view path, double fade) { return StopAudio(AudioCategory::Sfx, path, fade); }
+Step Voice(std::string_view path) { return PlayAudio(AudioCategory::Voc, path); }
+Step Ambience(std::string_view path, double fade) { return PlayAudio(AudioCategory::Env, path, true, fade); }
+Step StopAmbience(std::string_view path, double fade) { return StopAudio(AudioCategory::Env, path, fade); }
+
+Step StopVoices() {
+  return Instant([](const Module& m) { m.audio().StopAllVoc(); });
+}
+
+Step RoomAmbience(std::string_view path) {
+  return With(path, [](const Module& m, auto& sound) { m.audio().EnvPlay({sound}, AMBIENCE_CROSSFADE); });
+}
+
+Step Music(std::string_view path) {
+  return With(path, [](const Module& m, auto& track) { m.audio().PlayMusEnv(track); });
+}
+
+Step StopMusic() {
+  return Instant([](const Module& m) { m.audio().StopAllMus(); });
+}
+
+Step Caption(std::string_view text_id, int variants) {
+  return With(text_id, [variants](const Module& m, auto& id) { m.captions().ShowBbt(id, variants); });
+}
+
+Step TutorialShow(std::string_view page) {
+  return With(page, [](const Module& m, auto& id) { m.tutorial().TutorialShow(id); });
+}
+
+Step TutorialSetShown(std::string_view page) {
+  return With(page, [](const Module& m, auto& id) { m.tutorial().TutorialSetShown(id); });
+}
+
+Step KeyTaskAdd(std::string_view task) {
+  return Step([task = std::string(task)](const Module& m, Callback done) { m.ui().KeyTaskAdd(task, done); });
+}
+
+Step KeyTaskDone(std::string_view task) {
+  return Step([task = std::string(task)](const Module& m, Callback done) { m.ui().KeyTaskDone(task, true, done); });
+}
+
+Step AddItem(std::string_view item, std::string_view flies_from, Kind picture) {
+  return With(item, [source = std::string(flies_from), picture](const Module& m, auto& name) {
+    m.ui().InventoryItemAdd(name, source, {}, picture);
+  });
+}
+
+Step RemoveItem(std::string_view item) {
+  return With(item, [](const Module& m, auto& name) { m.ui().InventoryItemRemove(name); });
+}
+
+Step NoDrag(std::string_view item) {
+  return With(item, [](const Module& m, auto& name) { m.obj(name).SetDrag(false); });
+}
+
+Step CountPieces(std::string_view text, std::vector<std::string> flags) {
+  return With(text, [flags = std::move(flags)](const Module& m, auto& name) {
+    const auto taken = std::ranges::count_if(flags, [&m](auto& flag) { return m.progress().IsEventDone(flag); });
+    m.obj(name).SetRawText(Join(taken, "/", flags.size()));
+  });
+}
+
+Step MarkDone(std::string_view flag) {
+  return With(flag, [](const Module& m, auto& name) { m.progress().SetEventDone(name); });
+}
+
+Step Raise(std::string_view event) {
+  return With(event, [](const Module& m, auto& name) { m.events().CallEventHandler(name); });
+}
+
+Step Finish(std::string_view flag) { return InOrder({MarkDone(flag), Raise(flag)}); }
+
+Step GotoRoom(std::string_view room) {
+  return With(room, [](const Module& m, auto& name) { m.navigation().GotoRoom(name); });
+}
+
+Step CloseZone() {
+  return Instant([](const Module& m) { m.navigation().CloseSubRoom(); });
+}
+
+Step OpenExit(std::string_view gate) {
+  return With(gate, [](const Module& m, auto& name) {
+    m.obj(name).SetLive(true);
+    m.exit_lights().GrmEventLightOn(name + "_focus");
+  });
+}
+
+Step CloseExit(std::string_view gate) {
+  return With(gate, [](const Module& m, auto& name) {
+    m.obj(name).SetEnabled(false);
+    m.exit_lights().GrmEventLightOff(name + "_focus");
+  });
+}
+
+Step LockMapRooms(std::vector<std::string> rooms, bool locked) {
+  return Instant([rooms = std::move(rooms), locked](const Module& m) {
+    for (const std::string& room : rooms) m.map_marks().LockMapRoom(room, locked);
+  });
+}
+
+Step HideWidgets() { return SetWidgetsVisible(false, false); }
+Step ShowWidgets(bool fade) { return SetWidgetsVisible(true, fade); }
+
+Step CutScene(Film film) {
+  return Step([film = std::move(film)](const Module& m, Callback done) {
+    const Obj video = m.obj(film.video);
+    const auto end = [&m, film, video, done, over = std::make_shared<bool>()](bool skipped) {
+      if (std::exchange(*over, true)) return;
+      video.Stop();
+      m.ui().DialogVideoHide();
+      if (skipped && !film.sound.empty()) m.audio().StopAudio(AudioCategory::Sfx, film.sound, SOUND_FADE);
+      if (skipped && !film.voice.empty()) m.audio().StopAudio(AudioCategory::Voc, film.voice, SOUND_FADE);
+      done();
+    };
+    if (film.stops_music) m.audio().StopAllMus();
+    if (!film.sound.empty()) m.audio().PlayAudio(AudioCategory::Sfx, film.sound);
+    if (!film.voice.empty()) m.audio().PlayAudio(AudioCategory::Voc, film.voice);
+    video.SetShown(true).SetAlp(1);
+    m.ui().DialogVideoShow(
+        video.kind() == Kind::Video ? film.video : "", true, [end] { end(true); }, SKIP_BUTTON_DELAY);
+    video.Play([end] { end(false); });
+  });
+}
+
+Step Talk(Conversation conversation) {
+  return Step([conversation = std::move(conversation)](const Module& m, Callback done) {
+    auto talk = conversation;
+    talk.on_end = std::move(done);
+    m.conversations().DialogCharacterStart(std::move(talk));
+  });
+}
+
+}  // namespace kit

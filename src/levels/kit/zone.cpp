@@ -1,0 +1,73 @@
+#include "levels/kit/zone.h"
+
+#include "levels/common/notes.h"
+#include "levels/common/progress.h"
+#include "levels/kit/scene_steps.h"
+#include "shared/core.h"
+#include "shared/navigation.h"
+#include "shared/room_switcher.h"
+#include "shared/zone_stack.h"
+
+namespace kit {
+
+Zone::Zone(Stage& room, ZoneSetup setup)
+    : Place(room, {.room = room.name(), .zz = setup.name, .zz_gate = setup.gate}, room.name(), setup.name),
+      setup_(std::move(setup)) {
+  room.room().Define(room.obj(name()));
+  room.obj(setup_.gate).OnPress([this] { Open(); });
+  WatchForFinish();
+}
+
+void Zone::Open() const {
+  stage().navigation().GotoSubRoom(name(), {.frame = setup_.frame, .close_button = setup_.close_button});
+}
+
+// The back key or a hint can close the zone with the note still open.
+void Zone::Add(Note row) {
+  Place::Add(row);
+  const Step fold = Call([this, row] {
+    if (!stage().notes().IsNoteOpen(stage().name())) return;
+    stage().notes().SetNoteClosed(stage().name());
+    stage().Run({Conceal(row.object + "_big"), Show(row.object)});
+  });
+  Add(Hooks{.close = {fold}});
+}
+
+void Zone::Add(Hooks hooks) {
+  const auto append = [this](Callback& hook, const Script& script) {
+    hook = [this, earlier = hook, script] {
+      if (earlier) earlier();
+      stage().Run(script);
+    };
+  };
+  ZoneHooks& defined = stage().subroom().Define(name());
+  append(defined.PreOpen, hooks.pre_open);
+  append(defined.Open, hooks.open);
+  append(defined.PreClose, hooks.pre_close);
+  append(defined.Close, hooks.close);
+}
+
+bool Zone::DropFits(const Obj& item, const Obj& place) const {
+  return stage().core().ApplyObj(item, place, common::DropScope::Zone);
+}
+
+bool Zone::OpenByDrop(const Obj& item) {
+  if (!stage().core().ApplyObj(item, stage().obj(setup_.gate), common::DropScope::Room)) return false;
+  Open();
+  return true;
+}
+
+void Zone::WatchForFinish() {
+  std::optional<int> fragment;
+  for (const std::string& flag : setup_.finished_by) {
+    if (flag.starts_with("get_collect_2_")) {
+      fragment = std::stoi(flag.substr(flag.rfind('_') + 1));
+    } else {
+      stage().room_events[name()].push_back(flag);
+    }
+  }
+  const Step check = Call([this, fragment] { stage().progress().CheckZz(stage().name(), name(), fragment); });
+  for (const std::string& flag : setup_.finished_by) Subscribe(flag, {check}, stage().name());
+}
+
+}  // namespace kit

@@ -1,0 +1,18 @@
+#include "levels/level1/level1.h"
+
+#include "levels/kit/chapter_start.h"
+#include "levels/level1/level1_inv/inventory.h"
+#include "levels/level1/rm_hill/hill.h"
+
+namespace level1 {
+
+void Start(Level& level, const std::optional<std::string>& parameter) {
+  ChapterTables tables{.level = "level1", .start_room = "rm_hill", .inventory = Make<Inventory>};
+  tables.rooms = {
+      Make<Hill>,
+  };
+  tables.progress_names_room = ProgressTable();
+  StartChapter(level, std::move(tables), parameter, {.tutorial_pages = TutorialPages()});
+}
+
+}  // namespace level1
