@@ -1,6 +1,7 @@
 #include "interface/notice.h"
 
 #include <cmath>
+#include <utility>
 
 #include "levels/common/audio.h"
 #include "levels/common/bonus_rooms.h"

@@ -1,0 +1,101 @@
+#include "fixtures/porch.h"
+#include "platform/message_bus.h"
+#include "shared/event_queue.h"
+#include "shared/interface/interface.h"
+#include "shared/messages.h"
+#include "shared/navigation.h"
+
+namespace {
+
+class StoryDialogTest : public PorchTest {
+ protected:
+  Interface& ui() { return level().ui(); }
+
+  Callback EndVideo() {
+    return [this] {
+      ++ends_;
+      ui().DialogVideoHide();
+    };
+  }
+
+  int ends_ = 0;
+};
+
+TEST_F(StoryDialogTest, ACutSceneOffersItsSkipLateAndTakesItOnce) {
+  ui().DialogVideoShow("vid_porch_storm", true, EndVideo(), 3);
+  obj("vid_porch_storm").Play();
+  ui().DialogVideoShow("", false, [] { FAIL() << "a second cut-scene is ignored"; });
+  Wait(3.8);
+  EXPECT_EQ(ui().GetDialogVideoActive(), "vid_porch_storm");
+  EXPECT_FALSE(InputIsFree());
+  EXPECT_FALSE(CanReach("obj_int_dialog_video_skip"));
+  EXPECT_EQ(obj("txt_int_dialog_video_subtitle").text(), "sub_porch_storm_1");
+  EXPECT_EQ(obj("txt_int_dialog_video_subtitle").alp(), 1);
+  Wait(0.2);
+  EXPECT_TRUE(CanReach("obj_int_dialog_video_skip"));
+
+  Click("obj_int_dialog_video_skip");
+  ui().DialogVideoSkipClick();
+  Wait(0.3);
+  ui().DialogVideoHide();
+  EXPECT_TRUE(ui().IsDialogVideoShown());
+  Wait(0.4);
+  EXPECT_EQ(ends_, 1);
+  EXPECT_EQ(ui().GetDialogVideoActive(), std::nullopt);
+  EXPECT_EQ(obj("txt_int_dialog_video_subtitle").alp(), 0);
+  EXPECT_TRUE(InputIsFree());
+}
+
+TEST_F(StoryDialogTest, ASlideshowTurnsByPressOrByItselfAndKeepsItsLastFrame) {
+  int third_frames = 0;
+  level().events().AddSubscriber("vid_porch_album_p3", [&] { ++third_frames; });
+  ui().DialogVideoShow("vid_porch_album", true, EndVideo(), 0, 3);
+  Click("obj_int_dialog_video_input");
+  EXPECT_EQ(TimesPlayed("common/audio/aud_porch_album_p2"), 1);
+  Wait(10);
+  EXPECT_EQ(third_frames, 1);
+  EXPECT_EQ(obj("vid_porch_album_p3").parent(), obj("int_dialog_video"));
+  EXPECT_NE(obj("vid_porch_album_p2").parent(), obj("int_dialog_video"));
+
+  Click("obj_int_dialog_video_input");
+  Wait(1);
+  EXPECT_EQ(ends_, 1);
+  EXPECT_TRUE(InputIsFree());
+}
+
+TEST_F(StoryDialogTest, AStoryPageChangesItsTextAndKeepsItsOperations) {
+  const auto turn = [this] { ui().DialogStoryShow("vid_porch_album_p1", "str_porch_keeper_2"); };
+  ui().DialogStoryShow(
+      "vid_porch_album_p1", "str_porch_keeper_1", turn, [this] { ui().DialogStoryHide(); }, 3);
+  Click("obj_int_dialog_story_continue");
+  Wait(1);
+  EXPECT_EQ(obj("txt_int_dialog_story").text(), "str_porch_keeper_2");
+  EXPECT_FALSE(CanReach("obj_int_dialog_story_skip"));
+  Click("obj_int_dialog_story_skip");
+  Wait(1);
+  EXPECT_TRUE(InputIsFree());
+}
+
+TEST_F(StoryDialogTest, TheTextBoxClosesEvenWhileItFadesIn) {
+  ui().DialogShow("ifo_porch");
+  EXPECT_FALSE(InputIsFree());
+  Click(Vec2{20, 20});
+  Wait(0.4);
+  EXPECT_FALSE(obj("obj_int_dialog_impl").visible());
+  EXPECT_TRUE(InputIsFree());
+}
+
+TEST_F(StoryDialogTest, TheSceneCompleteDialogShowsThePrizeAndReportsOnce) {
+  const auto heard = platform().bus().Subscribe<Event_DialogHo_Hide>([this](const auto&) { ++ends_; });
+  level().navigation().GotoSubRoom("zz_mat");
+  Settle();
+  ui().DialogHoShow("mat");
+  EXPECT_EQ(obj("spr_mat_win").parent(), obj("obj_int_dialog_ho"));
+  Click("obj_int_dialog_ho_button");
+  Click(platform::FIELD_CENTRE);
+  Settle();
+  EXPECT_EQ(ends_, 1);
+  EXPECT_FALSE(ui().IsDialogHoShown());
+}
+
+}  // namespace
