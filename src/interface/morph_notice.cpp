@@ -36,5 +36,5 @@ void MorphNotice::Arrived() {
       rolling.Delete();
     });
   }
-  Notice::Arrived();
+  SlideInNotice::Arrived();
 }

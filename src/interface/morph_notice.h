@@ -1,12 +1,12 @@
 #pragma once
 
-#include "interface/notice.h"
+#include "interface/slide_in_notice.h"
 
 // The notice of a morphing object: a counter that slides in with the old total and rolls on to the new.
-class MorphNotice : public Notice {
+class MorphNotice : public SlideInNotice {
  public:
   static constexpr InterfaceWidget ID = InterfaceWidget::Morph;
-  MorphNotice(Level& level, std::string name) : Notice(level, std::move(name), MORPH_NOTICE) {}
+  MorphNotice(Level& level, std::string name) : SlideInNotice(level, std::move(name), MORPH_NOTICE) {}
 
   void ShowTotal(int total);
 

@@ -1,6 +1,6 @@
 #include "interface/morph_notice.h"
-#include "interface/notice.h"
 #include "interface/phone.h"
+#include "interface/slide_in_notice.h"
 #include "levels/common/achievements.h"
 #include "levels/common/collectibles.h"
 #include "shared/interface/interface.h"
@@ -8,7 +8,7 @@
 using common_impl::Achievements, common_impl::Collectibles;
 
 void Interface::ShowAchievements(std::string_view name) {
-  auto* notice = Find<Notice>(InterfaceWidget::Achievements);
+  auto* notice = Find<SlideInNotice>(InterfaceWidget::Achievements);
   if (!notice) return;
   obj("spr_int_achievements_icon").SetRes(Achievements::Icon(Achievements::GetPosAchiev(name)));
   obj("txt_int_achievements_achiev_name").SetText(Join("str_achievements_name_", name));
@@ -16,7 +16,7 @@ void Interface::ShowAchievements(std::string_view name) {
 }
 
 void Interface::ShowCollectible(std::string_view name) {
-  auto* notice = Find<Notice>(InterfaceWidget::Collectibles);
+  auto* notice = Find<SlideInNotice>(InterfaceWidget::Collectibles);
   if (!notice) return;
   obj("spr_int_button_collectibles_icon").SetRes(Collectibles::ItemIcon(name));
   obj("txt_int_button_collectibles_button_name").SetText(Join("str_collectibles_name_", name));
@@ -24,7 +24,7 @@ void Interface::ShowCollectible(std::string_view name) {
 }
 
 void Interface::ShowPhotoFragment(int photo, int fragment) {
-  auto* notice = Find<Notice>(InterfaceWidget::Collectibles2);
+  auto* notice = Find<SlideInNotice>(InterfaceWidget::Collectibles2);
   if (!notice) return;
   obj("spr_int_button_collectibles2_icon").SetRes(Collectibles::FragmentIcon(photo, fragment));
   notice->Show();
@@ -35,7 +35,7 @@ void Interface::ShowMorph(int total) {
 }
 
 void Interface::NoticeHide(InterfaceWidget id) {
-  if (auto* notice = Find<Notice>(id)) notice->Hide();
+  if (auto* notice = Find<SlideInNotice>(id)) notice->Hide();
 }
 
 void Interface::PhoneShow() {

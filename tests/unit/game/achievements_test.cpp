@@ -55,9 +55,11 @@ TEST_F(AchievementTest, NoticesTakeTurnsButEveryAwardIsKeptAtOnce) {
 TEST_F(AchievementTest, TheTimeOfASearchDecidesItsAwards) {
   Goto("ho_crate");
   record().hint_clk = true;
-  const std::pair<std::vector<double>, std::vector<std::string>> cases[] = {
-      {{59}, {"ho_one_min"}}, {{60, 600}, {}}, {{601}, {"ho_ten_min"}}, {{180, 180, 180}, {"ho_three_1"}},
-      {{90, 90, 181, 90}, {}}};
+  const std::pair<std::vector<double>, std::vector<std::string>> cases[] = {{{59}, {"ho_one_min"}},
+                                                                            {{60, 600}, {}},
+                                                                            {{601}, {"ho_ten_min"}},
+                                                                            {{180, 180, 180}, {"ho_three_1"}},
+                                                                            {{90, 90, 181, 90}, {}}};
   for (const auto& [times, earned] : cases) {
     state().achievements = {};
     for (const double seconds : times) WinSearchAfter(seconds);

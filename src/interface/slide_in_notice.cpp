@@ -1,4 +1,4 @@
-#include "interface/notice.h"
+#include "interface/slide_in_notice.h"
 
 #include <cmath>
 #include <utility>
@@ -26,7 +26,7 @@ constexpr double STAY_TIME = 2;
 
 }  // namespace
 
-void Notice::Init() {
+void SlideInNotice::Init() {
   Place();
   Listen<platform::Relayout>([this](const auto&) { Place(); });
   Part("obj").SetPosX(style_.start_x);
@@ -35,9 +35,9 @@ void Notice::Init() {
   if (const Obj back = Part("spr", "_back"); back.Exists()) back.OnPress([this] { Hide(); });
 }
 
-void Notice::Place() { root().SetPosX(style_.edge * platform().display().wide_offset()); }
+void SlideInNotice::Place() { root().SetPosX(style_.edge * platform().display().wide_offset()); }
 
-void Notice::Show() {
+void SlideInNotice::Show() {
   wanted_ = true;
   const Obj panel = Part("obj").SetLive(true);
   Part("tmr", "_hide").Stop();
@@ -52,7 +52,7 @@ void Notice::Show() {
   panel.Animate(Prop::PosX, std::move(keys), [this] { Arrived(); });
 }
 
-void Notice::Arrived() {
+void SlideInNotice::Arrived() {
   if (const Obj sparks = Part("pfx", "_anim"); sparks.Exists()) sparks.SetActive(true).StartParticles();
   if (IsTutorialDue()) {
     tutorial().TutorialShow(style_.tutorial_page);  // hides the notice when the page has been read
@@ -61,12 +61,12 @@ void Notice::Arrived() {
   }
 }
 
-bool Notice::IsTutorialDue() const {
+bool SlideInNotice::IsTutorialDue() const {
   return !style_.tutorial_page.empty() && state().currentprogress == ProgressType::Std &&
          state().current_slot().common.chapter == "level1" && tutorial().IsPageDue(style_.tutorial_page);
 }
 
-void Notice::Hide() {
+void SlideInNotice::Hide() {
   if (!std::exchange(wanted_, false)) return;
   const Obj panel = Part("obj").SetInput(false);
   Part("tmr", "_hide").Stop().SetActive(true);
@@ -79,20 +79,20 @@ void Notice::Hide() {
   panel.AnimateTo(Prop::PosX, style_.start_x, MOVE_ANIM_TIME, gone, Ease::In);
 }
 
-void Notice::Hover(bool inside) {
+void SlideInNotice::Hover(bool inside) {
   platform().cursors().Set(inside ? platform::Cursor::Hand : platform::Cursor::Default);
   if (const Obj focus = Part("spr", "_button_focus"); focus.Exists()) FadeFocus(focus, inside);
   Part("tmr", "_hide").SetActive(!inside);
 }
 
 // The notice lies above dialogs that count on their room staying on screen.
-bool Notice::CanLeaveRoom() const {
+bool SlideInNotice::CanLeaveRoom() const {
   return level().FindLocation(style_.page) && !room().switching() && !bonus_rooms().IsBonusRoom(room().shown()) &&
          !conversations().running() && !phone_calls().running() && !ui().GetDialogVideoActive() &&
          !ui().IsDialogHoShown();
 }
 
-void Notice::Press() {
+void SlideInNotice::Press() {
   Hide();
   if (style_.answers_tutorial) tutorial().Tutorial_Click("empty");
   if (!CanLeaveRoom()) return;

@@ -40,9 +40,10 @@ inline constexpr NoticeStyle PHOTO_FRAGMENT_NOTICE{.edge = 1,
 inline constexpr NoticeStyle MORPH_NOTICE{.start_x = -340, .end_x = 85, .tutorial_page = "tutorial_page_9"};
 
 // A small panel that slides in from the screen's edge to say that something was earned, and out again by itself.
-class Notice : public Widget {
+class SlideInNotice : public Widget {
  public:
-  Notice(Level& level, std::string name, const NoticeStyle& style) : Widget(level, std::move(name)), style_(style) {}
+  SlideInNotice(Level& level, std::string name, const NoticeStyle& style)
+      : Widget(level, std::move(name)), style_(style) {}
 
   void Init() override;
   // One that is still on screen slides back first.
