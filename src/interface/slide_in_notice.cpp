@@ -1,5 +1,7 @@
 #include "interface/slide_in_notice.h"
 
+#include <utility>
+
 #include <cmath>
 #include <utility>
 

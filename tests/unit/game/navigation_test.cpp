@@ -1,5 +1,7 @@
 #include "shared/navigation.h"
 
+#include <utility>
+
 #include "fixtures/fixture_levels.h"
 #include "levels/common/hint_markers.h"
 #include "levels/common/progress.h"
