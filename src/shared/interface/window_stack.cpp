@@ -85,7 +85,7 @@ bool WindowStack::BackOutOfOverlay() {
   } else if (ui().IsStrategyGuideActive()) {
     ui().StrategyGuideHide();
   } else if (ui().IsInMap() && common_impl::BonusRooms::IsBonusRoom(room().shown())) {
-    room().shown_location()->Hide();
+    room().shown_location()->HidePage();
   } else if (ui().IsInMap()) {
     ui().MapClose();
   } else if (!hints().travel_flag().empty()) {
