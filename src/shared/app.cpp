@@ -13,6 +13,7 @@
 #include "shared/chapter_loader.h"
 #include "shared/core.h"
 #include "shared/core_messages.h"
+#include "shared/dialogs/options_dialog.h"
 #include "shared/interface/interface.h"
 #include "shared/level.h"
 #include "shared/profiles.h"
@@ -101,7 +102,8 @@ void App::EndLevel() {
 // The level's end follows at once, and saves.
 void App::OnClosing() {
   if (!level_) return;
-  if (level_->chapter().current() && !CanPressMenuButton(*level_)) state_ = checkpoint_;
+  const bool between_actions = CanPressMenuButton(*level_) || level_->dialogs().options().IsOpen();
+  if (level_->chapter().current() && !between_actions) state_ = checkpoint_;
   level_->core().ApplicationClose();
 }
 
