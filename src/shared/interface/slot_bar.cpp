@@ -21,12 +21,6 @@ std::vector<std::string> SlotBar::items() const {
   return names;
 }
 
-std::optional<SlotBar::Side> SlotBar::HiddenSide(std::string_view item) const {
-  const int index = IndexOf(item);
-  if (index < 0 || !IsParked(PositionOf(index))) return std::nullopt;
-  return index < left_object_index_ ? Side::Left : Side::Right;
-}
-
 int SlotBar::IndexOf(std::string_view item) const {
   const auto found = std::ranges::find(slots_, item, &Slot::item);
   return found == slots_.end() ? -1 : static_cast<int>(found - slots_.begin());

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,8 +19,6 @@ class SlotBar : public Widget {
 
   std::vector<std::string> items() const;  // in slot order
   bool Holds(std::string_view item) const { return IndexOf(item) >= 0; }
-  // Whether the item is in the visible part of the row, and if not, beyond which arrow.
-  std::optional<Side> HiddenSide(std::string_view item) const;
 
   // Scrolls until the item is in view.
   void ShowObject(std::string_view item);
