@@ -8,6 +8,7 @@
 #include "platform/debug_log.h"
 #include "platform/game_config.h"
 #include "platform/item_transporter.h"
+#include "platform/pointer_input.h"
 
 namespace {
 
@@ -156,6 +157,7 @@ void SlotBar::StartDrag(const std::string& item) {
     OnAnimEnd();
     obj(item).SetInput(true);
   });
+  CallOwn(item, Trigger::Leave);  // its popup goes now: a drop may delete the item before the pointer has left it
   CallOwn(item, Trigger::DragStart);
   OnDragStarted();
 }
@@ -187,6 +189,7 @@ void SlotBar::FlyBack(const std::string& item) {
 }
 
 void SlotBar::EndDrag() {
+  if (platform().pointer().dragged() == obj(dragging_object_)) platform().pointer().StopDrag();
   platform().transporter().Stop(SlotPart("itm", std::exchange(dragging_object_, {})));
   platform().cursors().Set(platform::Cursor::Default);
 }
