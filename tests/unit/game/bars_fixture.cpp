@@ -52,14 +52,13 @@ BarsTest::BarsTest() {
     ui.WidgetAdd(W::Dialog_Task, 20);
     for (const W id : {W::BtnLock, W::Button_Task, W::Lock, W::DialogHo, W::Popup}) ui.WidgetAdd(id);
     for (const W id : extra_widgets_) ui.WidgetAdd(id);
-    level.chapter().LevelLoad(
-        {.level = "bars",
-         .start_room = "rm_attic",
-         .rooms = {[](Level& level) { return std::make_unique<Location>(level, "rm_attic"); },
-                   [](Level& level) { return std::make_unique<Clutter>(level); },
-                   [](Level& level) { return std::make_unique<Altar>(level); }},
-         .progress_names_room = {{"win_clutter"}, {"win_altar"}}},
-        key);
+    level.chapter().LevelLoad({.level = "bars",
+                               .start_room = "rm_attic",
+                               .rooms = {[](Level& level) { return std::make_unique<Location>(level, "rm_attic"); },
+                                         [](Level& level) { return std::make_unique<Clutter>(level); },
+                                         [](Level& level) { return std::make_unique<Altar>(level); }},
+                               .progress_names_room = {{"win_clutter"}, {"win_altar"}}},
+                              key);
     ui.KeyUpdate();
     if (while_loading_) while_loading_(ui);
   };
