@@ -13,7 +13,7 @@
 //       obj_hallway_mother_<speaker>    one for each speaker
 //         vid_hallway_mother_<n>        the lip-sync video of phrase n, starting at alp="0"
 //       obj_hallway_mother_mmg          optional: a picture to act on, see ConversationStep
-// and the texts str_hallway_mother_<n>, of up to three lines. The box covers the middle of the field below y = 630.
+// and the texts str_hallway_mother_<n>, of up to 150 letters. The box covers the middle of the field below y = 630.
 // The voice of phrase n is common/audio/<chapter>/aud_mother_<n>_voc.
 struct Conversation {
   std::string name;

@@ -1,9 +1,9 @@
 #include "fixtures/porch.h"
 #include "platform/message_bus.h"
+#include "shared/chapter_loader.h"
 #include "shared/event_queue.h"
 #include "shared/interface/interface.h"
 #include "shared/messages.h"
-#include "shared/navigation.h"
 
 namespace {
 
@@ -87,15 +87,16 @@ TEST_F(StoryDialogTest, TheTextBoxClosesEvenWhileItFadesIn) {
 
 TEST_F(StoryDialogTest, TheSceneCompleteDialogShowsThePrizeAndReportsOnce) {
   const auto heard = platform().bus().Subscribe<Event_DialogHo_Hide>([this](const auto&) { ++ends_; });
-  level().navigation().GotoSubRoom("zz_mat");
-  Settle();
-  ui().DialogHoShow("mat");
-  EXPECT_EQ(obj("spr_mat_win").parent(), obj("obj_int_dialog_ho"));
+  level().chapter().relation("ho_crate").exitroom = "rm_porch";
+  Goto("ho_crate");
+  ui().DialogHoShow("crate");
+  EXPECT_EQ(obj("spr_crate_win").parent(), obj("obj_int_dialog_ho"));
   Click("obj_int_dialog_ho_button");
   Click(platform::FIELD_CENTRE);
   Settle();
   EXPECT_EQ(ends_, 1);
   EXPECT_FALSE(ui().IsDialogHoShown());
+  EXPECT_TRUE(InputIsFree());
 }
 
 }  // namespace
