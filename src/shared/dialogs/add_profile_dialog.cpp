@@ -17,7 +17,7 @@ namespace {
 
 constexpr size_t MAX_NAME_LENGTH = 10;  // in characters
 constexpr std::string_view KEY_PREFIX = "wnd_dialog_addprofile_";
-// Phones lift the name's panel clear of the thumbs.
+// Where the panel stands on a phone.
 constexpr double IOS_PANEL_Y = -200;
 constexpr double ANDROID_PANEL_Y = -120;
 

@@ -6,7 +6,7 @@
 namespace common {
 
 namespace {
-constexpr GridSizing FRAME{.corner = {32, 32}, .border = {0, 100}, .fixed = {400, 0}, .min = {0, 150}, .max = {0, 500}};
+constexpr GridSizing FRAME{.corner = {32, 32}, .border = {0, 140}, .fixed = {400, 0}, .min = {0, 150}, .max = {0, 500}};
 }
 
 void ScreenModeDialog::Bind() {

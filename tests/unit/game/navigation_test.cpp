@@ -182,7 +182,7 @@ TEST_F(NavigationTest, TheHintLeadsToAZoneACloseUpAndAnotherRoom) {
   const auto hint = [this] {
     level().ui().ButtonHintReload(0);
     Settle();
-    Click("obj_int_button_hint");
+    Click("obj_int_button_hint_impl");
     Wait(0.2);
     return level().hint_markers().marked();
   };

@@ -145,7 +145,7 @@ TEST_F(SystemDialogsTest, AFullListTakesNoNewProfile) {
   Launch();
   Do({"btn_menu_profile"});
   EXPECT_FALSE(CanReach("dialog_profile_button_left"));
-  Do({"dialog_profile_button_right", "dialog_common_button_left"});
+  Do({"txt_dialog_profile_names_8", "dialog_profile_button_right", "dialog_common_button_left"});
   EXPECT_TRUE(CanReach("dialog_profile_button_left"));
 }
 
@@ -264,8 +264,8 @@ TEST_F(SystemDialogsTest, TheOptionsHoldTheGameUntilTheLastWindowCloses) {
   level().ui().ButtonHintReload(1);
   Do({"obj_int_button_menu", "dialog_options_button_gamemode"});
   EXPECT_FALSE(CanReach("dialog_options_button_right"));
-  const double charge = level().ui().ButtonHintGetTime();
   Back();
+  const double charge = level().ui().ButtonHintGetTime();
   Wait(5);
   EXPECT_TRUE(platform().loader().IsLevelPaused());
   EXPECT_EQ(level().ui().ButtonHintGetTime(), charge);
@@ -320,6 +320,15 @@ TEST_F(SystemDialogsTest, TheBackKeyDismissesNeitherTheFirstNameNorTheConsent) {
   Do({"dialog_common_button_left"});
   EXPECT_EQ(obj("txt_dialog_common").text(), platform().phone().PersonalData());
   EXPECT_TRUE(CanReach("dialog_common_button_center")) << "one notice has followed another in the same window";
+}
+
+TEST_F(SystemDialogsTest, LeavingTheMysteryRoomOpensTheExtrasOnce) {
+  LaunchAs("Ann");
+  state().is_scr = true;
+  Relaunch();
+  EXPECT_EQ(level().room().shown(), "rm_extra");
+  Goto("rm_menu");  // whose profile check loads the save again
+  EXPECT_FALSE(state().is_scr);
 }
 
 TEST_F(SystemDialogsTest, AnAndroidStartWaitsForItsData) {
