@@ -1,6 +1,7 @@
 #include "desktop/screen.h"
 
 #include <array>
+#include <filesystem>
 
 #include "desktop/sdl.h"
 
@@ -101,11 +102,19 @@ class SoftwareScreen : public Screen {
   MemoryCanvas canvas_;
 };
 
+// Without a card Linux emulates one, which takes several times the memory and time of drawing in memory.
+bool HasGraphicsCard() {
+  if (std::string_view(SDL_GetPlatform()) != "Linux") return true;
+  std::error_code error;
+  return std::ranges::any_of(std::array{"/dev/dri", "/dev/nvidiactl", "/dev/dxg"},
+                             [&error](const char* device) { return std::filesystem::exists(device, error); });
+}
+
 }  // namespace
 
 std::unique_ptr<Screen> OpenGpuScreen(SDL_Window* window) {
   const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
-  if (driver && SDL_strcasecmp(driver, "software") == 0) return nullptr;
+  if (driver ? SDL_strcasecmp(driver, "software") == 0 : !HasGraphicsCard()) return nullptr;
   SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
   GpuRenderer renderer(SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
   if (!renderer || SDL_SetRenderDrawBlendMode(renderer.get(), ModeFor(Blend::Multiply)) != 0) return nullptr;

@@ -19,7 +19,7 @@ class Screen {
   virtual void Present() = 0;
 };
 
-// Null when no graphics driver can draw into the window, or when the environment asks for SDL's software driver.
+// Null when no graphics card can draw into the window. SDL_RENDER_DRIVER=software or =opengl overrides the choice.
 std::unique_ptr<Screen> OpenGpuScreen(SDL_Window* window);
 std::unique_ptr<Screen> OpenSoftwareScreen(SDL_Window* window);
 
