@@ -44,7 +44,8 @@ int main(int argc, char** argv) {
   command.add_option("--data-dir", options.data_dir, "Keep saves and settings here, not in the XDG folders")
       ->type_name("DIR");
   command.add_option("--assets", options.asset_dirs, "The game's assets; several folders are searched in order")
-      ->check(CLI::Validator(CLI::ExistingDirectory).description(""))->type_name("DIR");
+      ->check(CLI::Validator(CLI::ExistingDirectory).description(""))
+      ->type_name("DIR");
   command.add_option("--seed", options.seed, "Make the game's chance repeatable");
   command.add_option("--platform", device, "Behave as on this platform")
       ->check(CLI::IsMember(std::vector<std::string>(devices.begin(), devices.end())));

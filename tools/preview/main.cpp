@@ -35,7 +35,7 @@ int main(int argc, char** argv) try {
   command.add_option("-o,--out", out, "The PNG file to write (preview.png)");
   command.add_option("--width", width, "The screen's width (1366)")->check(CLI::Range(platform::FIELD_WIDTH, width));
   command.add_flag("--centre", request.centre, "Move the trees to the middle, as zoom zones are anyway");
-  command.add_flag("--areas", request.areas, "Outline and name what takes presses");
+  command.add_flag("--areas", request.areas, "Outline and name what takes presses in the last tree");
   command.add_flag("--all", request.all, "Also show what starts hidden or transparent");
   command.add_option("--show", request.show, "Show these objects");
   command.add_option("--hide", request.hide, "Hide these objects");

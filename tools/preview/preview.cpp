@@ -31,8 +31,8 @@ constexpr double CAPTION_SIZE = 11;
 void Preview::Start(const platform::LevelRequest&) {
   for (const char* table : {"assets/strings", "assets/strings_ce", "assets/strings_scr"})
     platform_.strings().Load(table);
-  const auto do_nothing = [](std::span<const std::string>) { return platform::Handler([] {}); };
-  const Obj first = platform_.loader().LoadTree(request_.module_path, {.unknown_action = do_nothing});
+  LoadLevelFiles();
+  const Obj first = Load(request_.module_path);
   if (request_.pictures) return LayOutPictures();
 
   if (request_.trees.empty()) request_.trees.push_back(first.name());
@@ -44,7 +44,23 @@ void Preview::Start(const platform::LevelRequest&) {
   }
   for (const std::string& name : request_.show) Find(name).SetShown(true).SetAlp(1);
   for (const std::string& name : request_.hide) Find(name).SetVisible(false);
-  if (request_.areas) OutlineAreas(platform_.scene().level_layer());
+  if (request_.areas) OutlineAreas(Find(request_.trees.back()));
+}
+
+Obj Preview::Load(const std::string& module_path) {
+  const auto do_nothing = [](std::span<const std::string>) { return platform::Handler([] {}); };
+  return platform_.loader().LoadTree(module_path, {.unknown_action = do_nothing});
+}
+
+// A location shows pictures of the files in its level's own folder, such as the inventory's.
+void Preview::LoadLevelFiles() {
+  constexpr std::string_view LEVELS = "assets/levels/";
+  const std::string& path = request_.module_path;
+  if (!path.starts_with(LEVELS)) return;
+  const std::string folder = path.substr(0, path.find('/', LEVELS.size()));
+  for (const std::filesystem::path& file : platform_.ListAssets(folder)) {
+    if (const std::string other = folder + "/" + file.stem().string(); other != path) Load(other);
+  }
 }
 
 Obj Preview::Find(const std::string& name) const {

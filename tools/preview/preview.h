@@ -30,6 +30,8 @@ class Preview : public platform::Game {
   void EndLevel() override {}
 
  private:
+  platform::Obj Load(const std::string& module_path);
+  void LoadLevelFiles();
   platform::Obj Find(const std::string& name) const;
   void Prepare(const platform::Obj& object);
   void OutlineAreas(const platform::Obj& object);

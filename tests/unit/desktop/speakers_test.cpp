@@ -48,7 +48,8 @@ class SpeakersTest : public testing::Test {
   playtest::TempDir folder_;
   std::filesystem::path output_ = folder_.path() / "output";
   Fonts fonts_;
-  platform::Platform platform_{{.asset_dirs = {folder_.path()}, .data_dir = folder_.path(), .config_dir = folder_.path()}, fonts_};
+  platform::Platform platform_{
+      {.asset_dirs = {folder_.path()}, .data_dir = folder_.path(), .config_dir = folder_.path()}, fonts_};
   Speakers speakers_{platform_};
 };
 
