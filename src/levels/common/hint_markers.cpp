@@ -56,13 +56,11 @@ Obj HintMarkers::CreateHolder(const Marker& marker) {
 }
 
 void HintMarkers::CreateHintObj(const std::string& target, bool in_close_up) {
-  // What lies outside the room and its zones carries its marker itself.
-  const bool on_target = in_close_up || target.starts_with("obj_int_frame_subroom_button");
   const bool in_zone = !in_close_up && navigation().IsInSubRoom();
-  const std::string place = on_target ? target : in_zone ? navigation().GetCurrentSubRoom() : room().shown();
+  std::string place = in_close_up ? ui().GetCurrentInv() : in_zone ? navigation().GetCurrentSubRoom() : room().shown();
+  if (target.starts_with("obj_int_frame_subroom_button")) place = target;  // the frame lies above its zone
 
-  const Obj holder = CreateHolder({target, place});
-  if (!on_target) holder.SetPos(obj(target).PosIn(obj(place)));
+  const Obj holder = CreateHolder({target, place}).SetPos(obj(target).PosIn(obj(place)));
   obj("anm_hint_" + target).Play();
   const double hold_end = in_zone ? HOLD_END_IN_ZONE : HOLD_END;
   holder.Animate(Prop::Alp, {{0, 0}, {FADE, 1}, {hold_end, 1}, {hold_end + FADE, 0}}, [holder] { holder.Delete(); });

@@ -1,11 +1,14 @@
 #include "fixtures/lodge_chapter.h"
+#include "levels/common/bonus_rooms.h"
 #include "levels/common/captions.h"
 #include "levels/common/exit_lights.h"
-#include "levels/common/modes.h"
+#include "levels/common/locks.h"
+#include "levels/common/map_marks.h"
 #include "levels/common/notes.h"
 #include "levels/common/touch.h"
 #include "levels/common/tutorial.h"
 #include "levels/common/typewriter.h"
+#include "platform/cursor_manager.h"
 #include "shared/core.h"
 #include "shared/navigation.h"
 
@@ -164,6 +167,56 @@ TEST_F(LodgeTest, TheBackKeyClosesOneThingAtATimeAndThenOpensTheOptions) {
   EXPECT_FALSE(CanReach("gzz_lodge_bureau"));
   back();
   EXPECT_TRUE(CanReach("gzz_lodge_bureau"));
+}
+
+TEST_F(LodgeTest, TheMapLightsARoomOnlyForAHintedTaskThatCanBeDoneNow) {
+  const struct {
+    const char* first_open;
+    GameMode mode;
+    bool lit;
+  } cases[] = {{"get_pin", GameMode::Casual, false},
+               {"use_pin", GameMode::Casual, true},
+               {"use_pin", GameMode::Custom, false},
+               {"win_dial", GameMode::Casual, false}};
+  for (const auto& row : cases) {
+    options().mode = row.mode;
+    Jump("lodge", row.first_open);
+    level().map_marks().VisitMapRoom("hill");
+    ClickAndSettle("gzz_lodge_bureau");
+    ClickAndSettle("obj_int_button_map");
+    EXPECT_FALSE(level().navigation().IsInSubRoom());
+    EXPECT_EQ(obj("spr_map_1_screen_1_hill_marker_light").visible(), row.lit) << row.first_open;
+  }
+}
+
+TEST_F(LodgeTest, AVisitToABonusPageHidesTheInterfaceAndLeavesTheSearchPlayable) {
+  Jump("lodge");
+  Goto("ho_chest");
+  level().bonus_rooms().EnterBonusRm("rm_porch");
+  Settle();
+  EXPECT_FALSE(CanReach("obj_int_button_hint_button"));
+  EXPECT_TRUE(CanReach("spr_porch_bell"));
+  EXPECT_EQ(state().current_slot().common.currentroom, "ho_chest");
+
+  level().bonus_rooms().ExitBonusRm();
+  Goto("ho_chest");
+  Settle();
+  EXPECT_TRUE(CanReach("obj_int_button_hint_button"));
+  EXPECT_FALSE(CanReach("obj_int_button_skip_button"));
+  EXPECT_TRUE(CanReach("spr_chest_sock_1"));
+}
+
+TEST_F(LodgeTest, TheInterfaceHidesAndComesBackWithTheOpenZone) {
+  Jump("lodge");
+  ClickAndSettle("gzz_lodge_bureau");
+  level().locks().HideCurrentInterface();
+  Wait(0.5);
+  for (const char* name : {"gzz_bureau_pigeonhole", "obj_int_button_hint_button"}) EXPECT_FALSE(CanReach(name)) << name;
+  level().locks().ShowCurrentInterface();
+  Wait(0.5);
+  EXPECT_FALSE(CanReach("gzz_bureau_pigeonhole"));
+  level().locks().Lock(false);
+  for (const char* name : {"gzz_bureau_pigeonhole", "obj_int_button_hint_button"}) EXPECT_TRUE(CanReach(name)) << name;
 }
 
 }  // namespace
