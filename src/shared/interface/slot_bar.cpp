@@ -115,6 +115,8 @@ void SlotBar::MoveObjects() {
   UpdateArrows();
   for (int index = 0; const Slot& slot : slots_) {
     const int position = PositionOf(index++);
+    // A leaving item passes over the arrow, and must not take the next press from it.
+    SlotPart("sub", slot.item).SetInput(!IsParked(position));
     look_.ItemMoveAnim(SlotPart("hub", slot.item), position, !IsParked(position), [this] {
       OnAnimEnd();
       OnMoved();

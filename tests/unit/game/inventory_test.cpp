@@ -57,6 +57,7 @@ TEST_F(InventoryTest, TheWindowFollowsAddsArrowsHintsAndRemovals) {
 
   Click("obj_int_inventory_btn_left");
   Click("obj_int_inventory_btn_left");  // lost in the move
+  EXPECT_FALSE(CanReach("inv_9"));      // though it is still shrinking away
   Wait(0.5);
   EXPECT_EQ(InView(), "2345678");
 

@@ -77,6 +77,21 @@ TEST_F(SearchPanelsTest, AHintShowsTheLiveStartOfTheFirstChainThatHasOne) {
   EXPECT_EQ(obj("obj_int_effects_impl").children().size(), 0);
 }
 
+TEST_F(SearchPanelsTest, ASearchWithItsOwnPanelNeedsNoTextsOrLines) {
+  Start();
+  Goto("ho_clutter");
+  const Obj panel = platform().scene().Create(Kind::Group, "obj_clutter_taskpanel");
+  std::vector<HoTask> tasks;
+  for (int i = 1; i <= 20; ++i) tasks.push_back({.name = Join("part_", i)});
+  ui().TaskPanelShow(tasks);
+  ui().HideTextPanel("clutter");
+  ui().TaskPanelTaskComplete("clutter", "part_20", "spr_clutter_owl");
+  Settle();
+  EXPECT_EQ(panel.ScreenPos(), obj("spr_int_taskpanel").ScreenPos());
+  EXPECT_FALSE(obj("obj_int_taskpanel").visible());
+  EXPECT_TRUE(ui().TaskPanelTasks().back().completed);
+}
+
 TEST_F(SearchPanelsTest, ThePanelEmptiesOverTwoVisits) {
   Start();
   Goto("ho_altar");
