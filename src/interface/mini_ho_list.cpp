@@ -33,12 +33,11 @@ void MiniHoList::Show(std::vector<MiniHoTask> tasks, std::string_view host) {
 }
 
 void MiniHoList::Hide() {
-  if (host_.empty()) return;
-  started_ = false;
-  ui().Lock(true, FADE_TIME);
+  started_ = false;  // not at the end of the fade, which a closing zone may cut off
   const Obj panel = Piece("obj_");
+  if (!panel.Exists() || !panel.visible()) return;
+  ui().Lock(true, FADE_TIME);
   const Callback hidden = [panel] { panel.SetShown(false); };
-  if (!panel.Exists()) return;
   Piece("").FadeTo(0, FADE_TIME, hidden, Ease::In);
 }
 

@@ -1,0 +1,169 @@
+#include <fstream>
+
+#include "fixtures/overlay_test.h"
+#include "levels/common/bonus_rooms.h"
+#include "playtest/temp_dir.h"
+#include "shared/navigation.h"
+#include "shared/room_switcher.h"
+
+namespace {
+
+class MapAndGuide : public OverlayTest {
+ protected:
+  // Which of a marker's three signs show, and whether it can be pressed.
+  std::string Marker(const std::string& room) {
+    std::string seen;
+    for (const std::string sign : {"_marker", "_marker_light", "_marker_blocked"}) {
+      if (obj("spr_map_1_screen_1_" + room + sign).visible()) seen += sign;
+    }
+    return seen + (CanReach("obj_map_1_screen_1_" + room + "_marker") ? " open" : "");
+  }
+
+  void UseGuide(const std::string& xml) {
+    std::filesystem::create_directories(assets_.path() / "guide");
+    std::ofstream(assets_.path() / "guide/guide_en.xml") << xml;
+    options().asset_dirs.insert(options().asset_dirs.begin(), assets_.path());
+  }
+
+  int Turn(const std::string& button) {
+    Click("btn_int_strategy_guide_button_" + button);
+    Settle();
+    return state().strategy_guide_page;
+  }
+
+ private:
+  playtest::TempDir assets_;
+};
+
+TEST_F(MapAndGuide, MarkersShowWhatTheMapHasBeenTold) {
+  Jump("fixture");
+  for (const char* room : {"kitchen", "hill", "yard", "tower", "nowhere"}) ui().VisitMapRoom(room);
+  ui().ActiveTaskRoom("yard", true);
+  ui().LockMapRoom("tower", true);
+  Click("obj_int_button_map");
+  Settle();
+  EXPECT_EQ(Marker("hill"), "_marker open");
+  EXPECT_EQ(Marker("yard"), "_marker_light open");
+  EXPECT_EQ(Marker("tower"), "_marker_blocked");
+  EXPECT_EQ(Marker("psychologistsstudy"), "_marker_blocked");
+  EXPECT_FALSE(CanReach("obj_map_1_screen_1_study_marker"));
+  Click("obj_map_btn_close");
+
+  state().gamemode = GameMode::Hardcore;
+  Click("obj_int_button_map");
+  Settle();
+  EXPECT_EQ(Marker("yard"), " open");
+  Click("obj_map_back_empty_clk");
+
+  ui().VisitMapRoom("kitchen");
+  Click("obj_int_button_map");
+  Settle();
+  EXPECT_TRUE(CanReach("obj_map_1_screen_3_kitchen_marker"));
+  EXPECT_FALSE(obj("obj_map_1_screen_1").visible());
+  Click("obj_map_btn_close");
+  ExpectInputFree();
+}
+
+TEST_F(MapAndGuide, TheMapWaitsBehindABonusPageAndThenTravels) {
+  Jump("fixture");
+  ui().VisitMapRoom("hill");
+  Click("obj_int_button_map");
+  Click("obj_map_1_btn_achievements");
+  Settle();
+  EXPECT_EQ(level().room().shown(), "rm_achievements");
+  EXPECT_FALSE(CanReach("obj_map_btn_close"));
+  level().navigation().GotoRoom("rm_porch");
+  level().bonus_rooms().ExitBonusRm();
+
+  Click("obj_map_1_screen_1_hill_marker");
+  Settle();
+  EXPECT_EQ(level().room().shown(), "rm_hill");
+  EXPECT_FALSE(ui().IsInMap());
+  EXPECT_TRUE(CanReach("gzz_hill_satchel"));
+}
+
+TEST_F(MapAndGuide, TheTravelDialogCanBeDeclinedAndAskedForAgain) {
+  Jump("fixture", "use_latchkey");
+  Click("obj_int_button_hint_button");
+  Click("obj_int_dialog_hint_close");
+  ExpectInputFree();
+  Click("obj_int_button_hint_button");
+  Click("obj_int_dialog_hint_teleport");
+  Settle();
+  EXPECT_EQ(level().room().shown(), "rm_attic");
+  EXPECT_TRUE(CanReach("gzz_attic_chest"));
+}
+
+TEST_F(MapAndGuide, TheGuideTurnsItsPagesAndReopensWhereItWasLeft) {
+  std::string seven_pictures;
+  for (int i = 0; i < 7; ++i) seven_pictures += R"(<image src="how_help.jpg"/>)";
+  UseGuide(R"(<guide><toc header="Contents"><entry>One</entry><entry>Two</entry><entry>Lost</entry></toc>
+      <chapter header="One"><page><item>a</item></page><page><item>b</item></page></chapter>
+      <chapter header="Two"><page><item>c</item><item>d</item>)" +
+           seven_pictures + "</page></chapter></guide>");
+  Jump("fixture");
+  Click("obj_int_button_guide");
+  Click("obj_int_strategy_guide_toc_chapter_3");
+  Settle();
+  EXPECT_EQ(state().strategy_guide_page, 0);
+  EXPECT_EQ(Turn("next"), -1);
+  EXPECT_EQ(Turn("next"), 1);
+  EXPECT_EQ(Turn("prev"), -1);
+  EXPECT_EQ(Turn("prev"), 3);
+  EXPECT_EQ(Turn("next"), -1);
+
+  Click("obj_int_strategy_guide_toc_chapter_2");
+  Click("obj_int_strategy_guide_page_image_6");
+  Click("wnd_int_strategy_guide_image");
+  Turn("close");
+  ExpectInputFree();
+
+  Click("obj_int_button_guide");
+  Settle();
+  EXPECT_EQ(obj("txt_int_strategy_guide_page").shown_text(), "- c\n- d");
+  EXPECT_EQ(obj("txt_int_strategy_guide_count").shown_text(), "4");
+}
+
+TEST_F(MapAndGuide, AnUnreadableGuideHasEmptyContents) {
+  UseGuide("<guide><chapter>");
+  options().fail_on_faults = false;
+  Jump("fixture", "", [](ProfileState& saved) { saved.strategy_guide_page = 40; });
+  Click("obj_int_button_guide");
+  EXPECT_EQ(Turn("next"), -1);
+  EXPECT_EQ(Turn("prev"), -1);
+  Turn("close");
+  ExpectInputFree();
+}
+
+TEST_F(MapAndGuide, TheGamesOwnGuideFitsItsPages) {
+  Jump("fixture");
+  Click("obj_int_button_guide");
+  int pages = 0;
+  for (; Turn("next") != -1; ++pages) {
+    const Rect text = *obj("txt_int_strategy_guide_page").ScreenBounds();
+    EXPECT_LT(text.y + text.h, obj("btn_int_strategy_guide_button_toc").ScreenBounds()->y) << "page " << pages + 1;
+  }
+  EXPECT_GT(pages, 0);
+}
+
+TEST_F(MapAndGuide, TheJournalTurnsWithinItsEntriesAndLeadsToTheMap) {
+  Jump("levelext");
+  ui().DiaryShow();
+  Settle();
+  EXPECT_EQ(obj("txt_diary_page_number").shown_text(), "1");
+  EXPECT_FALSE(CanReach("obj_diary_add_arrow_left") || CanReach("obj_diary_add_arrow_right"));
+  ui().DiaryHide();
+  Settle();
+
+  state().current_slot().common.diary.last_page = 14;
+  ui().DiaryShow();
+  Click("obj_diary_add_arrow_right");
+  Settle();
+  EXPECT_EQ(obj("txt_diary_page_number").shown_text(), "2");
+  EXPECT_FALSE(CanReach("obj_diary_add_arrow_right"));
+  Click("obj_diary_close");
+  Click("obj_map_btn_close");
+  ExpectInputFree();
+}
+
+}  // namespace
