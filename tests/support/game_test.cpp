@@ -5,7 +5,6 @@
 #include "playtest/script.h"
 
 GameTest::GameTest(LevelCatalog levels) {
-  levels.try_emplace("menu", [](Level&, const std::optional<std::string>&) {});
   options().levels = std::move(levels);
   options().asset_dirs.insert(options().asset_dirs.begin(), playtest::ProjectRoot() / "tests/fixtures/assets");
 }

@@ -20,7 +20,6 @@
 //   }
 class GameTest : public testing::Test, public playtest::Player {
  protected:
-  // A catalog without a "menu" gets an empty level by that name, for the launch to stop in.
   explicit GameTest(LevelCatalog levels = {});
 
   void TearDown() override;

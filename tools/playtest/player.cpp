@@ -95,6 +95,7 @@ Level& Player::level() {
 
 void Player::Launch() {
   if (running()) throw PlayError("the game is running already");
+  options_.levels.try_emplace("menu", [](Level&, const std::optional<std::string>&) {});
   machine_->app = std::make_unique<App>(platform(), options_.levels);
   ++machine_->launches;
   platform().Launch(app());

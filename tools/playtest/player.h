@@ -22,7 +22,7 @@ class PlayError : public std::runtime_error {
 };
 
 struct PlayOptions {
-  LevelCatalog levels;
+  LevelCatalog levels;  // without a "menu", the launch stops in an empty level of that name
   uint64_t seed = 1;
   GameMode mode = GameMode::Casual;  // of the profile that Jump makes; custom has every switch off
   platform::PlatformInfo info;
@@ -101,6 +101,7 @@ class Player {
   std::string WhyBusy();
   Vec2 AwaitReach(std::string_view name);
   void BringIntoView(const Obj& object);
+  void PressAt(Vec2 point);
   void Grab(std::string_view name);
   void Carry(std::string_view name, Vec2 to);
 

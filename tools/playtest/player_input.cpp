@@ -12,22 +12,21 @@ namespace playtest {
 namespace {
 
 constexpr double MOVE_STEP = 24;
-// Looking for a reachable point is dear, so it is not done at every tick.
-constexpr double LOOK_INTERVAL = 0.05;
+// Searching a covered object for a free point is dear, so the looks get rarer as the wait gets longer.
+constexpr double LOOK_INTERVAL_SHARE = 0.1;
 // An item from a bar has to catch up with the pointer before it can be dropped.
 constexpr double LONGEST_CATCH_UP = 1;
-// A bar that has hidden itself comes back when the pointer is here.
-constexpr Vec2 BAR_EDGE{platform::FIELD_CENTRE.x, platform::FIELD_HEIGHT - 2};
 
 struct Bar {
   const char* slot_prefix;
   const char* left_arrow;
   const char* right_arrow;
+  const char* handle;  // a press on it brings the bar back when it has hidden itself
 };
 
 constexpr Bar BARS[] = {
-    {"hub_int_inventory_", "obj_int_inventory_btn_left", "obj_int_inventory_btn_right"},
-    {"hub_int_itempanel_", "obj_int_itempanel_btn_left", "obj_int_itempanel_btn_right"},
+    {"hub_int_inventory_", "obj_int_inventory_btn_left", "obj_int_inventory_btn_right", "spr_int_inventory"},
+    {"hub_int_itempanel_", "obj_int_itempanel_btn_left", "obj_int_itempanel_btn_right", ""},
 };
 
 const Bar* BarHolding(const Obj& object) {
@@ -46,17 +45,18 @@ bool Player::CanReach(std::string_view name) {
 }
 
 Vec2 Player::AwaitReach(std::string_view name) {
-  const double deadline = app().platform().now() + PATIENCE;
+  const double start = app().platform().now();
   for (;;) {
     const Obj object = obj(name);  // anew each time: the level may have switched
     if (object.Exists()) {
       if (const auto point = platform().pointer().ReachablePoint(object)) return *point;
     }
-    if (platform().now() > deadline) {
+    const double waited = platform().now() - start;
+    if (waited > PATIENCE) {
       throw PlayError(Join("expected to reach ", name, ", but ", WhyUnreachable(platform(), object)));
     }
     BringIntoView(object);
-    Wait(LOOK_INTERVAL);
+    Wait(std::max(TICK, waited * LOOK_INTERVAL_SHARE));
   }
 }
 
@@ -65,10 +65,10 @@ void Player::BringIntoView(const Obj& object) {
   if (!bar || !object.input()) return;
   const double middle = (CentreOf(obj(bar->left_arrow)).x + CentreOf(obj(bar->right_arrow)).x) / 2;
   const Obj arrow = obj(CentreOf(object).x < middle ? bar->left_arrow : bar->right_arrow);
-  if (CentreOf(arrow).y > BAR_EDGE.y) {
-    Hover(BAR_EDGE);
-  } else if (const auto point = platform().pointer().ReachablePoint(arrow)) {
-    Click(*point);
+  const Obj button = CentreOf(arrow).y > platform::FIELD_HEIGHT ? obj(bar->handle) : arrow;
+  if (const auto point = platform().pointer().ReachablePoint(button)) {
+    PressAt(*point);  // at once: a tick later a sliding item may lie there
+    Release();
   }
 }
 
@@ -81,7 +81,11 @@ void Player::Hover(Vec2 point) {
 
 void Player::Press(std::string_view name) {
   Hover(name);
-  platform().pointer().Move(AwaitReach(name));  // a hover can move or cover things
+  PressAt(AwaitReach(name));  // a hover can move or cover things
+}
+
+void Player::PressAt(Vec2 point) {
+  platform().pointer().Move(point);
   platform().pointer().Press();
   Tick();
 }
@@ -98,8 +102,7 @@ void Player::Click(std::string_view name) {
 
 void Player::Click(Vec2 point) {
   Hover(point);
-  platform().pointer().Press();
-  Tick();
+  PressAt(point);
   Release();
 }
 
