@@ -8,6 +8,7 @@
 
 #include "playtest/query.h"
 #include "playtest/script.h"
+#include "playtest/solvers/solver.h"
 
 namespace playtest {
 
@@ -83,6 +84,7 @@ constexpr Command COMMANDS[] = {
     {"type", "TEXT...", [](ScriptRunner& runner, Words words) { runner.player().Type(Sentence(words)); }},
     {"wait", "SECONDS", [](ScriptRunner& runner, Words words) { runner.player().Wait(Number(words[0])); }},
     {"settle", "", [](ScriptRunner& runner, Words) { runner.player().Settle(); }},
+    {"solve", "", [](ScriptRunner& runner, Words) { Solve(runner.player()); }},
     {"print", "WHAT...", Print},
     {"expect", "WHAT=VALUE...", Expect},
     {"shot", "FILE", [](ScriptRunner& runner, Words words) { runner.player().Shot(words[0]); }},

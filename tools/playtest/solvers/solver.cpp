@@ -1,0 +1,74 @@
+#include "playtest/solvers/solver.h"
+
+#include "levels/common/hints.h"
+#include "levels/common/items.h"
+#include "levels/common/progress.h"
+#include "shared/interface/interface.h"
+#include "shared/navigation.h"
+#include "shared/room_switcher.h"
+
+namespace playtest {
+
+namespace {
+
+Solver SolverOf(const Challenge& challenge) {
+  const std::string stem = challenge.stem.substr(0, challenge.stem.rfind("_scr"));
+  for (const auto table : {Level1Solvers, Level2Solvers, Level3Solvers, LevelExtSolvers}) {
+    const SolverTable solvers = table();
+    if (const auto found = solvers.find(challenge.replay() ? stem : challenge.stem); found != solvers.end()) {
+      return found->second;
+    }
+  }
+  throw PlayError(Join("there is no solver for \"", challenge.stem, "\""));
+}
+
+// In a zone or close-up a puzzle counts once it has been started: until then a piece may be missing.
+std::optional<Challenge> ChallengeIn(Level& level, const std::string& host, const std::string& name,
+                                     InterfaceWidget list) {
+  const auto& progress = level.progress();
+  const std::string small_search = "mini_ho_" + name;
+  if (level.ui().IsMiniHoStart(list) && progress.Find("win_" + small_search) &&
+      !progress.IsEventDone("win_" + small_search)) {
+    return Challenge{small_search, host};
+  }
+  const auto under_way = [&](const std::string& flag) {
+    return progress.IsEventStart(flag) && !progress.IsEventDone(flag);
+  };
+  if (under_way("win_" + name)) return Challenge{name, host};
+  for (const auto& [flag, record] : level.hints().records()) {
+    const std::string& place = record.subzz.empty() ? record.zz : record.subzz;
+    if (place == host && flag.starts_with("win_") && under_way(flag)) return Challenge{GetObjectName(flag), host};
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<Challenge> ChallengeOnScreen(Player& player) {
+  Level& level = player.level();
+  if (const std::string item = level.items().ShownItem(); !item.empty()) {
+    return ChallengeIn(level, level.ui().GetCurrentInv(), item, InterfaceWidget::DeployMiniHO);
+  }
+  if (const std::string zone = level.navigation().GetCurrentSubRoom(); !zone.empty()) {
+    if (auto inner = ChallengeIn(level, zone, GetObjectName(zone), InterfaceWidget::MiniHO)) return inner;
+  }
+  const std::string& room = level.room().shown();
+  const Challenge whole{GetObjectName(room), room};
+  const bool is_challenge = room.starts_with("ho_") || room.starts_with("mg_");
+  if (is_challenge && !level.progress().IsEventDone(whole.win_flag())) return whole;
+  return std::nullopt;
+}
+
+void Solve(Player& player) {
+  std::optional<Challenge> challenge;
+  player.Settle();
+  player.WaitUntil("a search or puzzle on screen", [&] { return (challenge = ChallengeOnScreen(player)).has_value(); });
+  const Solver solver = SolverOf(*challenge);
+  solver(player, *challenge);
+  player.WaitUntil(challenge->win_flag() + " to be done", [&] {
+    const auto shown = ChallengeOnScreen(player);
+    return !shown || shown->stem != challenge->stem;
+  });
+}
+
+}  // namespace playtest
