@@ -79,6 +79,8 @@ void CoreMessages::OnGuideButton() {
 }
 
 void CoreMessages::OnMenuButton() {
+  // Only the back key gets here under a lock, which a paused level would keep over the options for good.
+  if (ui().IsInputLocked()) return;
   if (chapter().current() == ProgressType::Scr) {
     if (Location* hub = level().FindLocation("rm_mysteryroom")) hub->ExitRoom();
     return;

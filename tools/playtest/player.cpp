@@ -199,7 +199,8 @@ std::string Player::WhyBusy() {
     for (const Obj& blocker : obj("int_lock").children()) why += blocker.input() ? " " + blocker.name() : "";
     return why;
   }
-  return platform().transporter().IsFlying() ? "an item does not land" : "";
+  const bool paused = platform().loader().IsLevelPaused();  // the options hold a flight until the player closes them
+  return platform().transporter().IsFlying() && !paused ? "an item does not land" : "";
 }
 
 void Player::Settle() {

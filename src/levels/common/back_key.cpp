@@ -16,7 +16,7 @@ namespace common_impl {
 void BackKey::AndroidBackPressed() {
   if (!enabled_ || !HasProfile()) return;
   locks().Lock(false);
-  if (ui().GetIntShown()) return;
+  if (ui().GetIntShown() || room().switching()) return;
   if (navigation().IsInSubRoom()) {
     navigation().CloseSubRoom();
   } else if (Location* location = room().shown_location(); location && !location->BackPressed()) {

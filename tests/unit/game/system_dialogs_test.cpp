@@ -277,6 +277,18 @@ TEST_F(SystemDialogsTest, TheOptionsHoldTheGameUntilTheLastWindowCloses) {
   EXPECT_EQ(state().current_slot().common.currentroom, "rm_porch");
 }
 
+TEST_F(SystemDialogsTest, TheBackKeyDoesNotPauseTheGameUnderALock) {
+  options().info.device = platform::Device::Android;
+  Jump("fixture");
+  Click("gzz_porch_bench");
+  Key("back");  // closes the zone
+  Back();       // while it is shrinking
+  Click("grm_porch_attic");
+  Back();
+  EXPECT_FALSE(IsOpen("options"));
+  EXPECT_TRUE(CanReach("gzz_attic_chest"));
+}
+
 TEST_F(SystemDialogsTest, AFinishedStoryStartsAgainAndStaysWon) {
   LaunchAs("Ann");
   state().progress[ProgressType::Std] = {.common = {.gamewin = true, .chapter = "level1", .currentroom = "rm_attic"},
