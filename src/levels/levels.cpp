@@ -1,10 +1,12 @@
 #include "levels/levels.h"
 
 #include "levels/level1/level1.h"
+#include "levels/menu/menu.h"
 
 // The only place that names the start modules.
 LevelCatalog GameLevels() {
   return {
+      {"menu", menu::Start},
       {"level1", level1::Start},
   };
 }
