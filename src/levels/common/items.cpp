@@ -46,6 +46,7 @@ void Items::ShowDeployInv(std::string_view item) {
   ui().DeployInvShow(item);
   navigation().CloseSubRoomAll();
   ui().DialogHintHide();
+  if (const auto found = on_deploy_.find(item); found != on_deploy_.end()) found->second();
   for (const DeploySound& row : deploy_sound_) {
     if (row.item == GetObjectName(item) && progress().IsEventDone(row.flag)) {
       audio().PlayAudio(AudioCategory::Sfx, "common/audio/" + row.sound, true);

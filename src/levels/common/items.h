@@ -44,6 +44,8 @@ class Items : public Module {
 
   void AddDeployRule(DeployRule rule);
   void AddDeploySound(DeploySound sound);
+  // Called whenever the close-up of "inv_..." starts to open.
+  void OnDeploy(std::string item, Callback call) { on_deploy_[std::move(item)] = std::move(call); }
 
   // Opens the close-up of "inv_...". While one is shown, it only closes that one.
   void ShowDeployInv(std::string_view item);
@@ -59,6 +61,7 @@ class Items : public Module {
   void GrantRewards(const DeployRule& rule);
 
   std::map<std::string, std::vector<Use>, std::less<>> uses_;
+  std::map<std::string, Callback, std::less<>> on_deploy_;
   std::vector<DeployRule> deploy_inventory_;
   std::vector<DeploySound> deploy_sound_;
 };

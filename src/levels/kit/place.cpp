@@ -31,6 +31,14 @@ Step Stage::Perform(std::string_view flag) {
   return Call([this, flag = std::string(flag)] { Run(deeds_.at(flag)); });
 }
 
+void Stage::Reset(std::string_view win_flag) {
+  if (const auto found = buttons_.find(win_flag); found != buttons_.end()) found->second.reset();
+}
+
+void Stage::Skip(std::string_view win_flag) {
+  if (const auto found = buttons_.find(win_flag); found != buttons_.end()) found->second.skip();
+}
+
 Place::Place(Stage& stage, HintRecord way, std::string room, std::string zone)
     : stage_(stage), way_(std::move(way)), room_(std::move(room)), zone_(std::move(zone)) {}
 

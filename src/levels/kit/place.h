@@ -23,7 +23,17 @@ class Stage : public Location {
   Step Perform(std::string_view flag);
   void DefineDeed(std::string_view flag, Script deed) { deeds_[std::string(flag)] = std::move(deed); }
 
+  // The reset and skip buttons, for the puzzles in this location's zones or close-ups.
+  struct PuzzleButtons {
+    Callback reset;
+    Callback skip;
+  };
+  void AddPuzzleButtons(std::string win_flag, PuzzleButtons buttons) { buttons_[win_flag] = std::move(buttons); }
+  void Reset(std::string_view win_flag) override;
+  void Skip(std::string_view win_flag) override;
+
  private:
+  platform::StringMap<PuzzleButtons> buttons_;
   platform::StringMap<Script> deeds_;
 };
 
