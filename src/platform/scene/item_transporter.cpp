@@ -139,7 +139,12 @@ void ItemTransporter::Stop(const Obj& object) {
   }
 }
 
-void ItemTransporter::SetPaused(bool paused) { state_->paused = paused; }
+// What is held in mid-air lies above the window that has paused it, and must not take its presses.
+void ItemTransporter::SetPaused(bool paused) {
+  state_->paused = paused;
+  layer().SetInput(!paused);
+}
+
 Obj ItemTransporter::layer() const { return state_->scene.layers().flights; }
 
 bool ItemTransporter::IsFlying() const {

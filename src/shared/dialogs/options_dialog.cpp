@@ -90,6 +90,8 @@ void OptionsDialog::SetPaused(bool paused) {
   for (const InterfaceWidget id : {InterfaceWidget::BtnHint, InterfaceWidget::BtnSkip}) {
     if (const auto* button = ui().Find<Widget>(id)) button->root().SetActive(!paused);
   }
+  // A lock lies above the windows, and one that is raised now could not end before the level goes on.
+  ui().WidgetSetInput(InterfaceWidget::Lock, !paused);
   pinch_zoom().Scale(!paused);
   if (const auto video = ui().GetDialogVideoActive()) {
     obj(*video).SetPaused(paused);

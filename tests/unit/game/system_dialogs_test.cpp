@@ -289,6 +289,14 @@ TEST_F(SystemDialogsTest, TheBackKeyDoesNotPauseTheGameUnderALock) {
   EXPECT_TRUE(CanReach("gzz_attic_chest"));
 }
 
+TEST_F(SystemDialogsTest, TheOptionsCanBeLeftWhenALockIsRaisedBehindThem) {
+  Jump("fixture");
+  Do({"obj_int_button_menu"});
+  level().navigation().GotoSubRoom("zz_bench");
+  Do({"dialog_options_button_right"});
+  EXPECT_TRUE(CanReach("gzz_bench_drawer"));
+}
+
 TEST_F(SystemDialogsTest, AFinishedStoryStartsAgainAndStaysWon) {
   LaunchAs("Ann");
   state().progress[ProgressType::Std] = {.common = {.gamewin = true, .chapter = "level1", .currentroom = "rm_attic"},
