@@ -39,7 +39,6 @@ App::App(platform::Platform& platform, LevelCatalog levels) : platform_(platform
   subscriptions_ = {
       bus.Subscribe<platform::ApplicationClosing>([this](const auto&) { OnClosing(); }),
       bus.Subscribe<platform::ScriptError>([this](const auto& error) { OnScriptError(error.what); }),
-      bus.Subscribe<platform::StorageFailed>([this](const auto& failure) { platform_.log().Write(failure.what); }),
       bus.Subscribe<platform::ExpansionCompleted>([this](const auto&) {
         if (!level_) platform_.loader().SwitchLevel({});
       }),
