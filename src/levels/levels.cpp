@@ -1,6 +1,7 @@
 #include "levels/levels.h"
 
 #include "levels/level1/level1.h"
+#include "levels/levelscr/levelscr.h"
 #include "levels/menu/menu.h"
 
 // The only place that names the start modules.
@@ -8,5 +9,6 @@ LevelCatalog GameLevels() {
   return {
       {"menu", menu::Start},
       {"level1", level1::Start},
+      {"levelscr", levelscr::Start},
   };
 }

@@ -1,0 +1,70 @@
+#include "levels/levelscr/levelscr.h"
+
+#include "levels/kit/replay.h"
+#include "levels/levelscr/replays.h"
+#include "levels/levelscr/rm_mysteryroom/mystery_room.h"
+#include "shared/chapter_loader.h"
+#include "shared/interface/interface.h"
+#include "shared/level.h"
+
+namespace levelscr {
+namespace {
+
+// The order matters: it gives the depths that are left out. The hint button and the inventory bar are there only
+// because the shared logic addresses them.
+void AddWidgets(Interface& ui) {
+  using enum InterfaceWidget;
+  ui.WidgetAdd(Pause, 10000000);
+  ui.WidgetAdd(BtnMenu, 12);
+  ui.WidgetAdd(BtnHint, 9);
+  ui.WidgetAdd(BtnSkip, 12);
+  ui.WidgetAdd(BtnInfo, 9);
+  ui.WidgetAdd(BtnReset, 9);
+  ui.WidgetAdd(Inventory, 9);
+  ui.WidgetAdd(TaskPanel, 10);
+  ui.WidgetAdd(Effects, 11);
+  ui.WidgetAdd(DialogHo);
+  ui.WidgetAdd(BtnLock);
+  ui.WidgetAdd(Lock);
+  ui.WidgetAdd(FrameSubroom, 8);
+  ui.WidgetAdd(ItemPanel);
+  ui.WidgetAdd(Popup);
+  ui.WidgetAdd(BlackBarText, 1500);
+  ui.WidgetAdd(Dialog);
+  ui.WidgetAdd(DialogVideo);
+  ui.WidgetAdd(DialogStory);
+  ui.WidgetAdd(DialogCharacter, 8);
+  ui.WidgetAdd(Tutorial);
+  ui.WidgetAdd(Window);
+  ui.WidgetAdd(Puzzle_Help, 13);
+  ui.WidgetAdd(PanelNotification);
+  ui.WidgetAdd(Achievements, 25);
+  HideStoryWidgets(ui);
+}
+
+}  // namespace
+
+void Start(Level& level, const std::optional<std::string>& parameter) {
+  AddWidgets(level.ui());
+
+  ChapterTables tables{.level = "levelscr",
+                       .type = ProgressType::Scr,
+                       .start_room = std::string(kit::HUB),
+                       .rooms = {Make<MysteryRoom>},
+                       .progress_names_room = {{"beg_levelscr"}, {"opn_mysteryroom"}}};
+  for (const Replay& replay : MinigameReplays()) {
+    tables.progress_names_room.push_back({"win_" + GetObjectName(replay.location)});
+  }
+  for (const Replay& replay : SearchReplays()) {
+    tables.progress_names_room.push_back({"opn_" + GetObjectName(replay.location)});
+    tables.progress_names_room.push_back({"win_" + GetObjectName(replay.location)});
+  }
+  for (const std::vector<Replay>& replays : {SearchReplays(), MinigameReplays()}) {
+    for (const Replay& replay : replays) {
+      if (replay.make) tables.rooms.push_back(replay.make);
+    }
+  }
+  level.chapter().LevelLoad(std::move(tables), parameter);
+}
+
+}  // namespace levelscr

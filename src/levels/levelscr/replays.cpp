@@ -1,0 +1,62 @@
+#include "levels/levelscr/replays.h"
+
+#include "levels/kit/puzzle_hosts.h"
+
+namespace levelscr {
+
+using kit::Ending, kit::Minigame;
+
+std::vector<Replay> MinigameReplays() {
+  return {
+      // Chapter 1.
+      {"mg_entrance_scr"},
+      {"mg_doors_scr"},
+      {"mg_studies_scr"},
+
+      // Chapter 2.
+      {"mg_bomb_scr"},
+      {"mg_wall_scr"},
+      {"mg_pursue_scr"},
+
+      // Chapter 3.
+      {"mg_stealth_scr"},
+      {"mg_catalogues_scr"},
+      {"mg_safes_scr"},
+
+      // The bonus chapter.
+      {"mg_bus_4_scr"},
+      {"mg_telescope_scr"},
+      {"mg_cupboard_scr"},
+      {"mg_final_4_scr"},
+  };
+}
+
+std::vector<Replay> SearchReplays() {
+  return {
+      // Chapter 1.
+      {"ho_glovecompartment_scr"},
+      {"ho_starroom_scr"},
+      {"ho_mystery_scr"},
+      {"ho_narrative_scr"},
+
+      // Chapter 2.
+      {"ho_vase_scr"},
+      {"ho_drawer_scr"},
+      {"ho_garage_scr"},
+      {"ho_refridgerating_scr"},
+
+      // Chapter 3.
+      {"ho_body_scr"},
+      {"ho_posters_scr"},
+      {"ho_warehouses_scr"},
+      {"ho_superfight_3_scr"},
+
+      // The bonus chapter.
+      {"ho_evidence_4_scr"},
+      {"ho_commercial_scr"},
+      {"ho_blazon_scr"},
+      {"ho_microscopic_scr"},
+  };
+}
+
+}  // namespace levelscr

@@ -1,0 +1,156 @@
+#include "levels/levelscr/rm_mysteryroom/mystery_room.h"
+
+#include <algorithm>
+
+#include "levels/common/audio.h"
+#include "levels/common/locks.h"
+#include "levels/common/progress.h"
+#include "levels/kit/replay.h"
+#include "platform/cursor_manager.h"
+#include "platform/display.h"
+#include "platform/module_loader.h"
+#include "platform/settings_store.h"
+#include "shared/core.h"
+#include "shared/interface/interface.h"
+#include "shared/level.h"
+#include "shared/navigation.h"
+#include "shared/profiles.h"
+
+namespace levelscr {
+namespace {
+
+constexpr std::string_view AMBIENCE = "common/audio/aud_bonus_env";
+constexpr double AMBIENCE_FADE = 0.5;
+constexpr double TURN_TIME = 0.3;
+constexpr double KNOB_TURN = 3.14;
+
+// The card shown on each carousel, kept with "opn_mysteryroom".
+struct Current {
+  int mg = 1;
+  int ho = 1;
+
+  void Fields(auto& field) {
+    field("mg", mg);
+    field("ho", ho);
+  }
+};
+
+}  // namespace
+
+void HideStoryWidgets(Interface& ui) {
+  for (const InterfaceWidget widget : {InterfaceWidget::BtnHint, InterfaceWidget::Inventory}) {
+    ui.WidgetSetVisible(widget, false);
+    ui.WidgetSetInput(widget, false);
+  }
+  ui.obj("int_inventory").StopAnimation(Prop::Alp).SetAlp(0);
+}
+
+MysteryRoom::MysteryRoom(Level& level) : Location(level, std::string(kit::HUB)) {}
+
+void MysteryRoom::Init() {
+  BindButton("obj_mysteryroom_button_mg", [this] { SwitchTo(minigames_); });
+  BindButton("obj_mysteryroom_button_ho", [this] { SwitchTo(searches_); });
+  BindButton("obj_mysteryroom_button_arrow_left", [this] { Turn(-1); });
+  BindButton("obj_mysteryroom_button_arrow_right", [this] { Turn(1); });
+  BindButton("obj_mysteryroom_button_menu", [this] { ExitRoom(); });
+  BindButton("obj_mysteryroom_button_play",
+             [this] { navigation().GotoRoom(shown_->replays[shown_->current - 1].location); });
+}
+
+void MysteryRoom::BindButton(std::string_view name, Callback press) {
+  const Obj button = obj(name).OnPress(std::move(press));
+  ui().BindButtonHover(button);
+  button.On(Trigger::Enter, [this, glow = button.handler(Trigger::Enter)](const Obj& sender) {
+    glow(sender);
+    audio().PlaySfx("common/audio/aud_guidance");
+  });
+}
+
+void MysteryRoom::PreOpen() {
+  progress().SetEventDone("opn_mysteryroom");
+  LoadCurrent();
+  SetCurrentState(shown_->current);
+  HideStoryWidgets(ui());
+  ApplyPerformanceMode();
+
+  // A replay has no exit but its end, so one that the player comes from is finished.
+  const std::string& previous = navigation().GetPrevRoom();
+  if (previous.ends_with("_scr")) level().FindLocation(previous)->Reset({});
+}
+
+void MysteryRoom::Open() {
+  audio().StopAllEnv();
+  audio().PlayAudio(AudioCategory::Env, AMBIENCE, true);
+}
+
+void MysteryRoom::PreClose() {
+  HideStoryWidgets(ui());
+  audio().StopAudio(AudioCategory::Env, AMBIENCE, AMBIENCE_FADE);
+}
+
+void MysteryRoom::ExitRoom() {
+  core().SaveInterfaceTimers();
+  profiles().Save();
+  platform().settings().Save();
+  platform().cursors().Set(platform::Cursor::Default);
+  state().is_scr = true;
+  progress().slot().common.currentroom = name();
+  core().LevelSwitch("menu", common::FROM_GAME);
+}
+
+void MysteryRoom::LoadCurrent() {
+  const Current saved = progress().Entry("opn_mysteryroom").Load<Current>().value_or(Current{});
+  minigames_.current = std::clamp(saved.mg, 1, minigames_.size());
+  searches_.current = std::clamp(saved.ho, 1, searches_.size());
+}
+
+void MysteryRoom::SetCurrentState(int index) {
+  shown_->current = index;
+  progress().Entry("opn_mysteryroom").Store(Current{minigames_.current, searches_.current});
+
+  obj("txt_mysteryroom_button_count").SetParam(0, Join(index)).SetParam(1, Join(shown_->size()));
+  const bool offered = shown_->replays[index - 1].make != nullptr;
+  obj("obj_mysteryroom_button_play").SetVisible(offered);
+  // The other carousel too, so that it fades in on the right card.
+  for (const Carousel* carousel : {&minigames_, &searches_}) {
+    for (const Obj& card : Group(*carousel).children()) card.SetAlp(0);
+    Card(*carousel, carousel->current).SetAlp(1);
+  }
+}
+
+void MysteryRoom::Turn(int step) {
+  const int next = (shown_->current - 1 + step + shown_->size()) % shown_->size() + 1;
+  const Obj knob = obj("spr_mysteryroom_knob");
+  locks().Lock(true);
+  knob.AnimateTo(Prop::Ang, -step * KNOB_TURN, TURN_TIME);
+  Card(*shown_, shown_->current).FadeTo(0, TURN_TIME);
+  Card(*shown_, next).FadeTo(1, TURN_TIME, [this, knob, next] {
+    locks().Lock(false);
+    knob.SetAng(0);
+    SetCurrentState(next);
+  });
+  audio().PlaySfx("common/audio/aud_bonus_change");
+}
+
+void MysteryRoom::SwitchTo(Carousel& carousel) {
+  if (&carousel == shown_) return;
+  locks().Lock(true);
+  Group(*shown_).FadeTo(0, TURN_TIME);
+  Group(carousel).FadeTo(1, TURN_TIME, [this, &carousel] {
+    locks().Lock(false);
+    shown_ = &carousel;
+    SetCurrentState(carousel.current);
+  });
+}
+
+void MysteryRoom::ApplyPerformanceMode() {
+  obj("obj_mysteryroom_anim").SetActive(platform().display().performance_mode() == platform::PerformanceMode::Full);
+}
+
+Obj MysteryRoom::Group(const Carousel& carousel) const { return obj("obj_mysteryroom_" + carousel.key); }
+
+Obj MysteryRoom::Card(const Carousel& carousel, int index) const {
+  return obj(Join("spr_mysteryroom_", carousel.key, "_", index));
+}
+
+}  // namespace levelscr
