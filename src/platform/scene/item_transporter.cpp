@@ -139,12 +139,7 @@ void ItemTransporter::Stop(const Obj& object) {
   }
 }
 
-// What is held in mid-air lies above the window that has paused it, and must not take its presses.
-void ItemTransporter::SetPaused(bool paused) {
-  state_->paused = paused;
-  layer().SetInput(!paused);
-}
-
+void ItemTransporter::SetPaused(bool paused) { state_->paused = paused; }
 Obj ItemTransporter::layer() const { return state_->scene.layers().flights; }
 
 bool ItemTransporter::IsFlying() const {
