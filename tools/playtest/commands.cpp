@@ -6,6 +6,8 @@
 #include <optional>
 #include <ostream>
 
+#include "playtest/auto/autoplay.h"
+#include "playtest/auto/relaunch_check.h"
 #include "playtest/query.h"
 #include "playtest/script.h"
 #include "playtest/solvers/solver.h"
@@ -56,6 +58,20 @@ void Expect(ScriptRunner& runner, Words words) {
   throw PlayError(Join("expected \"", expected, "\", but found \"", found, "\""));
 }
 
+template <auto Play>
+void PlayUntil(ScriptRunner& runner, Words words) {
+  Play(runner.player(), runner.onlookers(), words.empty() ? "" : words[0]);
+}
+
+// With --relaunch, an action is left to finish and then checked.
+void AfterCommand(ScriptRunner& runner, std::string_view name) {
+  constexpr std::string_view ACTIONS[] = {"click", "drag", "key", "solve", "dismiss", "settle"};
+  RelaunchCheck* check = runner.onlookers().relaunch_check;
+  if (!check || std::ranges::count(ACTIONS, name) == 0) return;
+  runner.player().Settle();
+  check->Compare();
+}
+
 struct Command {
   std::string_view name;
   std::string_view arguments;  // one word each; with "..." the last stands for one or more
@@ -85,6 +101,13 @@ constexpr Command COMMANDS[] = {
     {"wait", "SECONDS", [](ScriptRunner& runner, Words words) { runner.player().Wait(Number(words[0])); }},
     {"settle", "", [](ScriptRunner& runner, Words) { runner.player().Settle(); }},
     {"solve", "", [](ScriptRunner& runner, Words) { Solve(runner.player()); }},
+    {"dismiss", "", [](ScriptRunner& runner, Words) { Pilot(runner.player(), {}, Temper::Steady).Calm(); }},
+    {"follow-hints", "", PlayUntil<FollowHints>},
+    {"follow-hints", "FLAG", PlayUntil<FollowHints>},
+    {"roam", "", PlayUntil<Roam>},
+    {"roam", "FLAG", PlayUntil<Roam>},
+    {"mash", "SECONDS",
+     [](ScriptRunner& runner, Words words) { Mash(runner.player(), runner.onlookers(), Number(words[0])); }},
     {"print", "WHAT...", Print},
     {"expect", "WHAT=VALUE...", Expect},
     {"shot", "FILE", [](ScriptRunner& runner, Words words) { runner.player().Shot(words[0]); }},
@@ -97,7 +120,10 @@ void RunCommand(ScriptRunner& runner, const std::string& name, Words arguments) 
   std::string usage;
   for (const Command& command : COMMANDS) {
     if (command.name != name) continue;
-    if (command.Takes(arguments.size())) return command.run(runner, arguments);
+    if (command.Takes(arguments.size())) {
+      command.run(runner, arguments);
+      return AfterCommand(runner, name);
+    }
     usage += Join(usage.empty() ? "usage: " : ", or ", name, " ", command.arguments);
   }
   throw PlayError(usage.empty() ? "there is no command \"" + name + "\"" : usage);

@@ -2,6 +2,7 @@
 #include <iostream>
 
 #include "levels/levels.h"
+#include "playtest/auto/relaunch_check.h"
 #include "playtest/script.h"
 
 namespace {
@@ -15,9 +16,11 @@ CLI::Option* AddChoice(CLI::App& cli, const std::string& option, Enum& choice, c
 }
 
 // The scripts follow one another in one game.
-void Play(playtest::PlayOptions options, const std::vector<std::string>& scripts) {
+void Play(playtest::PlayOptions options, const std::vector<std::string>& scripts, bool relaunch, bool trace) {
   playtest::Player player(std::move(options));
-  playtest::ScriptRunner runner(player, std::cout);
+  const auto check = relaunch ? std::make_unique<playtest::RelaunchCheck>(player) : nullptr;
+  playtest::ScriptRunner runner(player, std::cout,
+                                {.trace = trace ? &std::cout : nullptr, .relaunch_check = check.get()});
   for (const std::string& script : scripts) {
     if (script == "-") {
       runner.Run(std::cin, "standard input");
@@ -34,6 +37,8 @@ void Play(playtest::PlayOptions options, const std::vector<std::string>& scripts
 int main(int argc, char** argv) {
   playtest::PlayOptions options{.levels = GameLevels()};
   std::vector<std::string> scripts;
+  bool relaunch = false;
+  bool trace = false;
 
   CLI::App cli("Plays Hidden Trail from a script, without a window. docs/playtest.md lists the commands.", "playtest");
   cli.add_option("--seed", options.seed, "Seed of all chance in the game");
@@ -43,11 +48,13 @@ int main(int argc, char** argv) {
       ->check(CLI::Range(platform::FIELD_WIDTH, platform::WIDEST_FIELD));
   cli.add_flag("--cheats", options.info.cheats, "Run as a cheat build");
   cli.add_option("--data-dir", options.data_dir, "Folder for saves and settings, instead of a temporary one");
+  cli.add_flag("--relaunch", relaunch, "After every action, compare the game with one started from its save");
+  cli.add_flag("--trace", trace, "Print the moves of follow-hints, roam and mash as lines of script");
   cli.add_option("script", scripts, "Scripts to run, in order; - reads standard input")->required();
   CLI11_PARSE(cli, argc, argv);
 
   try {
-    Play(std::move(options), scripts);
+    Play(std::move(options), scripts, relaunch, trace);
   } catch (const std::exception& error) {
     std::cerr << error.what() << '\n';
     return 1;

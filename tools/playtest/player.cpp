@@ -114,8 +114,11 @@ void Player::Relaunch() {
   const bool playing = level().chapter().current().has_value();
   Close();
   Launch();
-  if (!playing) return;
-  if (!level().profiles().Load()) throw PlayError("expected the save to load after the relaunch");
+  if (playing) Continue();
+}
+
+void Player::Continue() {
+  if (!level().profiles().Load()) throw PlayError("expected the save to load");
   level().core().StartStory(state().currentprogress);
   AwaitRoom();
 }
@@ -166,8 +169,8 @@ void Player::AwaitRoom() {
   });
 }
 
-void Player::Tick() {
-  app().platform().Advance(TICK);
+void Player::Tick(double seconds) {
+  app().platform().Advance(seconds);
   CheckFaults();
 }
 
@@ -175,11 +178,11 @@ void Player::CheckFaults() {
   if (!options_.fail_on_faults || platform().faults().empty()) return;
   std::string report = "the platform noted:";
   for (const std::string& fault : platform().TakeFaults()) report += "\n  " + fault;
-  throw PlayError(report);
+  throw GameFault(report);
 }
 
-void Player::Wait(double seconds) {
-  for (long ticks = std::lround(seconds / TICK); ticks > 0; --ticks) Tick();
+void Player::Wait(double seconds, double tick) {
+  for (long ticks = std::lround(seconds / tick); ticks > 0; --ticks) Tick(tick);
 }
 
 void Player::WaitUntil(std::string_view what, const std::function<bool()>& condition, double seconds) {
@@ -203,14 +206,14 @@ std::string Player::WhyBusy() {
   return platform().transporter().IsFlying() && !paused ? "an item does not land" : "";
 }
 
-void Player::Settle() {
+void Player::Settle(double tick) {
   const double deadline = platform().now() + PATIENCE;
   double free_since = platform().now();
   for (;;) {
-    Tick();
+    Tick(tick);
     const double now = platform().now();
     if (const std::string why = WhyBusy(); !why.empty()) {
-      if (now > deadline) throw PlayError("expected the game to wait for the player, but " + why);
+      if (now > deadline) throw GameFault("expected the game to wait for the player, but " + why);
       free_since = now;
     } else if (!platform().scene().CallsBackWithin(SHORT_WORK) || now - free_since >= LONGEST_FREE_WORK) {
       return;

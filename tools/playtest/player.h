@@ -21,6 +21,12 @@ class PlayError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// The game has gone wrong, whatever the player was trying to do.
+class GameFault : public PlayError {
+ public:
+  using PlayError::PlayError;
+};
+
 struct PlayOptions {
   LevelCatalog levels;  // without a "menu", the launch stops in an empty level of that name
   uint64_t seed = 1;
@@ -51,6 +57,8 @@ class Player {
   void Close();
   // Closes at this very tick and starts again. A story that was being played is continued.
   void Relaunch();
+  // From the menu level, goes on with the saved story.
+  void Continue();
   // Launches if need be, and starts a fresh profile in the chapter with every row of its table before the flag done.
   // `prepare` may edit the state just before the chapter loads.
   void Jump(std::string_view chapter, std::string_view flag = {},
@@ -72,11 +80,12 @@ class Player {
   void Key(std::string_view name);  // "back", "return", "f1", "q" ...
   void Type(std::string_view text);
 
-  void Wait(double seconds);
+  // A longer tick gets through the time more quickly.
+  void Wait(double seconds, double tick = TICK);
   // Fails with "expected WHAT" when the condition does not come true.
   void WaitUntil(std::string_view what, const std::function<bool()>& condition, double seconds = PATIENCE);
   // Lets time run until the game waits for the player. Loops and long timers go on meanwhile, and are not waited for.
-  void Settle();
+  void Settle(double tick = TICK);
 
   // Whether a press could reach the object right now.
   bool CanReach(std::string_view name);
@@ -95,7 +104,7 @@ class Player {
  private:
   struct Machine;
 
-  void Tick();
+  void Tick(double seconds = TICK);
   void AwaitRoom();
   void StartFreshStory(std::string_view chapter, const std::function<void(ProfileState&)>& prepare);
   std::string WhyBusy();

@@ -4,6 +4,7 @@
 #include <iosfwd>
 #include <string>
 
+#include "playtest/auto/pilot.h"
 #include "playtest/player.h"
 
 namespace playtest {
@@ -12,17 +13,20 @@ namespace playtest {
 // script's name and line in front.
 class ScriptRunner {
  public:
-  ScriptRunner(Player& player, std::ostream& out) : player_(player), out_(out) {}
+  ScriptRunner(Player& player, std::ostream& out, Onlookers onlookers = {})
+      : player_(player), out_(out), onlookers_(onlookers) {}
 
   void Run(std::istream& script, const std::string& name);
   void RunFile(const std::filesystem::path& file);
 
   Player& player() const { return player_; }
   std::ostream& out() const { return out_; }
+  const Onlookers& onlookers() const { return onlookers_; }
 
  private:
   Player& player_;
   std::ostream& out_;
+  Onlookers onlookers_;
   int open_files_ = 0;
 };
 

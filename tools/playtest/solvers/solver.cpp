@@ -1,8 +1,10 @@
 #include "playtest/solvers/solver.h"
 
+#include "levels/common/conversations.h"
 #include "levels/common/hints.h"
 #include "levels/common/items.h"
 #include "levels/common/progress.h"
+#include "levels/common/puzzles.h"
 #include "shared/interface/interface.h"
 #include "shared/navigation.h"
 #include "shared/room_switcher.h"
@@ -22,6 +24,10 @@ Solver SolverOf(const Challenge& challenge) {
   throw PlayError(Join("there is no solver for \"", challenge.stem, "\""));
 }
 
+bool IsUnderWay(Level& level, const std::string& win_flag) {
+  return level.progress().IsEventStart(win_flag) && !level.progress().IsEventDone(win_flag);
+}
+
 // In a zone or close-up a puzzle counts once it has been started: until then a piece may be missing.
 std::optional<Challenge> ChallengeIn(Level& level, const std::string& host, const std::string& name,
                                      InterfaceWidget list) {
@@ -31,13 +37,11 @@ std::optional<Challenge> ChallengeIn(Level& level, const std::string& host, cons
       !progress.IsEventDone("win_" + small_search)) {
     return Challenge{small_search, host};
   }
-  const auto under_way = [&](const std::string& flag) {
-    return progress.IsEventStart(flag) && !progress.IsEventDone(flag);
-  };
-  if (under_way("win_" + name)) return Challenge{name, host};
+  if (IsUnderWay(level, "win_" + name)) return Challenge{name, host};
   for (const auto& [flag, record] : level.hints().records()) {
     const std::string& place = record.subzz.empty() ? record.zz : record.subzz;
-    if (place == host && flag.starts_with("win_") && under_way(flag)) return Challenge{GetObjectName(flag), host};
+    if (place == host && flag.starts_with("win_") && IsUnderWay(level, flag))
+      return Challenge{GetObjectName(flag), host};
   }
   return std::nullopt;
 }
@@ -46,6 +50,10 @@ std::optional<Challenge> ChallengeIn(Level& level, const std::string& host, cons
 
 std::optional<Challenge> ChallengeOnScreen(Player& player) {
   Level& level = player.level();
+  if (level.conversations().running()) {
+    const Challenge step{level.puzzles().current(), level.room().shown()};
+    if (IsUnderWay(level, step.win_flag()) && player.CanReach("obj_int_button_skip_button")) return step;
+  }
   if (const std::string item = level.items().ShownItem(); !item.empty()) {
     return ChallengeIn(level, level.ui().GetCurrentInv(), item, InterfaceWidget::DeployMiniHO);
   }
