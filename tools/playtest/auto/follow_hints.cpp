@@ -97,7 +97,7 @@ class HintFollower {
   void Act(const Names& marks) {
     if (marks.size() == 2 && (pilot_.Drag(marks[0], marks[1]) || pilot_.Drag(marks[1], marks[0]))) return;
     for (const std::string& mark : marks) {
-      if (!pilot_.ChapterIsOver()) pilot_.Click(mark);
+      if (!pilot_.ChapterIsOver()) pilot_.Click(ControlAt(player_, mark));
     }
   }
 

@@ -105,7 +105,13 @@ class Masher {
   void ReturnToStory() {
     pilot_.Trace("# back from the menu");
     player_.Settle();
-    player_.Continue();
+    const ProgressType story = player_.state().currentprogress;
+    if (story == ProgressType::Scr) return player_.Continue();  // the way in from the extras has tests of its own
+    player_.Click("menu_but_play");
+    const std::string button = Join("dialog_playchoice_", platform::NameOf(story), "_button_play");
+    player_.WaitUntil("the story to go on", [&] { return !InMenu() || player_.CanReach(button); });
+    if (InMenu()) player_.Click(button);
+    player_.WaitUntil("the story to go on", [&] { return !InMenu(); });
   }
 
   Player& player_;

@@ -119,7 +119,9 @@ class Roamer {
 
       const std::string& spot = record.type == HintType::Get ? record.get_obj : record.use_place;
       if (!player_.obj(spot).Exists()) continue;
-      const Prospect prospect = IsLive(player_.obj(spot), player_.obj(place)) ? Prospect::Likely : Prospect::Doubtful;
+      const bool only_a_mark = record.type != HintType::Use && !IsControl(player_.obj(spot));
+      const bool likely = only_a_mark || IsLive(player_.obj(spot), player_.obj(place));
+      const Prospect prospect = likely ? Prospect::Likely : Prospect::Doubtful;
       if (record.type != HintType::Use) {
         deeds.push_back({place, spot, "", prospect});
       } else if (!record.inv_obj.starts_with("inv_") || Holds(player_, record.inv_obj)) {
@@ -178,7 +180,7 @@ class Roamer {
     if (!deed.target.empty()) {
       pilot_.Drag(deed.object, deed.target);
     } else if (!deed.object.empty()) {
-      routes_.Press(deed.object);
+      routes_.Press(IsControl(player_.obj(deed.object)) ? deed.object : ControlAt(player_, deed.object));
     } else if (deed.solves && ChallengeOnScreen(player_)) {
       Solve(deed.place);
     }

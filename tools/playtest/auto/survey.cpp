@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "platform/node.h"
+#include "platform/pointer_input.h"
+#include "playtest/reach.h"
 #include "shared/interface/interface.h"
 #include "shared/navigation.h"
 #include "shared/room_switcher.h"
@@ -63,17 +65,25 @@ bool IsLive(const Obj& object, const Obj& place) {
   return true;
 }
 
-std::vector<Obj> Controls(const Obj& tree) {
-  return LiveObjects(tree, [](const Obj& object) {
-    return object.drag() || object.handler(Trigger::Press) || object.handler(Trigger::Release);
-  });
-}
+std::vector<Obj> Controls(const Obj& tree) { return LiveObjects(tree, IsControl); }
 
 std::vector<Obj> DropPlaces(const Obj& tree) {
   return LiveObjects(tree, [](const Obj& object) {
     return object.name().starts_with("obj_") && object.name().find("_use") != std::string::npos &&
            object.node()->Shape();
   });
+}
+
+std::string ControlAt(Player& player, const std::string& spot) {
+  const Obj object = player.obj(spot);
+  if (!object.Exists() || spot.starts_with("inv_") || (IsControl(object) && player.CanReach(spot))) return spot;
+  const Obj hit = player.platform().pointer().ObjectAt(CentreOf(object));
+  const bool in_place = hit.Exists() && hit.node()->IsWithin(player.obj(PlaceOnScreen(player)).node());
+  return in_place && IsControl(hit) ? hit.name() : spot;
+}
+
+bool IsControl(const Obj& object) {
+  return object.Exists() && (object.drag() || object.handler(Trigger::Press) || object.handler(Trigger::Release));
 }
 
 bool IsGate(const Obj& object) { return object.node()->gate; }

@@ -24,6 +24,9 @@ bool IsLive(const Obj& object, const Obj& place);
 std::vector<Obj> Controls(const Obj& tree);
 // Its live objects that have a shape and a name that says that something is used on them.
 std::vector<Obj> DropPlaces(const Obj& tree);
+// What a press on a hint's mark reaches: the object itself or, where that only says where to look, what lies there.
+std::string ControlAt(Player& player, const std::string& spot);
+bool IsControl(const Obj& object);
 bool IsGate(const Obj& object);
 bool IsCollectible(const Obj& object);
 

@@ -84,6 +84,7 @@ void Hill::AddGates() {
 
 // A glint draws the eye to the gap that the elf fits through.
 void Hill::Blink() {
+  if (Holds("use_elf_1_1")) return;
   Run({Meanwhile({Play("vid_gates_use_elf_add")}), Wait("tmr_gates_blik", BLINK_PERIOD), Call([this] { Blink(); })});
 }
 

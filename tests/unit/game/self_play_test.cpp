@@ -1,0 +1,61 @@
+// The commands that play by themselves are the proof of every chapter, so they must be able to fail.
+#include <sstream>
+
+#include "fixtures/lodge_chapter.h"
+#include "playtest/auto/relaunch_check.h"
+#include "playtest/script.h"
+#include "shared/interface/interface.h"
+
+namespace {
+
+using playtest::PlayError;
+using testing::AllOf, testing::HasSubstr, testing::ThrowsMessage;
+
+class SelfPlay : public LodgeTest {
+ protected:
+  SelfPlay() { Jump("lodge"); }
+
+  void PlayWithRelaunches(const std::string& script) {
+    playtest::RelaunchCheck check(*this);
+    std::istringstream lines(script);
+    std::ostringstream out;
+    playtest::ScriptRunner(*this, out, {.relaunch_check = &check}).Run(lines, "script");
+  }
+};
+
+TEST_F(SelfPlay, RoamFindsItsWayThroughNestedZonesAndCloseUps) {
+  obj("gho_lodge_chest").Delete();  // the lodge's searches and its puzzle have no solvers
+  obj("gmg_lodge_dial").Delete();
+  obj("gzz_lodge_sofa").Delete();
+  Play("roam use_pin");
+  EXPECT_TRUE(Done("use_pin"));
+}
+
+TEST_F(SelfPlay, FollowingHintsTravelsSkipsAndSearches) {
+  Play("follow-hints win_chest");
+  EXPECT_TRUE(Done("clk_bell"));
+  EXPECT_THAT(calls_, testing::Contains("Skip win_dial 1"));
+}
+
+TEST_F(SelfPlay, ADeadEndIsReportedWithWhatIsLeft) {
+  for (const char* gate : {"gho_lodge_chest", "gmg_lodge_dial", "gzz_lodge_sofa", "gzz_bureau_pigeonhole"}) {
+    obj(gate).Delete();
+  }
+  for (const char* command : {"roam get_pin", "follow-hints get_pin"}) {
+    EXPECT_THAT([&] { Play(command); },
+                ThrowsMessage<PlayError>(AllOf(HasSubstr("is stuck"), HasSubstr("): get_pin"))));
+  }
+}
+
+TEST_F(SelfPlay, TheRelaunchCheckNoticesAnItemThatIsNotSaved) {
+  level().ui().InventoryItemAdd("inv_casket");
+  EXPECT_THAT([&] { PlayWithRelaunches("settle"); }, ThrowsMessage<PlayError>(HasSubstr("lost: inv_casket")));
+}
+
+TEST_F(SelfPlay, TheRelaunchCheckNoticesAZoneThatComesBackDifferent) {
+  obj("spr_pigeonhole_pin").SetInput(false);
+  EXPECT_THAT([&] { PlayWithRelaunches("click gzz_lodge_bureau\nclick gzz_bureau_pigeonhole"); },
+              ThrowsMessage<PlayError>(AllOf(HasSubstr("script:2"), HasSubstr("gained: spr_pigeonhole_pin"))));
+}
+
+}  // namespace
