@@ -1,7 +1,11 @@
 #include "levels/level1/level1.h"
 
 #include "levels/kit/chapter_start.h"
+#include "levels/kit/puzzle_hosts.h"
 #include "levels/level1/level1_inv/inventory.h"
+#include "levels/level1/mg_doors/doors.h"
+#include "levels/level1/mg_entrance/entrance.h"
+#include "levels/level1/mg_studies/studies.h"
 #include "levels/level1/rm_hill/hill.h"
 
 namespace level1 {
@@ -10,6 +14,9 @@ void Start(Level& level, const std::optional<std::string>& parameter) {
   ChapterTables tables{.level = "level1", .start_room = "rm_hill", .inventory = Make<Inventory>};
   tables.rooms = {
       Make<Hill>,
+      kit::Minigame<Entrance>(kit::Ending::Story),
+      kit::Minigame<Doors>(kit::Ending::Story),
+      kit::Minigame<Studies>(kit::Ending::Story),
   };
   tables.progress_names_room = ProgressTable();
   StartChapter(level, std::move(tables), parameter, {.tutorial_pages = TutorialPages()});

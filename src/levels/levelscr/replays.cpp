@@ -1,6 +1,9 @@
 #include "levels/levelscr/replays.h"
 
 #include "levels/kit/puzzle_hosts.h"
+#include "levels/level1/mg_doors/doors.h"
+#include "levels/level1/mg_entrance/entrance.h"
+#include "levels/level1/mg_studies/studies.h"
 
 namespace levelscr {
 
@@ -9,9 +12,9 @@ using kit::Ending, kit::Minigame;
 std::vector<Replay> MinigameReplays() {
   return {
       // Chapter 1.
-      {"mg_entrance_scr"},
-      {"mg_doors_scr"},
-      {"mg_studies_scr"},
+      {"mg_entrance_scr", Minigame<level1::Entrance>(Ending::Replay)},
+      {"mg_doors_scr", Minigame<level1::Doors>(Ending::Replay)},
+      {"mg_studies_scr", Minigame<level1::Studies>(Ending::Replay)},
 
       // Chapter 2.
       {"mg_bomb_scr"},

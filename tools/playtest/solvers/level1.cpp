@@ -1,4 +1,5 @@
 // Which solver wins each search and puzzle of chapter 1.
+#include "playtest/solvers/level1_minigames.h"
 #include "playtest/solvers/solver.h"
 
 namespace playtest {
@@ -9,6 +10,9 @@ SolverTable Level1Solvers() {
   // Searches.
 
   // Minigames.
+  solvers["entrance"] = SolveEntrance;
+  solvers["doors"] = SolveDoors;
+  solvers["studies"] = SolveStudies;
 
   // Puzzles and small searches in zones.
 

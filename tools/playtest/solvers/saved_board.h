@@ -1,0 +1,18 @@
+#pragma once
+
+#include "levels/common/progress.h"
+#include "playtest/solvers/solver.h"
+#include "shared/interface/interface.h"
+
+namespace playtest {
+
+// A puzzle's board as its last move has left it.
+template <class Board>
+Board SavedBoard(Player& player, const Challenge& challenge) {
+  player.WaitUntil("the move to end", [&] { return !player.level().ui().IsInputLocked(); });
+  const std::optional<Board> board = player.level().progress().Entry(challenge.win_flag()).Load<Board>();
+  if (!board) throw PlayError(Join("expected a valid board in ", challenge.win_flag()));
+  return *board;
+}
+
+}  // namespace playtest
