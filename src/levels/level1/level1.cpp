@@ -7,12 +7,14 @@
 #include "levels/level1/mg_entrance/entrance.h"
 #include "levels/level1/mg_studies/studies.h"
 #include "levels/level1/rm_hill/hill.h"
+#include "levels/level1/rm_psychologistsstudy/psychologists_study.h"
 
 namespace level1 {
 
 void Start(Level& level, const std::optional<std::string>& parameter) {
-  ChapterTables tables{.level = "level1", .start_room = "rm_hill", .inventory = Make<Inventory>};
+  ChapterTables tables{.level = "level1", .start_room = "rm_psychologistsstudy", .inventory = Make<Inventory>};
   tables.rooms = {
+      Make<PsychologistsStudy>,
       Make<Hill>,
       kit::Minigame<Entrance>(kit::Ending::Story),
       kit::Minigame<Doors>(kit::Ending::Story),
