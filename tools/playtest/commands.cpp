@@ -1,4 +1,6 @@
 #include "playtest/commands.h"
+#include "shared/chapter_loader.h"
+#include "shared/room_switcher.h"
 
 #include <algorithm>
 #include <charconv>
@@ -39,6 +41,19 @@ std::string Sentence(Words words) {
   std::string text;
   for (const std::string& word : words) text += (text.empty() ? "" : " ") + word;
   return text;
+}
+
+void BeIn(Player& player, std::string_view room) {
+  if (player.level().room().shown() != room) player.Goto(room);
+}
+
+// A chapter's start room may have no way out once its part of the story is over.
+void JumpToFlag(ScriptRunner& runner, Words words) {
+  Player& player = runner.player();
+  player.Jump(words[0], words[1]);
+  const auto& rows = player.level().chapter().progress_names_room();
+  const std::string room = std::ranges::find(rows, words[1], &ProgressRule::flag)->room;
+  if (player.level().FindLocation(room)) BeIn(player, room);
 }
 
 void Print(ScriptRunner& runner, Words words) {
@@ -87,8 +102,8 @@ constexpr Command COMMANDS[] = {
     {"launch", "", [](ScriptRunner& runner, Words) { runner.player().Launch(); }},
     {"relaunch", "", [](ScriptRunner& runner, Words) { runner.player().Relaunch(); }},
     {"jump", "CHAPTER", [](ScriptRunner& runner, Words words) { runner.player().Jump(words[0]); }},
-    {"jump", "CHAPTER FLAG", [](ScriptRunner& runner, Words words) { runner.player().Jump(words[0], words[1]); }},
-    {"goto", "ROOM", [](ScriptRunner& runner, Words words) { runner.player().Goto(words[0]); }},
+    {"jump", "CHAPTER FLAG", JumpToFlag},
+    {"goto", "ROOM", [](ScriptRunner& runner, Words words) { BeIn(runner.player(), words[0]); }},
     {"click", "NAME", [](ScriptRunner& runner, Words words) { runner.player().Click(words[0]); }},
     {"click", "X Y", [](ScriptRunner& runner, Words words) { runner.player().Click(Point(words)); }},
     {"hover", "NAME", [](ScriptRunner& runner, Words words) { runner.player().Hover(words[0]); }},

@@ -23,9 +23,8 @@ PsychologistsStudy::PsychologistsStudy(Level& level)
     : Room(level, {.name = "rm_psychologistsstudy", .effects = {"obj_psychologistsstudy_anim"}}) {}
 
 void PsychologistsStudy::Build() {
-  const Condition doctor_waits =
-      Any({{"see_intro", Not("dlg_psychologistsstudy_mrspector")},
-           {"vid_psychologistsstudy_morph_1", Not("dlg_psychologistsstudy_backtoreality")}});
+  const Condition doctor_waits = Any({{"see_intro", Not("dlg_psychologistsstudy_mrspector")},
+                                      {"vid_psychologistsstudy_morph_1", Not("dlg_psychologistsstudy_backtoreality")}});
   Add(Hooks{.pre_open = {When(doctor_waits, {RoomSounds()})},
             .open = {When(Not("opn_psychologistsstudy"), {MarkDone("beg_level1")})},
             .close = {StopAmbience(METRONOME)}});
@@ -72,15 +71,15 @@ void PsychologistsStudy::AddFilms() {
            .after = {Caption("bbt_vid_psychologistsstudy_morph_1"), RoomSounds(),
                      Music("common/audio/aud_psychologistsstudy_mus"), ShowWidgets()}});
 
-  Add(Beat{.flag = "vid_psychologistsstudy_morph_2",
-           .needs = "dlg_psychologistsstudy_backtoreality",
-           .timer = "tmr_psychologistsstudy_backtoreality",
-           .action = {Darken(), CutScene({.video = "vid_psychologistsstudy_morph_2",
-                                          .sound = "common/audio/level1/aud_psychologistsstudy_morph_2"})},
-           .in_room = {LockTheObservatory(false), Delete("vid_psychologistsstudy_morph_2"),
-                       Enable("int_button_map_impl")},
-           .after = {Caption("bbt_vid_psychologistsstudy_morph_2"), Music("common/audio/aud_adventure2_mus"),
-                     GotoRoom("rm_entrancehall")}});
+  Add(Beat{
+      .flag = "vid_psychologistsstudy_morph_2",
+      .needs = "dlg_psychologistsstudy_backtoreality",
+      .timer = "tmr_psychologistsstudy_backtoreality",
+      .action = {Darken(), CutScene({.video = "vid_psychologistsstudy_morph_2",
+                                     .sound = "common/audio/level1/aud_psychologistsstudy_morph_2"})},
+      .in_room = {LockTheObservatory(false), Delete("vid_psychologistsstudy_morph_2"), Enable("int_button_map_impl")},
+      .after = {Caption("bbt_vid_psychologistsstudy_morph_2"), Music("common/audio/aud_adventure2_mus"),
+                GotoRoom("rm_entrancehall")}});
 }
 
 }  // namespace level1
