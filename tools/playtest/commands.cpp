@@ -10,6 +10,7 @@
 
 #include "playtest/auto/autoplay.h"
 #include "playtest/auto/relaunch_check.h"
+#include "playtest/new_game.h"
 #include "playtest/query.h"
 #include "playtest/script.h"
 #include "playtest/solvers/solver.h"
@@ -100,6 +101,7 @@ struct Command {
 
 constexpr Command COMMANDS[] = {
     {"launch", "", [](ScriptRunner& runner, Words) { runner.player().Launch(); }},
+    {"new", "", [](ScriptRunner& runner, Words) { StartNewGame(runner.player()); }},
     {"relaunch", "", [](ScriptRunner& runner, Words) { runner.player().Relaunch(); }},
     {"jump", "CHAPTER", [](ScriptRunner& runner, Words words) { runner.player().Jump(words[0]); }},
     {"jump", "CHAPTER FLAG", JumpToFlag},

@@ -8,6 +8,7 @@
 #include "levels/level1/mg_studies/studies.h"
 #include "levels/level1/rm_hill/hill.h"
 #include "levels/level1/rm_psychologistsstudy/psychologists_study.h"
+#include "levels/menu/menu.h"
 
 namespace level1 {
 
@@ -20,6 +21,7 @@ void Start(Level& level, const std::optional<std::string>& parameter) {
       kit::Minigame<Doors>(kit::Ending::Story),
       kit::Minigame<Studies>(kit::Ending::Story),
   };
+  tables.menu_rooms = menu::ChapterPages();
   tables.progress_names_room = ProgressTable();
   StartChapter(level, std::move(tables), parameter, {.tutorial_pages = TutorialPages()});
 }

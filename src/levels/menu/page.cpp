@@ -1,7 +1,6 @@
 #include "levels/menu/page.h"
 
 #include "levels/common/audio.h"
-#include "platform/cursor_manager.h"
 #include "platform/debug_log.h"
 #include "platform/display.h"
 #include "shared/event_queue.h"
@@ -11,18 +10,27 @@ namespace menu {
 using platform::Cursor, platform::PerformanceMode;
 
 void Page::BindButton(std::string_view button, std::string_view focus, Callback on_press) {
+  BindButton(button, focus, std::move(on_press), Hover{});
+}
+
+void Page::BindButton(std::string_view button, std::string_view focus, Callback on_press, Hover hover) {
   const Obj highlight = obj(focus);
   obj(button).OnPress(std::move(on_press));
   obj(button).OnHover(
-      [this, highlight] {
-        platform().cursors().Set(Cursor::Hand);
-        FadeFocus(highlight, true);
-        audio().PlaySfx(HOVER_SOUND);
+      [this, highlight, hover] {
+        platform().cursors().Set(hover.cursor);
+        FadeFocus(highlight, true, hover.brightest);
+        if (!hover.silent) audio().PlaySfx(HOVER_SOUND);
       },
       [this, highlight] {
         platform().cursors().Set(Cursor::Default);
         FadeFocus(highlight, false);
       });
+}
+
+void Page::BindCursor(const Obj& object, Cursor cursor) {
+  object.OnHover([this, cursor] { platform().cursors().Set(cursor); },
+                 [this] { platform().cursors().Set(Cursor::Default); });
 }
 
 void Page::FadeFocus(const Obj& focus, bool on, double brightest) {

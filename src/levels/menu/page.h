@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "platform/cursor_manager.h"
 #include "shared/location.h"
 
 namespace menu {
@@ -17,8 +18,16 @@ class Page : public Location {
   using Location::Location;
 
  protected:
-  // A button under the hand cursor, whose highlight fades in with the hover sound.
+  struct Hover {
+    platform::Cursor cursor = platform::Cursor::Hand;
+    double brightest = 1;
+    bool silent = false;
+  };
+
+  // A button whose highlight fades in under the pointer, with the hover sound.
   void BindButton(std::string_view button, std::string_view focus, Callback on_press);
+  void BindButton(std::string_view button, std::string_view focus, Callback on_press, Hover hover);
+  void BindCursor(const Obj& object, platform::Cursor cursor);
   // From the present alpha; only the whole way takes the whole time.
   static void FadeFocus(const Obj& focus, bool on, double brightest = 1);
 
