@@ -3,6 +3,7 @@
 #include "levels/kit/replay.h"
 #include "levels/levelscr/replays.h"
 #include "levels/levelscr/rm_mysteryroom/mystery_room.h"
+#include "levels/menu/menu.h"
 #include "shared/chapter_loader.h"
 #include "shared/interface/interface.h"
 #include "shared/level.h"
@@ -51,6 +52,7 @@ void Start(Level& level, const std::optional<std::string>& parameter) {
                        .type = ProgressType::Scr,
                        .start_room = std::string(kit::HUB),
                        .rooms = {Make<MysteryRoom>},
+                       .menu_rooms = menu::ChapterPages(),
                        .progress_names_room = {{"beg_levelscr"}, {"opn_mysteryroom"}}};
   for (const Replay& replay : MinigameReplays()) {
     tables.progress_names_room.push_back({"win_" + GetObjectName(replay.location)});
