@@ -1,6 +1,7 @@
 // Which solver wins each search and puzzle of chapter 1.
 #include "playtest/solvers/level1_minigames.h"
 #include "playtest/solvers/solver.h"
+#include "playtest/solvers/toolbox.h"
 
 namespace playtest {
 
@@ -17,6 +18,7 @@ SolverTable Level1Solvers() {
   // Puzzles and small searches in zones.
 
   // Puzzles and small searches in close-ups.
+  solvers["toolbox"] = SolveToolbox;
 
   return solvers;
 }

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "playtest/solvers/solver.h"
+
+namespace playtest {
+
+void SolveToolbox(Player& player, const Challenge& challenge);
+
+}  // namespace playtest
