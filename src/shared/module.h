@@ -79,7 +79,8 @@ class Module {
   ProfileState& state() const;
   platform::Platform& platform() const;
   platform::SceneGraph& scene() const;
-  Obj obj(std::string_view name) const;
+  // Virtual for the replays, whose code gives the names that their objects have in the story.
+  virtual Obj obj(std::string_view name) const;
   Interface& ui() const;
 
   // The core.

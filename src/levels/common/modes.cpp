@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "levels/common/progress.h"
+#include "platform/display.h"
 #include "shared/chapter_loader.h"
 #include "shared/event_queue.h"
 #include "shared/room_switcher.h"
@@ -92,6 +93,14 @@ void Modes::TurnChildGfx(std::string_view parent, bool on) {
   if (is_new) GetAllGfx(obj(parent), cached->second);
   for (const Obj& gfx : cached->second) {
     gfx.SetRes(on ? "assets/levels/common/fx/sparkle_effect" : "assets/levels/common/fx/sparkle_empty");
+  }
+}
+
+void Modes::TurnEffects(const Module& owner, const std::vector<std::string>& effects) {
+  const bool full = platform().display().performance_mode() == platform::PerformanceMode::Full;
+  for (const std::string& effect : effects) {
+    owner.obj(effect).SetActive(full);
+    if (effect.find("fog") != std::string::npos) owner.obj(effect).SetVisible(full);
   }
 }
 

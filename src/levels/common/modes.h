@@ -41,6 +41,9 @@ class Modes : public Module {
   // Switches the sparkles ("gfx_...") that hung under the object when it was first asked about.
   void TurnChildGfx(std::string_view parent, bool on);
 
+  // Freezes the effects in reduced performance mode, and hides those with "fog" in their name.
+  void TurnEffects(const Module& owner, const std::vector<std::string>& effects);
+
   // Does nothing in a difficulty without shaped cursors.
   void SetCursor(platform::Cursor cursor);
 

@@ -101,7 +101,7 @@ void Place::Add(Refusal row) {
 
 void Place::Add(Note row) {
   using common_impl::NoteEvent;
-  const auto scale = [this, note = row.object](NoteEvent event) {
+  const auto scale = [this, note = stage_.obj(row.object).name()](NoteEvent event) {
     return Call([=, this] { stage_.notes().NoteScale(event, note); });
   };
   BindPress(row.object, {scale(NoteEvent::Open), row.caption.empty() ? InOrder({}) : Caption(row.caption)});

@@ -73,8 +73,8 @@ class PuzzleBase : public Module {
   // Shows the board as it stands, at once and whatever was shown before.
   virtual void Draw() = 0;
 
-  // Code gives the story's names. These two find a replay's objects too; steps need Name("spr_doors_ring").
-  Obj obj(std::string_view story_object) const { return Module::obj(Name(story_object)); }
+  // Code gives the story's names. `obj` and the steps find a replay's objects by them; anything else needs Name.
+  Obj obj(std::string_view story_object) const override { return Module::obj(Name(story_object)); }
   std::string Name(std::string_view story_object) const { return stem_.Rename(story_object); }
 
   bool is_replay() const { return stem_.is_replay(); }

@@ -24,7 +24,8 @@ std::string Stem::Rename(std::string_view story_object) const {
   const std::string prefix = GetObjectPrefix(story_object);
   const std::string own = GetObjectName(story_object);
   const bool has_stem = own == story_name_ || own.starts_with(story_name_ + "_");
-  if (!has_stem || std::ranges::count(TEXT_PREFIXES, prefix) > 0) return std::string(story_object);
+  const bool renamed = own == name_ || own.starts_with(name_ + "_");
+  if (!has_stem || renamed || std::ranges::count(TEXT_PREFIXES, prefix) > 0) return std::string(story_object);
   return Join(prefix, "_", name_, own.substr(story_name_.size()));
 }
 

@@ -5,7 +5,6 @@
 #include "levels/common/locks.h"
 #include "levels/common/map_marks.h"
 #include "levels/common/modes.h"
-#include "platform/display.h"
 #include "shared/core.h"
 #include "shared/event_queue.h"
 
@@ -36,7 +35,7 @@ void Room::Init() {
   events().AddSubscriber(
       "update_game_mode_" + short_name_, [this] { ApplyGameMode(); }, name());
   events().AddSubscriber(
-      "update_performance_mode_" + short_name_, [this] { ApplyPerformanceMode(); }, name());
+      "update_performance_mode_" + short_name_, [this] { modes().TurnEffects(*this, setup_.effects); }, name());
   events().AddSubscriber("opn_" + short_name_, [this] { map_marks().VisitMapRoom(short_name_); });
   Build();
 }
@@ -112,14 +111,6 @@ void Room::ApplyGameMode() {
   };
   apply(name());
   for (const Zone& zone : zones_) apply(zone.name());
-}
-
-void Room::ApplyPerformanceMode() {
-  const bool full = platform().display().performance_mode() == platform::PerformanceMode::Full;
-  for (const std::string& effect : setup_.effects) {
-    obj(effect).SetActive(full);
-    if (effect.find("fog") != std::string::npos) obj(effect).SetVisible(full);
-  }
 }
 
 }  // namespace kit

@@ -46,7 +46,6 @@ class Room : public Stage, public Place {
   void RunHooks(Script Hooks::*hook);
   void AddShifter(const std::string& flag, const std::string& sprite, const std::string& group, Callback take);
   void ApplyGameMode();
-  void ApplyPerformanceMode();
 
   RoomSetup setup_;
   std::string short_name_;

@@ -1,5 +1,6 @@
 // Which solver wins each search and puzzle of chapter 1.
 #include "playtest/solvers/level1_minigames.h"
+#include "playtest/solvers/searches.h"
 #include "playtest/solvers/solver.h"
 #include "playtest/solvers/toolbox.h"
 
@@ -9,6 +10,10 @@ SolverTable Level1Solvers() {
   SolverTable solvers;
 
   // Searches.
+  solvers["glovecompartment"] = SolveTaskList;
+  solvers["mystery"] = SolveItemPanel;
+  solvers["narrative"] = TaskListWith({"obj_narrative_clk_dictaphone"});
+  solvers["starroom"] = SolveTaskList;
 
   // Minigames.
   solvers["entrance"] = SolveEntrance;

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "levels/kit/search.h"
+
+namespace level1 {
+
+// The painted sky of the star room: twelve constellations to find among decoys. They twinkle in the story, and light up
+// under the pointer in the replay.
+class StarRoomSearch : public kit::Search {
+ public:
+  StarRoomSearch(Level& level, kit::Ending ending);
+
+ private:
+  void Build() override;
+  void Restore() override;
+
+  void PressTask(const std::string& id);
+  void PressDecoy(const std::string& id);
+  bool IsPressed(const std::string& id) const;
+  // From now on a press only tells its name.
+  void SetNamed(const std::string& id);
+  void BindGlow(const std::string& id, const std::string& picture);
+  void Glow(const std::string& picture, bool on);
+
+  Obj TwinkleTimer(const std::string& id) const;
+  void StartTwinkling();
+  void Twinkle(const std::string& id, bool on);
+  void StopTwinkling();
+
+  std::vector<std::string> sky_;  // every constellation
+};
+
+}  // namespace level1
