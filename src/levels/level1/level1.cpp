@@ -2,6 +2,10 @@
 
 #include "levels/kit/chapter_start.h"
 #include "levels/kit/puzzle_hosts.h"
+#include "levels/level1/ho_glovecompartment/glove_compartment.h"
+#include "levels/level1/ho_mystery/mystery.h"
+#include "levels/level1/ho_narrative/narrative.h"
+#include "levels/level1/ho_starroom/star_room_search.h"
 #include "levels/level1/level1_inv/inventory.h"
 #include "levels/level1/mg_doors/doors.h"
 #include "levels/level1/mg_entrance/entrance.h"
@@ -17,9 +21,13 @@ void Start(Level& level, const std::optional<std::string>& parameter) {
   tables.rooms = {
       Make<PsychologistsStudy>,
       Make<Hill>,
+      kit::SearchOf<GloveCompartment>(kit::Ending::Story),
       kit::Minigame<Entrance>(kit::Ending::Story),
+      kit::SearchOf<StarRoomSearch>(kit::Ending::Story),
       kit::Minigame<Doors>(kit::Ending::Story),
       kit::Minigame<Studies>(kit::Ending::Story),
+      kit::SearchOf<Mystery>(kit::Ending::Story),
+      kit::SearchOf<Narrative>(kit::Ending::Story),
   };
   tables.menu_rooms = menu::ChapterPages();
   tables.progress_names_room = ProgressTable();

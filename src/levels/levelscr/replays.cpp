@@ -1,13 +1,17 @@
 #include "levels/levelscr/replays.h"
 
 #include "levels/kit/puzzle_hosts.h"
+#include "levels/level1/ho_glovecompartment/glove_compartment.h"
+#include "levels/level1/ho_mystery/mystery.h"
+#include "levels/level1/ho_narrative/narrative.h"
+#include "levels/level1/ho_starroom/star_room_search.h"
 #include "levels/level1/mg_doors/doors.h"
 #include "levels/level1/mg_entrance/entrance.h"
 #include "levels/level1/mg_studies/studies.h"
 
 namespace levelscr {
 
-using kit::Ending, kit::Minigame;
+using kit::Ending, kit::Minigame, kit::SearchOf;
 
 std::vector<Replay> MinigameReplays() {
   return {
@@ -37,10 +41,10 @@ std::vector<Replay> MinigameReplays() {
 std::vector<Replay> SearchReplays() {
   return {
       // Chapter 1.
-      {"ho_glovecompartment_scr"},
-      {"ho_starroom_scr"},
-      {"ho_mystery_scr"},
-      {"ho_narrative_scr"},
+      {"ho_glovecompartment_scr", SearchOf<level1::GloveCompartment>(Ending::Replay)},
+      {"ho_starroom_scr", SearchOf<level1::StarRoomSearch>(Ending::Replay)},
+      {"ho_mystery_scr", SearchOf<level1::Mystery>(Ending::Replay)},
+      {"ho_narrative_scr", SearchOf<level1::Narrative>(Ending::Replay)},
 
       // Chapter 2.
       {"ho_vase_scr"},

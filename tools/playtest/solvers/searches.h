@@ -14,7 +14,8 @@ std::string NameIn(const Challenge& search, std::string_view story_object);
 // False when no chain starts with an object that the pointer can reach.
 bool FollowHintChain(Player& player);
 
-// Makes moves until the search is won. `move` says whether it found one to make; when it keeps finding none, that fails.
+// Makes moves until the search is won. `move` says whether it found one to make; when it keeps finding none, that
+// fails.
 void PlaySearch(Player& player, const Challenge& search, const std::function<bool()>& move);
 
 // Words, an own panel or a picture strip.

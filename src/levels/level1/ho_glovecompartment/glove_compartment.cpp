@@ -91,16 +91,17 @@ void GloveCompartment::AddControls() {
   Add(Refusal{{"obj_glovecompartment_clk_button"},
               {caption("button"), Sound("common/audio/level1/aud_clk_button"),
                Together({Push("spr_glovecompartment_button", 1), Push("spr_glovecompartment_button_push", 0)})}});
-  Add(Refusal{{"obj_glovecompartment_clk_signal"},
-              {caption("signal"), Sound("common/audio/level1/aud_clk_car_horn"),
-               Push("spr_glovecompartment_signal_push", 0)}});
+  Add(Refusal{
+      {"obj_glovecompartment_clk_signal"},
+      {caption("signal"), Sound("common/audio/level1/aud_clk_car_horn"), Push("spr_glovecompartment_signal_push", 0)}});
 
   push_radio_ = false;
-  Add(Refusal{{"spr_glovecompartment_button_on_off_clk"},
-              {caption("button_on_off"), Sound("common/audio/level1/aud_clk_button2"),
-               Call([this] { push_radio_ = !push_radio_; }),
-               When([this] { return push_radio_; }, {FadeIn("spr_glovecompartment_button_on_off_clk"), LoopSound(RADIO)},
-                    {FadeOut("spr_glovecompartment_button_on_off_clk"), StopSound(RADIO, 0)})}});
+  Add(Refusal{
+      {"spr_glovecompartment_button_on_off_clk"},
+      {caption("button_on_off"), Sound("common/audio/level1/aud_clk_button2"),
+       Call([this] { push_radio_ = !push_radio_; }),
+       When([this] { return push_radio_; }, {FadeIn("spr_glovecompartment_button_on_off_clk"), LoopSound(RADIO)},
+            {FadeOut("spr_glovecompartment_button_on_off_clk"), StopSound(RADIO, 0)})}});
   Add(Hooks{.close = {StopSound(RADIO, 0)}});
 }
 

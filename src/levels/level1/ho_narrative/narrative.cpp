@@ -16,7 +16,9 @@ std::string StarPiece(int number) { return Join("spr_narrative_star_", number); 
 
 // What stirs on the desk as a task is spoken.
 Script Stirring(std::string_view task) {
-  const auto beetle = [](const char* animation) { return Script{Sound("common/audio/level1/aud_bug"), Play(animation)}; };
+  const auto beetle = [](const char* animation) {
+    return Script{Sound("common/audio/level1/aud_bug"), Play(animation)};
+  };
   if (task == "dictaphone") return {Play("anm_narrative_spider")};
   if (task == "photo") return beetle("anm_narrative_dor_3");
   if (task == "pills") return beetle("anm_narrative_dor_1");
@@ -59,14 +61,15 @@ void Narrative::AddStars() {
     const bool plain = is_replay() && number == STAR_PIECES;
     const std::string resting = Join("assets/levels/level1/ho_narrative/layers/star", plain ? "" : Join(number));
     stars.hint.push_back({piece, "obj_narrative_use_star"});
-    Add(ExtraStep{.field = Join("use_star_", number),
-                  .object = piece,
-                  .place = "obj_narrative_use_star",
-                  .lift = {Call([this] { modes().SetCursor(platform::Cursor::Null); }), Sound("common/audio/aud_get"),
-                           Picture(piece, "assets/levels/level1/ho_narrative/layers/star4"), Hide(piece + "_shadow")},
-                  .miss = {Picture(piece, resting)},
-                  .state = {Show(Join("spr_narrative_stars_", number, "_used")), Delete(piece), Hide(piece + "_shadow")},
-                  .after = {Sound("common/audio/level1/aud_metal_amu_tin")}});
+    Add(ExtraStep{
+        .field = Join("use_star_", number),
+        .object = piece,
+        .place = "obj_narrative_use_star",
+        .lift = {Call([this] { modes().SetCursor(platform::Cursor::Null); }), Sound("common/audio/aud_get"),
+                 Picture(piece, "assets/levels/level1/ho_narrative/layers/star4"), Hide(piece + "_shadow")},
+        .miss = {Picture(piece, resting)},
+        .state = {Show(Join("spr_narrative_stars_", number, "_used")), Delete(piece), Hide(piece + "_shadow")},
+        .after = {Sound("common/audio/level1/aud_metal_amu_tin")}});
   }
   stars.hint.push_back({"spr_narrative_stars"});
   Add(stars);
@@ -87,8 +90,8 @@ void Narrative::ShowTask() {
   const std::string task = CurrentTask();
   if (task.empty()) return;
   obj("txt_narrative_taskpanel").SetText("str_narrative_" + task);
-  RunLocked({StopVoices(), Voice(Join("common/audio/level1/aud_masons_diary_", task, "_voc")), Meanwhile(Stirring(task)),
-             FadeIn("txt_narrative_taskpanel")},
+  RunLocked({StopVoices(), Voice(Join("common/audio/level1/aud_masons_diary_", task, "_voc")),
+             Meanwhile(Stirring(task)), FadeIn("txt_narrative_taskpanel")},
             [this] { SetTask(); });
 }
 

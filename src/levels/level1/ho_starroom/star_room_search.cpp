@@ -70,12 +70,12 @@ void StarRoomSearch::PressTask(const std::string& id) {
 void StarRoomSearch::PressDecoy(const std::string& id) {
   obj(Highlight(id)).OnHover({}, {});
   Save("onclick_" + id);
-  RunLocked({Naming(id), Sound("common/audio/level1/aud_clk_galaxy"),
-             Together({FadeOut(Highlight(id)), FadeIn(Figure(id))})},
-            [this, id] {
-              SetNamed(id);
-              Glow(Figure(id), false);
-            });
+  RunLocked(
+      {Naming(id), Sound("common/audio/level1/aud_clk_galaxy"), Together({FadeOut(Highlight(id)), FadeIn(Figure(id))})},
+      [this, id] {
+        SetNamed(id);
+        Glow(Figure(id), false);
+      });
 }
 
 void StarRoomSearch::SetNamed(const std::string& id) {
