@@ -5,6 +5,7 @@
 #include "levels/common/locks.h"
 #include "levels/common/map_marks.h"
 #include "levels/common/modes.h"
+#include "levels/common/progress.h"
 #include "shared/core.h"
 #include "shared/event_queue.h"
 
@@ -50,6 +51,7 @@ void Room::PreOpen() {
 void Room::Open() {
   RunHooks(&Hooks::open);
   const std::string visited = "opn_" + short_name_;
+  if (!progress().Find(visited)) return;  // a room without that flag is not on the map
   Run({When(Not(visited), {MarkDone(visited)}), Raise(visited)});
 }
 

@@ -10,7 +10,10 @@
 #include "levels/level1/mg_doors/doors.h"
 #include "levels/level1/mg_entrance/entrance.h"
 #include "levels/level1/mg_studies/studies.h"
+#include "levels/level1/rm_centralhall/central_hall.h"
+#include "levels/level1/rm_entrancehall/entrance_hall.h"
 #include "levels/level1/rm_hill/hill.h"
+#include "levels/level1/rm_starroom_solar/star_room.h"
 #include "levels/level1/rm_psychologistsstudy/psychologists_study.h"
 #include "levels/menu/menu.h"
 
@@ -23,8 +26,11 @@ void Start(Level& level, const std::optional<std::string>& parameter) {
       Make<Hill>,
       kit::SearchOf<GloveCompartment>(kit::Ending::Story),
       kit::Minigame<Entrance>(kit::Ending::Story),
+      Make<EntranceHall>,
       kit::SearchOf<StarRoomSearch>(kit::Ending::Story),
+      Make<StarRoomCloseUp>,
       kit::Minigame<Doors>(kit::Ending::Story),
+      Make<CentralHall>,
       kit::Minigame<Studies>(kit::Ending::Story),
       kit::SearchOf<Mystery>(kit::Ending::Story),
       kit::SearchOf<Narrative>(kit::Ending::Story),

@@ -6,6 +6,8 @@
 
 namespace playtest {
 
+void SolvePlanetary(Player& player, const Challenge& challenge);
+
 SolverTable Level1Solvers() {
   SolverTable solvers;
 
@@ -21,6 +23,7 @@ SolverTable Level1Solvers() {
   solvers["studies"] = SolveStudies;
 
   // Puzzles and small searches in zones.
+  solvers["planetary"] = SolvePlanetary;
 
   // Puzzles and small searches in close-ups.
   solvers["toolbox"] = SolveToolbox;
