@@ -13,8 +13,8 @@
 #include "levels/level1/rm_centralhall/central_hall.h"
 #include "levels/level1/rm_entrancehall/entrance_hall.h"
 #include "levels/level1/rm_hill/hill.h"
-#include "levels/level1/rm_starroom_solar/star_room.h"
 #include "levels/level1/rm_psychologistsstudy/psychologists_study.h"
+#include "levels/level1/rm_starroom_solar/star_room.h"
 #include "levels/menu/menu.h"
 
 namespace level1 {

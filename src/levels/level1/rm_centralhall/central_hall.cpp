@@ -5,11 +5,12 @@ namespace level1 {
 using namespace kit;
 
 CentralHall::CentralHall(Level& level)
-    : Room(level, {.name = "rm_centralhall",
-                   .ambience = "common/audio/level1/aud_centralhall_env",
-                   .effects = {"obj_centralhall_anim", "anm_astronomicalclock_cap_middle", "anm_astronomicalclock_arrow",
-                               "anm_centralhall_grandfather_sit", "obj_centralhall_parrot", "anm_irondoor_knocking2",
-                               "anm_telescope_sky", "anm_telescope_web"}}) {}
+    : Room(level,
+           {.name = "rm_centralhall",
+            .ambience = "common/audio/level1/aud_centralhall_env",
+            .effects = {"obj_centralhall_anim", "anm_astronomicalclock_cap_middle", "anm_astronomicalclock_arrow",
+                        "anm_centralhall_grandfather_sit", "obj_centralhall_parrot", "anm_irondoor_knocking2",
+                        "anm_telescope_sky", "anm_telescope_web"}}) {}
 
 void CentralHall::Build() {
   AddClock();

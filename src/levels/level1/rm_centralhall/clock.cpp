@@ -16,7 +16,8 @@ struct Symbol {
 };
 
 constexpr Symbol SYMBOLS[] = {
-    {"use_twinssymbol", "inv_twinssymbol", "spr_astronomicalclock_amlt_twins", "spr_centralhall_astronomicalclock_twins"},
+    {"use_twinssymbol", "inv_twinssymbol", "spr_astronomicalclock_amlt_twins",
+     "spr_centralhall_astronomicalclock_twins"},
     {"use_capricornsymbol", "inv_capricornsymbol", "spr_astronomicalclock_amlt_capricorn",
      "spr_centralhall_astronomicalclock_corn"},
     {"use_sagittariussymbol", "inv_sagittariussymbol", "spr_astronomicalclock_amlt_archer",

@@ -14,19 +14,19 @@ void CentralHall::AddStudyDoor() {
                 .in_bar = {Show("spr_waistbag_plus_light")},
                 .in_room = {Delete("gfx_studydoor_wire", "spr_centralhall_studydoor_wire")}});
 
-  door.Add(Use{.flag = "use_studylockelement",
-               .item = "inv_studylockelement",
-               .place = "obj_studydoor_use_studylockelement",
-               .needs = "use_baton",
-               .gate_needs = "use_baton",
-               .refusal = {Caption("bbt_studydoor_use_photowithscheme"), Sound("common/audio/level1/aud_xx_door_handle"),
-                           Play("anm_studydoor_door")},
-               .action = {Sound("common/audio/level1/aud_use_studylockelement_centralhall"),
-                          FadeIn("spr_studydoor_button")},
-               .in_room = {Show("spr_centralhall_studydoor_button_used"), CloseGate("gzz_centralhall_studydoor"),
-                           OpenGate("gmg_centralhall_studies")},
-               .in_zone = {Delete("obj_studydoor_use_studylockelement"), Show("spr_studydoor_button")},
-               .after = {CloseZone()}});
+  door.Add(
+      Use{.flag = "use_studylockelement",
+          .item = "inv_studylockelement",
+          .place = "obj_studydoor_use_studylockelement",
+          .needs = "use_baton",
+          .gate_needs = "use_baton",
+          .refusal = {Caption("bbt_studydoor_use_photowithscheme"), Sound("common/audio/level1/aud_xx_door_handle"),
+                      Play("anm_studydoor_door")},
+          .action = {Sound("common/audio/level1/aud_use_studylockelement_centralhall"), FadeIn("spr_studydoor_button")},
+          .in_room = {Show("spr_centralhall_studydoor_button_used"), CloseGate("gzz_centralhall_studydoor"),
+                      OpenGate("gmg_centralhall_studies")},
+          .in_zone = {Delete("obj_studydoor_use_studylockelement"), Show("spr_studydoor_button")},
+          .after = {CloseZone()}});
 
   door.Add(Hooks{.close = {When({"use_studylockelement", Not("win_studies")},
                                 {LockFor(FADE), Wait("tmr_centralhall_gotomg", 0.0001), GotoRoom("mg_studies")})}});
@@ -59,10 +59,10 @@ void CentralHall::AddIronDoor() {
                         .frame = FrameKind::None,
                         .close_button = Vec2{200, -150}});
 
-  door.Add(Hooks{.open = {Call([this] { Knock(); })},
-                 .close = {When({"use_keycard", Not("vid_centralhall_monster")},
-                                {LockFor(FADE), Wait("tmr_centralhall_monster", 0.001),
-                                 Perform("vid_centralhall_monster")})}});
+  door.Add(Hooks{
+      .open = {Call([this] { Knock(); })},
+      .close = {When({"use_keycard", Not("vid_centralhall_monster")},
+                     {LockFor(FADE), Wait("tmr_centralhall_monster", 0.001), Perform("vid_centralhall_monster")})}});
 
   door.Add(Take{.flag = "get_capricornsymbol",
                 .object = "spr_irondoor_capricornsymbol",
@@ -86,10 +86,10 @@ void CentralHall::AddIronDoor() {
 // Someone pounds on the iron door every few seconds, until it is unlocked.
 void CentralHall::Knock() {
   platform::Random& random = platform().random();
-  const Script knock = {FadeIn("anm_irondoor_knocking2"),
-                        Sound(Join("common/audio/level1/aud_kicking_metal_door_", random.Int(1, 6))),
-                        Play("anm_irondoor_knocking2"), FadeOut("anm_irondoor_knocking2"),
-                        Frame("anm_irondoor_knocking2", 0), Call([this] { Knock(); })};
+  const Script knock = {
+      FadeIn("anm_irondoor_knocking2"),   Sound(Join("common/audio/level1/aud_kicking_metal_door_", random.Int(1, 6))),
+      Play("anm_irondoor_knocking2"),     FadeOut("anm_irondoor_knocking2"),
+      Frame("anm_irondoor_knocking2", 0), Call([this] { Knock(); })};
   Run({Wait("tmr_irondoor_knocking", random.Int(5, 10)), When(Not("use_keycard"), knock)});
 }
 

@@ -27,7 +27,9 @@ Step Chatter() { return Ambience("common/audio/level1/aud_parrot1_env"); }
 void CentralHall::AddParrot() {
   BindPress("obj_centralhall_parrot_clk", {ParrotSpeaks("obj_centralhall_parrot_clk", "tmr_centralhall_parrot")});
 
-  const Condition landed = [this] { return progress().Entry("opn_centralhall").Load<Visit>().value_or(Visit{}).parrot; };
+  const Condition landed = [this] {
+    return progress().Entry("opn_centralhall").Load<Visit>().value_or(Visit{}).parrot;
+  };
   const Condition first_perch = [this] { return platform().random().Int(1, 2) == 1; };
   const Script rand_parrot = {
       Hide("anm_centralhall_parrot_1_sit", "anm_centralhall_parrot_2_sit", "anm_centralhall_parrot_2_go"),

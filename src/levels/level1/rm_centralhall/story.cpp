@@ -9,8 +9,8 @@ namespace {
 // A conversation with the box lowered, to leave the figures room.
 Step TalkLow(Conversation conversation, double text_y) {
   const auto place_box = [](double strip, double text) {
-    return InOrder({Set("spr_int_dialog_character_bot", Prop::PosY, strip),
-                    Set("txt_int_dialog_character", Prop::PosY, text)});
+    return InOrder(
+        {Set("spr_int_dialog_character_bot", Prop::PosY, strip), Set("txt_int_dialog_character", Prop::PosY, text)});
   };
   return InOrder({place_box(732, text_y), Talk(std::move(conversation)), place_box(692, 697)});
 }
@@ -23,12 +23,13 @@ void CentralHall::AddGhost() {
   const Step stop_hum = StopSound("common/audio/level1/aud_quadrocopter_env");
   const Step whisper = Call([this] { girl_anim(); });
 
-  Add(Beat{.flag = "vid_centralhall_ghost",
-           .hint_at = "vid_centralhall_ghost",
-           .timer = "tmr_centralhall_ghost",
-           .action = {CutScene({.video = "vid_centralhall_ghost", .sound = "common/audio/level1/aud_centralhall_ghost"})},
-           .in_room = {Delete("vid_centralhall_ghost"), Show("anm_centralhall_ghost"), Loop("anm_centralhall_ghost")},
-           .after = {Caption("bbt_vid_centralhall_ghost"), hum, Music("common/audio/aud_danger2_mus")}});
+  Add(Beat{
+      .flag = "vid_centralhall_ghost",
+      .hint_at = "vid_centralhall_ghost",
+      .timer = "tmr_centralhall_ghost",
+      .action = {CutScene({.video = "vid_centralhall_ghost", .sound = "common/audio/level1/aud_centralhall_ghost"})},
+      .in_room = {Delete("vid_centralhall_ghost"), Show("anm_centralhall_ghost"), Loop("anm_centralhall_ghost")},
+      .after = {Caption("bbt_vid_centralhall_ghost"), hum, Music("common/audio/aud_danger2_mus")}});
 
   Add(Use{.flag = "use_baton",
           .item = "inv_baton",
@@ -99,30 +100,29 @@ void CentralHall::AddMonster() {
                        InputOn("obj_centralhall_bbt_man")},
            .after = {Perform("dlg_centralhall_pensioner"), Music("common/audio/aud_danger2_mus")}});
 
-  const Script hold_out_lamp = {Lock(),
-                                Show("anm_centralhall_pensioner_withhand"),
-                                Hide("anm_centralhall_pensioner"),
-                                Play("anm_centralhall_pensioner_withhand"),
-                                Unlock(),
-                                Show("anm_centralhall_pensioner_lamp_static"),
-                                Loop("anm_centralhall_pensioner_lamp_static"),
-                                Hide("anm_centralhall_pensioner_withhand"),
-                                Call([this] {
-                                  obj("obj_centralhall_pensioner_3_vid")
-                                      .AttachTo(obj("anm_centralhall_pensioner_lamp_static"));
-                                })};
+  const Script hold_out_lamp = {
+      Lock(),
+      Show("anm_centralhall_pensioner_withhand"),
+      Hide("anm_centralhall_pensioner"),
+      Play("anm_centralhall_pensioner_withhand"),
+      Unlock(),
+      Show("anm_centralhall_pensioner_lamp_static"),
+      Loop("anm_centralhall_pensioner_lamp_static"),
+      Hide("anm_centralhall_pensioner_withhand"),
+      Call([this] { obj("obj_centralhall_pensioner_3_vid").AttachTo(obj("anm_centralhall_pensioner_lamp_static")); })};
   const auto offer_lamp = [this, hold_out_lamp](int phrase) {
     if (phrase == 3) Run(hold_out_lamp);
   };
-  Add(Beat{.flag = "dlg_centralhall_pensioner",
-           .hint_at = "obj_centralhall_dlg_pensioner",
-           .needs = "vid_centralhall_monster",
-           .timer = "tmr_centralhall_pensioner",
-           .action = {Set("obj_int_dialog_character_continue", Prop::PosY, 754),
-                      TalkLow({.name = "pensioner", .SwitchFrase = offer_lamp}, 737), Show("spr_centralhall_lamp")},
-           .in_bar = {AddItem("inv_ultravioletresource", "spr_centralhall_lamp"), NoDrag("inv_ultravioletresource")},
-           .in_room = {OpenExit("grm_centralhall_backyards"), Show("spr_centralhall_exit")},
-           .after = {Caption("bbt_dlg_centralhall_pensioner"), KeyTaskDone("release_captured"), KeyTaskAdd("save_ann")}});
+  Add(Beat{
+      .flag = "dlg_centralhall_pensioner",
+      .hint_at = "obj_centralhall_dlg_pensioner",
+      .needs = "vid_centralhall_monster",
+      .timer = "tmr_centralhall_pensioner",
+      .action = {Set("obj_int_dialog_character_continue", Prop::PosY, 754),
+                 TalkLow({.name = "pensioner", .SwitchFrase = offer_lamp}, 737), Show("spr_centralhall_lamp")},
+      .in_bar = {AddItem("inv_ultravioletresource", "spr_centralhall_lamp"), NoDrag("inv_ultravioletresource")},
+      .in_room = {OpenExit("grm_centralhall_backyards"), Show("spr_centralhall_exit")},
+      .after = {Caption("bbt_dlg_centralhall_pensioner"), KeyTaskDone("release_captured"), KeyTaskAdd("save_ann")}});
 }
 
 }  // namespace level1

@@ -59,8 +59,8 @@ void EntranceHall::AddStory() {
                             Meanwhile({Play("anm_entrancehall_cat")}),
                             Wait("tmr_entrancehall_cat", 5),
                             Sound("common/audio/level1/aud_cat_leaves")};
-  const Step come_back = When({"vid_psychologistsstudy_morph_2", Not(task_handed_over)}, hand_over,
-                              {Delete("anm_entrancehall_cat")});
+  const Step come_back =
+      When({"vid_psychologistsstudy_morph_2", Not(task_handed_over)}, hand_over, {Delete("anm_entrancehall_cat")});
   Add(Hooks{.pre_open = {When("vid_entrancehall_mysteriousghost", {When("vid_psychologistsstudy_morph_1", {come_back},
                                                                         {GotoRoom("rm_psychologistsstudy")})})}});
 }
@@ -91,9 +91,10 @@ void EntranceHall::AddStarRoomView() {
   Add(Consequence{.flag = "use_mapfragment_1_2",
                   .in_room = {Delete("spr_entrancehall_ho_mapfragment_1_2"), offer_search}});
 
-  hints().Add(
-      "win_starroom",
-      {.type = common_impl::HintType::Win, .room = name(), .zz = "ho_starroom", .zz_gate = "gho_entrancehall_starroom"});
+  hints().Add("win_starroom", {.type = common_impl::HintType::Win,
+                               .room = name(),
+                               .zz = "ho_starroom",
+                               .zz_gate = "gho_entrancehall_starroom"});
   Add(Consequence{.flag = "win_starroom",
                   .in_room = {Delete("gho_entrancehall_starroom"), OpenGate("gzz_entrancehall_starroom_solar")}});
   Add(Consequence{.flag = "after_win_starroom", .in_room = {Show("spr_entrancehall_ho_open")}});

@@ -46,21 +46,20 @@ void EntranceHall::AddHallDoor() {
   const Script show_disk = {Sound("common/audio/level1/aud_show_disk"), FadeInAndHold("spr_halldoor_close_mmg")};
   const Step offer_puzzle = When(both, {OpenGate("gmg_entrancehall_doors"), CloseGate("gzz_entrancehall_halldoor")});
 
-  door.Add(Use{.flag = "use_sunsymbol",
-               .item = "inv_sunsymbol",
-               .place = "obj_halldoor_use_sunsymbol",
-               .needs = cleared,
-               .refusal = {Caption("bbt_halldoor_use_sunsymbol"), Sound("common/audio/level1/aud_xx_door1"),
-                           Rattle("spr_halldoor_statueelement_1_3", 235, 2), Rattle("spr_halldoor_over_object", 244, 2),
-                           Rattle("spr_halldoor_over_object_2", -152, 2), Nudge("spr_halldoor_close_right", {2, 0})},
-               .action = {place_sound,
-                          Together({FadeIn("spr_halldoor_close_sun_shadow"), FadeIn("spr_halldoor_close_sun")}),
-                          When("use_moonsymbol", show_disk)},
-               .in_room = {Show("spr_entrancehall_halldoor_sunsymbol"), offer_puzzle},
-               .in_zone = {Delete("obj_halldoor_use_sunsymbol"),
-                           Show("spr_halldoor_close_sun", "spr_halldoor_close_sun_shadow"),
-                           When(both, {Show("spr_halldoor_close_mmg")})},
-               .after = {When(both, {CloseZone()})}});
+  door.Add(Use{
+      .flag = "use_sunsymbol",
+      .item = "inv_sunsymbol",
+      .place = "obj_halldoor_use_sunsymbol",
+      .needs = cleared,
+      .refusal = {Caption("bbt_halldoor_use_sunsymbol"), Sound("common/audio/level1/aud_xx_door1"),
+                  Rattle("spr_halldoor_statueelement_1_3", 235, 2), Rattle("spr_halldoor_over_object", 244, 2),
+                  Rattle("spr_halldoor_over_object_2", -152, 2), Nudge("spr_halldoor_close_right", {2, 0})},
+      .action = {place_sound, Together({FadeIn("spr_halldoor_close_sun_shadow"), FadeIn("spr_halldoor_close_sun")}),
+                 When("use_moonsymbol", show_disk)},
+      .in_room = {Show("spr_entrancehall_halldoor_sunsymbol"), offer_puzzle},
+      .in_zone = {Delete("obj_halldoor_use_sunsymbol"), Show("spr_halldoor_close_sun", "spr_halldoor_close_sun_shadow"),
+                  When(both, {Show("spr_halldoor_close_mmg")})},
+      .after = {When(both, {CloseZone()})}});
 
   door.Add(Use{.flag = "use_moonsymbol",
                .item = "inv_moonsymbol",
@@ -92,15 +91,15 @@ void EntranceHall::AddHallDoor() {
             .open = {When(just_won, {Call([this] { progress().Entry("win_doors").gotozz = false; }), LockFor(0.4),
                                      Wait("tmr_entrancehall_gotozz", 0.0001), Call([&door] { door.Open(); })})}});
 
-  door.Add(Click{.flag = "clk_halldoor",
-                 .place = "obj_halldoor_clk_halldoor_open",
-                 .action = {Sound("common/audio/level1/aud_open_door"),
-                            Together({FadeInAndHold("obj_halldoor_open"), FadeOut("spr_halldoor_close_right")})},
-                 .in_room = {Delete("gzz_entrancehall_halldoor", "obj_entrancehall_halldoor_close"),
-                             Show("obj_entrancehall_halldoor_open"), OpenExit("grm_entrancehall_centralhall")},
-                 .in_zone = {Delete("obj_halldoor_clk_halldoor_open", "spr_halldoor_close_right"),
-                             Show("obj_halldoor_open")},
-                 .after = {CloseZone()}});
+  door.Add(Click{
+      .flag = "clk_halldoor",
+      .place = "obj_halldoor_clk_halldoor_open",
+      .action = {Sound("common/audio/level1/aud_open_door"),
+                 Together({FadeInAndHold("obj_halldoor_open"), FadeOut("spr_halldoor_close_right")})},
+      .in_room = {Delete("gzz_entrancehall_halldoor", "obj_entrancehall_halldoor_close"),
+                  Show("obj_entrancehall_halldoor_open"), OpenExit("grm_entrancehall_centralhall")},
+      .in_zone = {Delete("obj_halldoor_clk_halldoor_open", "spr_halldoor_close_right"), Show("obj_halldoor_open")},
+      .after = {CloseZone()}});
 }
 
 }  // namespace level1

@@ -31,7 +31,9 @@ void Planetary::Build() {
       obj(picture).OnPress([this, ring] { StartDrag(ring); });
       place().BindHover(picture, platform::Cursor::Hand);
     }
-    obj(Handle(ring)).On(Trigger::DragStep, [this, ring] { Drag(ring); }).On(Trigger::Drop, [this, ring] { Drop(ring); });
+    obj(Handle(ring)).On(Trigger::DragStep, [this, ring] { Drag(ring); }).On(Trigger::Drop, [this, ring] {
+      Drop(ring);
+    });
   }
 }
 

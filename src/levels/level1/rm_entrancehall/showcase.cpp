@@ -15,16 +15,17 @@ void EntranceHall::AddShowcase() {
   showcase.Add(Note{.object = "spr_showcase_note", .caption = "bbt_showcase_badge"});
   showcase.Add(Fragment{.name = "get_collect_2_1_5", .object = "spr_showcase_collect_2"});
 
-  showcase.Add(Use{
-      .flag = "use_brightlantern",
-      .item = "inv_brightlantern",
-      .place = "obj_showcase_use_brightlantern",
-      .action = {Sound("common/audio/level1/aud_use_brightlantern_entrancehall"), Hide("spr_showcase_note_dark"),
-                 Show("anm_showcase_lamp"), Play("anm_showcase_lamp")},
-      .in_room = {Show("obj_entrancehall_showcase_light")},
-      .in_zone = {Delete("obj_showcase_use_brightlantern", "anm_showcase_lamp", "spr_showcase_note_dark"),
-                  Show("obj_showcase_back"), InputOn("obj_showcase_use_diamond"), Reveal("spr_showcase_note"),
-                  Picture("spr_showcase_collect_2", "assets/levels/level1/rm_entrancehall/zz_showcase/layers/collect_1")}});
+  showcase.Add(
+      Use{.flag = "use_brightlantern",
+          .item = "inv_brightlantern",
+          .place = "obj_showcase_use_brightlantern",
+          .action = {Sound("common/audio/level1/aud_use_brightlantern_entrancehall"), Hide("spr_showcase_note_dark"),
+                     Show("anm_showcase_lamp"), Play("anm_showcase_lamp")},
+          .in_room = {Show("obj_entrancehall_showcase_light")},
+          .in_zone = {
+              Delete("obj_showcase_use_brightlantern", "anm_showcase_lamp", "spr_showcase_note_dark"),
+              Show("obj_showcase_back"), InputOn("obj_showcase_use_diamond"), Reveal("spr_showcase_note"),
+              Picture("spr_showcase_collect_2", "assets/levels/level1/rm_entrancehall/zz_showcase/layers/collect_1")}});
 
   showcase.Add(Use{.flag = "use_diamond",
                    .item = "inv_diamond",

@@ -120,12 +120,12 @@ void EntranceHall::AddPlanetary(Zone& model) {
       InOrder({Delete("spr_entrancehall_solarsystem_close"), Show("spr_entrancehall_solarsystem_open")});
   const Condition sun_is_open = {"win_planetary", Not(afterwin)};
   Add(Hooks{.pre_open = {When(sun_is_open, {open_in_room})}});
-  model.Add(Hooks{.pre_open = {When(sun_is_open, {Show("spr_solarsystem_sun_open")}),
-                               When(afterwin, {Show("anm_solarsystem_cap_open")})},
-                  .open = {When(afterwin, {LockFor(0.5), Sound("common/audio/level1/aud_open_stash1"),
-                                           Play("anm_solarsystem_cap_open"), set_afterwin(false),
-                                           Hide("anm_solarsystem_cap_open"), Show("spr_solarsystem_sun_open"),
-                                           open_in_room})}});
+  model.Add(Hooks{
+      .pre_open = {When(sun_is_open, {Show("spr_solarsystem_sun_open")}),
+                   When(afterwin, {Show("anm_solarsystem_cap_open")})},
+      .open = {When(afterwin, {LockFor(0.5), Sound("common/audio/level1/aud_open_stash1"),
+                               Play("anm_solarsystem_cap_open"), set_afterwin(false), Hide("anm_solarsystem_cap_open"),
+                               Show("spr_solarsystem_sun_open"), open_in_room})}});
 }
 
 }  // namespace level1
