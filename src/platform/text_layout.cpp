@@ -1,5 +1,7 @@
 #include "platform/text_layout.h"
 
+#include "platform/utf8.h"
+
 #include <algorithm>
 #include <charconv>
 
@@ -49,12 +51,6 @@ PlainText ResolveMarkup(std::string_view text) {
     }
   }
   return plain;
-}
-
-size_t NextCharacter(std::string_view text, size_t at) {
-  do ++at;
-  while (at < text.size() && (text[at] & 0xc0) == 0x80);
-  return at;
 }
 
 // The bytes of a paragraph that go on its first line: whole words, or else as much of the first word as fits.

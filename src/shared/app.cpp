@@ -17,23 +17,12 @@
 #include "shared/interface/interface.h"
 #include "shared/level.h"
 #include "shared/profiles.h"
+#include "shared/storage_warning.h"
 
-namespace {
-
-// The player can leave for the menu only between two actions, so these are the states that a save is rebuilt from.
-bool CanPressMenuButton(const Level& level) {
-  const auto* button = level.ui().Find<Widget>(InterfaceWidget::BtnMenu);
-  platform::PointerInput& pointer = level.platform().pointer();
-  if (!button || level.ui().IsInputLocked() || pointer.dragged().Exists()) return false;
-  for (Obj hit = pointer.ObjectAt(level.obj("obj_int_button_menu").ScreenPos()); hit.Exists(); hit = hit.parent()) {
-    if (hit == button->root()) return true;
-  }
-  return false;
-}
-
-}  // namespace
-
-App::App(platform::Platform& platform, LevelCatalog levels) : platform_(platform), levels_(std::move(levels)) {
+App::App(platform::Platform& platform, LevelCatalog levels)
+    : platform_(platform),
+      levels_(std::move(levels)),
+      storage_warning_(std::make_unique<common::StorageWarning>(platform)) {
   ReplaceState(common::NewProfileState(), "");
   platform::MessageBus& bus = platform_.bus();
   subscriptions_ = {
@@ -86,7 +75,9 @@ bool App::WaitsForExpansionData() {
 }
 
 void App::AfterTick() {
-  if (state_touched_ && level_ && CanPressMenuButton(*level_)) TakeCheckpoint();
+  if (!level_) return;
+  if (state_touched_ && IsBetweenActions()) TakeCheckpoint();
+  storage_warning_->ShowIfDue();
 }
 
 // The next level reloads the state, so saving it here is what carries it over the switch.
@@ -94,6 +85,7 @@ void App::EndLevel() {
   if (!level_) return;
   if (level_->audio().volume_fade()) level_->audio().VolumeFadingOff();
   SaveState();
+  storage_warning_->LevelEnded();
   messages_.reset();
   level_.reset();
 }
@@ -101,8 +93,9 @@ void App::EndLevel() {
 // The level's end follows at once, and saves.
 void App::OnClosing() {
   if (!level_) return;
-  const bool between_actions = CanPressMenuButton(*level_) || level_->dialogs().options().IsOpen();
-  if (level_->chapter().current() && !between_actions) state_ = checkpoint_;
+  const common::OptionsDialog& options = level_->dialogs().options();
+  const bool in_action = options.IsOpen() ? options.interrupts_action() : !IsBetweenActions();
+  if (level_->chapter().current() && in_action) AbandonAction();
   level_->core().ApplicationClose();
 }
 
@@ -120,6 +113,22 @@ void App::SaveState() {
   if (owner_.empty() || platform_.profiles().Current().name != owner_) return;
   platform_.profiles().Save(platform::ToValue(state_));
   TakeCheckpoint();  // closing must never go back behind a save
+}
+
+bool App::IsBetweenActions() const {
+  const auto* button = level_->ui().Find<Widget>(InterfaceWidget::BtnMenu);
+  platform::PointerInput& pointer = platform_.pointer();
+  if (!button || level_->ui().IsInputLocked() || pointer.dragged().Exists()) return false;
+  for (Obj hit = pointer.ObjectAt(level_->obj("obj_int_button_menu").ScreenPos()); hit.Exists(); hit = hit.parent()) {
+    if (hit == button->root()) return true;
+  }
+  return false;
+}
+
+void App::AbandonAction() {
+  checkpoint_.gamemode = state_.gamemode;
+  checkpoint_.gamemode_custom = state_.gamemode_custom;
+  state_ = checkpoint_;
 }
 
 void App::TakeCheckpoint() {

@@ -15,7 +15,8 @@ class Level;
 
 namespace common {
 class CoreMessages;
-}
+class StorageWarning;
+}  // namespace common
 
 // A level's start module: adds its widgets and hands its locations to the core.
 using LevelStart = std::function<void(Level& level, const std::optional<std::string>& parameter)>;
@@ -42,6 +43,10 @@ class App final : public platform::Game {
   // `owner` is the profile that the state is saved for; with an empty one it is never saved.
   void ReplaceState(ProfileState state, std::string owner);
   void SaveState();
+  // Whether a press could reach the menu button. Only then is the state one that a save can be rebuilt from.
+  bool IsBetweenActions() const;
+  // Takes the state back to before the action under way, for a level that is about to end. The difficulty stays.
+  void AbandonAction();
 
  private:
   bool WaitsForExpansionData();
@@ -53,10 +58,11 @@ class App final : public platform::Game {
   LevelCatalog levels_;
   ProfileState state_;
   std::string owner_;
-  // The state as it last stood between two actions. Closing the application in the middle of one stores this.
+  // The state as it last stood between two actions. Leaving in the middle of one stores this.
   ProfileState checkpoint_;
   bool state_touched_ = false;  // since the checkpoint
   std::unique_ptr<Level> level_;
   std::unique_ptr<common::CoreMessages> messages_;
+  std::unique_ptr<common::StorageWarning> storage_warning_;
   std::vector<platform::Subscription> subscriptions_;
 };

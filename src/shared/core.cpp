@@ -63,6 +63,20 @@ Vec2 Core::CorrectCoords(Vec2 field_point) const {
   return {field_point.x * screen_size_.x / FIELD_WIDTH, field_point.y * screen_size_.y / FIELD_HEIGHT};
 }
 
+Vec2 Core::CorrectCoordsTutorial(Vec2 field_point) const {
+  const Vec2 stretch = CorrectCoords({1, 1});
+  const auto outwards = [](double at, double middle, double factor) {
+    return at * (at < middle ? 2 - factor : factor);
+  };
+  return {outwards(field_point.x, platform::FIELD_CENTRE.x, stretch.x),
+          outwards(field_point.y, platform::FIELD_CENTRE.y, stretch.y)};
+}
+
+Vec2 Core::CorrectInterfaceScale(Vec2 scale) const {
+  const Vec2 stretch = CorrectCoords({1, 1});
+  return Vec2{scale.x / stretch.x, scale.y / stretch.y} * GetInterfaceScale();
+}
+
 void Core::LogTrace(std::string_view text, LogLevel level) const {
   static constexpr std::array PREFIXES{"[ cmn.UNKNOWN ]", "[ cmn.INFO ]   ", "[ cmn.MESSAGE ]", "[ cmn.WARNING ]",
                                        "[ cmn.ERROR ]  "};

@@ -35,6 +35,10 @@ class Core : public Module {
   Vec2 GetScreenSize() const { return screen_size_; }
   double GetInterfaceScale() const;
   Vec2 CorrectCoords(Vec2 field_point) const;
+  // Moves a point away from the middle of the field, towards the nearer edges of the screen.
+  Vec2 CorrectCoordsTutorial(Vec2 field_point) const;
+  // The scale that undoes the field's stretching to the screen, and gives the interface scale instead.
+  Vec2 CorrectInterfaceScale(Vec2 scale) const;
 
   // Writes in cheat builds run in the editor only. For a line in every build there is platform().log().
   void LogTrace(std::string_view text, LogLevel level = LogLevel::Unknown) const;

@@ -79,8 +79,6 @@ void CoreMessages::OnGuideButton() {
 }
 
 void CoreMessages::OnMenuButton() {
-  // Only the back key gets here under a lock, and the options would then save half an action.
-  if (ui().IsInputLocked()) return;
   if (chapter().current() == ProgressType::Scr) {
     if (Location* hub = level().FindLocation("rm_mysteryroom")) hub->ExitRoom();
     return;

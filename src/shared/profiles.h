@@ -28,7 +28,7 @@ class Profiles : public Module {
 
   // Replaces the state in memory by the current profile's save. False, and nothing changes, when there is none to read.
   bool Load();
-  // Stores the state in memory for the profile that it belongs to. A failed write is reported on the log.
+  // Stores the state in memory for the profile that it belongs to. StorageWarning tells of a failed write.
   void Save();
 
  private:

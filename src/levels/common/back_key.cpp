@@ -1,9 +1,9 @@
 #include "levels/common/back_key.h"
 
 #include "levels/common/bonus_rooms.h"
-#include "levels/common/locks.h"
 #include "platform/profile_store.h"
 #include "shared/chapter_loader.h"
+#include "shared/dialogs/options_dialog.h"
 #include "shared/interface/interface.h"
 #include "shared/location.h"
 #include "shared/menu_level.h"
@@ -14,14 +14,19 @@
 namespace common_impl {
 
 void BackKey::AndroidBackPressed() {
-  if (!enabled_ || !HasProfile()) return;
-  locks().Lock(false);
-  if (ui().GetIntShown() || room().switching()) return;
+  if (!enabled_ || !HasProfile() || MustWait()) return;
+  if (ui().GetIntShown()) return;
   if (navigation().IsInSubRoom()) {
     navigation().CloseSubRoom();
   } else if (Location* location = room().shown_location(); location && !location->BackPressed()) {
     LeaveLocation();
   }
+}
+
+// Under a lock the key would let the player into the middle of an action.
+bool BackKey::MustWait() const {
+  if (dialogs().options().IsOpen()) return false;  // a lock behind them cannot end until they have closed
+  return ui().IsInputLocked() || room().switching();
 }
 
 bool BackKey::HasProfile() const {

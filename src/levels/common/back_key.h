@@ -4,7 +4,8 @@
 
 namespace common_impl {
 
-// The device's back key: closes what is open, leaves a menu screen, or opens the options.
+// The device's back key: closes what is open, leaves a menu screen, or opens the options. It does nothing while
+// input is locked.
 class BackKey : public Module {
  public:
   using Module::Module;
@@ -13,6 +14,7 @@ class BackKey : public Module {
   void AndroidBackPressed();
 
  private:
+  bool MustWait() const;
   bool HasProfile() const;
   void LeaveLocation();
 

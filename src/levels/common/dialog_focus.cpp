@@ -2,11 +2,12 @@
 
 #include <utility>
 
+#include "levels/common/glow.h"
 #include "platform/audio_mixer.h"
 #include "platform/cursor_manager.h"
 #include "platform/debug_log.h"
 #include "platform/display.h"
-#include "shared/interface/widget.h"
+#include "shared/names.h"
 
 namespace common_impl {
 
@@ -42,13 +43,13 @@ void DialogFocus::DialogButtonMouseEnter(std::string_view button, FocusSound sou
   const Obj glow = ButtonGlow(button);
   if (!glow.Exists()) return;
   if (sound == FocusSound::Play) PlayGuidance();
-  FadeFocus(glow.SetShown(true), true);
+  FadeGlow(glow.SetShown(true), true);
 }
 
 void DialogFocus::DialogButtonMouseLeave(std::string_view button) {
   platform().cursors().Set(Cursor::Default);
   const Obj glow = ButtonGlow(button);
-  if (glow.Exists()) FadeFocus(glow.SetShown(true), false, MOUSE_OVER_ANIM_TIME, [glow] { glow.SetShown(false); });
+  if (glow.Exists()) FadeGlow(glow.SetShown(true), false, [glow] { glow.SetShown(false); });
 }
 
 void DialogFocus::DialogCheckMouseEnter(std::string_view sender) {
@@ -74,14 +75,14 @@ void DialogFocus::EnterLabelled(const Obj& label, const Obj& glow) {
   label_color_ = label.font_color();
   label.SetFontColor(FOCUSED_LABEL);
   platform().cursors().Set(Cursor::Hand);
-  FadeFocus(glow, true);
+  FadeGlow(glow, true);
   PlayGuidance();
 }
 
 void DialogFocus::LeaveLabelled(const Obj& glow) {
   std::exchange(lit_label_, {}).SetFontColor(label_color_);
   platform().cursors().Set(Cursor::Default);
-  FadeFocus(glow, false);
+  FadeGlow(glow, false);
 }
 
 void DialogFocus::DialogProfileMouseEnter(int row) {

@@ -1,27 +1,21 @@
 #include "levels/common/gates.h"
 
-#include <cmath>
-
 #include "levels/common/captions.h"
+#include "levels/common/glow.h"
 #include "shared/interface/interface.h"
 
 namespace common_impl {
-namespace {
-
-constexpr double FULL_FADE = 0.3;
-
-}  // namespace
 
 void Gates::GateMouseEnter(platform::Cursor cursor, std::string_view popup_name, const Obj& gate) {
   platform().cursors().Set(cursor);
-  FadeHighlight(gate, 1);
+  FadeHighlight(gate, true);
   ui().PopupSetRaised(cursor == platform::Cursor::Down);
   if (!popup_name.empty()) PopupShow(popup_name);
 }
 
 void Gates::GateMouseLeave(const Obj& gate) {
   platform().cursors().Set(platform::Cursor::Default);
-  FadeHighlight(gate, 0);
+  FadeHighlight(gate, false);
   ui().PopupSetRaised(false);
   PopupHide();
 }
@@ -30,10 +24,10 @@ void Gates::PopupShow(std::string_view name) { ui().PopupShow(captions().Chapter
 
 void Gates::PopupHide() { ui().PopupHide(); }
 
-void Gates::FadeHighlight(const Obj& gate, double alp) {
+void Gates::FadeHighlight(const Obj& gate, bool on) {
   if (!gate.Exists()) return;  // it has gone from under the pointer
   const Obj highlight = gate.res().empty() ? obj(gate.name() + "_focus") : gate;
-  highlight.FadeTo(alp, FULL_FADE * std::abs(alp - highlight.alp()));
+  FadeGlow(highlight, on);
 }
 
 }  // namespace common_impl

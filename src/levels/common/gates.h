@@ -21,7 +21,7 @@ class Gates : public Module {
   void PopupHide();
 
  private:
-  void FadeHighlight(const Obj& gate, double alp);
+  void FadeHighlight(const Obj& gate, bool on);
 };
 
 }  // namespace common_impl

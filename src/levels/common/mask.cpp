@@ -12,9 +12,6 @@
 namespace common_impl {
 namespace {
 
-constexpr int COLDEST_STEP = 1;
-constexpr int WARM_STEP = 4;  // from here on no cloth shows
-
 std::string Cloth(std::string_view room) { return Join("spr_", room, "_cloth_warm"); }
 std::string Replacement(std::string_view room) { return Join("spr_", room, "_cloth_repl"); }
 

@@ -16,6 +16,9 @@ class Mask : public Module {
  public:
   using Module::Module;
 
+  static constexpr int COLDEST_STEP = 1;
+  static constexpr int WARM_STEP = 4;  // from here on no cloth shows, and no warning
+
   // Set by the gauge widget: redraws the gauge, and raises it.
   Callback mask_update;
   Callback anim_plus;

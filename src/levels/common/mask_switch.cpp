@@ -14,9 +14,6 @@ namespace common_impl {
 
 namespace {
 
-constexpr int COLDEST_STEP = 1;
-constexpr int FIRST_SAFE_STEP = 4;
-
 void SetMode(Level& level, bool on) {
   level.mask().record().gamemode_mask = on;
   level.obj("spr_int_button_thermometer")
@@ -56,11 +53,11 @@ void SwitchMaskOn(Level& level) {
   const int step = level.mask().record().index;
   level.obj("spr_int_button_thermometer").SetColor({});
   for (int line = 1; line <= step; ++line) level.obj(Join("spr_int_button_thermometer_line_", line)).SetAlp(1);
-  SetFrozen(level, step <= COLDEST_STEP);
+  SetFrozen(level, step <= Mask::COLDEST_STEP);
   SetMode(level, true);
-  if (step == COLDEST_STEP) {
+  if (step == Mask::COLDEST_STEP) {
     level.dialogs().ShowNotice("mask_critic");
-  } else if (step < FIRST_SAFE_STEP) {
+  } else if (step < Mask::WARM_STEP) {
     level.captions().ShowBbt("bbt_critic_temp_1");
   }
 }

@@ -91,8 +91,7 @@ void Puzzles::ButtonLock_Click() {
 void Puzzles::ButtonMenu_Click() {
   audio().PlaySfx("common/audio/aud_click_menu");
   if (!ui().IsDialogHoShown()) return;
-  // Play resumes outside a finished scene. The room of a small search has no exit room, and stays the place to resume
-  // in.
+  // Play resumes outside a finished scene. A small search has no exit room.
   const std::string& exit_room = chapter().relation(room().shown()).exitroom;
   if (!exit_room.empty()) progress().slot().common.currentroom = exit_room;
 }

@@ -24,6 +24,7 @@ class Typewriter : public Module {
     std::string text_id;
     double seconds = 0;
     Callback on_end;
+    double next_step_at = 0;  // by the platform's clock
   };
 
   void Step(const std::string& text_object, size_t shown_bytes);

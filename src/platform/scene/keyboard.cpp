@@ -10,6 +10,7 @@
 #include "platform/scene/hit_test.h"
 #include "platform/scene/scene_core.h"
 #include "platform/scene_graph.h"
+#include "platform/utf8.h"
 
 namespace platform {
 namespace {
@@ -29,8 +30,6 @@ std::optional<int> KeyCode(std::string_view name) {
   }
   return std::nullopt;
 }
-
-bool StartsCharacter(char byte) { return (byte & 0xc0) != 0x80; }
 
 // The length in bytes of the printable character that the text starts with; 0 when it starts with none.
 size_t PrintableLength(std::string_view text) {

@@ -7,6 +7,7 @@
 #include "platform/cursor_manager.h"
 #include "platform/phone_bridge.h"
 #include "platform/profile_store.h"
+#include "platform/utf8.h"
 #include "shared/core.h"
 #include "shared/dialogs/profile_dialog.h"
 #include "shared/profiles.h"
@@ -21,14 +22,10 @@ constexpr std::string_view KEY_PREFIX = "wnd_dialog_addprofile_";
 constexpr double IOS_PANEL_Y = -200;
 constexpr double ANDROID_PANEL_Y = -120;
 
-bool StartsCharacter(char byte) { return (byte & 0xc0) != 0x80; }
-size_t Length(std::string_view text) { return std::ranges::count_if(text, StartsCharacter); }
-
-std::string FirstCharacters(std::string text, size_t count) {
-  size_t seen = 0;
-  text.erase(std::ranges::find_if(text, [&](char byte) { return StartsCharacter(byte) && ++seen > count; }),
-             text.end());
-  return text;
+std::string FirstCharacters(const std::string& text, size_t count) {
+  size_t end = 0;
+  for (; count > 0 && end < text.size(); --count) end = platform::NextCharacter(text, end);
+  return text.substr(0, end);
 }
 
 // Letters outside ASCII stay as they are.
@@ -76,7 +73,7 @@ void AddProfileDialog::KeyTap(const Obj& key) {
   const std::string sign = key.name().substr(KEY_PREFIX.size());
   std::string typed = std::exchange(holds_placeholder_, false) ? "" : field().text();
   if (sign == "backspace") {
-    if (!typed.empty()) typed = FirstCharacters(typed, Length(typed) - 1);
+    if (!typed.empty()) typed = FirstCharacters(typed, platform::CountCharacters(typed) - 1);
   } else if (sign == "space") {
     typed += ' ';
   } else {
@@ -98,8 +95,10 @@ void AddProfileDialog::Down() {
 
   platform::ProfileStore& store = platform().profiles();
   const auto same = [&player](const std::string& other) { return std::ranges::equal(player, other, {}, Upper, Upper); };
-  if (std::ranges::any_of(store.List(), same) || !store.Add(player)) {
-    return dialogs().ShowNotice("existprofile", DialogFrom::Cursor);
+  if (std::ranges::any_of(store.List(), same)) return dialogs().ShowNotice("existprofile", DialogFrom::Cursor);
+  if (!store.Add(player)) {
+    Back();  // no other name would do better, and the dialog has no button to leave it by
+    return dialogs().ShowNotice("profilenotsaved", DialogFrom::Cursor);
   }
   profiles().ProfileSetFresh(player);
   dialogs().profile().Refresh();

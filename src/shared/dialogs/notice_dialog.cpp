@@ -48,6 +48,7 @@ NoticeDialog::NoticeDialog(Level& level) : SystemDialog(level, "common") {
       {"quit", Question([this] { Quit(); })},
       {"emptyfield", Message()},
       {"existprofile", Message()},
+      {"profilenotsaved", Message()},
       {"delprofile", Question([this] { dialogs().profile().DelProfile(); })},
       {"reset", Question(restart)},
       {"finishstd", Question(restart)},

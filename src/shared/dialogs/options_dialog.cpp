@@ -11,6 +11,7 @@
 #include "platform/item_transporter.h"
 #include "platform/module_loader.h"
 #include "platform/settings_store.h"
+#include "shared/app.h"
 #include "shared/core.h"
 #include "shared/dialogs/game_mode_dialog.h"
 #include "shared/interface/interface.h"
@@ -71,9 +72,10 @@ void OptionsDialog::BindChecks() {
 void OptionsDialog::Open(OptionsCaller caller) {
   const bool from_game = caller == OptionsCaller::Game;
   core().LogTrace(Join("options command = ", from_game ? "game" : "menu"));
+  interrupts_action_ = from_game && !app().IsBetweenActions();
   Show(DialogFrom::Cursor);
   ButtonsSet(from_game, !from_game, from_game);
-  Part("", "button_credits").SetLive(!ui().GetDialogVideoActive());
+  Part("", "button_credits").SetLive(!interrupts_action_ && !ui().GetDialogVideoActive());
   ShowVersion();
   ShowGameMode();
   CheckSet();
@@ -105,13 +107,14 @@ void OptionsDialog::Close() {
   core().LogTrace("options closed");
   platform().loader().SetLevelPaused(false);
   SetPaused(false);
-  profiles().Save();
+  if (!interrupts_action_) profiles().Save();
   platform().settings().Save();
   core().UpdatePerformanceMode();
   Hide();
 }
 
 void OptionsDialog::LeaveForMenu() {
+  if (interrupts_action_) app().AbandonAction();
   core().ApplicationClose();
   Close();
   platform().cursors().Set(platform::Cursor::Default);

@@ -23,6 +23,8 @@ class OptionsDialog : public SystemDialog {
 
   // True while the display is being asked, so that a refusal can name the mode.
   bool is_changing_widescreen() const { return is_changing_widescreen_; }
+  // The back key has opened them over a cut-scene, a conversation or the like, whose half must not be saved.
+  bool interrupts_action() const { return interrupts_action_; }
 
  private:
   void Bind() override;
@@ -39,6 +41,7 @@ class OptionsDialog : public SystemDialog {
   Slider gamma_{level(), name(), "gamma"};
   std::string sample_;  // the path of the one that is playing
   bool is_changing_widescreen_ = false;
+  bool interrupts_action_ = false;
 };
 
 }  // namespace common

@@ -72,7 +72,9 @@ void ProfileDialog::OkDown() {
 
 // When the current profile goes, the store makes the first of the others current.
 void ProfileDialog::DelProfile() {
-  if (const auto selected = SelectedName()) platform().profiles().Delete(*selected);
+  if (const auto selected = SelectedName(); selected && !platform().profiles().Delete(*selected)) {
+    return dialogs().ShowNotice("profilenotsaved");
+  }
   if (platform().profiles().List().empty()) {
     profiles().ProfileInit();
     dialogs().addprofile().Open(DialogFrom::Cursor);

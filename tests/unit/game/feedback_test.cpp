@@ -113,6 +113,17 @@ TEST_F(LodgeTest, TheTypewriterTypesWholeCharactersAndSpans) {
   EXPECT_FALSE(Looping("aud_global_task_print"));
 }
 
+TEST_F(LodgeTest, TheTypewriterKeepsToItsTimeWhenTicksAreLongerThanItsSteps) {
+  Jump("lodge");
+  platform().scene().Create(Kind::Text, "txt_typed", obj("rm_lodge"));
+  bool ended = false;
+  level().typewriter().PrintText("txt_typed", "str_common_storage_warning", 2, [&] { ended = true; });
+  Wait(1.8, 0.1);
+  EXPECT_FALSE(ended);
+  Wait(0.4, 0.1);
+  EXPECT_TRUE(ended);
+}
+
 TEST_F(LodgeTest, TheAnswerToTheFirstTutorialPageDecidesWhichOthersShow) {
   const struct {
     const char* button;

@@ -42,6 +42,16 @@ TEST_F(LodgeTest, APuzzleSwapsTheButtonsAndKeepsItsSkipRechargeBetweenVisits) {
   EXPECT_FALSE(CanReach("obj_int_button_skip_button"));
 }
 
+TEST_F(LodgeTest, ClosingInAPuzzleKeepsItsSkipRecharge) {
+  Jump("lodge");
+  Goto("mg_dial");
+  Wait(15);
+  const double left = level().ui().ButtonSkipGetTime();
+  ASSERT_THAT(left, testing::AllOf(testing::Gt(0.2), testing::Lt(0.8)));
+  Relaunch();
+  EXPECT_NEAR(level().ui().ButtonSkipGetTime(), left, 0.1);
+}
+
 TEST_F(LodgeTest, TheInfoButtonShowsTheRulesOfThePuzzlesStage) {
   Jump("lodge");
   Goto("mg_dial");

@@ -80,6 +80,11 @@ class SystemDialogsTest : public GameTest {
     return false;
   }
 
+  // A write goes through "<file>.new", and fails while a folder has that name.
+  static void BlockWrites(std::filesystem::path file) { std::filesystem::create_directories(file += ".new"); }
+
+  bool WarnsOfStorage() { return obj("obj_common_storage_warning").alp() > 0; }
+
   NoSoundDevice no_sound_device_;
 };
 
@@ -182,6 +187,37 @@ TEST_F(SystemDialogsTest, ADamagedProfileListLeadsToANewProfile) {
   EXPECT_EQ(Current(), "Bob");
 }
 
+TEST_F(SystemDialogsTest, AFailedSaveIsReportedOnceAndPlayGoesOn) {
+  Jump("fixture");
+  Do({"grm_porch_attic"});
+  EXPECT_FALSE(WarnsOfStorage());
+
+  BlockWrites(platform().profiles().SaveFile());
+  Do({"grm_attic_porch"});
+  EXPECT_TRUE(WarnsOfStorage());
+  EXPECT_FALSE(CanReach("obj_common_storage_warning")) << "presses go through it";
+  Do({"spr_porch_teacaddy", "obj_int_button_menu", "dialog_options_button_left"});
+  EXPECT_TRUE(WarnsOfStorage()) << "the level's end has cut it short";
+
+  Wait(10);
+  Do({"btn_menu_play", "dialog_playchoice_std_button_play"});
+  EXPECT_FALSE(WarnsOfStorage());
+  EXPECT_THAT(level().ui().InventoryItems(), ElementsAre("inv_teacaddy"));
+}
+
+TEST_F(SystemDialogsTest, AProfileListThatCannotBeWrittenSaysSoAndCanBeLeft) {
+  LaunchAs("Ann");
+  BlockWrites(platform().profiles().ListFile());
+  Do({"btn_menu_profile", "dialog_profile_button_left"});
+  CreateProfile("Bob");
+  EXPECT_EQ(OpenNotice(), "str_dialog_common_profilenotsaved");
+  Do({"dialog_common_button_center", "dialog_profile_button_right", "dialog_common_button_left"});
+  EXPECT_EQ(OpenNotice(), "str_dialog_common_profilenotsaved");
+  Do({"dialog_common_button_center", "dialog_profile_button_center"});
+  EXPECT_THAT(platform().profiles().List(), ElementsAre("Ann"));
+  EXPECT_TRUE(CanReach("btn_menu_play"));
+}
+
 TEST_F(SystemDialogsTest, TheMissingSoundNoticeNeverCostsTheProfile) {
   options().info.device = platform::Device::Android;
   LaunchAs("Ann");
@@ -277,18 +313,6 @@ TEST_F(SystemDialogsTest, TheOptionsHoldTheGameUntilTheLastWindowCloses) {
   EXPECT_EQ(state().current_slot().common.currentroom, "rm_porch");
 }
 
-TEST_F(SystemDialogsTest, TheBackKeyDoesNotPauseTheGameUnderALock) {
-  options().info.device = platform::Device::Android;
-  Jump("fixture");
-  Click("gzz_porch_bench");
-  Key("back");  // closes the zone
-  Back();       // while it is shrinking
-  Click("grm_porch_attic");
-  Back();
-  EXPECT_FALSE(IsOpen("options"));
-  EXPECT_TRUE(CanReach("gzz_attic_chest"));
-}
-
 TEST_F(SystemDialogsTest, TheOptionsCanBeLeftWhenALockIsRaisedBehindThem) {
   Jump("fixture");
   Do({"obj_int_button_menu"});
@@ -340,6 +364,16 @@ TEST_F(SystemDialogsTest, TheBackKeyDismissesNeitherTheFirstNameNorTheConsent) {
   Do({"dialog_common_button_left"});
   EXPECT_EQ(obj("txt_dialog_common").text(), platform().phone().PersonalData());
   EXPECT_TRUE(CanReach("dialog_common_button_center")) << "one notice has followed another in the same window";
+}
+
+TEST_F(SystemDialogsTest, DeletingThePersonalDataTakesTheConsentBack) {
+  options().info.device = platform::Device::Ios;
+  LaunchAs("Ann");
+  platform().phone().SetConsent(true);
+  level().dialogs().ShowNotice("personaldata");
+  Click("dialog_common_button_right");
+  WaitUntil("the intro", [this] { return level().room().shown() == "rm_intro"; });
+  EXPECT_FALSE(platform().phone().consent());
 }
 
 TEST_F(SystemDialogsTest, LeavingTheMysteryRoomOpensTheExtrasOnce) {
