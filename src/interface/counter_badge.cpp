@@ -12,9 +12,9 @@ constexpr double DIGIT_FADE_TIME = 0.3;
 
 void CounterBadge::Init() { root().AttachTo(obj("int_frame_subroom_impl")); }
 
-void CounterBadge::Show(double position_y, int count) {
+void CounterBadge::Show(double position_y, int count, double position_x) {
   zone_ = navigation().GetCurrentSubRoom();
-  InZone("obj_").SetPosY(position_y).SetShown(true);
+  InZone("obj_").SetPos({position_x, position_y}).SetShown(true);
   SetValue(count);
   ui().Lock(true, FADE_TIME);
   InZone("").SetShown(true).SetAlp(0).FadeTo(1, FADE_TIME, {}, Ease::Out);

@@ -11,7 +11,7 @@ class CounterBadge : public Widget {
 
   void Init() override;
   // In the top zone, that far below its centre. Input is locked during each fade.
-  void Show(double position_y, int count);
+  void Show(double position_y, int count, double position_x = 0);
   void Hide();
   void SetValue(int count);
   // Counts one down.

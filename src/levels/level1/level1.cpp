@@ -12,10 +12,15 @@
 #include "levels/level1/mg_studies/studies.h"
 #include "levels/level1/rm_centralhall/central_hall.h"
 #include "levels/level1/rm_entrancehall/entrance_hall.h"
-#include "levels/level1/rm_hill/hill.h"
 #include "levels/level1/rm_psychologistsstudy/psychologists_study.h"
 #include "levels/level1/rm_starroom_solar/star_room.h"
 #include "levels/menu/menu.h"
+#include "levels/level1/rm_backyards/backyards.h"
+#include "levels/level1/rm_demo/hand_over.h"
+#include "levels/level1/rm_hill/hill.h"
+#include "levels/level1/rm_study/study.h"
+#include "levels/level1/rm_tower/tower.h"
+#include "levels/level1/rm_yard/yard.h"
 
 namespace level1 {
 
@@ -26,14 +31,19 @@ void Start(Level& level, const std::optional<std::string>& parameter) {
       Make<Hill>,
       kit::SearchOf<GloveCompartment>(kit::Ending::Story),
       kit::Minigame<Entrance>(kit::Ending::Story),
+      Make<Yard>,
       Make<EntranceHall>,
       kit::SearchOf<StarRoomSearch>(kit::Ending::Story),
       Make<StarRoomCloseUp>,
       kit::Minigame<Doors>(kit::Ending::Story),
       Make<CentralHall>,
       kit::Minigame<Studies>(kit::Ending::Story),
+      Make<Study>,
       kit::SearchOf<Mystery>(kit::Ending::Story),
       kit::SearchOf<Narrative>(kit::Ending::Story),
+      Make<Backyards>,
+      Make<Tower>,
+      Make<HandOver>,
   };
   tables.menu_rooms = menu::ChapterPages();
   tables.progress_names_room = ProgressTable();

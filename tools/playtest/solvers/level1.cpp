@@ -1,6 +1,7 @@
 // Which solver wins each search and puzzle of chapter 1.
 #include "playtest/solvers/level1_minigames.h"
 #include "playtest/solvers/searches.h"
+#include "playtest/solvers/level1_zones.h"
 #include "playtest/solvers/solver.h"
 #include "playtest/solvers/toolbox.h"
 
@@ -24,6 +25,8 @@ SolverTable Level1Solvers() {
 
   // Puzzles and small searches in zones.
   solvers["planetary"] = SolvePlanetary;
+  solvers["thicket"] = SolveThicket;
+  solvers["globe"] = SolveGlobe;
 
   // Puzzles and small searches in close-ups.
   solvers["toolbox"] = SolveToolbox;
