@@ -10,17 +10,17 @@
 #include "levels/level1/mg_doors/doors.h"
 #include "levels/level1/mg_entrance/entrance.h"
 #include "levels/level1/mg_studies/studies.h"
+#include "levels/level1/rm_backyards/backyards.h"
 #include "levels/level1/rm_centralhall/central_hall.h"
+#include "levels/level1/rm_demo/hand_over.h"
 #include "levels/level1/rm_entrancehall/entrance_hall.h"
+#include "levels/level1/rm_hill/hill.h"
 #include "levels/level1/rm_psychologistsstudy/psychologists_study.h"
 #include "levels/level1/rm_starroom_solar/star_room.h"
-#include "levels/menu/menu.h"
-#include "levels/level1/rm_backyards/backyards.h"
-#include "levels/level1/rm_demo/hand_over.h"
-#include "levels/level1/rm_hill/hill.h"
 #include "levels/level1/rm_study/study.h"
 #include "levels/level1/rm_tower/tower.h"
 #include "levels/level1/rm_yard/yard.h"
+#include "levels/menu/menu.h"
 
 namespace level1 {
 
@@ -40,8 +40,8 @@ void Start(Level& level, const std::optional<std::string>& parameter) {
       kit::Minigame<Studies>(kit::Ending::Story),
       Make<Study>,
       kit::SearchOf<Mystery>(kit::Ending::Story),
-      kit::SearchOf<Narrative>(kit::Ending::Story),
       Make<Backyards>,
+      kit::SearchOf<Narrative>(kit::Ending::Story),
       Make<Tower>,
       Make<HandOver>,
   };

@@ -24,7 +24,8 @@ TEST(GlobeRules, ThePinHitsInsideAWindowAndOnlyOnce) {
     int side;
     double x;
     std::optional<int> star;
-  } cases[] = {{1, -60, 1}, {1, -93, {}}, {1, -44, {}}, {1, -245, {}}, {2, -245, 3}, {2, 0, {}}, {3, 240, 3}, {4, 170, 2}};
+  } cases[] = {{1, -60, 1},  {1, -93, {}}, {1, -44, {}}, {1, -245, {}},
+               {2, -245, 3}, {2, 0, {}},   {3, 240, 3},  {4, 170, 2}};
   for (const auto& [side, x, star] : cases) {
     GlobeBoard board{.side = side, .slider_x = x};
     EXPECT_EQ(board.Prick(), star) << side << " at " << x;
@@ -37,8 +38,8 @@ TEST(GlobeRules, TheSliderKeepsToTheArc) {
   const struct {
     double x;
     ArcPose pose;
-  } cases[] = {{-400, {-273, -79, 1.17}}, {-200, {-200, -196, 0.683}}, {0, {0, -275, 0}}, {253, {253, -103, -1.074}},
-               {254, {254, -121, -1.08}}, {400, {267, -74, -1.27}}};
+  } cases[] = {{-400, {-273, -79, 1.17}},  {-200, {-200, -196, 0.683}}, {0, {0, -275, 0}},
+               {253, {253, -103, -1.074}}, {254, {254, -121, -1.08}},   {400, {267, -74, -1.27}}};
   for (const auto& [x, pose] : cases) {
     const ArcPose found = PoseOnArc(x);
     EXPECT_EQ(found.x, pose.x);

@@ -1,7 +1,7 @@
 // Which solver wins each search and puzzle of chapter 1.
 #include "playtest/solvers/level1_minigames.h"
-#include "playtest/solvers/searches.h"
 #include "playtest/solvers/level1_zones.h"
+#include "playtest/solvers/searches.h"
 #include "playtest/solvers/solver.h"
 #include "playtest/solvers/toolbox.h"
 

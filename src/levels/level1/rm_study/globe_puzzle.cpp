@@ -49,13 +49,13 @@ void GlobePuzzle::Build() {
           })
       .On(Trigger::DragStep, [this] { DragSlider(); })
       .On(Trigger::Drop, [this] { DropSlider(); });
-  for (const char* object : {"obj_starglobe_mmg_click_globe", "obj_starglobe_mmg_element_clk", "obj_starglobe_mmg_element_drag"}) {
+  for (const char* object :
+       {"obj_starglobe_mmg_click_globe", "obj_starglobe_mmg_element_clk", "obj_starglobe_mmg_element_drag"}) {
     place().BindHover(object, platform::Cursor::Hand);
   }
 
-  const Step stands_open = Call([this] {
-    obj(OpenVideo(entry().Load<GlobeBoard>().value_or(GlobeBoard{}))).SetAlp(1).SetFrame(OPEN_FRAME);
-  });
+  const Step stands_open = Call(
+      [this] { obj(OpenVideo(entry().Load<GlobeBoard>().value_or(GlobeBoard{}))).SetAlp(1).SetFrame(OPEN_FRAME); });
   place().Add(Consequence{.flag = "win_globe", .in_zone = {stands_open}});
 }
 

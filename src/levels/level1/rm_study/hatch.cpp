@@ -20,26 +20,30 @@ Script PlaceSymbol(std::string_view picture, const char* other_symbol) {
 }  // namespace
 
 void Study::AddHatch() {
-  Zone& hatch = AddZone({.name = "zz_hatch", .gate = "gzz_study_hatch", .finished_by = {"use_meteorsymbol", "use_cometsymbol"}});
+  Zone& hatch =
+      AddZone({.name = "zz_hatch", .gate = "gzz_study_hatch", .finished_by = {"use_meteorsymbol", "use_cometsymbol"}});
 
   const Condition both_symbols = {"use_meteorsymbol", "use_cometsymbol"};
-  hatch.Add(Hooks{.close = {When({both_symbols, Not("win_mystery")}, {Wait("tmr_study_gotoho", 0.0001), GotoRoom("ho_mystery")})}});
+  hatch.Add(Hooks{
+      .close = {When({both_symbols, Not("win_mystery")}, {Wait("tmr_study_gotoho", 0.0001), GotoRoom("ho_mystery")})}});
 
-  hatch.Add(Click{.flag = "clk_carpet",
-                  .place = "obj_hatch_clk_carpet",
-                  .action = {Sound("common/audio/level1/aud_clk_carpet"),
-                             Together({FadeIn("obj_hatch_opencarpet"), FadeOut("obj_hatch_closecarpet")})},
-                  .in_room = {Delete("spr_study_hatch_carpet1"), Show("spr_study_hatch_carpet2")},
-                  .in_zone = {Delete("obj_hatch_clk_carpet", "obj_hatch_closecarpet"), Show("obj_hatch_opencarpet"),
-                              Enable("obj_hatch_use_cometsymbol", "obj_hatch_use_meteorsymbol", "spr_hatch_portrait_1_2"),
-                              Set("spr_hatch_portrait_1_2", Prop::PosZ, 6)}});
+  hatch.Add(
+      Click{.flag = "clk_carpet",
+            .place = "obj_hatch_clk_carpet",
+            .action = {Sound("common/audio/level1/aud_clk_carpet"),
+                       Together({FadeIn("obj_hatch_opencarpet"), FadeOut("obj_hatch_closecarpet")})},
+            .in_room = {Delete("spr_study_hatch_carpet1"), Show("spr_study_hatch_carpet2")},
+            .in_zone = {Delete("obj_hatch_clk_carpet", "obj_hatch_closecarpet"), Show("obj_hatch_opencarpet"),
+                        Enable("obj_hatch_use_cometsymbol", "obj_hatch_use_meteorsymbol", "spr_hatch_portrait_1_2"),
+                        Set("spr_hatch_portrait_1_2", Prop::PosZ, 6)}});
 
   hatch.Add(Take{.flag = "get_portrait_1_2",
                  .object = "spr_hatch_portrait_1_2",
                  .item = "inv_portrait_1_2",
                  .in_room = {Delete("spr_study_hatch_portrait2", "gfx_hatch_portrait_1_2")}});
 
-  const Step open_in_room = When(both_symbols, {Show("spr_study_hatch_open_luke"), Delete("spr_study_hatch_luke"), OpenGate("gho_study_mystery")});
+  const Step open_in_room = When(
+      both_symbols, {Show("spr_study_hatch_open_luke"), Delete("spr_study_hatch_luke"), OpenGate("gho_study_mystery")});
   const Step open_in_zone = When(both_symbols, {Show("obj_hatch_opendoor"), Delete("obj_hatch_closedoor")});
 
   hatch.Add(Use{.flag = "use_meteorsymbol",
@@ -60,7 +64,10 @@ void Study::AddHatch() {
                 .in_room = {Show("spr_study_hatch_comet"), open_in_room},
                 .in_zone = {Delete("obj_hatch_use_cometsymbol"), Show("spr_hatch_close_comet"), open_in_zone}});
 
-  Add(Challenge{.flag = "win_mystery", .location = "ho_mystery", .gate = "gho_study_mystery", .in_room = {Delete("gho_study_mystery")}});
+  Add(Challenge{.flag = "win_mystery",
+                .location = "ho_mystery",
+                .gate = "gho_study_mystery",
+                .in_room = {Delete("gho_study_mystery")}});
 }
 
 }  // namespace level1

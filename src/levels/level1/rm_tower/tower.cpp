@@ -5,14 +5,16 @@ namespace level1 {
 using namespace kit;
 
 Tower::Tower(Level& level)
-    : Room(level, {.name = "rm_tower", .ambience = "common/audio/level1/aud_tower_env", .effects = {"obj_tower_anim"}}) {}
+    : Room(level,
+           {.name = "rm_tower", .ambience = "common/audio/level1/aud_tower_env", .effects = {"obj_tower_anim"}}) {}
 
 void Tower::Build() {
   Add(Hooks{.pre_open = {Ambience("common/audio/level1/aud_zombie_env")}});
   Add(MorphingObject{"get_collect_morph_item_1_7"});
 
   Add(Consequence{.flag = "opn_tower",
-                  .in_bar = {LockMapRooms({"starroom_solar", "hill", "yard", "entrancehall", "centralhall", "study", "backyards"}, true)}});
+                  .in_bar = {LockMapRooms(
+                      {"starroom_solar", "hill", "yard", "entrancehall", "centralhall", "study", "backyards"}, true)}});
 
   Add(Use{.flag = "use_ultravioletradiator",
           .item = "inv_ultravioletradiator",

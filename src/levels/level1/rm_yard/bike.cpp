@@ -7,11 +7,13 @@ using namespace kit;
 
 void Yard::AddBike() {
   // The bag's star and symbol are needed to get at the pinwheel, but the lasso could be left behind.
-  Zone& bike = AddZone(
-      {.name = "zz_bike", .gate = "gzz_yard_bike", .finished_by = {"get_camera", "get_statueelement_1_4", "get_lasso"}});
+  Zone& bike = AddZone({.name = "zz_bike",
+                        .gate = "gzz_yard_bike",
+                        .finished_by = {"get_camera", "get_statueelement_1_4", "get_lasso"}});
 
-  bike.Add(Refusal{{"obj_bike_clk_handle"},
-                   {Caption("bbt_bike_clk_handle"), Sound("common/audio/level1/aud_metal_movement_smal"), Play("anm_bike_handle")}});
+  bike.Add(Refusal{
+      {"obj_bike_clk_handle"},
+      {Caption("bbt_bike_clk_handle"), Sound("common/audio/level1/aud_metal_movement_smal"), Play("anm_bike_handle")}});
   bike.Add(Refusal{{"obj_bike_clk_signal"},
                    {Caption("bbt_bike_clk_signal"), Sound("common/audio/level1/aud_bike_horn"),
                     Animate("spr_bike_signal", Prop::Alp, {{0, 1}, {FADE, 0}, {2 * FADE, 1}})}});
@@ -40,7 +42,8 @@ void Yard::AddBike() {
   bike.Add(Take{.flag = "get_star_1_2",
                 .object = "spr_bike_star_1_2",
                 .item = "inv_star",
-                .in_bar = {Picture("inv_star", "assets/levels/level1/inv_deploy/inv_astronomersamulet/inv/star_2"), set_star_icon()},
+                .in_bar = {Picture("inv_star", "assets/levels/level1/inv_deploy/inv_astronomersamulet/inv/star_2"),
+                           set_star_icon()},
                 .in_room = {Delete("gfx_bike_star_1_2", "spr_yard_bike_star")}});
 
   bike.Add(Use{.flag = "use_pinwheel",

@@ -29,7 +29,8 @@ void Yard::AddObservatoryDoor() {
   door.Add(Take{.flag = "get_star_1_1",
                 .object = "spr_observatorydoor_star_1_1",
                 .item = "inv_star",
-                .in_bar = {Picture("inv_star", "assets/levels/level1/inv_deploy/inv_astronomersamulet/inv/star_1"), set_star_icon()},
+                .in_bar = {Picture("inv_star", "assets/levels/level1/inv_deploy/inv_astronomersamulet/inv/star_1"),
+                           set_star_icon()},
                 .in_room = {Delete("gfx_observatorydoor_star_1_1")}});
 
   door.Add(Take{.flag = "get_ovalbutton",

@@ -18,25 +18,26 @@ void Yard::AddPuddle() {
                           .finished_by = {"get_star_1_4", "get_twinssymbol"}});
 
   // The frame lies under this zone's picture, so its close button is lifted out of it.
-  const Step lift_close_button = Change("pnt_int_frame_subroom_rgt_top_zz_puddle", [this](const Obj& anchor) {
-    anchor.AttachTo(obj("zz_puddle")).SetPosZ(14);
-  });
+  const Step lift_close_button = Change("pnt_int_frame_subroom_rgt_top_zz_puddle",
+                                        [this](const Obj& anchor) { anchor.AttachTo(obj("zz_puddle")).SetPosZ(14); });
   puddle.Add(Hooks{.pre_open = {lift_close_button}, .close = {Delete("pnt_int_frame_subroom_rgt_top_zz_puddle")}});
 
-  puddle.Add(Use{.flag = "use_wrench",
-                 .item = "inv_wrench",
-                 .place = "obj_puddle_use_wrench",
-                 .action = {Sound("common/audio/level1/aud_use_wrench_yard"), Play("vid_puddle_use_wrench"),
-                            Animate("spr_puddle_hose", Prop::Ang, {{0, 0}, {FADE, LOOSE_HOSE_ANGLE}})},
-                 .in_zone = {Delete("obj_puddle_use_wrench"), Frame("vid_puddle_use_wrench", 105), Enable("spr_puddle_hose"),
-                             Set("spr_puddle_hose", Prop::Ang, LOOSE_HOSE_ANGLE), InputOn("obj_puddle_use_workinglighter")}});
+  puddle.Add(
+      Use{.flag = "use_wrench",
+          .item = "inv_wrench",
+          .place = "obj_puddle_use_wrench",
+          .action = {Sound("common/audio/level1/aud_use_wrench_yard"), Play("vid_puddle_use_wrench"),
+                     Animate("spr_puddle_hose", Prop::Ang, {{0, 0}, {FADE, LOOSE_HOSE_ANGLE}})},
+          .in_zone = {Delete("obj_puddle_use_wrench"), Frame("vid_puddle_use_wrench", 105), Enable("spr_puddle_hose"),
+                      Set("spr_puddle_hose", Prop::Ang, LOOSE_HOSE_ANGLE), InputOn("obj_puddle_use_workinglighter")}});
 
-  puddle.Add(Take{.flag = "get_hose",
-                  .object = "spr_puddle_hose",
-                  .item = "inv_hose",
-                  .flies_from = "spr_puddle_hose_shadow",
-                  .hint_at = "spr_puddle_hose_shadow",
-                  .in_room = {Delete("gfx_puddle_hose", "spr_yard_puddle_hose"), Set("vid_puddle_use_lighter", Prop::PosZ, 6)}});
+  puddle.Add(Take{
+      .flag = "get_hose",
+      .object = "spr_puddle_hose",
+      .item = "inv_hose",
+      .flies_from = "spr_puddle_hose_shadow",
+      .hint_at = "spr_puddle_hose_shadow",
+      .in_room = {Delete("gfx_puddle_hose", "spr_yard_puddle_hose"), Set("vid_puddle_use_lighter", Prop::PosZ, 6)}});
 
   puddle.Add(Use{.flag = "use_workinglighter",
                  .item = "inv_workinglighter",
@@ -55,7 +56,8 @@ void Yard::AddPuddle() {
   puddle.Add(Take{.flag = "get_star_1_4",
                   .object = "spr_puddle_star_1_4",
                   .item = "inv_star",
-                  .in_bar = {Picture("inv_star", "assets/levels/level1/inv_deploy/inv_astronomersamulet/inv/star_4"), set_star_icon()},
+                  .in_bar = {Picture("inv_star", "assets/levels/level1/inv_deploy/inv_astronomersamulet/inv/star_4"),
+                             set_star_icon()},
                   .in_room = {Delete("gfx_puddle_star_1_4", "spr_yard_puddle_star")}});
 
   puddle.Add(Take{.flag = "get_twinssymbol",

@@ -23,20 +23,21 @@ void Yard::AddStatue() {
                   .item = "inv_gauntlet",
                   .in_room = {Delete("gfx_statue_gauntlet", "spr_yard_statue_glove")}});
 
-  statue.Add(Use{.flag = "use_statueelement_1_1",
-                 .item = "inv_statueelement_1_1",
-                 .place = "obj_statue_use_statueelement",
-                 .needs = {"get_statueelement_1_1", "get_statueelement_1_2", "get_statueelement_1_3", "get_statueelement_1_4"},
-                 .refusal = {Caption("bbt_statue_use_statueelement_1_1"), Sound("common/audio/level1/aud_xx_stone_plate1"),
-                             Nudge("obj_statue_amulet", {0, -2})},
-                 .action = {Sound("common/audio/level1/aud_use_statueelement_1_1_yard"),
-                            Together({FadeIn("spr_statue_amulet_1"), FadeIn("spr_statue_amulet_2"),
-                                      FadeIn("spr_statue_amulet_3"), FadeIn("spr_statue_amulet_4")}),
-                            Hide("obj_statue_amulet"), Show("anm_statue_open"),
-                            Sound("common/audio/level1/aud_stone_plate_slide_fall"), Play("anm_statue_open")},
-                 .in_room = {Delete("spr_yard_statue_cap")},
-                 .in_zone = {Delete("obj_statue_use_statueelement", "obj_statue_amulet", "anm_statue_open"),
-                             InputOn("obj_statue_diamond_map")}});
+  statue.Add(
+      Use{.flag = "use_statueelement_1_1",
+          .item = "inv_statueelement_1_1",
+          .place = "obj_statue_use_statueelement",
+          .needs = {"get_statueelement_1_1", "get_statueelement_1_2", "get_statueelement_1_3", "get_statueelement_1_4"},
+          .refusal = {Caption("bbt_statue_use_statueelement_1_1"), Sound("common/audio/level1/aud_xx_stone_plate1"),
+                      Nudge("obj_statue_amulet", {0, -2})},
+          .action = {Sound("common/audio/level1/aud_use_statueelement_1_1_yard"),
+                     Together({FadeIn("spr_statue_amulet_1"), FadeIn("spr_statue_amulet_2"),
+                               FadeIn("spr_statue_amulet_3"), FadeIn("spr_statue_amulet_4")}),
+                     Hide("obj_statue_amulet"), Show("anm_statue_open"),
+                     Sound("common/audio/level1/aud_stone_plate_slide_fall"), Play("anm_statue_open")},
+          .in_room = {Delete("spr_yard_statue_cap")},
+          .in_zone = {Delete("obj_statue_use_statueelement", "obj_statue_amulet", "anm_statue_open"),
+                      InputOn("obj_statue_diamond_map")}});
 
   statue.Add(Take{.flag = "get_mapfragment_1_2",
                   .object = "spr_statue_mapfragment_1_2",

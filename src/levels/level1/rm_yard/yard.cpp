@@ -8,7 +8,8 @@ using namespace kit;
 
 namespace {
 
-// Kept with "opn_yard": 0 after the first entry, 1 after the second. The third shows the man, and counts once he has gone.
+// Kept with "opn_yard": 0 after the first entry, 1 after the second. The third shows the man, and counts once he has
+// gone.
 struct Visits {
   static constexpr int MAN_IS_DUE = 1;
   static constexpr int MAN_HAS_GONE = 2;
@@ -23,12 +24,27 @@ struct Visits {
 Yard::Yard(Level& level)
     : Room(level, {.name = "rm_yard",
                    .ambience = "common/audio/level1/aud_yard_env",
-                   .effects = {"anm_yard_back", "anm_yard_bush", "anm_yard_birds", "anm_yard_birds_fly",
-                               "anm_yard_shine", "spr_statue_light", "anm_post_fly", "obj_statue_anims",
-                               "anm_statue_back", "anm_puddle_fog", "anm_bike_fog", "anm_statue_fog",
-                               "anm_observatorydoor_fog", "anm_thicket_fog", "vid_yard_birds",
-                               "anm_observatorydoor_back", "anm_statue_over", "anm_post_shine_back",
-                               "anm_post_glove_back", "anm_post_fog", "anm_yard_over"}}) {}
+                   .effects = {"anm_yard_back",
+                               "anm_yard_bush",
+                               "anm_yard_birds",
+                               "anm_yard_birds_fly",
+                               "anm_yard_shine",
+                               "spr_statue_light",
+                               "anm_post_fly",
+                               "obj_statue_anims",
+                               "anm_statue_back",
+                               "anm_puddle_fog",
+                               "anm_bike_fog",
+                               "anm_statue_fog",
+                               "anm_observatorydoor_fog",
+                               "anm_thicket_fog",
+                               "vid_yard_birds",
+                               "anm_observatorydoor_back",
+                               "anm_statue_over",
+                               "anm_post_shine_back",
+                               "anm_post_glove_back",
+                               "anm_post_fog",
+                               "anm_yard_over"}}) {}
 
 void Yard::Build() {
   AddStory();
