@@ -76,7 +76,7 @@ void GloveCompartment::AddPiece(const std::string& name, Vec2 pos, double ang, s
   Add(ExtraStep{.field = "use_" + name,
                 .object = piece,
                 .place = place,
-                .miss = {Change(piece, KeepInReach)},
+                .miss = is_replay() ? Script{Change(piece, KeepInReach)} : Script{},
                 .action = {settle, Sound(sound), FadeIn(piece)},
                 .state = {settle, Change(piece, [](const Obj& o) { o.SetRealDrag(false).SetPosZ(PLACED_DEPTH); }),
                           Delete(place)}});
