@@ -18,7 +18,7 @@ constexpr double STUCK_AFTER = 30;  // seconds without a move to make
 // An open note takes every press, and a press puts it away.
 bool CloseNote(Player& player, const Challenge& search) {
   for (const Obj& child : player.obj(search.host).children()) {
-    if (!child.name().ends_with("_big") || !child.input()) continue;
+    if (!child.name().ends_with("_big") || !player.CanReach(child.name())) continue;
     player.Click(child.name());
     return true;
   }
