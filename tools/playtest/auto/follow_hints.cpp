@@ -24,6 +24,7 @@ constexpr int MOST_REPEATS = 6;
 // From this repeat on, the things that no hint tells of are tried as well.
 constexpr int FIRST_RUMMAGE = 3;
 // A button lights up for this long after its clock has run out, and only then counts as charged.
+// The last hint's marks fade within the same time.
 constexpr double LIGHTING_UP = 3;
 constexpr double RECHARGE_TICK = 0.25;
 
@@ -63,6 +64,7 @@ class HintFollower {
       return "the skip button";
     }
     Recharge(&Interface::ButtonHintGetTime);
+    const Names old_marks = level().hint_markers().marked();  // frozen with the place in which they lie
     Names in_search;
     {
       const auto listening = player_.platform().bus().Subscribe<Command_Effect_ShowHoHint>([&](const auto& command) {
@@ -76,16 +78,22 @@ class HintFollower {
       if (!pilot_.Click("obj_int_dialog_hint_teleport")) pilot_.Calm();
       return "the travel dialog";
     }
-    const Names marks = in_search.empty() ? level().hint_markers().marked() : in_search;
+    const Names marks = in_search.empty() ? NewMarks(old_marks) : in_search;
     pilot_.Calm();
     Act(marks);
     return Listed(marks);
   }
 
-  // An old mark would be taken for part of the new hint, so they are left to fade too.
+  // An object that bears a mark gets no second one, so with no new mark the old ones are meant.
+  Names NewMarks(const Names& old_marks) {
+    Names marks = level().hint_markers().marked();
+    std::erase_if(marks, [&](const std::string& mark) { return std::ranges::count(old_marks, mark) > 0; });
+    return marks.empty() ? old_marks : marks;
+  }
+
   void Recharge(double (Interface::*share_left)() const) {
     const double start = player_.platform().now();
-    while ((level().ui().*share_left)() > 0 || !level().hint_markers().marked().empty()) {
+    while ((level().ui().*share_left)() > 0) {
       player_.Wait(RECHARGE_TICK, RECHARGE_TICK);
       if (player_.platform().now() > start + 10 * Player::PATIENCE) throw PlayError("expected the button to recharge");
     }
