@@ -23,6 +23,11 @@ void RecordWin(const Interface& ui) {
   ui.progress().slot().common.currentroom = ui.chapter().relation("ho_" + SceneName(ui)).exitroom;
 }
 
+// There the inventory bar stays away after a search.
+bool InMysteryRoom(const Interface& ui) {
+  return ui.state().currentprogress == ProgressType::Scr || ui.state().current_slot().common.chapter == "levelscr";
+}
+
 // A search's panel takes the place of the inventory bar, and the player may zoom into the scene.
 void SetSearching(Interface& ui, bool searching, bool fade_bar = true) {
   ui.WidgetSetInput(InterfaceWidget::Inventory, !searching);
@@ -57,9 +62,7 @@ void Interface::TaskPanelShow(std::vector<HoTask> tasks) {
 }
 
 void Interface::TaskPanelHide() {
-  const bool mystery_room =
-      state().currentprogress == ProgressType::Scr || state().current_slot().common.chapter == "levelscr";
-  SetSearching(*this, false, !mystery_room);
+  SetSearching(*this, false, !InMysteryRoom(*this));
   if (auto* header = Find<TaskHeader>()) {
     header->Hide();
     if (auto* bar = Find<Inventory>()) bar->HideForTaskHeader();
@@ -115,7 +118,7 @@ void Interface::ItemPanelShow(std::vector<HoPanelItem> items) {
 }
 
 void Interface::ItemPanelHide() {
-  SetSearching(*this, false);
+  SetSearching(*this, false, !InMysteryRoom(*this));
   if (auto* panel = Find<ItemPanel>()) panel->Hide();
 }
 
