@@ -38,6 +38,22 @@ bool GapAcrossEdges(const Quad& a, const Quad& b) {
   return false;
 }
 
+bool IsCropped(const Node& node) { return node.crop || (node.parent && IsCropped(*node.parent)); }
+
+// What lay over the last point usually lies over the next one too, which spares a walk through the whole tree.
+class LastCover {
+ public:
+  void Note(const Node* cover) {
+    shape_ = cover && !IsCropped(*cover) ? cover->Shape() : std::nullopt;
+    if (shape_) to_screen_ = cover->ScreenTransform();
+  }
+  bool Covers(Vec2 point) const { return shape_ && shape_->Contains(to_screen_.Unapply(point)); }
+
+ private:
+  std::optional<Rect> shape_;
+  Transform to_screen_;
+};
+
 }  // namespace
 
 bool IsOnShow(const Node& node) {
@@ -78,11 +94,16 @@ std::optional<Vec2> FindReachablePoint(const Node& node, Rect screen) {
   }
   // The centre first, then the centres of ever finer cells.
   const Transform to_screen = node.ScreenTransform();
+  const bool cropped = IsCropped(node);  // what is hit in its stead may then lie below it
+  LastCover cover;
   for (const int cells : {1, 3, 9, 27}) {
     for (int cell = 0; cell < cells * cells; ++cell) {
       const Vec2 point = to_screen.Apply(
           {shape->x + shape->w * (cell % cells + 0.5) / cells, shape->y + shape->h * (cell / cells + 0.5) / cells});
-      if (screen.Contains(point) && NodeAt(*RootOf(node), point) == &node) return point;
+      if (!screen.Contains(point) || cover.Covers(point)) continue;
+      const Node* hit = NodeAt(*RootOf(node), point);
+      if (hit == &node) return point;
+      if (!cropped) cover.Note(hit);
     }
   }
   return std::nullopt;

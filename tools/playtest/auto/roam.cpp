@@ -75,10 +75,14 @@ class Roamer {
     const std::string here = PlaceOnScreen(player_);
     const std::set<std::string> places = routes_.Reachable();
     std::vector<Deed> deeds;
-    if (ChallengeOnScreen(player_)) {
+    if (const auto challenge = ChallengeOnScreen(player_)) {
+      seen_at_[challenge->win_flag()] = here;
       deeds.push_back(Solving(here));
       const bool stays = player_.level().conversations().running() || !pilot_.OneIn(4);
       if (stays && deeds[0].prospect == Prospect::Likely && !tried_.contains(deeds[0].key())) return deeds[0];
+    }
+    for (const auto& [flag, place] : seen_at_) {
+      if (!player_.level().progress().IsEventDone(flag) && places.contains(place)) deeds.push_back(Solving(place));
     }
     AddRecorded(places, deeds);
     for (const std::string& place : places) AddSights(place, deeds);
@@ -203,8 +207,9 @@ class Roamer {
   Pilot pilot_;
   Routes routes_;
   std::map<std::string, Memory> memory_;
-  std::set<std::string> tried_;  // since the last progress
-  std::string unsolved_;         // why a solver last gave up
+  std::map<std::string, std::string> seen_at_;  // the places of searches and puzzles, by flag
+  std::set<std::string> tried_;                 // since the last progress
+  std::string unsolved_;                        // why a solver last gave up
 };
 
 }  // namespace

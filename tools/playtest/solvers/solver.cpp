@@ -1,10 +1,10 @@
 #include "playtest/solvers/solver.h"
 
-#include "levels/common/conversations.h"
 #include "levels/common/hints.h"
 #include "levels/common/items.h"
 #include "levels/common/progress.h"
 #include "levels/common/puzzles.h"
+#include "playtest/auto/survey.h"
 #include "shared/interface/interface.h"
 #include "shared/navigation.h"
 #include "shared/room_switcher.h"
@@ -50,10 +50,10 @@ std::optional<Challenge> ChallengeIn(Level& level, const std::string& host, cons
 
 std::optional<Challenge> ChallengeOnScreen(Player& player) {
   Level& level = player.level();
-  if (level.conversations().running()) {
-    const Challenge step{level.puzzles().current(), level.room().shown()};
-    if (IsUnderWay(level, step.win_flag()) && player.CanReach("obj_int_button_skip_button")) return step;
-  }
+  // A puzzle with its buttons out need not bear the name of its place, and may be part of a conversation.
+  const Challenge last_shown{level.puzzles().current(), PlaceOnScreen(player)};
+  const Obj info_button = player.obj("obj_int_button_info_impl");
+  if (IsUnderWay(level, last_shown.win_flag()) && info_button.Exists() && info_button.input()) return last_shown;
   if (const std::string item = level.items().ShownItem(); !item.empty()) {
     return ChallengeIn(level, level.ui().GetCurrentInv(), item, InterfaceWidget::DeployMiniHO);
   }
