@@ -41,7 +41,7 @@ std::string TaskPanelLook::TaskText(std::string task_id) const {
   // A replay shows the texts of the story's search.
   if (state().current_slot().common.chapter == "levelscr") {
     constexpr std::string_view REPLAY = "_scr_";
-    for (size_t at; (at = task_id.find(REPLAY)) != std::string::npos;) task_id.replace(at, REPLAY.size(), "_");
+    for (size_t at; (at = task_id.find(REPLAY)) != std::string::npos;) task_id.erase(at, REPLAY.size() - 1);
   }
   const bool own_panel = scene().Exists(Join("obj_", GetObjectName(room().shown()), "_taskpanel"));
   return own_panel && !platform().strings().Has(task_id) ? "" : platform().strings().Get(task_id);
