@@ -63,11 +63,13 @@ void Puzzles::ButtonInfo_Click() {
 }
 
 void Puzzles::ButtonReset_Click() {
+  if (UncoverMinigame()) return;
   audio().PlaySfx("common/audio/aud_mgreset");
   if (Location* host = Host()) host->Reset("win_" + NameOrShown(current_));
 }
 
 void Puzzles::ButtonSkip_Click(bool skip_ready) {
+  if (UncoverMinigame()) return;
   if (!modes().Allows(Help::Skip)) {
     captions().ShowTextBox(state().gamemode == GameMode::Hardcore ? "str_skip_hardcore" : "str_skip_custommode");
     return;
@@ -98,6 +100,13 @@ void Puzzles::ButtonMenu_Click() {
 
 std::string Puzzles::NameOrShown(std::string_view name) const {
   return name.empty() ? GetObjectName(room().shown()) : std::string(name);
+}
+
+// An item's close-up may lie over a minigame, whose buttons then only put it away.
+bool Puzzles::UncoverMinigame() {
+  if (items().ShownItem().empty() || room().shown() != "mg_" + current_) return false;
+  items().HideDeployInv();
+  return true;
 }
 
 Location* Puzzles::Host() const {

@@ -30,6 +30,7 @@ class Puzzles : public Module {
 
  private:
   std::string NameOrShown(std::string_view name) const;
+  bool UncoverMinigame();
   Location* Host() const;
 
   std::string current_;
