@@ -48,6 +48,10 @@ void AudioMixer::SetVolume(Channel channel, double volume) {
   if (backend_) backend_->SetVolume(channel, volume);
 }
 
+void AudioMixer::OverrideVolume(Channel channel, double volume) {
+  if (backend_) backend_->SetVolume(channel, volume);
+}
+
 bool AudioMixer::HasDevice() const { return !backend_ || backend_->HasDevice(); }
 
 void AudioMixer::Connect(AudioBackend& backend) {

@@ -44,6 +44,8 @@ class AudioMixer {
   // From 0 to 1; part of the settings.
   double volume(Channel channel) const;
   void SetVolume(Channel channel, double volume);
+  // Changes what is heard but not the settings, until the next SetVolume.
+  void OverrideVolume(Channel channel, double volume);
   bool HasDevice() const;
 
   // For the back end, which has to outlive the platform's Close(). Without one there is a device all the same.

@@ -15,10 +15,13 @@ class DebugLog {
   void Write(std::string_view line);
 
   void SetSink(Sink sink) { sink_ = std::move(sink); }
+  // While there is a diversion, lines go there and nowhere else.
+  void Divert(Sink diversion) { diversion_ = std::move(diversion); }
   const std::deque<std::string>& lines() const { return lines_; }
 
  private:
   Sink sink_;
+  Sink diversion_;
   std::deque<std::string> lines_;
 };
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "shared/cheater/progress_stepper.h"
 #include "shared/module.h"
 #include "shared/profile_state.h"
 
@@ -60,7 +61,12 @@ class Core : public Module {
   // What has to happen before play is left, for the menu or for good.
   void ApplicationClose();
 
+  // Adds the cheat panel, hidden, in a cheat build.
+  void CheaterReset();
+  ProgressStepper& stepper() { return stepper_; }
+
  private:
+  ProgressStepper stepper_{level()};
   Vec2 screen_size_;
   std::optional<Project> project_;
 };

@@ -79,6 +79,19 @@ struct TutorialState {
   }
 };
 
+// The clock of a timed replay, in seconds.
+struct ReplayClock {
+  double set_time = 0;
+  double time = 0;
+  double extra = 0;
+
+  void Fields(auto& field) {
+    field("default", set_time);
+    field("time", time);
+    field("extra", extra);
+  }
+};
+
 // The record of one progress flag. The fields after `start` matter to searches and puzzles only.
 struct ProgressEntry {
   bool done = false;
@@ -91,6 +104,8 @@ struct ProgressEntry {
   double time_passing = 0;
   std::optional<double> skiptimer;     // share of the skip recharge still to run
   std::optional<TutorialState> state;  // of "see_tutorial" only
+  std::optional<ReplayClock> timer;    // of a replay that shows the timer gauge
+  bool visor = false;                  // of a room's "opn_": the visor has been used there
   platform::Value own;                 // the location's own fields, through Load and Store
 
   // Nothing when none are stored, they have the wrong shape, or the struct's Valid() refuses them.
@@ -120,6 +135,8 @@ struct ProgressEntry {
     field("time_passing", time_passing);
     field("skiptimer", skiptimer);
     field("state", state);
+    field("timer", timer);
+    field("visor", visor);
     field("own", own);
   }
 };
@@ -280,6 +297,12 @@ struct PhotoFragmentRecord {
   }
 };
 
+struct PhoneRecord {
+  std::vector<std::string> contacts;
+
+  void Fields(auto& field) { field("contacts", contacts); }
+};
+
 struct ProfileState {
   std::optional<Project> project;
   GameMode gamemode = GameMode::Casual;
@@ -301,6 +324,8 @@ struct ProfileState {
   bool bonusunlock = false;      // the unlock notices have been shown
   bool secretunlock = false;
   bool is_scr = false;  // the next menu start opens the extras
+  PhoneRecord phone;
+  bool cheater = false;  // the cheat panel colours its flags by kind
 
   ProgressSlot& current_slot() { return progress[currentprogress]; }
 
@@ -322,5 +347,7 @@ struct ProfileState {
     field("bonusunlock", bonusunlock);
     field("secretunlock", secretunlock);
     field("is_scr", is_scr);
+    field("phone", phone);
+    field("cheater", cheater);
   }
 };

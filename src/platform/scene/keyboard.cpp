@@ -76,7 +76,7 @@ void Keyboard::Type(std::string_view text) {
 void Keyboard::Press(KeyStroke stroke) {
   SceneCore& scene = platform_.scene().core();
   const auto post = [&](const auto& message) { scene.Call([&] { platform_.bus().Send(message); }); };
-  const bool function_key = stroke.key >= KEY_F1 && stroke.key <= KEY_F12;
+  const bool function_key = stroke.key == KEY_PAUSE || (stroke.key >= KEY_F1 && stroke.key <= KEY_F12);
 
   if (stroke.key == KEY_BACK) {
     post(BackKeyPressed{});

@@ -217,6 +217,13 @@ class Interface : public Module {
   void PuzzleHelpReload(double share);
   double PuzzleHelpGetTime() const;
 
+  // Lowers the freezing gauge, once for each item.
+  void MaskMinus(std::string_view item, int steps = 1);
+
+  // Tell the cheat panel where the player is.
+  void CheaterUpdateRoom(std::string_view room_name);
+  void CheaterUpdateSubroom(std::string_view subroom_name);
+
  private:
   std::map<InterfaceWidget, std::unique_ptr<Widget>> widgets_;
   std::vector<std::unique_ptr<Widget>> removed_;  // kept for the callbacks that they have handed out

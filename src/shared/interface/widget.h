@@ -55,6 +55,11 @@ enum class InterfaceWidget {
   Mask,
   Counter,
   Phone,
+  Btn_Phone,
+  Btn_Visor,
+  // The panels of cheat builds.
+  Cheater,
+  CheaterIos,
 };
 
 inline constexpr double MOUSE_OVER_ANIM_TIME = 0.3;
