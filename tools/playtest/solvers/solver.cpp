@@ -40,9 +40,9 @@ std::optional<Challenge> ChallengeIn(Level& level, const std::string& host, cons
   if (IsUnderWay(level, "win_" + name)) return Challenge{name, host};
   for (const auto& [flag, record] : level.hints().records()) {
     const std::string& place = record.subzz.empty() ? record.zz : record.subzz;
-    const bool here = place == host || place + "_mmg" == host;  // a puzzle may have a zone of its own beside the hinted one
-    if (here && flag.starts_with("win_") && IsUnderWay(level, flag))
-      return Challenge{GetObjectName(flag), host};
+    const bool here =
+        place == host || place + "_mmg" == host;  // a puzzle may have a zone of its own beside the hinted one
+    if (here && flag.starts_with("win_") && IsUnderWay(level, flag)) return Challenge{GetObjectName(flag), host};
   }
   return std::nullopt;
 }
