@@ -33,7 +33,9 @@ void EntranceHall::AddSolarSystem() {
                          .close_button = Vec2{-280, -140},
                          .finished_by = {"get_film", "get_collect_2_1_6"}});
 
-  model.Add(Hooks{.pre_open = {Set("pnt_int_frame_subroom_rgt_top_zz_solarsystem", Prop::ScaleX, -1)}});
+  // The close button lies on the picture, so the frame that carries it comes to the front.
+  model.Add(Hooks{.pre_open = {Set("int_frame_subroom_zz_solarsystem", Prop::PosZ, 20),
+                               Set("pnt_int_frame_subroom_rgt_top_zz_solarsystem", Prop::ScaleX, -1)}});
   model.Add(Fragment{.name = "get_collect_2_1_6", .object = "spr_solarsystem_collect_2"});
 
   model.Add(Take{.flag = "get_hexagon",
