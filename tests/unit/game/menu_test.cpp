@@ -201,7 +201,7 @@ TEST_F(MenuTest, TheCollectionsShowTheCurrentProfileAndNothingOfTheLast) {
     EXPECT_FALSE(obj("obj_collectibles_4").visible());
     EXPECT_EQ(CanReach("obj_collectibles_item_3_1"), found);
     if (found) Click("obj_collectibles_item_3_1");  // and left enlarged
-    Play("key back\nclick btn_extra_collectibles_2\nsettle");
+    Play("settle\nkey back\nclick btn_extra_collectibles_2\nsettle");
     EXPECT_EQ(obj("obj_collectibles_big_item_3_1").alp(), 0);
     EXPECT_EQ(obj("spr_collectibles2_puzzle_part_2_3").visible(), !found);
     EXPECT_EQ(CanReach("obj_collectibles2_clk_cookies"), !found);
