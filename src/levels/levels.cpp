@@ -1,6 +1,7 @@
 #include "levels/levels.h"
 
 #include "levels/level1/level1.h"
+#include "levels/level2/level2.h"
 #include "levels/levelscr/levelscr.h"
 #include "levels/menu/menu.h"
 
@@ -9,6 +10,7 @@ LevelCatalog GameLevels() {
   return {
       {"menu", menu::Start},
       {"level1", level1::Start},
+      {"level2", level2::Start},
       {"levelscr", levelscr::Start},
   };
 }
