@@ -114,7 +114,7 @@ void Place::Add(Fragment row) {
   const Step dissolve =
       Await([this, row](Callback done) { stage_.collectibles().PlayEffectHO(stage_.obj(row.object), done); });
   const Step record = Call([this, row] { stage_.collectibles().GetCollectDone(row.name); });
-  BindPress(row.object, {dissolve, record, Raise(row.name)});
+  BindPress(row.object, {dissolve, record, Raise(row.name), InOrder(row.after)});
   BindHover(row.object, Cursor::Hand);
   Subscribe(row.name, {Delete(row.object), InOrder(row.in_room)}, room_);
 }

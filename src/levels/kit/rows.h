@@ -77,6 +77,7 @@ struct Fragment {
   std::string name;
   std::string object;
   Script in_room;
+  Script after;
 };
 
 // What follows here from a flag that is set elsewhere, or by the location's own code.

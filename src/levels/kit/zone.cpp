@@ -9,17 +9,28 @@
 #include "shared/zone_stack.h"
 
 namespace kit {
+namespace {
+
+common_impl::HintRecord WayInto(const Stage& room, const ZoneSetup& setup) {
+  if (!setup.inside) return {.room = room.name(), .zz = setup.name, .zz_gate = setup.gate};
+  common_impl::HintRecord way = setup.inside->way();
+  way.subzz = setup.name;
+  way.subzz_gate = setup.gate;
+  return way;
+}
+
+}  // namespace
 
 Zone::Zone(Stage& room, ZoneSetup setup)
-    : Place(room, {.room = room.name(), .zz = setup.name, .zz_gate = setup.gate}, room.name(), setup.name),
-      setup_(std::move(setup)) {
+    : Place(room, WayInto(room, setup), room.name(), setup.name), setup_(std::move(setup)) {
   room.room().Define(room.obj(name()));
   room.obj(setup_.gate).OnPress([this] { Open(); });
   WatchForFinish();
 }
 
 void Zone::Open() const {
-  stage().navigation().GotoSubRoom(name(), {.frame = setup_.frame, .close_button = setup_.close_button});
+  stage().navigation().GotoSubRoom(name(),
+                                   {.frame = setup_.frame, .to = setup_.opens_at, .close_button = setup_.close_button});
 }
 
 // The back key or a hint can close the zone with the note still open.
@@ -52,7 +63,17 @@ bool Zone::DropFits(const Obj& item, const Obj& place) const {
 }
 
 bool Zone::OpenByDrop(const Obj& item) {
-  if (!stage().core().ApplyObj(item, stage().obj(setup_.gate), common::DropScope::Room)) return false;
+  return OpenFromGate(item) || (setup_.inside && setup_.inside->OpenFromGate(item));
+}
+
+bool Zone::OpenFromGate(const Obj& item) const {
+  const Zone* outer = setup_.inside;
+  if (outer &&
+      (stage().navigation().GetCurrentSubRoom() != outer->name() || stage().notes().IsNoteOpen(stage().name()))) {
+    return false;
+  }
+  const auto scope = outer ? common::DropScope::Zone : common::DropScope::Room;
+  if (!stage().core().ApplyObj(item, stage().obj(setup_.gate), scope)) return false;
   Open();
   return true;
 }

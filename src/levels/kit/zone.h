@@ -17,6 +17,8 @@ struct Hooks {
   Script close;
 };
 
+class Zone;
+
 struct ZoneSetup {
   std::string name;
   std::string gate;
@@ -25,6 +27,8 @@ struct ZoneSetup {
   // When these flags, and the photo fragment if one is among them, are done, the gate goes and the zone closes. A zone
   // whose gate goes by another rule says so in its rows, with Delete and CloseZone.
   std::vector<std::string> finished_by;
+  Vec2 opens_at = platform::FIELD_CENTRE;
+  const Zone* inside = nullptr;  // the zone that holds the gate, when the room does not
 };
 
 // A close-up of a part of a room.
@@ -43,6 +47,7 @@ class Zone final : public Place {
  private:
   bool DropFits(const Obj& item, const Obj& place) const override;
   bool OpenByDrop(const Obj& item) override;
+  bool OpenFromGate(const Obj& item) const;
   void WatchForFinish();
 
   ZoneSetup setup_;
