@@ -1,0 +1,24 @@
+#include "levels/levelext/levelext.h"
+
+#include "levels/kit/chapter_start.h"
+#include "levels/levelext/levelext_inv/inventory.h"
+#include "levels/levelext/rm_psychologiststudy_4/psychologist_study.h"
+#include "levels/menu/menu.h"
+
+namespace levelext {
+
+void Start(Level& level, const std::optional<std::string>& parameter) {
+  ChapterTables tables{.level = "levelext",
+                       .type = ProgressType::Ext,
+                       .start_room = "rm_psychologiststudy_4",
+                       .inventory = Make<Inventory>};
+  // A search or puzzle comes after the room that leads to it, so that its own hint record is the one in force.
+  tables.rooms = {
+      Make<PsychologistStudy>,
+  };
+  tables.menu_rooms = menu::ChapterPages();
+  tables.progress_names_room = ProgressTable();
+  StartChapter(level, std::move(tables), parameter, {.counter_badge = false, .music = false});
+}
+
+}  // namespace levelext
