@@ -8,6 +8,7 @@
 #include "levels/kit/scene_steps.h"
 #include "levels/kit/story_steps.h"
 #include "shared/event_queue.h"
+#include "shared/room_switcher.h"
 
 namespace kit {
 namespace {
@@ -18,7 +19,11 @@ const std::string& Or(const std::string& given, const std::string& otherwise) {
   return given.empty() ? otherwise : given;
 }
 
-Step Locked(const Script& script) { return InOrder({Lock(), InOrder(script), Unlock()}); }
+// What a use or a click does live. The bar changes at once; the other end states follow from the flag.
+template <class Row>
+Script Course(const Row& row) {
+  return {InOrder(row.in_bar), Locked(row.action), Finish(row.flag), InOrder(row.after)};
+}
 
 // The flying picture is of its source's kind, so that a creature keeps moving on its way to the bar.
 Step FlyToBar(const std::string& item, const std::string& source) {
@@ -26,6 +31,10 @@ Step FlyToBar(const std::string& item, const std::string& source) {
 }
 
 }  // namespace
+
+Condition Stage::IsShown() const {
+  return [this] { return room().shown() == name(); };
+}
 
 Step Stage::Perform(std::string_view flag) {
   return Call([this, flag = std::string(flag)] { Run(deeds_.at(flag)); });
@@ -71,15 +80,15 @@ void Place::Add(Use row) {
   } else if (from_bar && !row.keeps_item) {
     row.in_bar.insert(row.in_bar.begin(), RemoveItem(row.item));
   }
-  const Script course = Course(row.action, {row.flag, row.in_bar, row.in_room, row.in_zone}, row.after);
+  SubscribeStates({row.flag, row.in_bar, row.in_room, row.in_zone});
 
-  stage_.items().AddUse(row.item, [this, row, course] {
+  stage_.items().AddUse(row.item, [this, row] {
     if (stage_.Holds(row.flag)) return false;
     const Obj item = stage_.obj(row.item);
     if (!DropFits(item, stage_.obj(row.place))) return stage_.Holds(row.gate_needs) && OpenByDrop(item);
     if (stage_.notes().IsNoteOpen(stage_.name())) return false;
     const bool ready = stage_.Holds(row.needs);
-    stage_.Run(ready ? course : row.too_early);
+    stage_.Run(ready ? Course(row) : row.too_early);
     return ready || !row.too_early.empty();
   });
   if (!from_bar) {
@@ -90,8 +99,8 @@ void Place::Add(Use row) {
 
 void Place::Add(Click row) {
   AddClickHint(row.flag, Or(row.hint_at, row.place));
-  const Script course = Course(row.action, {row.flag, row.in_bar, row.in_room, row.in_zone}, row.after);
-  stage_.DefineDeed(row.flag, {When(Not(row.flag), {When(row.needs, course, {Locked(row.too_early)})})});
+  SubscribeStates({row.flag, row.in_bar, row.in_room, row.in_zone});
+  stage_.DefineDeed(row.flag, {When(Not(row.flag), {When(row.needs, Course(row), {Locked(row.too_early)})})});
   BindPress(row.place, {stage_.Perform(row.flag)});
 }
 
@@ -108,6 +117,11 @@ void Place::Add(Note row) {
   BindHover(row.object, Cursor::Loupe);
   BindPress(row.object + "_big", {scale(NoteEvent::Close)});
   BindHover(row.object + "_big", Cursor::Hand);
+
+  // The back key, the map or a hint can take the player away with the note still open.
+  const Condition left_open = [this] { return stage_.notes().IsNoteOpen(stage_.name()); };
+  const Step forget = Call([this] { stage_.notes().SetNoteClosed(stage_.name()); });
+  OnLeft({When(left_open, {forget, Conceal(row.object + "_big"), Show(row.object)})});
 }
 
 void Place::Add(Fragment row) {
@@ -123,13 +137,6 @@ void Place::Add(Fragment row) {
 void Place::Add(Consequence row) {
   for (Script* script : {&row.in_bar, &row.in_room, &row.in_zone}) *script = {When(row.flag, *script)};
   SubscribeStates(row);
-}
-
-Script Place::Course(const Script& action, const Consequence& states, const Script& after) const {
-  const std::string& flag = states.flag;
-  SubscribeStates(states);
-  Subscribe(flag + "_inv", states.in_bar, common::INSTANT);
-  return {Raise(flag + "_inv"), Locked(action), Finish(flag), InOrder(after)};
 }
 
 void Place::SubscribeStates(const Consequence& states) const {

@@ -18,6 +18,9 @@ class Stage : public Location {
 
   void Run(Script script, Callback on_end = {}) const { RunScript(*this, std::move(script), std::move(on_end)); }
   bool Holds(const Condition& condition) const { return condition.Holds(*this); }
+  // The player is in this location. Timers and animations run on in one that has been left, so a script that waits or
+  // repeats asks this before it makes a sound.
+  Condition IsShown() const;
 
   // A step that starts one of this location's takes, clicks or beats, as its press would.
   Step Perform(std::string_view flag);
@@ -49,7 +52,7 @@ class Place {
   void Add(Use row);
   void Add(Click row);
   void Add(Refusal row);
-  virtual void Add(Note row);
+  void Add(Note row);
   void Add(Fragment row);
   void Add(Consequence row);
 
@@ -69,13 +72,13 @@ class Place {
   virtual bool DropFits(const Obj& item, const Obj& place) const = 0;
   // Opens this place if the item lies on the way into it.
   virtual bool OpenByDrop(const Obj& /*item*/) { return false; }
+  // Has the script run each time that this room or zone has closed.
+  virtual void OnLeft(Script /*script*/) {}
 
   void Subscribe(std::string_view event, Script script, std::string_view where) const;
   void AddClickHint(std::string_view flag, std::string_view object) const;
 
  private:
-  // Subscribes a row's three end states to its flag, and gives the live course of the row around its action.
-  Script Course(const Script& action, const Consequence& states, const Script& after) const;
   void SubscribeStates(const Consequence& states) const;
 
   Stage& stage_;

@@ -60,7 +60,7 @@ void PuzzleBase::Restart() {
 }
 
 void PuzzleBase::RunLocked(Script script, Callback on_end) const {
-  Run({Lock(), InOrder(std::move(script)), Unlock()}, std::move(on_end));
+  Run({Locked(std::move(script))}, std::move(on_end));
 }
 
 void PuzzleBase::Win() {

@@ -43,6 +43,7 @@ class Room : public Stage, public Place {
 
  private:
   bool DropFits(const Obj& item, const Obj& place) const override;
+  void OnLeft(Script script) override { Add(Hooks{.close = std::move(script)}); }
   void RunHooks(Script Hooks::*hook);
   void AddShifter(const std::string& flag, const std::string& sprite, const std::string& group, Callback take);
   void ApplyGameMode();

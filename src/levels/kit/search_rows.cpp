@@ -122,9 +122,7 @@ void Search::ApplyStep(const ExtraStep& row) {
   Run(row.state);
 }
 
-void Search::RunLocked(Script script, Callback on_end) const {
-  Run({Lock(), InOrder(std::move(script)), Unlock()}, std::move(on_end));
-}
+void Search::RunLocked(Script script, Callback on_end) const { Run({Locked(std::move(script))}, std::move(on_end)); }
 
 // Panel items.
 

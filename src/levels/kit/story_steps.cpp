@@ -10,6 +10,7 @@
 #include "levels/common/map_marks.h"
 #include "levels/common/progress.h"
 #include "levels/common/tutorial.h"
+#include "levels/kit/scene_steps.h"
 #include "shared/event_queue.h"
 #include "shared/interface/interface.h"
 #include "shared/navigation.h"
@@ -19,6 +20,7 @@ namespace {
 
 constexpr double AMBIENCE_CROSSFADE = 0.5;
 constexpr double SKIP_BUTTON_DELAY = 3;
+constexpr double NEXT_TICK = 0.001;
 
 // An instant step that keeps its own copy of a name.
 Step With(std::string_view name, std::function<void(const Module&, const std::string&)> act) {
@@ -43,6 +45,8 @@ Step SetWidgetsVisible(bool visible, bool fade) {
 }
 
 }  // namespace
+
+Step Locked(Script script) { return InOrder({Lock(), InOrder(std::move(script)), Unlock()}); }
 
 Step Lock() {
   return Instant([](const Module& m) { m.locks().Lock(true); });
@@ -138,6 +142,8 @@ Step CloseZone() {
   return Instant([](const Module& m) { m.navigation().CloseSubRoom(); });
 }
 
+Step BackInRoom(std::string_view timer) { return InOrder({LockFor(FADE), Wait(timer, NEXT_TICK)}); }
+
 Step OpenExit(std::string_view gate) {
   return With(gate, [](const Module& m, auto& name) {
     m.obj(name).SetLive(true);
@@ -188,6 +194,15 @@ Step Talk(Conversation conversation) {
     talk.on_end = std::move(done);
     m.conversations().DialogCharacterStart(std::move(talk));
   });
+}
+
+Step TalkLow(Conversation conversation, double text_y, bool lowers_button) {
+  const auto place_box = [](double strip, double text) {
+    return InOrder(
+        {Set("spr_int_dialog_character_bot", Prop::PosY, strip), Set("txt_int_dialog_character", Prop::PosY, text)});
+  };
+  const Step lower_button = lowers_button ? Set("obj_int_dialog_character_continue", Prop::PosY, 754) : InOrder({});
+  return InOrder({place_box(732, text_y), lower_button, Talk(std::move(conversation)), place_box(692, 697)});
 }
 
 }  // namespace kit

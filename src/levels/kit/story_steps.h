@@ -10,7 +10,8 @@
 // The steps that reach beyond the scene: sound, captions, the inventory, the way through the story.
 namespace kit {
 
-// Input. A row locks it for the length of its action; scripts need these two only elsewhere.
+// Input. A row locks it for the length of its action; scripts need these only elsewhere. Locks do not nest.
+Step Locked(Script script);
 Step Lock();
 Step Unlock();
 Step LockFor(double seconds);
@@ -55,6 +56,9 @@ Step Finish(std::string_view flag);
 // Getting about. An exit is a "grm_" gate, whose highlight pulses while it is open.
 Step GotoRoom(std::string_view room);
 Step CloseZone();
+// For a zone's `close` hook that leads on to a search, a puzzle or a film: waits, on a timer of the room and with input
+// held, until the zone is out of the way.
+Step BackInRoom(std::string_view timer);
 Step OpenExit(std::string_view gate);
 Step CloseExit(std::string_view gate);
 // The map's rooms are named without "rm_".
@@ -75,5 +79,7 @@ Step CutScene(Film film);
 
 // Is over when the conversation has been finished or skipped.
 Step Talk(Conversation conversation);
+// The same with the box lowered meanwhile, to leave the figures room. Its continue button stays down afterwards.
+Step TalkLow(Conversation conversation, double text_y = 737, bool lowers_button = true);
 
 }  // namespace kit

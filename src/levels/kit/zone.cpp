@@ -1,6 +1,5 @@
 #include "levels/kit/zone.h"
 
-#include "levels/common/notes.h"
 #include "levels/common/progress.h"
 #include "levels/kit/scene_steps.h"
 #include "shared/core.h"
@@ -31,17 +30,6 @@ Zone::Zone(Stage& room, ZoneSetup setup)
 void Zone::Open() const {
   stage().navigation().GotoSubRoom(name(),
                                    {.frame = setup_.frame, .to = setup_.opens_at, .close_button = setup_.close_button});
-}
-
-// The back key or a hint can close the zone with the note still open.
-void Zone::Add(Note row) {
-  Place::Add(row);
-  const Step fold = Call([this, row] {
-    if (!stage().notes().IsNoteOpen(stage().name())) return;
-    stage().notes().SetNoteClosed(stage().name());
-    stage().Run({Conceal(row.object + "_big"), Show(row.object)});
-  });
-  Add(Hooks{.close = {fold}});
 }
 
 void Zone::Add(Hooks hooks) {

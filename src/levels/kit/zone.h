@@ -37,7 +37,7 @@ class Zone final : public Place {
   Zone(Stage& room, ZoneSetup setup);
 
   using Place::Add;
-  void Add(Note row) override;
+
   // May be called several times, for instance by the room and by a puzzle in the zone; the scripts run in that order.
   void Add(Hooks hooks);
 
@@ -48,6 +48,7 @@ class Zone final : public Place {
   bool DropFits(const Obj& item, const Obj& place) const override;
   bool OpenByDrop(const Obj& item) override;
   bool OpenFromGate(const Obj& item) const;
+  void OnLeft(Script script) override { Add(Hooks{.close = std::move(script)}); }
   void WatchForFinish();
 
   ZoneSetup setup_;

@@ -3,6 +3,8 @@
 namespace level1 {
 
 // Hints and the rebuilding of a save go through the rows in this order, so they have to be a playable route.
+// A row's room is the one that the map marks: for an item's close-up the room where its last part is usually found, and
+// for the star room, which the map never shows as visited, the entrance hall.
 std::vector<ProgressRule> ProgressTable() {
   return {
       // The psychologist's study.

@@ -8,9 +8,8 @@ void Backyards::AddTree() {
   Zone& tree = AddZone(
       {.name = "zz_tree", .gate = "gzz_backyards_tree", .frame = FrameKind::None, .finished_by = {"use_hammer"}});
 
-  tree.Add(
-      Hooks{.close = {When({"use_hammer", Not("vid_backyards_climb")},
-                           {Lock(), Wait("tmr_backyards_climb", 0.0001), Unlock(), Perform("vid_backyards_climb")})}});
+  tree.Add(Hooks{.close = {When({"use_hammer", Not("vid_backyards_climb")},
+                                {BackInRoom("tmr_backyards_climb"), Perform("vid_backyards_climb")})}});
 
   tree.Add(Take{.flag = "get_globeelement",
                 .object = "spr_tree_globeelement",

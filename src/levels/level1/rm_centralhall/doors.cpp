@@ -29,7 +29,7 @@ void CentralHall::AddStudyDoor() {
           .after = {CloseZone()}});
 
   door.Add(Hooks{.close = {When({"use_studylockelement", Not("win_studies")},
-                                {LockFor(FADE), Wait("tmr_centralhall_gotomg", 0.0001), GotoRoom("mg_studies")})}});
+                                {BackInRoom("tmr_centralhall_gotomg"), GotoRoom("mg_studies")})}});
 
   Add(Consequence{.flag = "use_photowithscheme",
                   .in_room = {Show("spr_studydoor_photo", "spr_centralhall_studydoor_photo"),
@@ -46,8 +46,7 @@ void CentralHall::AddStudyDoor() {
            .needs = "win_studies",
            .timer = "tmr_centralhall_open_studydoor",
            .prepare = {Hide("spr_centralhall_studydoor_closed"), Show("anm_centralhall_studydoor_closed")},
-           .action = {Lock(), Sound("common/audio/level1/aud_open_door1"), Play("anm_centralhall_studydoor_closed"),
-                      Unlock()},
+           .action = {Locked({Sound("common/audio/level1/aud_open_door1"), Play("anm_centralhall_studydoor_closed")})},
            .in_room = {Delete("spr_centralhall_studydoor_closed", "gzz_centralhall_studydoor"),
                        Show("anm_centralhall_studydoor_closed"), Frame("anm_centralhall_studydoor_closed", 22222),
                        OpenExit("grm_centralhall_study")}});
@@ -59,10 +58,9 @@ void CentralHall::AddIronDoor() {
                         .frame = FrameKind::None,
                         .close_button = Vec2{200, -150}});
 
-  door.Add(Hooks{
-      .open = {Call([this] { Knock(); })},
-      .close = {When({"use_keycard", Not("vid_centralhall_monster")},
-                     {LockFor(FADE), Wait("tmr_centralhall_monster", 0.001), Perform("vid_centralhall_monster")})}});
+  door.Add(Hooks{.open = {Call([this] { Knock(); })},
+                 .close = {When({"use_keycard", Not("vid_centralhall_monster")},
+                                {BackInRoom("tmr_centralhall_monster"), Perform("vid_centralhall_monster")})}});
 
   door.Add(Take{.flag = "get_capricornsymbol",
                 .object = "spr_irondoor_capricornsymbol",
@@ -83,14 +81,14 @@ void CentralHall::AddIronDoor() {
                .after = {CloseZone()}});
 }
 
-// Someone pounds on the iron door every few seconds, until it is unlocked.
+// Someone pounds on the iron door every few seconds, until it is unlocked or the player leaves the hall.
 void CentralHall::Knock() {
   platform::Random& random = platform().random();
   const Script knock = {
       FadeIn("anm_irondoor_knocking2"),   Sound(Join("common/audio/level1/aud_kicking_metal_door_", random.Int(1, 6))),
       Play("anm_irondoor_knocking2"),     FadeOut("anm_irondoor_knocking2"),
       Frame("anm_irondoor_knocking2", 0), Call([this] { Knock(); })};
-  Run({Wait("tmr_irondoor_knocking", random.Int(5, 10)), When(Not("use_keycard"), knock)});
+  Run({Wait("tmr_irondoor_knocking", random.Int(5, 10)), When({Not("use_keycard"), IsShown()}, knock)});
 }
 
 }  // namespace level1

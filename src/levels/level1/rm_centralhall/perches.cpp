@@ -2,7 +2,6 @@
 #include "levels/level1/parrot.h"
 #include "levels/level1/rm_centralhall/central_hall.h"
 #include "platform/random.h"
-#include "shared/room_switcher.h"
 
 namespace level1 {
 
@@ -43,10 +42,9 @@ void CentralHall::AddParrot() {
 }
 
 Step CentralHall::fly_parrot() {
-  const Condition still_here = [this] { return room().shown() == name(); };
   return InOrder({Sound("common/audio/level1/aud_parrot_flies"), Show("anm_centralhall_parrot_1_fly"),
                   Play("anm_centralhall_parrot_1_fly"), Hide("anm_centralhall_parrot_1_fly"),
-                  Show("anm_centralhall_parrot_1_sit"), When(still_here, {Chatter()}),
+                  Show("anm_centralhall_parrot_1_sit"), When(IsShown(), {Chatter()}),
                   Call([this] { progress().Entry("opn_centralhall").Store(Visit{.parrot = true}); })});
 }
 

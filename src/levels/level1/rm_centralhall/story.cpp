@@ -4,19 +4,6 @@ namespace level1 {
 
 using namespace kit;
 
-namespace {
-
-// A conversation with the box lowered, to leave the figures room.
-Step TalkLow(Conversation conversation, double text_y) {
-  const auto place_box = [](double strip, double text) {
-    return InOrder(
-        {Set("spr_int_dialog_character_bot", Prop::PosY, strip), Set("txt_int_dialog_character", Prop::PosY, text)});
-  };
-  return InOrder({place_box(732, text_y), Talk(std::move(conversation)), place_box(692, 697)});
-}
-
-}  // namespace
-
 // The ghost is a sheet over a quadrocopter. Ann and an old watchman have been flying it to keep the order away.
 void CentralHall::AddGhost() {
   const Step hum = LoopSound("common/audio/level1/aud_quadrocopter_env");
@@ -69,7 +56,7 @@ void CentralHall::AddSecret() {
            .needs = "vid_centralhall_fake",
            .timer = "tmr_centralhall_girlandpensioner",
            .action = {Delete("obj_centralhall_dlg_girlandpensioner"),
-                      TalkLow({.name = "girlandpensioner", .SwitchFrase = girl_speaks}, 727)},
+                      TalkLow({.name = "girlandpensioner", .SwitchFrase = girl_speaks}, 727, /*lowers_button=*/false)},
            .in_room = {Delete("obj_centralhall_dlg_girlandpensioner")},
            .after = {Perform("vid_centralhall_secret")}});
 
@@ -118,8 +105,7 @@ void CentralHall::AddMonster() {
       .hint_at = "obj_centralhall_dlg_pensioner",
       .needs = "vid_centralhall_monster",
       .timer = "tmr_centralhall_pensioner",
-      .action = {Set("obj_int_dialog_character_continue", Prop::PosY, 754),
-                 TalkLow({.name = "pensioner", .SwitchFrase = offer_lamp}, 737), Show("spr_centralhall_lamp")},
+      .action = {TalkLow({.name = "pensioner", .SwitchFrase = offer_lamp}), Show("spr_centralhall_lamp")},
       .in_bar = {AddItem("inv_ultravioletresource", "spr_centralhall_lamp"), NoDrag("inv_ultravioletresource")},
       .in_room = {OpenExit("grm_centralhall_backyards"), Show("spr_centralhall_exit")},
       .after = {Caption("bbt_dlg_centralhall_pensioner"), KeyTaskDone("release_captured"), KeyTaskAdd("save_ann")}});

@@ -58,7 +58,7 @@ void EntranceHall::AddStory() {
                             Meanwhile({KeyTaskAdd("find_ann")}),
                             Meanwhile({Play("anm_entrancehall_cat")}),
                             Wait("tmr_entrancehall_cat", 5),
-                            Sound("common/audio/level1/aud_cat_leaves")};
+                            When(IsShown(), {Sound("common/audio/level1/aud_cat_leaves")})};
   const Step come_back =
       When({"vid_psychologistsstudy_morph_2", Not(task_handed_over)}, hand_over, {Delete("anm_entrancehall_cat")});
   Add(Hooks{.pre_open = {When("vid_entrancehall_mysteriousghost", {When("vid_psychologistsstudy_morph_1", {come_back},

@@ -73,8 +73,8 @@ void EntranceHall::AddHallDoor() {
                            When(both, {Show("spr_halldoor_close_mmg")})},
                .after = {When(both, {CloseZone()})}});
 
-  door.Add(Hooks{.close = {When({both, Not("win_doors")},
-                                {LockFor(FADE), Wait("tmr_entrancehall_gotomg", 0.0001), GotoRoom("mg_doors")})}});
+  door.Add(
+      Hooks{.close = {When({both, Not("win_doors")}, {BackInRoom("tmr_entrancehall_gotomg"), GotoRoom("mg_doors")})}});
 
   Add(Challenge{.flag = "win_doors",
                 .location = "mg_doors",

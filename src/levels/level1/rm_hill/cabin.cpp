@@ -79,17 +79,21 @@ void Hill::AddCabin() {
 void Hill::AddCabinNote(Zone& cabin) {
   const auto note_open = [this](bool open) { return Call([=, this] { cabin_note_open_ = open; }); };
 
-  cabin.Add(Refusal{{"spr_cabin_note"},
-                    {Caption("bbt_cabin_note_1"), Position("obj_cabin_disk_hint", DISK_HINT_ON_NOTE),
-                     PutAway("spr_cabin_note"), Sound("common/audio/aud_paper_open"), Enable("spr_cabin_note_clk"),
-                     Grow("spr_cabin_note_clk", NOTE_LYING, NOTE_HELD), note_open(true)}});
-  cabin.Add(Refusal{{"spr_cabin_note_clk"},
-                    {Caption("bbt_cabin_note"), PutAway("spr_cabin_note_clk"), Sound("common/audio/aud_paper_open"),
-                     Enable("spr_cabin_note_big"), FadeIn("spr_cabin_note_big"), Disable("spr_cabin_note_clk")}});
-  cabin.Add(Refusal{
-      {"spr_cabin_note_big"},
-      {Position("obj_cabin_disk_hint", DISK_HINT), PutAway("spr_cabin_note_big"), Sound("common/audio/aud_paper_close"),
-       Grow("spr_cabin_note", NOTE_HELD, NOTE_LYING), Disable("spr_cabin_note_big"), note_open(false)}});
+  const Script pick_up = {Caption("bbt_cabin_note_1"),
+                          Position("obj_cabin_disk_hint", DISK_HINT_ON_NOTE),
+                          Sound("common/audio/aud_paper_open"),
+                          Enable("spr_cabin_note_clk"),
+                          Together({PutAway("spr_cabin_note"), Grow("spr_cabin_note_clk", NOTE_LYING, NOTE_HELD)}),
+                          note_open(true)};
+  const Script turn_over = {
+      Caption("bbt_cabin_note"), Sound("common/audio/aud_paper_open"), Enable("spr_cabin_note_big"),
+      Together({PutAway("spr_cabin_note_clk"), FadeIn("spr_cabin_note_big")}), Disable("spr_cabin_note_clk")};
+  const Script put_down = {Position("obj_cabin_disk_hint", DISK_HINT), Sound("common/audio/aud_paper_close"),
+                           Together({PutAway("spr_cabin_note_big"), Grow("spr_cabin_note", NOTE_HELD, NOTE_LYING)}),
+                           Disable("spr_cabin_note_big"), note_open(false)};
+  cabin.BindPress("spr_cabin_note", {Locked(pick_up)});
+  cabin.BindPress("spr_cabin_note_clk", {Locked(turn_over)});
+  cabin.BindPress("spr_cabin_note_big", {Locked(put_down)});
   cabin.BindHover("spr_cabin_note", platform::Cursor::Loupe);
   cabin.BindHover("spr_cabin_note_clk", platform::Cursor::Loupe);
 

@@ -7,6 +7,8 @@ using namespace kit;
 namespace {
 
 constexpr double BLINK_PERIOD = 5;
+constexpr Vec2 CAP_1_ASIDE{146, -66};
+constexpr Vec2 CAP_2_ASIDE{-138, -113};
 
 Script ShakeGates(std::string_view caption) {
   return {Caption(caption), Sound("common/audio/level1/aud_xx_gates"),
@@ -17,7 +19,7 @@ Script ShakeGates(std::string_view caption) {
 Step SlideCaps() {
   return InOrder(
       {Sound("common/audio/level1/aud_slide_metal_smal"),
-       Together({Move("spr_gates_cap_1", {75, -80}, {146, -66}), Move("spr_gates_cap_2", {-75, -107}, {-138, -113})})});
+       Together({Move("spr_gates_cap_1", {75, -80}, CAP_1_ASIDE), Move("spr_gates_cap_2", {-75, -107}, CAP_2_ASIDE)})});
 }
 
 }  // namespace
@@ -27,7 +29,7 @@ void Hill::AddGates() {
 
   gates.Add(Hooks{.open = {When(Not("use_elf_1_1"), {Call([this] { Blink(); })})},
                   .close = {When({"use_screwdriver", Not("win_entrance")},
-                                 {Wait("tmr_hill_gotomg", 0.002), GotoRoom("mg_entrance")})}});
+                                 {BackInRoom("tmr_hill_gotomg"), GotoRoom("mg_entrance")})}});
 
   gates.Add(Use{.flag = "use_elf_1_1",
                 .item = "inv_elf_1_1",
@@ -49,8 +51,8 @@ void Hill::AddGates() {
   const Condition both_signs = {"use_gatessign_1_1", "use_gatesign_1_2"};
   const Step caps_open_in_room = When(both_signs, {Delete("spr_hill_gate_cap2"), Show("spr_hill_gate_cap3")});
   const Step caps_open_in_zone =
-      When(both_signs, {InputOn("obj_gates_use_screwdriver"), Position("spr_gates_cap_1", {146, -66}),
-                        Position("spr_gates_cap_2", {-138, -113}), Set("spr_gates_cap_2", Prop::PosZ, 0)});
+      When(both_signs, {InputOn("obj_gates_use_screwdriver"), Position("spr_gates_cap_1", CAP_1_ASIDE),
+                        Position("spr_gates_cap_2", CAP_2_ASIDE), Set("spr_gates_cap_2", Prop::PosZ, 0)});
 
   gates.Add(
       Use{.flag = "use_gatessign_1_1",

@@ -9,23 +9,16 @@ namespace {
 
 constexpr int INTERLUDE_PHRASE = 2;
 
-Step PlaceTalkBox(double strip_y, double text_y) {
-  return InOrder(
-      {Set("spr_int_dialog_character_bot", Prop::PosY, strip_y), Set("txt_int_dialog_character", Prop::PosY, text_y)});
-}
-
 }  // namespace
 
 Step PsychologistsStudy::TalkWithDoctor(const std::string& name, Script interlude) {
   const auto after_phrase = [this, interlude = std::move(interlude)](int phrase) {
     if (phrase == INTERLUDE_PHRASE) conversations().InterceptContinue([this, interlude] { Run(interlude); });
   };
-  return InOrder({PlaceTalkBox(732, 737), Set("obj_int_dialog_character_continue", Prop::PosY, 754),
-                  Talk({.name = name,
-                        .SwitchFrase = after_phrase,
-                        .fade_out = true,
-                        .dialog_character_loc = Join("dlg_psychologistsstudy_", name, "_loc")}),
-                  PlaceTalkBox(692, 697)});
+  return TalkLow({.name = name,
+                  .SwitchFrase = after_phrase,
+                  .fade_out = true,
+                  .dialog_character_loc = Join("dlg_psychologistsstudy_", name, "_loc")});
 }
 
 // The panel frees input when it has appeared. The animation that starts with it is longer, and must not be skipped.

@@ -1,7 +1,6 @@
 #include "levels/level1/rm_starroom_solar/star_room.h"
 
 #include "levels/common/items.h"
-#include "levels/common/notes.h"
 #include "levels/level1/counters.h"
 #include "shared/core.h"
 
@@ -16,8 +15,6 @@ StarRoomCloseUp::StarRoomCloseUp(Level& level)
 
 void StarRoomCloseUp::Build() {
   Add(Note{.object = "spr_starroom_solar_note", .caption = "bbt_starroom_note"});
-  Add(Hooks{.pre_open = {Show("spr_starroom_solar_note")},
-            .close = {Call([this] { notes().SetNoteClosed(name()); }), Conceal("spr_starroom_solar_note_big")}});
 
   Add(Take{.flag = "get_monogram",
            .object = "spr_starroom_solar_monogram",
@@ -38,7 +35,7 @@ void StarRoomCloseUp::Build() {
   Add(Beat{.flag = "after_win_starroom",
            .needs = "win_starroom",
            .timer = "tmr_starroom_opndoor",
-           .action = {Lock(), Sound("common/audio/level1/aud_open_stash"), Play("anm_starroom_opndoor"), Unlock()},
+           .action = {Locked({Sound("common/audio/level1/aud_open_stash"), Play("anm_starroom_opndoor")})},
            .in_room = {Delete("anm_starroom_opndoor"), Show("spr_starroom_solar_open_door"),
                        Reveal("spr_starroom_solar_sunsymbol")}});
 

@@ -34,7 +34,7 @@ void Study::AddDesk() {
 
   desk.Add(Note{.object = "spr_astronomersdesk_note", .caption = "bbt_astronomersdesk_note"});
   desk.Add(Hooks{.close = {When({"use_spiralsymbol", Not("win_narrative")},
-                                {Wait("tmr_study_gotoho", 0.0001), GotoRoom("ho_narrative")})}});
+                                {BackInRoom("tmr_study_gotoho"), GotoRoom("ho_narrative")})}});
 
   const Condition both_portraits = {"use_portrait_1_1", "use_portrait_1_2"};
   const Step box_out_in_room = When(both_portraits, {Show("obj_study_astronomersdesk_box")});

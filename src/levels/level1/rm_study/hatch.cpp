@@ -25,7 +25,7 @@ void Study::AddHatch() {
 
   const Condition both_symbols = {"use_meteorsymbol", "use_cometsymbol"};
   hatch.Add(Hooks{
-      .close = {When({both_symbols, Not("win_mystery")}, {Wait("tmr_study_gotoho", 0.0001), GotoRoom("ho_mystery")})}});
+      .close = {When({both_symbols, Not("win_mystery")}, {BackInRoom("tmr_study_gotoho"), GotoRoom("ho_mystery")})}});
 
   hatch.Add(
       Click{.flag = "clk_carpet",

@@ -26,12 +26,15 @@ void Study::StartCrow() {
   crow_ = true;
   const int away = platform().random().Int(4, 5);
   const int sitting = platform().random().Int(14, 18);
+  const auto caw = [this](const char* sound) { return When(IsShown(), {Sound(sound)}); };
+  const Step arrive = InOrder({caw("common/audio/level1/aud_crow_comes"), Play("anm_study_crow_1"),
+                               Hide("anm_study_crow_1"), Show("anm_study_crow_2"),
+                               caw("common/audio/level1/aud_crow_sounds"), Meanwhile({Play("anm_study_crow_2")})});
+  const Step leave = InOrder({Hide("anm_study_crow_2"), Show("anm_study_crow_3"),
+                              caw("common/audio/level1/aud_crow_leaves"), Play("anm_study_crow_3")});
   Run({Show("anm_study_crow_1"), Frame("anm_study_crow_1", 0), Hide("anm_study_crow_3"), Frame("anm_study_crow_3", 0),
-       Wait("tmr_study_crow", away), Sound("common/audio/level1/aud_crow_comes"), Play("anm_study_crow_1"),
-       Hide("anm_study_crow_1"), Show("anm_study_crow_2"), Sound("common/audio/level1/aud_crow_sounds"),
-       Meanwhile({Play("anm_study_crow_2")}), Wait("tmr_study_crow", sitting), Call([this] { crow_ = false; }),
-       Hide("anm_study_crow_2"), Show("anm_study_crow_3"), Sound("common/audio/level1/aud_crow_leaves"),
-       Play("anm_study_crow_3"), Call([this] { StartCrow(); })});
+       Wait("tmr_study_crow", away), arrive, Wait("tmr_study_crow", sitting), Call([this] { crow_ = false; }), leave,
+       When(IsShown(), {Call([this] { StartCrow(); })})});
 }
 
 }  // namespace level1
