@@ -1,5 +1,6 @@
 #include "levels/kit/zone.h"
 
+#include "levels/common/notes.h"
 #include "levels/common/progress.h"
 #include "levels/kit/scene_steps.h"
 #include "shared/core.h"
