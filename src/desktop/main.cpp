@@ -49,6 +49,8 @@ int main(int argc, char** argv) {
   command.add_option("--seed", options.seed, "Make the game's chance repeatable");
   command.add_option("--platform", device, "Behave as on this platform")
       ->check(CLI::IsMember(std::vector<std::string>(devices.begin(), devices.end())));
+  if (options.info.cheats)
+    command.add_flag("--editor", options.info.editor, "Write the trace, and offer the review mode");
   CLI11_PARSE(command, argc, argv);
   options.info.device = *platform::EnumFromName<platform::Device>(device);
 

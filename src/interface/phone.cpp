@@ -1,5 +1,6 @@
 #include "interface/phone.h"
 
+#include "interface/phone_button.h"
 #include "levels/common/audio.h"
 #include "levels/common/locks.h"
 #include "levels/common/modes.h"
@@ -23,6 +24,8 @@ void Phone::Init() {
 
 void Phone::Show() {
   const Obj panel = obj("obj_int_phone").SetVisible(true);
+  ui().WidgetSetInput(InterfaceWidget::Btn_Phone, false);
+  ui().WidgetSetVisible(InterfaceWidget::Btn_Phone, false);
   ui().Lock(true, FADE_TIME);
   panel.SetAlp(0).FadeTo(
       1, FADE_TIME, [panel] { panel.SetInput(true); }, Ease::InOut);
@@ -34,6 +37,7 @@ void Phone::Hide(Callback func_after) {
   const auto hand_back = [this, func_after = std::move(func_after)] {
     obj(room().shown()).SetInput(true);
     obj("obj_int_phone").SetInput(false).SetVisible(false);
+    if (auto* button = ui().Find<PhoneButton>()) button->ShowIdle();
     locks().InterfaceSetVisible(true);
     if (func_after) func_after();
   };

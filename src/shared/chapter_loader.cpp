@@ -35,6 +35,7 @@ void ChapterLoader::LevelLoad(ChapterTables tables, const std::optional<std::str
   platform().cursors().Set(platform::Cursor::Default);
   room().SetAutosave(true);
   navigation().GotoStartRoom(tables_.start_room);
+  core().CheaterReset();
 }
 
 std::vector<std::string> ChapterLoader::LoadLocations(std::string_view level_name,

@@ -96,6 +96,7 @@ bool Core::ApplyObj(const Obj& item, const Obj& target, DropScope scope) const {
 
 void Core::ProjectSet() {
   project_ = Project{platform().strings().Get("window_title_ce"), platform().config().project_version};
+  CheaterReset();
   if (menu().is_fromgame()) return;
 
   const std::string rule(92, '*');
@@ -103,6 +104,10 @@ void Core::ProjectSet() {
   platform().log().Write(rule);
   platform().log().Write(Join("Project < ", project_->name, " > version: ", project_->version, " ( ", type, ")."));
   platform().log().Write(rule);
+}
+
+void Core::CheaterReset() {
+  if (platform().info().cheats) ui().WidgetAdd(InterfaceWidget::Cheater);
 }
 
 GameMode Core::GetGameMode() const { return state().gamemode; }

@@ -45,7 +45,10 @@ void CoreMessages::ListenToWidgets() {
   });
   Listen<Event_ButtonMap_Click>([this](const auto&) { map_marks().ButtonMap_Click(); });
   Listen<Event_ButtonMenu_Click>([this](const auto&) { OnMenuButton(); });
-  Listen<Event_FrameSubroom_Click>([this](const auto&) { navigation().CloseSubRoom(); });
+  Listen<Event_FrameSubroom_Click>([this](const auto&) {
+    navigation().CloseSubRoom();
+    ui().CheaterUpdateSubroom("");
+  });
   Listen<Event_Tutorial_Click>([this](const auto& click) { tutorial().Tutorial_Click(click.button_id); });
   Listen<Event_DialogHo_Show>([this](const auto&) { searches().DialogHo_Show(); });
   Listen<Event_DialogHo_Hide>([this](const auto&) { searches().DialogHo_Hide(); });

@@ -11,6 +11,7 @@
 #include "platform/messages.h"
 #include "platform/pointer_input.h"
 #include "shared/event_queue.h"
+#include "shared/interface/interface.h"
 #include "shared/level.h"
 #include "shared/menu_level.h"
 #include "shared/room_switcher.h"
@@ -46,6 +47,7 @@ void Navigation::StartNextTrip() {
 }
 
 void Navigation::PrepareRoom(const std::string& room_name) {
+  ui().CheaterUpdateRoom(room_name);
   exit_lights().GrmLightOn(room_name);
   port().VideoResizeInRoom(room_name);
   platform().bus().Send(platform::ResetLevelZoom{});
@@ -76,6 +78,7 @@ void Navigation::GotoSubRoom(std::string_view zone_name, ZoneOptions options) {
   pinch_zoom().Scale(false);
   port().HideHeldPopUp();
   hint_markers().DeleteHintFx();
+  ui().CheaterUpdateSubroom(zone);
   subroom().Open(zone, options);
 }
 

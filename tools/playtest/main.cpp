@@ -47,6 +47,7 @@ int main(int argc, char** argv) {
   cli.add_option("--width", options.width, "Width of the screen, which is 768 high")
       ->check(CLI::Range(platform::FIELD_WIDTH, platform::WIDEST_FIELD));
   cli.add_flag("--cheats", options.info.cheats, "Run as a cheat build");
+  cli.add_flag("--editor", options.info.editor, "With --cheats: write the trace, and offer the review mode");
   cli.add_option("--data-dir", options.data_dir, "Folder for saves and settings, instead of a temporary one");
   cli.add_flag("--relaunch", relaunch, "After every action, compare the game with one started from its save");
   cli.add_flag("--trace", trace, "Print the moves of follow-hints, roam and mash as lines of script");

@@ -16,6 +16,14 @@ namespace {
 
 void SetMode(Level& level, bool on) {
   level.mask().record().gamemode_mask = on;
+  ShowMaskMode(level, on);
+  level.audio().PlaySfx(on ? "common/audio/aud_mask_fix" : "common/audio/aud_mask_mode_off");
+  level.mask().MaskWarmClothActivateAll();
+}
+
+}  // namespace
+
+void ShowMaskMode(Level& level, bool on) {
   level.obj("spr_int_button_thermometer")
       .SetActive(on)
       .OnPress([&level, on] { on ? SwitchMaskOff(level) : SwitchMaskOn(level); })
@@ -27,25 +35,20 @@ void SetMode(Level& level, bool on) {
   level.obj("spr_int_mask_light").SetShown(on);
   level.obj("txt_int_mask_on").SetAlp(on ? 1 : 0);
   level.obj("txt_int_mask_off").SetAlp(on ? 0 : 1);
-  level.audio().PlaySfx(on ? "common/audio/aud_mask_fix" : "common/audio/aud_mask_mode_off");
-  level.mask().MaskWarmClothActivateAll();
 }
 
-// At the coldest step these take the presses that are meant for the rooms and the inventory.
-void SetFrozen(Level& level, bool frozen) {
+void SetMaskFrozen(Level& level, bool frozen) {
   level.obj("anm_int_mask_back").SetAlp(frozen ? 1 : 0);
   level.obj("spr_int_mask_light").SetAlp(frozen ? 1 : 0);
   level.obj("obj_int_inventory_bbt").SetInput(frozen);
   for (const std::string& place : level.mask().list_mask_loc) level.obj(place).SetInput(frozen);
 }
 
-}  // namespace
-
 void SwitchMaskOff(Level& level) {
   MaskRecord& record = level.mask().record();
   record.clk_switch = true;
   record.mask_off = true;
-  SetFrozen(level, false);
+  SetMaskFrozen(level, false);
   SetMode(level, false);
 }
 
@@ -53,7 +56,7 @@ void SwitchMaskOn(Level& level) {
   const int step = level.mask().record().index;
   level.obj("spr_int_button_thermometer").SetColor({});
   for (int line = 1; line <= step; ++line) level.obj(Join("spr_int_button_thermometer_line_", line)).SetAlp(1);
-  SetFrozen(level, step <= Mask::COLDEST_STEP);
+  SetMaskFrozen(level, step <= Mask::COLDEST_STEP);
   SetMode(level, true);
   if (step == Mask::COLDEST_STEP) {
     level.dialogs().ShowNotice("mask_critic");

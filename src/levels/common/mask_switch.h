@@ -8,4 +8,9 @@ namespace common_impl {
 void SwitchMaskOff(Level& level);
 void SwitchMaskOn(Level& level);
 
+// Labels the button for that mode, and lets its next press switch to the other.
+void ShowMaskMode(Level& level, bool on);
+// Frost covers the screen, and blockers take the presses that are meant for the rooms and the inventory.
+void SetMaskFrozen(Level& level, bool frozen);
+
 }  // namespace common_impl

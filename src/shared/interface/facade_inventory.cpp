@@ -1,3 +1,4 @@
+#include "shared/core.h"
 #include "shared/interface/button_lock.h"
 #include "shared/interface/complex_inv.h"
 #include "shared/interface/interface.h"
@@ -6,6 +7,7 @@
 
 void Interface::InventoryItemAdd(std::string_view item, std::string_view game_object, Callback on_arrival,
                                  Kind picture_kind) {
+  if (core().stepper().is_progress_executing_now()) obj(game_object).Delete();
   if (auto* bar = Find<Inventory>()) {
     bar->AddObject(std::string(item), obj(game_object), std::move(on_arrival), picture_kind);
   }

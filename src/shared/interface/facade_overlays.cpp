@@ -1,6 +1,8 @@
 #include "interface/dialog_hint.h"
+#include "interface/freezing_gauge.h"
 #include "interface/journal.h"
 #include "interface/puzzle_help.h"
+#include "levels/common/mask.h"
 #include "shared/interface/interface.h"
 #include "shared/interface/map_shell.h"
 #include "shared/interface/panel_notification.h"
@@ -92,4 +94,12 @@ void Interface::PuzzleHelpReload(double share) {
 double Interface::PuzzleHelpGetTime() const {
   const auto* panel = Find<PuzzleHelp>();
   return panel ? panel->GetTime() : 0;
+}
+
+void Interface::MaskMinus(std::string_view item, int steps) {
+  auto* gauge = Find<FreezingGauge>();
+  if (!gauge || mask().IsMaskDown(item)) return;
+  mask().AddMaskDown(item);
+  gauge->AnimMinus(steps);
+  mask().MaskWarmClothActivateAll();
 }

@@ -43,6 +43,17 @@
 #include "shared/interface/dialog_video.h"
 #include "shared/interface/text_box.h"
 
+// Spare widgets and cheat panels.
+#include "interface/device_button.h"
+#include "interface/freezing_gauge.h"
+#include "interface/loupe_overlay.h"
+#include "interface/panorama_slider.h"
+#include "interface/phone_button.h"
+#include "interface/timer_gauge.h"
+#include "interface/visor_button.h"
+#include "levels/common/cheater_ios/cheater_ios.h"
+#include "shared/cheater/cheater.h"
+
 // Each row names the widget's class and its root object. Twins share a class and pass it what tells them apart.
 std::unique_ptr<Widget> MakeWidget(Level& level, InterfaceWidget id) {
   using std::make_unique;
@@ -99,7 +110,17 @@ std::unique_ptr<Widget> MakeWidget(Level& level, InterfaceWidget id) {
     case InterfaceWidget::Collectibles2: return make_unique<SlideInNotice>(level, "int_button_collectibles2", PHOTO_FRAGMENT_NOTICE);
     case InterfaceWidget::Morph: return make_unique<MorphNotice>(level, "int_button_morph");
 
-    default: return nullptr;
+    // Spare widgets and cheat panels.
+    case InterfaceWidget::Slider: return make_unique<PanoramaSlider>(level, "int_slider");
+    case InterfaceWidget::Btn_Phone: return make_unique<PhoneButton>(level, "int_button_phone");
+    case InterfaceWidget::Button_Timer: return make_unique<TimerGauge>(level, "int_button_timer");
+    case InterfaceWidget::Btn_Visor: return make_unique<VisorButton>(level, "int_button_visor");
+    case InterfaceWidget::Mask: return make_unique<FreezingGauge>(level, "int_mask");
+    case InterfaceWidget::Loupe: return make_unique<LoupeOverlay>(level, "int_loupe");
+    case InterfaceWidget::Apparat: return make_unique<DeviceButton>(level, "int_button_apparat");
+    case InterfaceWidget::Cheater: return make_unique<Cheater>(level, "int_cheater");
+    case InterfaceWidget::CheaterIos: return make_unique<CheaterIos>(level, "cheater_ios");
   }
   // clang-format on
+  return nullptr;
 }
