@@ -21,7 +21,8 @@ Step set_posterpart_icon() {
       When("get_posterpart_3_2", {Show("inv_posterpart_2")}),
       When("get_posterpart_3_3", {Show("inv_posterpart_3")}),
       When("get_posterpart_3_4", {Show("inv_posterpart_4")}),
-      CountPieces("txt_posterpart_1", {"get_posterpart_3_1", "get_posterpart_3_2", "get_posterpart_3_3", "get_posterpart_3_4"}),
+      CountPieces("txt_posterpart_1",
+                  {"get_posterpart_3_1", "get_posterpart_3_2", "get_posterpart_3_3", "get_posterpart_3_4"}),
   });
 }
 

@@ -10,8 +10,7 @@ class Inventory final : public kit::CompoundItems {
   explicit Inventory(Level& level) : CompoundItems(level, "level3_inv") {}
 
  private:
-  void Build() override {
-  }
+  void Build() override {}
 };
 
 }  // namespace level3

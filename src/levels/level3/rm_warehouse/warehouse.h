@@ -4,7 +4,8 @@
 
 namespace level3 {
 
-// A store off the yard: a safe, a locker and a shutter, each opened by a sign from the samples storage or the catalogue.
+// A store off the yard: a safe, a locker and a shutter, each opened by a sign from the samples storage or the
+// catalogue.
 class Warehouse final : public kit::Room {
  public:
   explicit Warehouse(Level& level);
