@@ -58,7 +58,7 @@ void TaskPanel::EndCompleteTask(const std::string& task_id, const Obj& object) {
   if (const int line = LineOf(task_id)) {
     HoTask& task = tasks_[line - 1];
     task.completed = task.collected == task.count;
-    look_.SetTask(line, task);
+    if (presence_.wanted()) look_.SetTask(line, task);  // the player may have left the search meanwhile
   }
   if (Location* search = room().shown_location()) search->SetTasks();
   // Of overlapping finds only the last announces the end.
