@@ -81,6 +81,18 @@ TEST_F(CheatPanelTest, PagesItsListAndTakesOneFlagBack) {
   EXPECT_FALSE(CanReach("spr_cheater_but"));
 }
 
+TEST_F(CheatPanelTest, ASearchThatIsTakenBackIsNeitherStartedNorOpened) {
+  Jump("fixture", "clk_x8", [](ProfileState& state) { state.current_slot().flags["opn_x7"].done = true; });
+  level().progress().SetEventStart("win_x7");
+  Key("alt+f1");
+  Click("spr_cheater_progress_back");
+  Click("spr_cheater_progress_check_back");
+  Click("spr_cheater_progress_7");
+  Settle();
+  EXPECT_FALSE(Done("win_x7") || Done("opn_x7") || level().progress().IsEventStart("win_x7"));
+  EXPECT_TRUE(Done("clk_x6"));
+}
+
 TEST_F(CheatPanelTest, FollowsThePlayerAndJumpsToARoom) {
   Jump("fixture");
   Key("alt+f1");
