@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "platform/audio_mixer.h"
+#include "playtest/auto/survey.h"
 #include "shared/interface/interface.h"
 #include "shared/navigation.h"
 #include "shared/room_switcher.h"
@@ -18,12 +19,6 @@ std::string Text(double number) {
   std::ostringstream text;
   text << number;
   return text.str();
-}
-
-std::string Listed(const std::vector<std::string>& items) {
-  std::string text;
-  for (const std::string& item : items) text += (text.empty() ? "" : " ") + item;
-  return text;
 }
 
 std::string Text(const Value& value) {
