@@ -15,6 +15,8 @@ Step set_spiralpiece_text() {
   });
 }
 
+Step set_book_text() { return CountPieces("txt_book", {"get_book_2_1", "get_book_2_2"}); }
+
 Step set_key_text() { return CountPieces("txt_key_2_1", {"get_key_2_1", "get_key_2_2"}); }
 
 }  // namespace level2

@@ -2,6 +2,7 @@
 
 #include "levels/kit/chapter_start.h"
 #include "levels/level2/level2_inv/inventory.h"
+#include "levels/level2/rm_parking/parking.h"
 #include "levels/level2/rm_psychologiststudy_2/study.h"
 #include "levels/menu/menu.h"
 
@@ -13,7 +14,7 @@ void Start(Level& level, const std::optional<std::string>& parameter) {
       Make<Study>,
       // mg_bomb, the start room
       // ho_vase
-      // rm_parking
+      Make<Parking>,
       // ho_drawer
       // rm_outskirtshouse
       // rm_hallway

@@ -52,7 +52,7 @@ std::vector<ProgressRule> ProgressTable() {
       {"get_collect_morph_item_2_2"},
       {"get_hook_2", "rm_parking", {"vid_parking_departure"}},
       {"use_hook_2", "rm_parking", {"get_hook_2"}},
-      {"get_hypnosissymbol", "rm_parking", {"use_hook_2"}},
+      {"get_hypnosissymbol", "rm_parking", {"vid_parking_departure"}},
       {"get_spiralpiece_2_2", "rm_parking", {"use_hook_2"}},
       {"use_elf_2_2", "rm_parking", {"vid_parking_departure", "get_elf_2"}},
       {"get_scraper_2", "rm_parking", {"use_elf_2_2"}},

@@ -1,4 +1,6 @@
 // Which solver wins each search and puzzle of chapter 2.
+#include "levels/level2/sequence_lock.h"
+#include "playtest/solvers/level2_zones.h"
 #include "playtest/solvers/solver.h"
 
 namespace playtest {
@@ -11,8 +13,11 @@ SolverTable Level2Solvers() {
   // Minigames.
 
   // Puzzles and small searches in zones.
+  solvers["digitals"] = SequenceSolver<level2::SafeCode>("spr_digitals_mmg_butto_", "_press");
+  solvers["navigate"] = SolveNavigator;
 
   // Puzzles and small searches in close-ups.
+  solvers["keyscase"] = SolveKeysCase;
 
   return solvers;
 }

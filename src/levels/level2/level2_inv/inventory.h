@@ -10,7 +10,21 @@ class Inventory final : public kit::CompoundItems {
   explicit Inventory(Level& level) : CompoundItems(level, "level2_inv") {}
 
  private:
-  void Build() override {}
+  void Build() override {
+    AddSack();
+    AddCrystalBall();
+    AddHypnosisSymbol();
+    AddKeysCase();
+    AddGarageController();
+    AddFigurine();
+  }
+
+  void AddSack();
+  void AddCrystalBall();
+  void AddHypnosisSymbol();
+  void AddKeysCase();
+  void AddGarageController();
+  void AddFigurine();
 };
 
 }  // namespace level2

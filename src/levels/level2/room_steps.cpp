@@ -1,0 +1,19 @@
+#include "levels/level2/room_steps.h"
+#include "levels/kit/scene_steps.h"
+#include "levels/kit/story_steps.h"
+
+namespace level2 {
+
+using namespace kit;
+
+Step PlayInstead(std::string_view animation, std::string_view at_rest) {
+  return InOrder({Hide(at_rest), Show(animation), Play(animation), Show(at_rest), Hide(animation)});
+}
+
+Step Flicker(std::string_view light, double period) {
+  return Pulse(light, Prop::Alp, {{0, 1}, {period / 2, 0.5}, {period, 1}});
+}
+
+Step AwaitRoom(std::string_view timer) { return InOrder({Lock(), Wait(timer, 0.0001), Unlock()}); }
+
+}  // namespace level2
