@@ -11,6 +11,17 @@
 namespace kit {
 namespace {
 
+// Out of a frame that lies under the zone's picture, which would cover it.
+Step LiftCloseButton(const std::string& zone) {
+  constexpr double ABOVE_THE_PICTURE = 14;
+  return Instant([zone](const Module& m) {
+    m.obj("pnt_int_frame_subroom_rgt_top_" + zone).AttachTo(m.obj(zone)).SetPosZ(ABOVE_THE_PICTURE);
+  });
+}
+
+}  // namespace
+namespace {
+
 common_impl::HintRecord WayInto(const Stage& room, const ZoneSetup& setup) {
   if (!setup.inside) return {.room = room.name(), .zz = setup.name, .zz_gate = setup.gate};
   common_impl::HintRecord way = setup.inside->way();
@@ -26,6 +37,7 @@ Zone::Zone(Stage& room, ZoneSetup setup)
   room.room().Define(room.obj(name()));
   room.obj(setup_.gate).OnPress([this] { Open(); });
   WatchForFinish();
+  if (setup_.frame == FrameKind::Under) Add(Hooks{.pre_open = {LiftCloseButton(name())}});
 }
 
 void Zone::Open() const {

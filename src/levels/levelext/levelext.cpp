@@ -3,6 +3,9 @@
 #include "levels/kit/chapter_start.h"
 #include "levels/levelext/levelext_inv/inventory.h"
 #include "levels/levelext/rm_psychologiststudy_4/psychologist_study.h"
+#include "levels/levelext/rm_hill_4/hill.h"
+#include "levels/levelext/rm_planetarium/planetarium.h"
+#include "levels/levelext/rm_yard_4/yard.h"
 #include "levels/menu/menu.h"
 
 namespace levelext {
@@ -15,6 +18,9 @@ void Start(Level& level, const std::optional<std::string>& parameter) {
   // A search or puzzle comes after the room that leads to it, so that its own hint record is the one in force.
   tables.rooms = {
       Make<PsychologistStudy>,
+      Make<Hill>,
+      Make<Yard>,
+      Make<Planetarium>,
   };
   tables.menu_rooms = menu::ChapterPages();
   tables.progress_names_room = ProgressTable();

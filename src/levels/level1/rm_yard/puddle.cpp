@@ -17,11 +17,6 @@ void Yard::AddPuddle() {
                           .frame = FrameKind::Under,
                           .finished_by = {"get_star_1_4", "get_twinssymbol"}});
 
-  // The frame lies under this zone's picture, so its close button is lifted out of it.
-  const Step lift_close_button = Change("pnt_int_frame_subroom_rgt_top_zz_puddle",
-                                        [this](const Obj& anchor) { anchor.AttachTo(obj("zz_puddle")).SetPosZ(14); });
-  puddle.Add(Hooks{.pre_open = {lift_close_button}, .close = {Delete("pnt_int_frame_subroom_rgt_top_zz_puddle")}});
-
   puddle.Add(
       Use{.flag = "use_wrench",
           .item = "inv_wrench",
