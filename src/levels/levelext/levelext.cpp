@@ -2,9 +2,9 @@
 
 #include "levels/kit/chapter_start.h"
 #include "levels/levelext/levelext_inv/inventory.h"
-#include "levels/levelext/rm_psychologiststudy_4/psychologist_study.h"
 #include "levels/levelext/rm_hill_4/hill.h"
 #include "levels/levelext/rm_planetarium/planetarium.h"
+#include "levels/levelext/rm_psychologiststudy_4/psychologist_study.h"
 #include "levels/levelext/rm_yard_4/yard.h"
 #include "levels/menu/menu.h"
 

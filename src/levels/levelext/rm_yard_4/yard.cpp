@@ -25,20 +25,27 @@ struct Visits {
 }  // namespace
 
 Yard::Yard(Level& level)
-    : Room(level, {.name = "rm_yard_4", .ambience = "common/audio/level1/aud_yard_env", .effects = {"obj_yard_4_anim", "spr_rocket_4_light_add", "anm_window_4_back"}}) {}
+    : Room(level, {.name = "rm_yard_4",
+                   .ambience = "common/audio/level1/aud_yard_env",
+                   .effects = {"obj_yard_4_anim", "spr_rocket_4_light_add", "anm_window_4_back"}}) {}
 
 void Yard::Build() {
   Add(Hooks{.pre_open = {Call([this] { CountVisit(); })}, .close = {StopSound(DOG_STEPS)}});
 
-  Add(Beat{.flag = "vid_yard_4_dumbfounded", .timer = "tmr_yard_4_dumbfounded",
-           .prepare = {HideWidgets(), Tint("rm_yard_4", {0, 0, 0})},
-           .action = {CutScene({.video = "vid_yard_4_dumbfounded", .sound = "common/audio/levelext/aud_yard_4_petrified"})},
-           .in_room = {Delete("vid_yard_4_dumbfounded"), Tint("rm_yard_4", {1, 1, 1})},
-           .after = {Caption("bbt_vid_yard_4_dumbfounded"), Music("common/audio/aud_tention1_mus"), ShowWidgets(), KeyTaskAdd("enter_observatory")}});
+  Add(Beat{
+      .flag = "vid_yard_4_dumbfounded",
+      .timer = "tmr_yard_4_dumbfounded",
+      .prepare = {HideWidgets(), Tint("rm_yard_4", {0, 0, 0})},
+      .action = {CutScene({.video = "vid_yard_4_dumbfounded", .sound = "common/audio/levelext/aud_yard_4_petrified"})},
+      .in_room = {Delete("vid_yard_4_dumbfounded"), Tint("rm_yard_4", {1, 1, 1})},
+      .after = {Caption("bbt_vid_yard_4_dumbfounded"), Music("common/audio/aud_tention1_mus"), ShowWidgets(),
+                KeyTaskAdd("enter_observatory")}});
 
   // The balloon has no flag, so it is whole again after a load.
-  Add(Refusal{{"obj_yard_4_clk_ball"},
-              {Sound("common/audio/levelext/aud_clk_ballon"), Caption("bbt_window_4_clk_ball"), Show("anm_yard_4_ball_clk"), Hide("anm_yard_4_ball"), Play("anm_yard_4_ball_clk"), InputOff("obj_yard_4_clk_ball")}});
+  Add(Refusal{
+      {"obj_yard_4_clk_ball"},
+      {Sound("common/audio/levelext/aud_clk_ballon"), Caption("bbt_window_4_clk_ball"), Show("anm_yard_4_ball_clk"),
+       Hide("anm_yard_4_ball"), Play("anm_yard_4_ball_clk"), InputOff("obj_yard_4_clk_ball")}});
 
   AddSellingSpot();
   AddFrozenBag();
