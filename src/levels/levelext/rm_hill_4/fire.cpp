@@ -32,6 +32,7 @@ void Hill::AddFire() {
                .item = "inv_scoop_4",
                .place = "obj_fire_4_use_scoop_4",
                .action = {Sound("common/audio/levelext/aud_use_scoop_4_hill_4"), Show("vid_fire_4_scop"),
+                          Activate("spr_fire_4_lockpart_4_2"),
                           Together({Animate("spr_fire_4_lockpart_4_2", Prop::Alp, {{0, 1}, {1.3, 1}, {1.5, 0}}),
                                     Play("vid_fire_4_scop")})},
                .in_zone = {Delete("obj_fire_4_use_scoop_4", "vid_fire_4_scop"),
