@@ -27,7 +27,7 @@ void Inventory::AddSack() {
                           Together({FadeOut("anm_sack_close"), FadeIn("spr_sack_open")}), hum},
                .in_bar = {Picture("inv_sack", "assets/levels/level2/inv_deploy/inv_sack/inv/inv_sack_op")},
                .in_zone = {Delete("obj_sack_use_paperknife", "anm_sack_clk", "anm_sack_close", "anm_sack_static"),
-                           Show("spr_sack_open"), Enable("spr_sack_open")}});
+                           Reveal("spr_sack_open")}});
 
   sack.Add(Take{.flag = "get_elf_2",
                 .object = "vid_sack_elf_2",
