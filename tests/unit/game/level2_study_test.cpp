@@ -9,7 +9,7 @@ TEST(Level2Study, TheDoorOpensWhenTheSpiralPieceIsTakenLast) {
   for (const bool relaunch : {false, true}) {
     playtest::Player player({.levels = GameLevels()});
     player.Jump("level2", "clk_doorsign_2",
-                [](ProfileState& state) { state.current_slot().flags.at("get_spiralpiece_2_1").done = false; });
+                [](ProfileState& state) { state.current_slot().flags.at("get_spiralpiece_2_1") = {}; });
     player.Goto("rm_psychologiststudy_2");
     player.Click("gzz_psychologiststudy_2_doorout");
     player.Click("obj_doorout_clk_doorsign_2");
