@@ -1,15 +1,25 @@
 #include "shared/interface/black_bar_text.h"
 
+namespace {
+
+// A caption that nobody presses away goes once a slow reader is through with it.
+constexpr double SECONDS_TO_NOTICE = 4;
+constexpr double SECONDS_A_CHARACTER = 0.08;
+
+}  // namespace
+
 BlackBarText::BlackBarText(Level& level, std::string name)
     : Widget(level, std::move(name)), look_(*this), presence_(obj("obj_int_blackbartext_impl")) {}
 
 void BlackBarText::Init() {
   look_.Load();
+  scene().Create(Kind::Timer, "tmr_int_blackbartext", root());
   obj("obj_int_blackbartext_transpanent").OnPress([this] { Hide(); });
 }
 
 void BlackBarText::Show(std::string text_id) {
   if (!isalreadyshow_) return Display(text_id);
+  obj("tmr_int_blackbartext").Stop();
   look_.HideAnim(presence_.BeginHide([this, text_id = std::move(text_id)] { Display(text_id); }));
 }
 
@@ -23,4 +33,6 @@ void BlackBarText::Display(const std::string& text_id) {
   isalreadyshow_ = true;
   look_.SetText(text_id);
   look_.ShowAnim(presence_.BeginShow());
+  const double reading = SECONDS_A_CHARACTER * obj("txt_int_blackbartext").shown_text().size();
+  obj("tmr_int_blackbartext").StartTimer(SECONDS_TO_NOTICE + reading, [this] { Hide(); });
 }

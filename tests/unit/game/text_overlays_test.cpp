@@ -52,6 +52,12 @@ TEST_F(TextOverlays, OnlyTheLatestWaitingCaptionIsShownAndAHideDropsIt) {
   ui().BBTHide();
   Wait(1);
   EXPECT_FALSE(obj("obj_int_blackbartext_impl").visible());
+
+  ui().BBTShow("str_sample_first");
+  Wait(4);
+  EXPECT_TRUE(obj("obj_int_blackbartext_impl").visible());
+  Wait(20);
+  EXPECT_FALSE(obj("obj_int_blackbartext_impl").visible()) << "a caption that is left alone goes by itself";
 }
 
 TEST_F(TextOverlays, ATutorialPageWaitsForTheOpenBoxAndTakesItsArrowsAway) {
