@@ -10,7 +10,25 @@ class Inventory final : public kit::CompoundItems {
   explicit Inventory(Level& level) : CompoundItems(level, "level3_inv") {}
 
  private:
-  void Build() override {}
+  void Build() override {
+    AddDrawerWithHandle();
+    AddBackpack();
+    AddPole();
+    AddHose();
+    AddCase();
+    AddFolder();
+    AddDrill();
+  }
+
+  // Two parts each.
+  void AddDrawerWithHandle();
+  void AddBackpack();
+  void AddPole();
+  // One part, or presses alone.
+  void AddHose();
+  void AddCase();
+  void AddFolder();
+  void AddDrill();
 };
 
 }  // namespace level3
