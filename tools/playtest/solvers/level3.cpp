@@ -1,4 +1,5 @@
 // Which solver wins each search and puzzle of chapter 3.
+#include "playtest/solvers/level3_zones.h"
 #include "playtest/solvers/solver.h"
 
 namespace playtest {
@@ -11,6 +12,9 @@ SolverTable Level3Solvers() {
   // Minigames.
 
   // Puzzles and small searches in zones.
+  solvers["vagon"] = SolveTruck;
+  solvers["fire"] = SolveFireDiscs;
+  solvers["ventilation"] = SolveDuct;
 
   // Puzzles and small searches in close-ups.
 

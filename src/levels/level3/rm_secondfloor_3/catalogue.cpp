@@ -58,7 +58,7 @@ void SecondFloor::AddCataloguePuzzle(Zone& catalogue) {
 
   const Condition has_opened = [this] { return progress().Entry("win_catalogues").Load<FolderDrawer>().value_or(FolderDrawer{}).open; };
   const Step sorted = Delete("anm_catalogue_bag", "spr_catalogue_sack_parts");
-  const Step stands_open = InOrder({sorted, Enable("spr_catalogue_folder"), Show("spr_catalogue_folder_open", "obj_catalogue_sack_used")});
+  const Step stands_open = InOrder({sorted, Reveal("spr_catalogue_folder"), Show("spr_catalogue_folder_open", "obj_catalogue_sack_used")});
   catalogue.Add(Consequence{.flag = "win_catalogues", .in_zone = {When(has_opened, {stands_open})}});
   catalogue.Add(Hooks{.open = {When({"win_catalogues", Not(has_opened)},
                                     {Lock(), sorted, Show("anm_catalogue_open"), Sound("common/audio/level3/aud_open_drawer2"), Play("anm_catalogue_open"), Unlock(),
