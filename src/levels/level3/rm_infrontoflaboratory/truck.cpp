@@ -12,7 +12,8 @@ void Forecourt::AddTruck() {
   Run({Pulse("spr_truck_3_light_add", Prop::Alp, {{0, 1}, {1, 0.5}, {2, 1}})});
 
   truck.Add(Use{.flag = "use_elf_3_1", .item = "inv_elf_3", .place = "obj_truck_3_use_elf_3", .returns_from = "spr_truck_3_elf",
-                .action = {Sound("common/audio/level3/aud_use_elf_3_infrontoflaboratory"), Play("vid_truck_3_elf")},
+                .refusal = {Caption("bbt_truck_3_use_elf_3")},
+.action = {Sound("common/audio/level3/aud_use_elf_3_infrontoflaboratory"), Play("vid_truck_3_elf")},
                 .in_zone = {Delete("obj_truck_3_use_elf_3", "vid_truck_3_elf"), Reveal("spr_truck_3_littlebucket")},
                 .after = {Perform("get_littlebucket")}});
   truck.Add(Take{.flag = "get_littlebucket", .object = "spr_truck_3_littlebucket", .item = "inv_littlebucket",

@@ -42,7 +42,8 @@ void SecondFloor::AddCatalogue() {
 // The sack leads into the puzzle. After the win the zone opens by itself, and a drawer slides out with the folder.
 void SecondFloor::AddCataloguePuzzle(Zone& catalogue) {
   catalogue.Add(Use{.flag = "use_sackwithfragments", .item = "inv_sackwithfragments", .place = "obj_catalogue_use_sackwithfragments",
-                    .action = {Sound("common/audio/level3/aud_use_sackwithfragments_secondfloor_3"), Play("anm_catalogue_bag")},
+                    .refusal = {Caption("bbt_catalogue_use_sackwithfragments")},
+.action = {Sound("common/audio/level3/aud_use_sackwithfragments_secondfloor_3"), Play("anm_catalogue_bag")},
                     .in_room = {Show("spr_secondfloor_3_catalogue_bag"), OpenGate("gmg_secondfloor_3_catalogues"), CloseGate("gzz_secondfloor_3_catalogue")},
                     .in_zone = {Delete("obj_catalogue_use_sackwithfragments"), Frame("anm_catalogue_bag", 555)},
                     .after = {CloseZone()}});

@@ -40,7 +40,8 @@ void SecondFloor::AddLiftShaft() {
                  .in_room = {Delete("gfx_liftshaft_case_3", "spr_secondfloor_3_liftshaft_box", "spr_secondfloor_3_liftshaft_box_add")}});
 
   shaft.Add(Use{.flag = "use_hosewithmagnet", .item = "inv_hosewithmagnet", .place = "obj_liftshaft_use_hosewithmagnet",
-                .action = {Sound("common/audio/level3/aud_use_hosewithmagnet_secondfloor_3"), Play("anm_liftshaft_magnet")},
+                .refusal = {Caption("bbt_liftshaft_use_hosewithmagnet")},
+.action = {Sound("common/audio/level3/aud_use_hosewithmagnet_secondfloor_3"), Play("anm_liftshaft_magnet")},
                 .in_zone = {Delete("obj_liftshaft_use_hosewithmagnet", "anm_liftshaft_magnet"), Reveal("spr_liftshaft_triangularbutton_3")},
                 .after = {Perform("get_triangularbutton_3")}});
   shaft.Add(Take{.flag = "get_triangularbutton_3", .object = "spr_liftshaft_triangularbutton_3", .item = "inv_triangularbutton_3",
@@ -81,7 +82,8 @@ void SecondFloor::AddLaboratoryDoor() {
                                     Delete("anm_secondfloor_3_door", "anm_secondfloor_3_door_shine")});
 
   reader.Add(Use{.flag = "use_cardkey_3", .item = "inv_cardkey_3", .place = "obj_mainlaboratorydoor_use_cardkey_3",
-                 .action = {Sound("common/audio/level3/aud_use_cardkey_3_secondfloor_3"),
+                 .refusal = {Caption("bbt_mainlaboratorydoor_use_cardkey_3")},
+.action = {Sound("common/audio/level3/aud_use_cardkey_3_secondfloor_3"),
                             Together({FadeIn("spr_mainlaboratorydoor_key"), Animate("spr_mainlaboratorydoor_key", Prop::PosY, {{0, 48}, {0.3, 48}, {0.8, 128}})})},
                  .in_room = {When(has_opened, {stands_open})},
                  .in_zone = {Delete("obj_mainlaboratorydoor_use_cardkey_3"), Show("spr_mainlaboratorydoor_key"), Set("spr_mainlaboratorydoor_key", Prop::PosY, 128)}});
