@@ -12,8 +12,10 @@ TEST(TruckRules, OnlyNeighboursOnTheChainSwap) {
     std::vector<int> presses;
     TruckBoard::Order order;
     int selected;
-  } cases[] = {{{1}, {1, 2, 3, 4, 5}, 1},    {{1, 1}, {1, 2, 3, 4, 5}, 0},
-               {{1, 5}, {1, 2, 3, 4, 5}, 0}, {{1, 2, 2, 3}, {2, 1, 3, 4, 5}, 0},
+  } cases[] = {{{1}, {1, 2, 3, 4, 5}, 1},
+               {{1, 1}, {1, 2, 3, 4, 5}, 0},
+               {{1, 5}, {1, 2, 3, 4, 5}, 0},
+               {{1, 2, 2, 3}, {2, 1, 3, 4, 5}, 0},
                {{1, 2, 1, 3, 2, 3, 1, 4}, TruckBoard::TARGET, 0}};
   for (const auto& [presses, order, selected] : cases) {
     TruckBoard board;

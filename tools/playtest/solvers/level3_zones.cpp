@@ -36,7 +36,8 @@ void SolveFireDiscs(Player& player, const Challenge& challenge) {
 }
 
 void SolveDuct(Player& player, const Challenge& challenge) {
-  constexpr const char* BUTTONS[] = {"spr_ventilation_mmg_left", "spr_ventilation_mmg_up", "spr_ventilation_mmg_right", "spr_ventilation_mmg_down"};
+  constexpr const char* BUTTONS[] = {"spr_ventilation_mmg_left", "spr_ventilation_mmg_up", "spr_ventilation_mmg_right",
+                                     "spr_ventilation_mmg_down"};
   // A program that starts wrongly is filled up and walked, which empties it.
   for (auto board = SavedBoard<DuctBoard>(player, challenge);; board = {}) {
     while (!board.Full()) {

@@ -4,7 +4,8 @@
 
 namespace level3 {
 
-// Outside the laboratory's fence, where the chapter starts. The tap washes the truck, and the truck holds the bolt cutter.
+// Outside the laboratory's fence, where the chapter starts. The tap washes the truck, and the truck holds the bolt
+// cutter.
 class Forecourt final : public kit::Room {
  public:
   explicit Forecourt(Level& level);

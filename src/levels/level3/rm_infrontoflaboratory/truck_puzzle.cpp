@@ -18,7 +18,8 @@ Step FlashBoth(int selected, int pressed) {
 
 }  // namespace
 
-TruckPuzzle::TruckPuzzle(Level& level) : Puzzle(level, {.name = "vagon", .playable = "use_bucketwithwater", .hint_at = "obj_truck_3_mmg"}) {}
+TruckPuzzle::TruckPuzzle(Level& level)
+    : Puzzle(level, {.name = "vagon", .playable = "use_bucketwithwater", .hint_at = "obj_truck_3_mmg"}) {}
 
 void TruckPuzzle::Build() {
   for (const int chip : TruckBoard::TARGET) {
@@ -48,11 +49,12 @@ void TruckPuzzle::Press(int chip) {
     case TruckBoard::Press::Swapped:
       const Vec2 from = obj(Chip(chip)).pos();
       const Vec2 to = obj(Chip(selected)).pos();
-      return RunLocked({FlashBoth(selected, chip), Sound("common/audio/level2/aud_chip_replace"), Set(Chip(chip), Prop::PosZ, 1),
-                        Together({Move(Chip(chip), from, to), Move(Chip(selected), to, from)}), Set(Chip(chip), Prop::PosZ, 0)},
-                       [this] {
-                         if (board_.Solved()) OpenDoor();
-                       });
+      return RunLocked(
+          {FlashBoth(selected, chip), Sound("common/audio/level2/aud_chip_replace"), Set(Chip(chip), Prop::PosZ, 1),
+           Together({Move(Chip(chip), from, to), Move(Chip(selected), to, from)}), Set(Chip(chip), Prop::PosZ, 0)},
+          [this] {
+            if (board_.Solved()) OpenDoor();
+          });
   }
 }
 

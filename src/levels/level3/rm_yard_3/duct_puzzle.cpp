@@ -43,11 +43,14 @@ double Facing(int direction, double angle) {
 
 Step TurnElf(double from, double to) { return Animate(ELF, Prop::Ang, {{0, from}, {STEP_TIME, to, Ease::InOut}}); }
 
-Step Switch(const char* from_video, const char* to_video) { return InOrder({Hide(from_video), Stop(from_video), Show(to_video), Loop(to_video)}); }
+Step Switch(const char* from_video, const char* to_video) {
+  return InOrder({Hide(from_video), Stop(from_video), Show(to_video), Loop(to_video)});
+}
 
 }  // namespace
 
-DuctPuzzle::DuctPuzzle(Level& level) : Puzzle(level, {.name = "ventilation", .playable = "use_elf_3_2", .hint_at = "obj_ventilation_mmg"}) {}
+DuctPuzzle::DuctPuzzle(Level& level)
+    : Puzzle(level, {.name = "ventilation", .playable = "use_elf_3_2", .hint_at = "obj_ventilation_mmg"}) {}
 
 void DuctPuzzle::Build() {
   for (const auto& row : BUTTONS) {
@@ -55,9 +58,12 @@ void DuctPuzzle::Build() {
       platform().cursors().Set(on ? platform::Cursor::Hand : platform::Cursor::Default);
       light.FadeTo(on ? 1 : 0, HOVER_FADE * (on ? 1 - light.alp() : light.alp()));
     };
-    obj(row.button).OnPress([this, row] { AddArrow(row.direction); }).OnHover([hover] { hover(true); }, [hover] { hover(false); });
+    obj(row.button)
+        .OnPress([this, row] { AddArrow(row.direction); })
+        .OnHover([hover] { hover(true); }, [hover] { hover(false); });
   }
-  place().BindPress("spr_ventilation_mmg_ok", {Sound("common/audio/level3/aud_clk_button1"), When([this] { return board_.Full(); }, {Call([this] { Walk(); })})});
+  place().BindPress("spr_ventilation_mmg_ok", {Sound("common/audio/level3/aud_clk_button1"),
+                                               When([this] { return board_.Full(); }, {Call([this] { Walk(); })})});
   place().BindHover("spr_ventilation_mmg_ok", platform::Cursor::Hand);
 }
 
@@ -71,11 +77,13 @@ void DuctPuzzle::AddArrow(int direction) {
   if (!board_.AddArrow(direction)) return;
   Store();
   const std::string slot = Slot(board_.Filled());
-  RunLocked({Picture(slot, Arrow(direction)), Sound("common/audio/level3/aud_clk_arrow"), Animate(slot, Prop::Alp, {{0, 0}, {FADE, 1, Ease::InOut}})});
+  RunLocked({Picture(slot, Arrow(direction)), Sound("common/audio/level3/aud_clk_arrow"),
+             Animate(slot, Prop::Alp, {{0, 0}, {FADE, 1, Ease::InOut}})});
 }
 
 void DuctPuzzle::Walk() {
-  Script walk = {Switch("vid_ventilation_mmg_elf_static", "vid_ventilation_mmg_elf_move"), LoopSound("common/audio/level3/aud_elf_walk")};
+  Script walk = {Switch("vid_ventilation_mmg_elf_static", "vid_ventilation_mmg_elf_move"),
+                 LoopSound("common/audio/level3/aud_elf_walk")};
   Vec2 pos = ELF_START;
   double angle = FACING_LEFT;
   for (const DuctBoard::Leg& leg : board_.Walk()) {
@@ -105,7 +113,8 @@ void DuctPuzzle::Skip() {
 }
 
 void DuctPuzzle::ComeOut() {
-  RunLocked({Sound("common/audio/level3/aud_elf_get_sign"), FadeOut("obj_ventilation_mmg"), Show("vid_ventilation_elf_out"), Play("vid_ventilation_elf_out")},
+  RunLocked({Sound("common/audio/level3/aud_elf_get_sign"), FadeOut("obj_ventilation_mmg"),
+             Show("vid_ventilation_elf_out"), Play("vid_ventilation_elf_out")},
             [this] { Win(); });
 }
 

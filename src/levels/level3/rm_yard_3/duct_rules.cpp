@@ -28,7 +28,8 @@ Cell Next(Cell cell, int direction) {
 
 bool HasSideDuct(Cell cell, int direction) {
   const bool across = direction == DuctBoard::LEFT || direction == DuctBoard::RIGHT;
-  return IsOpen(Next(cell, across ? DuctBoard::UP : DuctBoard::LEFT)) || IsOpen(Next(cell, across ? DuctBoard::DOWN : DuctBoard::RIGHT));
+  return IsOpen(Next(cell, across ? DuctBoard::UP : DuctBoard::LEFT)) ||
+         IsOpen(Next(cell, across ? DuctBoard::DOWN : DuctBoard::RIGHT));
 }
 
 }  // namespace
@@ -57,7 +58,8 @@ std::vector<DuctBoard::Leg> DuctBoard::Walk() {
 }
 
 bool DuctBoard::Valid() const {
-  return std::ranges::all_of(states, [](int code) { return code >= EMPTY && code <= DOWN; }) && std::ranges::count(states, EMPTY) == SLOTS - Filled();
+  return std::ranges::all_of(states, [](int code) { return code >= EMPTY && code <= DOWN; }) &&
+         std::ranges::count(states, EMPTY) == SLOTS - Filled();
 }
 
 }  // namespace level3

@@ -14,7 +14,8 @@ std::string Sign(int layout) { return Join("spr_firepoint_sign_", layout); }
 
 }  // namespace
 
-FirePuzzle::FirePuzzle(Level& level) : Puzzle(level, {.name = "fire", .playable = "use_flamesymbol_3_1", .hint_at = "obj_firepoint_mmg"}) {}
+FirePuzzle::FirePuzzle(Level& level)
+    : Puzzle(level, {.name = "fire", .playable = "use_flamesymbol_3_1", .hint_at = "obj_firepoint_mmg"}) {}
 
 void FirePuzzle::Build() {
   for (int disc = 1; disc <= FireBoard::DISCS; ++disc) {
@@ -38,7 +39,8 @@ void FirePuzzle::Turn(int disc) {
   const double from = AngleOf(disc);
   const bool passed = board_.Turn(disc);
   Store();
-  const Step turn = InOrder({Sound("common/audio/level3/aud_turn_element"), Animate(Disc(disc), Prop::Ang, {{0, from}, {FADE, AngleOf(disc)}})});
+  const Step turn = InOrder({Sound("common/audio/level3/aud_turn_element"),
+                             Animate(Disc(disc), Prop::Ang, {{0, from}, {FADE, AngleOf(disc)}})});
   if (!passed) return RunLocked({turn});
 
   const Step sign_goes = InOrder({Sound("common/audio/level3/aud_coloring"), FadeOut(Sign(board_.passed))});
