@@ -11,6 +11,7 @@ void Yard::AddFirePoint() {
       AddZone({.name = "zz_firepoint",
                .gate = "gzz_yard_3_firepoint",
                .frame = FrameKind::None,
+               .close_button = Vec2{204, -204},
                .finished_by = {"get_wire_3_1", "get_hose_3", "use_flamesymbol_3_1", "win_fire", "get_collect_2_3_3"}});
 
   cabinet.Add(Fragment{.name = "get_collect_2_3_3", .object = "spr_firepoint_collect_2"});
