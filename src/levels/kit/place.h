@@ -59,6 +59,7 @@ class Place {
   // For what is one of a kind.
   void BindPress(std::string_view object, Script script) const;
   void BindHover(std::string_view object, platform::Cursor cursor) const;
+  void AddClickHint(std::string_view flag, std::string_view object) const;
 
   // The way here, for the hint record of something that is no row, such as a puzzle.
   const common_impl::HintRecord& way() const { return way_; }
@@ -76,7 +77,6 @@ class Place {
   virtual void OnLeft(Script /*script*/) {}
 
   void Subscribe(std::string_view event, Script script, std::string_view where) const;
-  void AddClickHint(std::string_view flag, std::string_view object) const;
 
  private:
   void SubscribeStates(const Consequence& states) const;

@@ -6,6 +6,11 @@
 #include "levels/levelext/rm_planetarium/planetarium.h"
 #include "levels/levelext/rm_psychologiststudy_4/psychologist_study.h"
 #include "levels/levelext/rm_yard_4/yard.h"
+#include "levels/levelext/rm_centralhall_4/central_hall.h"
+#include "levels/levelext/rm_entrancehall_4/entrance_hall.h"
+#include "levels/levelext/rm_hallofmindpower/hall_of_mind_power.h"
+#include "levels/levelext/rm_researchcenter/research_centre.h"
+#include "levels/levelext/rm_scientiststudy_4/scientists_study.h"
 #include "levels/menu/menu.h"
 
 namespace levelext {
@@ -20,7 +25,12 @@ void Start(Level& level, const std::optional<std::string>& parameter) {
       Make<PsychologistStudy>,
       Make<Hill>,
       Make<Yard>,
+      Make<EntranceHall>,
       Make<Planetarium>,
+      Make<CentralHall>,
+      Make<ResearchCentre>,
+      Make<ScientistsStudy>,
+      Make<HallOfMindPower>,
   };
   tables.menu_rooms = menu::ChapterPages();
   tables.progress_names_room = ProgressTable();

@@ -13,6 +13,14 @@ namespace playtest {
 
 namespace {
 
+// Locks that have no puzzle buttons, and count from the moment that their panel takes input.
+constexpr struct {
+  const char* flag;
+  const char* zone;
+  const char* panel;
+} CODE_LOCKS[] = {{"clk_code_4", "zz_studyentrance_4", "obj_studyentrance_4_mmg"},
+                  {"clk_picking", "zz_doorblock_4", "obj_doorblock_4_mmg"}};
+
 Solver SolverOf(const Challenge& challenge) {
   const std::string stem = challenge.stem.substr(0, challenge.stem.rfind("_scr"));
   for (const auto table : {Level1Solvers, Level2Solvers, Level3Solvers, LevelExtSolvers}) {
@@ -59,6 +67,9 @@ std::optional<Challenge> ChallengeOnScreen(Player& player) {
     return ChallengeIn(level, level.ui().GetCurrentInv(), item, InterfaceWidget::DeployMiniHO);
   }
   if (const std::string zone = level.navigation().GetCurrentSubRoom(); !zone.empty()) {
+    for (const auto& lock : CODE_LOCKS) {
+      if (zone == lock.zone && player.obj(lock.panel).input()) return Challenge{lock.flag, zone};
+    }
     if (auto inner = ChallengeIn(level, zone, GetObjectName(zone), InterfaceWidget::MiniHO)) return inner;
   }
   const std::string& room = level.room().shown();

@@ -12,10 +12,11 @@ namespace playtest {
 // A search or puzzle that is on screen and not yet won.
 struct Challenge {
   // What its names are built from: "doors", in a replay "doors_scr", and for a small search "mini_ho_<host>".
+  // A code lock that is no puzzle goes by its flag, "clk_picking".
   std::string stem;
   std::string host;  // the location, zone or close-up that shows it
 
-  std::string win_flag() const { return "win_" + stem; }
+  std::string win_flag() const { return stem.starts_with("clk_") ? stem : "win_" + stem; }
   bool replay() const { return stem.ends_with("_scr"); }
 };
 

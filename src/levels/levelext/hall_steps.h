@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "levels/kit/story_steps.h"
+
+// What the rooms inside the observatory have in common.
+namespace levelext {
+
+// Every flag of a set but `member` is done, so that member completes it. Without a member: the set is complete.
+kit::Condition AllOf(std::vector<std::string> set, std::string member = {});
+
+// The answer of something that is locked.
+kit::Script Rattle(std::string_view caption, std::string_view sound, std::string_view animation);
+
+// An animation of the room, played as a film with the widgets away. Its one subtitle goes after `seconds`.
+kit::Step SubtitledScene(kit::Film film, std::string subtitle, std::string_view timer, double seconds);
+
+// Ends the key task without its card.
+kit::Step DropKeyTask(std::string task);
+
+// For a zone's `close` hook: on into a search or puzzle, once the room is awake again.
+kit::Step LeadInto(std::string_view location, std::string_view timer, std::string win_flag);
+
+// For the room's `open` hook: back into the zone from which the player was led away.
+kit::Step Reopen(std::string zone, std::string_view timer, std::string win_flag);
+
+}  // namespace levelext
