@@ -2,15 +2,15 @@
 
 #include "levels/kit/chapter_start.h"
 #include "levels/levelext/levelext_inv/inventory.h"
-#include "levels/levelext/rm_hill_4/hill.h"
-#include "levels/levelext/rm_planetarium/planetarium.h"
-#include "levels/levelext/rm_psychologiststudy_4/psychologist_study.h"
-#include "levels/levelext/rm_yard_4/yard.h"
 #include "levels/levelext/rm_centralhall_4/central_hall.h"
 #include "levels/levelext/rm_entrancehall_4/entrance_hall.h"
 #include "levels/levelext/rm_hallofmindpower/hall_of_mind_power.h"
+#include "levels/levelext/rm_hill_4/hill.h"
+#include "levels/levelext/rm_planetarium/planetarium.h"
+#include "levels/levelext/rm_psychologiststudy_4/psychologist_study.h"
 #include "levels/levelext/rm_researchcenter/research_centre.h"
 #include "levels/levelext/rm_scientiststudy_4/scientists_study.h"
+#include "levels/levelext/rm_yard_4/yard.h"
 #include "levels/menu/menu.h"
 
 namespace levelext {
@@ -22,14 +22,8 @@ void Start(Level& level, const std::optional<std::string>& parameter) {
                        .inventory = Make<Inventory>};
   // A search or puzzle comes after the room that leads to it, so that its own hint record is the one in force.
   tables.rooms = {
-      Make<PsychologistStudy>,
-      Make<Hill>,
-      Make<Yard>,
-      Make<EntranceHall>,
-      Make<Planetarium>,
-      Make<CentralHall>,
-      Make<ResearchCentre>,
-      Make<ScientistsStudy>,
+      Make<PsychologistStudy>, Make<Hill>,        Make<Yard>,           Make<EntranceHall>,
+      Make<Planetarium>,       Make<CentralHall>, Make<ResearchCentre>, Make<ScientistsStudy>,
       Make<HallOfMindPower>,
   };
   tables.menu_rooms = menu::ChapterPages();

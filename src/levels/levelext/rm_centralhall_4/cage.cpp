@@ -29,10 +29,11 @@ class GearsPuzzle final : public Puzzle<GearsBoard> {
     for (const int gear : GearsBoard::TARGET) {
       obj(Gear(gear))
           .SetDrag(true)
-          .On(Trigger::DragStart, [this](const Obj& held) {
-            moved_ = false;
-            held.SetPosZ(DRAGGED_Z);
-          })
+          .On(Trigger::DragStart,
+              [this](const Obj& held) {
+                moved_ = false;
+                held.SetPosZ(DRAGGED_Z);
+              })
           .On(Trigger::DragStep, [this] { moved_ = true; })
           .On(Trigger::Drop, [this, gear] { moved_ ? Drop(gear) : Turn(gear); });
       place().BindHover(Gear(gear), platform::Cursor::Hand);
@@ -46,7 +47,8 @@ class GearsPuzzle final : public Puzzle<GearsBoard> {
   }
 
   void Draw() override {
-    for (const int gear : board_.pos) obj(Gear(gear)).SetPos(obj(Axle(board_.PlaceOf(gear))).pos()).SetPosZ(1).SetAng(Angle(gear));
+    for (const int gear : board_.pos)
+      obj(Gear(gear)).SetPos(obj(Axle(board_.PlaceOf(gear))).pos()).SetPosZ(1).SetAng(Angle(gear));
   }
 
   void PreOpen() override { platform().pointer().SetDragOnTap(false); }
@@ -57,7 +59,8 @@ class GearsPuzzle final : public Puzzle<GearsBoard> {
   double Angle(int gear) const { return THIRD_OF_A_CIRCLE * (board_.ang[gear - 1] - 1); }
 
   void Turn(int gear) {
-    RunLocked({Sound("common/audio/levelext/aud_clk_gear"), Animate(Gear(gear), Prop::Ang, {{0, Angle(gear)}, {FADE, Angle(gear) + THIRD_OF_A_CIRCLE}})},
+    RunLocked({Sound("common/audio/levelext/aud_clk_gear"),
+               Animate(Gear(gear), Prop::Ang, {{0, Angle(gear)}, {FADE, Angle(gear) + THIRD_OF_A_CIRCLE}})},
               [this, gear] {
                 board_.Turn(gear);
                 EndMove();
@@ -80,7 +83,8 @@ class GearsPuzzle final : public Puzzle<GearsBoard> {
   }
 
   void OpenCage() {
-    RunLocked({Together({FadeOut("obj_cage_4_mmg"), FadeOut("spr_cage_4_door"), FadeOut("anm_cage_4_clk_xx")})}, [this] { Win(); });
+    RunLocked({Together({FadeOut("obj_cage_4_mmg"), FadeOut("spr_cage_4_door"), FadeOut("anm_cage_4_clk_xx")})},
+              [this] { Win(); });
   }
 
   bool moved_ = false;  // the gear in hand
@@ -92,15 +96,18 @@ void CentralHall::AddCage() {
   Zone& cage = AddZone({.name = "zz_cage_4",
                         .gate = "gzz_centralhall_4_cage_4",
                         .frame = FrameKind::None,
-                        .finished_by = {"get_cassettepart_4_2", "get_turningknob_4_2", "use_gear_4_1", "use_gear_4_2", "use_gear_4_3", "win_gears"}});
+                        .finished_by = {"get_cassettepart_4_2", "get_turningknob_4_2", "use_gear_4_1", "use_gear_4_2",
+                                        "use_gear_4_3", "win_gears"}});
   const std::vector<std::string> gears = {"use_gear_4_1", "use_gear_4_2", "use_gear_4_3"};
   auto& puzzle = AddPuzzle<GearsPuzzle>(cage, AllOf(gears));
 
-  cage.Add(Hooks{.pre_open = {When("win_gears", {Perform("fly_parrot")})},
-                 .open = {When(Not("win_gears"), {Ambience("common/audio/levelext/aud_parrot2_env")}),
-                          StopAmbience("common/audio/level1/aud_parrot1_env"), Ambience("common/audio/levelext/aud_radio_env")},
-                 .pre_close = {StopAmbience("common/audio/levelext/aud_radio_env"), Ambience("common/audio/level1/aud_parrot1_env"),
-                               StopAmbience("common/audio/levelext/aud_parrot2_env")}});
+  cage.Add(Hooks{
+      .pre_open = {When("win_gears", {Perform("fly_parrot")})},
+      .open = {When(Not("win_gears"), {Ambience("common/audio/levelext/aud_parrot2_env")}),
+               StopAmbience("common/audio/level1/aud_parrot1_env"), Ambience("common/audio/levelext/aud_radio_env")},
+      .pre_close = {StopAmbience("common/audio/levelext/aud_radio_env"),
+                    Ambience("common/audio/level1/aud_parrot1_env"),
+                    StopAmbience("common/audio/levelext/aud_parrot2_env")}});
 
   cage.Add(Take{.flag = "get_cassettepart_4_2",
                 .object = "spr_cage_4_cassettepart_4_2",
@@ -109,27 +116,33 @@ void CentralHall::AddCage() {
                 .in_room = {Delete("gfx_cage_4_cassettepart_4_2")}});
 
   const auto add_gear = [&](const char* flag, const char* item, const char* seat, const char* placed) {
-    cage.Add(Use{.flag = flag,
-                 .item = item,
-                 .place = seat,
-                 .refusal = Rattle("bbt_cage_4_use_gear_4_1", "common/audio/levelext/aud_xx_cage", "anm_cage_4_clk_xx"),
-                 .action = {Sound("common/audio/levelext/aud_use_gear_4_1_centralhall_4"), FadeIn(placed)},
-                 .in_zone = {Delete(seat), Show(placed), When(AllOf(gears), {Reveal("obj_cage_4_mmg")})},
-                 .after = {When(AllOf(gears), {StopAmbience("common/audio/levelext/aud_parrot2_env"), puzzle.Begin()})}});
+    cage.Add(
+        Use{.flag = flag,
+            .item = item,
+            .place = seat,
+            .refusal = Rattle("bbt_cage_4_use_gear_4_1", "common/audio/levelext/aud_xx_cage", "anm_cage_4_clk_xx"),
+            .action = {Sound("common/audio/levelext/aud_use_gear_4_1_centralhall_4"), FadeIn(placed)},
+            .in_zone = {Delete(seat), Show(placed), When(AllOf(gears), {Reveal("obj_cage_4_mmg")})},
+            .after = {When(AllOf(gears), {StopAmbience("common/audio/levelext/aud_parrot2_env"), puzzle.Begin()})}});
   };
   add_gear("use_gear_4_1", "inv_gear_4_1", "obj_cage_4_use_gear_4_1", "spr_cage_4_door_gear_1");
   add_gear("use_gear_4_2", "inv_gear_4_2", "obj_cage_4_use_gear_4_2", "spr_cage_4_door_gear_2");
   add_gear("use_gear_4_3", "inv_gear_4_3", "obj_cage_4_use_gear_4_3", "spr_cage_4_door_gear_3");
 
-  cage.Add(Consequence{.flag = "win_gears", .in_zone = {Delete("obj_cage_4_mmg", "spr_cage_4_door"), Hide("anm_cage_4_clk_xx")}});
+  cage.Add(Consequence{.flag = "win_gears",
+                       .in_zone = {Delete("obj_cage_4_mmg", "spr_cage_4_door"), Hide("anm_cage_4_clk_xx")}});
 
-  Add(Beat{.flag = "fly_parrot",
-           .action = {Lock(), Sound("common/audio/levelext/aud_parrot_gone"), Hide("anm_cage_4_parrot"), Show("anm_cage_4_parrot_fly_out"),
-                      Together({Animate("spr_cage_4_turningknob_4_2", Prop::Alp, {{0, 0}, {2.8, 0}, {2.9, 1}}), Play("anm_cage_4_parrot_fly_out")}),
-                      Unlock()},
-           .in_room = {Show("anm_cage_4_parrot_fly_out", "spr_cage_4_turningknob_4_2", "anm_centralhall_4_parrot"),
-                       Frame("anm_cage_4_parrot_fly_out", 300), Enable("spr_cage_4_turningknob_4_2"), Activate("gfx_cage_4_turningknob_4_2"),
-                       Delete("anm_cage_4_parrot", "spr_centralhall_4_cage_4_parrot", "spr_centralhall_4_cage_4_door")}});
+  Add(Beat{
+      .flag = "fly_parrot",
+      .action = {Lock(), Sound("common/audio/levelext/aud_parrot_gone"), Hide("anm_cage_4_parrot"),
+                 Show("anm_cage_4_parrot_fly_out"),
+                 Together({Animate("spr_cage_4_turningknob_4_2", Prop::Alp, {{0, 0}, {2.8, 0}, {2.9, 1}}),
+                           Play("anm_cage_4_parrot_fly_out")}),
+                 Unlock()},
+      .in_room = {Show("anm_cage_4_parrot_fly_out", "spr_cage_4_turningknob_4_2", "anm_centralhall_4_parrot"),
+                  Frame("anm_cage_4_parrot_fly_out", 300), Enable("spr_cage_4_turningknob_4_2"),
+                  Activate("gfx_cage_4_turningknob_4_2"),
+                  Delete("anm_cage_4_parrot", "spr_centralhall_4_cage_4_parrot", "spr_centralhall_4_cage_4_door")}});
 
   cage.Add(Take{.flag = "get_turningknob_4_2",
                 .object = "spr_cage_4_turningknob_4_2",

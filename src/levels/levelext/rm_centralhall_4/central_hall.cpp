@@ -6,7 +6,9 @@ namespace levelext {
 using namespace kit;
 
 CentralHall::CentralHall(Level& level)
-    : Room(level, {.name = "rm_centralhall_4", .ambience = "common/audio/level1/aud_centralhall_env", .effects = {"obj_centralhall_4_anim"}}) {}
+    : Room(level, {.name = "rm_centralhall_4",
+                   .ambience = "common/audio/level1/aud_centralhall_env",
+                   .effects = {"obj_centralhall_4_anim"}}) {}
 
 void CentralHall::Build() {
   AddStory();
@@ -15,7 +17,8 @@ void CentralHall::Build() {
   AddExhibitCase();
   AddCage();
   Add(MorphingObject{"get_collect_morph_item_4_5"});
-  Add(Hooks{.pre_open = {Ambience("common/audio/level1/aud_parrot1_env")}, .close = {StopAmbience("common/audio/level1/aud_parrot1_env")}});
+  Add(Hooks{.pre_open = {Ambience("common/audio/level1/aud_parrot1_env")},
+            .close = {StopAmbience("common/audio/level1/aud_parrot1_env")}});
 }
 
 void CentralHall::AddStory() {
@@ -26,7 +29,8 @@ void CentralHall::AddStory() {
                                 .sound = "common/audio/levelext/aud_centralhall_4_secratpassage",
                                 .voice = "common/audio/levelext/aud_centralhall_4_secratpassage_voc"})},
            .in_room = {Delete("vid_centralhall_4_secretpass")},
-           .after = {Caption("bbt_vid_centralhall_4_secretpass"), Music("common/audio/aud_adventure1_mus"), KeyTaskAdd("open_secret")}});
+           .after = {Caption("bbt_vid_centralhall_4_secretpass"), Music("common/audio/aud_adventure1_mus"),
+                     KeyTaskAdd("open_secret")}});
 
   Add(Beat{.flag = "vid_centralhall_4_door",
            .needs = "win_telescope",

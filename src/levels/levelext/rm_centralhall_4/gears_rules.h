@@ -21,7 +21,8 @@ struct GearsBoard {
   bool Solved() const { return pos == TARGET && std::ranges::count(ang, 1) == GEARS; }
 
   bool Valid() const {
-    return std::ranges::is_permutation(pos, TARGET) && std::ranges::all_of(ang, [](int turn) { return turn >= 1 && turn <= TURNS; });
+    return std::ranges::is_permutation(pos, TARGET) &&
+           std::ranges::all_of(ang, [](int turn) { return turn >= 1 && turn <= TURNS; });
   }
   void Fields(auto& field) {
     field("pos", pos);

@@ -9,7 +9,8 @@ using namespace kit;
 EntranceHall::EntranceHall(Level& level)
     : Room(level, {.name = "rm_entrancehall_4",
                    .ambience = "common/audio/level1/aud_entrancehall_env",
-                   .effects = {"obj_entrancehall_4_anim", "anm_horizontalshopwindow_blick", "anm_horizontalshopwindow_glare"}}) {}
+                   .effects = {"obj_entrancehall_4_anim", "anm_horizontalshopwindow_blick",
+                               "anm_horizontalshopwindow_glare"}}) {}
 
 void EntranceHall::Build() {
   AddStory();
@@ -22,7 +23,9 @@ void EntranceHall::Build() {
 }
 
 void EntranceHall::AddStory() {
-  const auto mask = [this](bool shown) { return Call([=, this] { ui().WidgetSetVisible(InterfaceWidget::Mask, shown); }); };
+  const auto mask = [this](bool shown) {
+    return Call([=, this] { ui().WidgetSetVisible(InterfaceWidget::Mask, shown); });
+  };
   Add(Beat{.flag = "vid_entrancehall_4_mason_and_the_villain",
            .timer = "tmr_entrancehall_4_mason_and_the_villain",
            .action = {InputOff("obj_entrancehall_4_gates"), mask(false),
@@ -41,7 +44,9 @@ void EntranceHall::AddHallDoor() {
                         .frame = FrameKind::Under,
                         .finished_by = {"get_shopwindowamulet_4_1", "use_cardkey_4"}});
 
-  const auto blink = [](std::string_view lamp, double half) { return Pulse(lamp, Prop::Alp, {{0, 1}, {half, 0.6}, {2 * half, 1}}); };
+  const auto blink = [](std::string_view lamp, double half) {
+    return Pulse(lamp, Prop::Alp, {{0, 1}, {half, 0.6}, {2 * half, 1}});
+  };
   Run({blink("spr_halldoor_4_red", 0.4), blink("spr_halldoor_4_anim_1", 0.4), blink("spr_halldoor_4_anim_2", 0.4),
        blink("spr_entrancehall_4_halldoor_4_light", 0.3)});
 
@@ -50,21 +55,24 @@ void EntranceHall::AddHallDoor() {
                 .item = "inv_shopwindowamulet_4_1",
                 .in_room = {Delete("gfx_halldoor_4_shopwindowamulet_4_1", "spr_entrancehall_4_halldoor_4_element")}});
 
-  door.Add(Use{.flag = "use_cardkey_4",
-               .item = "inv_cardkey_4",
-               .place = "obj_halldoor_4_use_cardkey_4",
-               .needs = "get_shopwindowamulet_4_1",
-               .gate_needs = "get_shopwindowamulet_4_1",
-               .refusal = Rattle("bbt_halldoor_4_use_cardkey_4", "common/audio/level1/aud_xx_door1", "anm_halldoor_4_door_xx"),
-               .action = {Sound("common/audio/levelext/aud_use_cardkey_4_entrancehall_4"),
-                          Together({Play("anm_halldoor_4_card"), FadeOut("anm_halldoor_4_ray", 0.4), FadeIn("spr_halldoor_4_on")}),
-                          Hide("anm_halldoor_4_ray", "anm_halldoor_4_door_xx"), Show("anm_halldoor_4_door_open"),
-                          Play("anm_halldoor_4_door_open")},
-               .in_room = {OpenExit("grm_entrancehall_4_centralhall_4"), Show("spr_entrancehall_4_halldoor_4_open"),
-                           Delete("spr_entrancehall_4_halldoor_4_light")},
-               .in_zone = {Delete("obj_halldoor_4_use_cardkey_4", "anm_halldoor_4_door_xx", "anm_halldoor_4_ray", "anm_halldoor_4_card"),
-                           Show("anm_halldoor_4_door_open"), Frame("anm_halldoor_4_door_open", 350)},
-               .after = {DropKeyTask("follow_villainessce")}});
+  door.Add(Use{
+      .flag = "use_cardkey_4",
+      .item = "inv_cardkey_4",
+      .place = "obj_halldoor_4_use_cardkey_4",
+      .needs = "get_shopwindowamulet_4_1",
+      .gate_needs = "get_shopwindowamulet_4_1",
+      .refusal = Rattle("bbt_halldoor_4_use_cardkey_4", "common/audio/level1/aud_xx_door1", "anm_halldoor_4_door_xx"),
+      .action = {Sound("common/audio/levelext/aud_use_cardkey_4_entrancehall_4"),
+                 Together(
+                     {Play("anm_halldoor_4_card"), FadeOut("anm_halldoor_4_ray", 0.4), FadeIn("spr_halldoor_4_on")}),
+                 Hide("anm_halldoor_4_ray", "anm_halldoor_4_door_xx"), Show("anm_halldoor_4_door_open"),
+                 Play("anm_halldoor_4_door_open")},
+      .in_room = {OpenExit("grm_entrancehall_4_centralhall_4"), Show("spr_entrancehall_4_halldoor_4_open"),
+                  Delete("spr_entrancehall_4_halldoor_4_light")},
+      .in_zone = {Delete("obj_halldoor_4_use_cardkey_4", "anm_halldoor_4_door_xx", "anm_halldoor_4_ray",
+                         "anm_halldoor_4_card"),
+                  Show("anm_halldoor_4_door_open"), Frame("anm_halldoor_4_door_open", 350)},
+      .after = {DropKeyTask("follow_villainessce")}});
 }
 
 }  // namespace levelext

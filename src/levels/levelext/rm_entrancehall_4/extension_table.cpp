@@ -9,7 +9,8 @@ using namespace kit;
 
 namespace {
 
-constexpr Vec2 SLOTS[] = {{64, 100}, {64, 32}, {63, -35}, {63, -103}, {2, -136}, {-55, -103}, {-55, -35}, {-55, 32}, {-55, 100}, {5, 133}};
+constexpr Vec2 SLOTS[] = {{64, 100},   {64, 32},   {63, -35}, {63, -103}, {2, -136},
+                          {-55, -103}, {-55, -35}, {-55, 32}, {-55, 100}, {5, 133}};
 constexpr double ARC_OFFSET = 60;
 constexpr double EXCHANGE_TIME = 0.8;
 
@@ -17,7 +18,8 @@ std::string Tile(int tile) { return Join("spr_extensiontable_4_mmg_tile_", tile)
 
 Step Swing(int tile, Vec2 from, Vec2 by, Vec2 to) {
   return InOrder({Set(Tile(tile), Prop::PosZ, 10),
-                  Animate(Tile(tile), PropXy::Pos, {{0, from}, {EXCHANGE_TIME / 2, from + by, Ease::Out}, {EXCHANGE_TIME, to, Ease::Out}})});
+                  Animate(Tile(tile), PropXy::Pos,
+                          {{0, from}, {EXCHANGE_TIME / 2, from + by, Ease::Out}, {EXCHANGE_TIME, to, Ease::Out}})});
 }
 
 class CanteenPuzzle final : public Puzzle<CanteenBoard> {
@@ -81,33 +83,40 @@ void EntranceHall::AddExtensionTable() {
                          .finished_by = {"get_rocketpart_4_2", "get_speakerkey_4", "use_button_4", "clk_button_4"}});
   auto& puzzle = AddPuzzle<CanteenPuzzle>(table);
 
-  table.Add(Take{.flag = "get_rocketpart_4_2",
-                 .object = "spr_extensiontable_4_rocketpart_4_2",
-                 .item = "inv_rocketpart_4_1",
-                 .in_bar = {set_rocketpart_text()},
-                 .in_room = {Delete("gfx_extensiontable_4_rocketpart_4_2", "spr_entrancehall_4_extensiontable_4_rocketpart")}});
+  table.Add(Take{
+      .flag = "get_rocketpart_4_2",
+      .object = "spr_extensiontable_4_rocketpart_4_2",
+      .item = "inv_rocketpart_4_1",
+      .in_bar = {set_rocketpart_text()},
+      .in_room = {Delete("gfx_extensiontable_4_rocketpart_4_2", "spr_entrancehall_4_extensiontable_4_rocketpart")}});
 
-  table.Add(Use{.flag = "use_button_4",
-                .item = "inv_button_4",
-                .place = "obj_extensiontable_4_use_button_4",
-                .refusal = {Caption("bbt_extensiontable_4_use_button_4"), Sound("common/audio/levelext/aud_xx_wood_impact1"),
-                            Hide("anm_extensiontable_4_shine"), Show("anm_extensiontable_4_doors_xx"), Play("anm_extensiontable_4_doors_xx"),
-                            Show("anm_extensiontable_4_shine"), Hide("anm_extensiontable_4_doors_xx")},
-                .action = {Sound("common/audio/levelext/aud_use_button_4_entrancehall_4"), Play("anm_extensiontable_4_button_1")},
-                .in_room = {Show("spr_entrancehall_4_extensiontable_4_button")},
-                .in_zone = {Delete("obj_extensiontable_4_use_button_4"), Show("anm_extensiontable_4_button_1"),
-                            Frame("anm_extensiontable_4_button_1", 350), InputOn("obj_extensiontable_4_clk_button_4")}});
+  table.Add(Use{
+      .flag = "use_button_4",
+      .item = "inv_button_4",
+      .place = "obj_extensiontable_4_use_button_4",
+      .refusal = {Caption("bbt_extensiontable_4_use_button_4"), Sound("common/audio/levelext/aud_xx_wood_impact1"),
+                  Hide("anm_extensiontable_4_shine"), Show("anm_extensiontable_4_doors_xx"),
+                  Play("anm_extensiontable_4_doors_xx"), Show("anm_extensiontable_4_shine"),
+                  Hide("anm_extensiontable_4_doors_xx")},
+      .action = {Sound("common/audio/levelext/aud_use_button_4_entrancehall_4"), Play("anm_extensiontable_4_button_1")},
+      .in_room = {Show("spr_entrancehall_4_extensiontable_4_button")},
+      .in_zone = {Delete("obj_extensiontable_4_use_button_4"), Show("anm_extensiontable_4_button_1"),
+                  Frame("anm_extensiontable_4_button_1", 350), InputOn("obj_extensiontable_4_clk_button_4")}});
 
-  table.Add(Click{.flag = "clk_button_4",
-                  .place = "obj_extensiontable_4_clk_button_4",
-                  .action = {Sound("common/audio/levelext/aud_clk_button4"), Show("anm_extensiontable_4_button_2"),
-                             Play("anm_extensiontable_4_button_2"), Hide("anm_extensiontable_4_shine", "anm_extensiontable_4_doors_xx"),
-                             Show("anm_extensiontable_4_doors"), Play("anm_extensiontable_4_doors"), FadeIn("obj_extensiontable_4_mmg")},
-                  .in_room = {Delete("spr_entrancehall_4_extensiontable_4_close"), Show("spr_entrancehall_4_extensiontable_4_open")},
-                  .in_zone = {Delete("obj_extensiontable_4_clk_button_4", "anm_extensiontable_4_doors_xx", "anm_extensiontable_4_button_2",
-                                     "anm_extensiontable_4_doors", "anm_extensiontable_4_shine"),
-                              Show("anm_extensiontable_4_shine_open"), Reveal("obj_extensiontable_4_mmg")},
-                  .after = {puzzle.Begin()}});
+  table.Add(Click{
+      .flag = "clk_button_4",
+      .place = "obj_extensiontable_4_clk_button_4",
+      .action = {Sound("common/audio/levelext/aud_clk_button4"), Show("anm_extensiontable_4_button_2"),
+                 Play("anm_extensiontable_4_button_2"),
+                 Hide("anm_extensiontable_4_shine", "anm_extensiontable_4_doors_xx"),
+                 Show("anm_extensiontable_4_doors"), Play("anm_extensiontable_4_doors"),
+                 FadeIn("obj_extensiontable_4_mmg")},
+      .in_room = {Delete("spr_entrancehall_4_extensiontable_4_close"),
+                  Show("spr_entrancehall_4_extensiontable_4_open")},
+      .in_zone = {Delete("obj_extensiontable_4_clk_button_4", "anm_extensiontable_4_doors_xx",
+                         "anm_extensiontable_4_button_2", "anm_extensiontable_4_doors", "anm_extensiontable_4_shine"),
+                  Show("anm_extensiontable_4_shine_open"), Reveal("obj_extensiontable_4_mmg")},
+      .after = {puzzle.Begin()}});
 
   table.Add(Consequence{.flag = "win_canteen",
                         .in_room = {Show("spr_entrancehall_4_extensiontable_4_box")},

@@ -70,48 +70,56 @@ class SticksPuzzle final : public Puzzle<SticksBoard> {
 void EntranceHall::AddShopWindow() {
   Zone& window = AddZone({.name = "zz_horizontalshopwindow",
                           .gate = "gzz_entrancehall_4_horizontalshopwindow",
-                          .finished_by = {"get_star_4_1", "get_pencilcase_4", "get_leaf_4", "use_shopwindowamulet_4_2", "use_shopwindowamulet_4_1"}});
+                          .finished_by = {"get_star_4_1", "get_pencilcase_4", "get_leaf_4", "use_shopwindowamulet_4_2",
+                                          "use_shopwindowamulet_4_1"}});
   auto& puzzle = AddPuzzle<SticksPuzzle>(window);
 
-  window.Add(Take{.flag = "get_star_4_1",
-                  .object = "spr_horizontalshopwindow_star_4_1",
-                  .item = "inv_star_4_1",
-                  .in_bar = {set_star_text()},
-                  .in_room = {Delete("gfx_horizontalshopwindow_star_4_1", "spr_entrancehall_4_horizontalshopwindow_star")}});
+  window.Add(
+      Take{.flag = "get_star_4_1",
+           .object = "spr_horizontalshopwindow_star_4_1",
+           .item = "inv_star_4_1",
+           .in_bar = {set_star_text()},
+           .in_room = {Delete("gfx_horizontalshopwindow_star_4_1", "spr_entrancehall_4_horizontalshopwindow_star")}});
 
   window.Add(Take{.flag = "get_pencilcase_4",
                   .object = "spr_horizontalshopwindow_pencilcase_4",
                   .item = "inv_pencilcase_4",
                   .in_bar = {NoDrag("inv_pencilcase_4")},
-                  .in_room = {Delete("gfx_horizontalshopwindow_pencilcase_4", "spr_entrancehall_4_horizontalshopwindow_pencilcase")}});
+                  .in_room = {Delete("gfx_horizontalshopwindow_pencilcase_4",
+                                     "spr_entrancehall_4_horizontalshopwindow_pencilcase")}});
 
-  const auto slide = [](std::string_view door, double from, double to) { return Animate(door, Prop::PosY, {{0, from}, {FADE, from}, {1, to}}); };
-  const Script uncover_sticks = {Sound("common/audio/levelext/aud_metal_slide_open"),
-                                 Together({FadeIn("obj_horizontalshopwindow_mmg"), slide("spr_horizontalshopwindow_mmg_door_1", 81, DOOR_1_OPEN_Y),
-                                           slide("spr_horizontalshopwindow_mmg_door_2", 8, DOOR_2_OPEN_Y)})};
+  const auto slide = [](std::string_view door, double from, double to) {
+    return Animate(door, Prop::PosY, {{0, from}, {FADE, from}, {1, to}});
+  };
+  const Script uncover_sticks = {
+      Sound("common/audio/levelext/aud_metal_slide_open"),
+      Together({FadeIn("obj_horizontalshopwindow_mmg"), slide("spr_horizontalshopwindow_mmg_door_1", 81, DOOR_1_OPEN_Y),
+                slide("spr_horizontalshopwindow_mmg_door_2", 8, DOOR_2_OPEN_Y)})};
   const std::vector<std::string> halves = {"use_shopwindowamulet_4_1", "use_shopwindowamulet_4_2"};
   for (const int half : {1, 2}) {
     const std::string& flag = halves[half - 1];
     const std::string place = "obj_horizontalshopwindow_" + flag;
     const std::string planet = Join("anm_horizontalshopwindow_planet_", half);
-    window.Add(Use{.flag = flag,
-                   .item = half == 1 ? "inv_shopwindowamulet_4_1" : "inv_shopwindowamulet_4_2",
-                   .place = place,
-                   .refusal = {Caption("bbt_horizontalshopwindow_use_shopwindowamulet_4_1"), Sound("common/audio/levelext/aud_xx_palen_smal"),
-                               Nudge("spr_horizontalshopwindow_cap_1", {0, -1})},
-                   .action = {Sound("common/audio/levelext/aud_use_shopwindowamulet_4_1_entrancehall_4"), Play(planet),
-                              When(AllOf(halves, flag), uncover_sticks)},
-                   .in_room = {Show(Join("spr_entrancehall_4_horizontalshopwindow_planet_", half))},
-                   .in_zone = {Delete(place, Join("anm_horizontalshopwindow_blick_", half)), Show(planet), Frame(planet, 200),
-                               When(AllOf(halves), {Reveal("obj_horizontalshopwindow_mmg"),
-                                                    Set("spr_horizontalshopwindow_mmg_door_1", Prop::PosY, DOOR_1_OPEN_Y),
-                                                    Set("spr_horizontalshopwindow_mmg_door_2", Prop::PosY, DOOR_2_OPEN_Y)})},
-                   .after = {puzzle.Begin()}});
+    window.Add(Use{
+        .flag = flag,
+        .item = half == 1 ? "inv_shopwindowamulet_4_1" : "inv_shopwindowamulet_4_2",
+        .place = place,
+        .refusal = {Caption("bbt_horizontalshopwindow_use_shopwindowamulet_4_1"),
+                    Sound("common/audio/levelext/aud_xx_palen_smal"), Nudge("spr_horizontalshopwindow_cap_1", {0, -1})},
+        .action = {Sound("common/audio/levelext/aud_use_shopwindowamulet_4_1_entrancehall_4"), Play(planet),
+                   When(AllOf(halves, flag), uncover_sticks)},
+        .in_room = {Show(Join("spr_entrancehall_4_horizontalshopwindow_planet_", half))},
+        .in_zone = {Delete(place, Join("anm_horizontalshopwindow_blick_", half)), Show(planet), Frame(planet, 200),
+                    When(AllOf(halves), {Reveal("obj_horizontalshopwindow_mmg"),
+                                         Set("spr_horizontalshopwindow_mmg_door_1", Prop::PosY, DOOR_1_OPEN_Y),
+                                         Set("spr_horizontalshopwindow_mmg_door_2", Prop::PosY, DOOR_2_OPEN_Y)})},
+        .after = {puzzle.Begin()}});
   }
 
   window.Add(Consequence{.flag = "win_shopwindow",
                          .in_room = {Delete("spr_entrancehall_4_horizontalshopwindow_cap")},
-                         .in_zone = {Enable("spr_horizontalshopwindow_leaf_4"), Delete("obj_horizontalshopwindow_close", "obj_horizontalshopwindow_mmg")}});
+                         .in_zone = {Enable("spr_horizontalshopwindow_leaf_4"),
+                                     Delete("obj_horizontalshopwindow_close", "obj_horizontalshopwindow_mmg")}});
 
   window.Add(Take{.flag = "get_leaf_4",
                   .object = "spr_horizontalshopwindow_leaf_4",

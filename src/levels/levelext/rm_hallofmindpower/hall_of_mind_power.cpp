@@ -6,7 +6,9 @@ namespace levelext {
 using namespace kit;
 
 HallOfMindPower::HallOfMindPower(Level& level)
-    : Room(level, {.name = "rm_hallofmindpower", .ambience = "common/audio/levelext/aud_hallofmindpower_env", .effects = {"obj_hallofmindpower_anim"}}) {}
+    : Room(level, {.name = "rm_hallofmindpower",
+                   .ambience = "common/audio/levelext/aud_hallofmindpower_env",
+                   .effects = {"obj_hallofmindpower_anim"}}) {}
 
 void HallOfMindPower::Build() {
   Add(Hooks{.pre_open = {When(Not("use_splinter_4_2"), {Ambience("common/audio/levelext/aud_rope_cloth_env")})}});
@@ -19,13 +21,15 @@ void HallOfMindPower::Build() {
                                       .voice = "common/audio/levelext/aud_hallofmindpower_threat_voc"},
                                      "sub_hallofmindpower_threat_1", "tmr_hallofmindpower_sub_hide", 7.5)},
            .in_room = {Delete("anm_hallofmindpower_threat")},
-           .after = {Caption("bbt_vid_hallofmindpower_threat"), Music("common/audio/aud_danger2_mus"), KeyTaskAdd("save_bobby")}});
+           .after = {Caption("bbt_vid_hallofmindpower_threat"), Music("common/audio/aud_danger2_mus"),
+                     KeyTaskAdd("save_bobby")}});
 
   Add(Use{.flag = "use_splinter_4_2",
           .item = "inv_splinter_4",
           .place = "obj_hallofmindpower_use_splinter_4",
           .in_room = {Delete("obj_hallofmindpower_use_splinter_4")},
-          .after = {StopAmbience("common/audio/levelext/aud_rope_cloth_env"), KeyTaskDone("save_bobby"), Perform("vid_hallofmindpower_savingtheboy")}});
+          .after = {StopAmbience("common/audio/levelext/aud_rope_cloth_env"), KeyTaskDone("save_bobby"),
+                    Perform("vid_hallofmindpower_savingtheboy")}});
 
   Add(Beat{.flag = "vid_hallofmindpower_savingtheboy",
            .hint_at = "vid_hallofmindpower_savingtheboy",
@@ -34,8 +38,10 @@ void HallOfMindPower::Build() {
            .action = {CutScene({.video = "vid_hallofmindpower_savingtheboy",
                                 .sound = "common/audio/levelext/aud_hallofmindpower_babyrescue",
                                 .voice = "common/audio/levelext/aud_hallofmindpower_babyrescue_voc"})},
-           .in_room = {Delete("vid_hallofmindpower_savingtheboy", "anm_hallofmindpower_boy"), OpenGate("gmg_hallofmindpower_final_4")},
-           .after = {Caption("bbt_vid_hallofmindpower_savingtheboy"), GotoRoom("mg_final_4"), Music("common/audio/aud_danger2_mus")}});
+           .in_room = {Delete("vid_hallofmindpower_savingtheboy", "anm_hallofmindpower_boy"),
+                       OpenGate("gmg_hallofmindpower_final_4")},
+           .after = {Caption("bbt_vid_hallofmindpower_savingtheboy"), GotoRoom("mg_final_4"),
+                     Music("common/audio/aud_danger2_mus")}});
 
   Add(Challenge{.flag = "win_final_4", .location = "mg_final_4", .gate = "gmg_hallofmindpower_final_4"});
 

@@ -11,7 +11,6 @@ class HallOfMindPower final : public kit::Room {
 
  private:
   void Build() override;
-
 };
 
 }  // namespace levelext

@@ -9,8 +9,8 @@ using namespace kit;
 void ResearchCentre::AddMicroscope() {
   Zone& microscope = AddZone({.name = "zz_microscope_4",
                               .gate = "gzz_researchcenter_microscope_4",
-                              .finished_by = {"get_gear_4_3", "get_exhibititemsign_4_1", "get_code_4", "use_turningknob_4_1",
-                                              "use_turningknob_4_2", "use_miniaturependant"}});
+                              .finished_by = {"get_gear_4_3", "get_exhibititemsign_4_1", "get_code_4",
+                                              "use_turningknob_4_1", "use_turningknob_4_2", "use_miniaturependant"}});
   microscope.Add(Note{.object = "spr_microscope_4_note", .caption = "bbt_microscope_4_note"});
 
   microscope.Add(Take{.flag = "get_gear_4_3",
@@ -27,10 +27,12 @@ void ResearchCentre::AddMicroscope() {
   const std::vector<std::string> parts = {"use_turningknob_4_1", "use_turningknob_4_2", "use_miniaturependant"};
   const Condition assembled = AllOf(parts);
   const auto add_part = [&](Use row) {
-    row.action.push_back(When(AllOf(parts, row.flag), {Sound("common/audio/levelext/aud_microscope"), Hide("spr_microscope_4_knob_2"),
-                                                       Together({FadeIn("anm_microscope_4_light_1"), Play("vid_microscope_4_use")}),
-                                                       Show("spr_microscope_4_knob_2")}));
-    row.in_room.push_back(When(assembled, {OpenGate("gho_researchcenter_microscopic"), CloseGate("gzz_researchcenter_microscope_4")}));
+    row.action.push_back(
+        When(AllOf(parts, row.flag), {Sound("common/audio/levelext/aud_microscope"), Hide("spr_microscope_4_knob_2"),
+                                      Together({FadeIn("anm_microscope_4_light_1"), Play("vid_microscope_4_use")}),
+                                      Show("spr_microscope_4_knob_2")}));
+    row.in_room.push_back(
+        When(assembled, {OpenGate("gho_researchcenter_microscopic"), CloseGate("gzz_researchcenter_microscope_4")}));
     row.in_zone.push_back(InOrder({Delete(row.place), When(assembled, {Show("anm_microscope_4_light_1")})}));
     row.after = {When(assembled, {CloseZone()})};
     microscope.Add(std::move(row));
@@ -38,17 +40,20 @@ void ResearchCentre::AddMicroscope() {
   add_part({.flag = "use_turningknob_4_1",
             .item = "inv_turningknob_4_1",
             .place = "obj_microscope_4_use_turningknob_4_1",
-            .action = {Sound("common/audio/levelext/aud_use_turningknob_4_1_researchcenter"), FadeIn("spr_microscope_4_knob_1")},
+            .action = {Sound("common/audio/levelext/aud_use_turningknob_4_1_researchcenter"),
+                       FadeIn("spr_microscope_4_knob_1")},
             .in_zone = {Show("spr_microscope_4_knob_1")}});
   add_part({.flag = "use_turningknob_4_2",
             .item = "inv_turningknob_4_2",
             .place = "obj_microscope_4_use_turningknob_4_2",
-            .action = {Sound("common/audio/levelext/aud_use_turningknob_4_1_researchcenter"), FadeOut("spr_microscope_4_over_knob")},
+            .action = {Sound("common/audio/levelext/aud_use_turningknob_4_1_researchcenter"),
+                       FadeOut("spr_microscope_4_over_knob")},
             .in_zone = {Delete("spr_microscope_4_over_knob")}});
   add_part({.flag = "use_miniaturependant",
             .item = "inv_miniaturependant",
             .place = "obj_microscope_4_use_miniaturependant",
-            .action = {Sound("common/audio/levelext/aud_use_miniaturependant_researchcenter"), FadeIn("spr_microscope_4_pendant")},
+            .action = {Sound("common/audio/levelext/aud_use_miniaturependant_researchcenter"),
+                       FadeIn("spr_microscope_4_pendant")},
             .in_room = {Show("spr_researchcenter_microscope_4_obj")},
             .in_zone = {Show("spr_microscope_4_pendant")}});
 
@@ -58,21 +63,25 @@ void ResearchCentre::AddMicroscope() {
                 .in_room = {Delete("gho_researchcenter_microscopic"), OpenGate("gzz_researchcenter_microscope_4")}});
   Add(Hooks{.open = {When([this] { return progress().Entry("win_microscopic").gotozz; },
                           {Reopen("zz_microscope_4", "tmr_researchcenter_gotozz", "win_microscopic")})}});
-  microscope.Add(Hooks{.open = {When("win_microscopic", {Perform("print_list")})},
-                       .close = {When(assembled, {LeadInto("ho_microscopic", "tmr_researchcenter_gotoho", "win_microscopic")})}});
+  microscope.Add(
+      Hooks{.open = {When("win_microscopic", {Perform("print_list")})},
+            .close = {When(assembled, {LeadInto("ho_microscopic", "tmr_researchcenter_gotoho", "win_microscopic")})}});
 
   Add(Beat{.flag = "print_list",
            .action = {Sound("common/audio/levelext/aud_print"), Play("anm_microscope_4_printer")},
-           .in_room = {Enable("spr_microscope_4_code_4"), Delete("anm_microscope_4_printer"), Show("anm_microscope_4_code_get")}});
+           .in_room = {Enable("spr_microscope_4_code_4"), Delete("anm_microscope_4_printer"),
+                       Show("anm_microscope_4_code_get")}});
 
-  microscope.Add(Take{.flag = "get_code_4",
-                      .object = "spr_microscope_4_code_4",
-                      .item = "inv_code_4",
-                      .flies_from = "anm_microscope_4_code_get",
-                      .in_room = {Delete("gfx_microscopic_code_4", "anm_microscope_4_code_get", "spr_microscope_4_code_4")}});
+  microscope.Add(
+      Take{.flag = "get_code_4",
+           .object = "spr_microscope_4_code_4",
+           .item = "inv_code_4",
+           .flies_from = "anm_microscope_4_code_get",
+           .in_room = {Delete("gfx_microscopic_code_4", "anm_microscope_4_code_get", "spr_microscope_4_code_4")}});
   // It has to be torn off first.
   microscope.BindPress("spr_microscope_4_code_4",
-                       {Locked({Sound("common/audio/levelext/aud_tear_paper"), Play("anm_microscope_4_code_get")}), Perform("get_code_4")});
+                       {Locked({Sound("common/audio/levelext/aud_tear_paper"), Play("anm_microscope_4_code_get")}),
+                        Perform("get_code_4")});
 }
 
 }  // namespace levelext

@@ -36,25 +36,30 @@ void ResearchCentre::AddStudyEntrance() {
                     .in_room = {Delete("gfx_studyentrance_4_envelope", "spr_researchcenter_studyentrance_4_envelope"),
                                 InputOn("obj_studyentrance_4_use_code_4")}});
 
-  entrance.Add(Use{.flag = "use_code_4",
-                   .item = "inv_code_4",
-                   .place = "obj_studyentrance_4_use_code_4",
-                   .refusal = {Caption("bbt_studyentrance_4_use_code_4"), Sound("common/audio/levelext/aud_xx_metal_door2"),
-                               Nudge("spr_studyentrance_4_door", {-2, -1})},
-                   .action = {Sound("common/audio/levelext/aud_use_code_4_researchcenter"), FadeIn("spr_studyentrance_4_note_2")},
-                   .in_room = {Show("spr_researchcenter_studyentrance_4_code")},
-                   .in_zone = {Delete("obj_studyentrance_4_use_code_4"), Show("spr_studyentrance_4_note_2"), Enable("obj_studyentrance_4_mmg")}});
+  entrance.Add(Use{
+      .flag = "use_code_4",
+      .item = "inv_code_4",
+      .place = "obj_studyentrance_4_use_code_4",
+      .refusal = {Caption("bbt_studyentrance_4_use_code_4"), Sound("common/audio/levelext/aud_xx_metal_door2"),
+                  Nudge("spr_studyentrance_4_door", {-2, -1})},
+      .action = {Sound("common/audio/levelext/aud_use_code_4_researchcenter"), FadeIn("spr_studyentrance_4_note_2")},
+      .in_room = {Show("spr_researchcenter_studyentrance_4_code")},
+      .in_zone = {Delete("obj_studyentrance_4_use_code_4"), Show("spr_studyentrance_4_note_2"),
+                  Enable("obj_studyentrance_4_mmg")}});
 
   AddKeypad(entrance);
 
   // The door slides open in the room, once the zone is out of the way.
   const Condition door_open = Any({"opn_scientiststudy_4", [](const Module& m) { return SavedKeypad(m).door; }});
   const Condition door_due = {"clk_code_4", Not(door_open)};
-  const Step show_open = When(door_open, {Show("spr_researchcenter_studyentrance_4_open"), OpenExit("grm_researchcenter_scientiststudy_4"),
-                                          Delete("spr_researchcenter_studyentrance_4_close", "anm_researchcenter_door_study")});
-  const Step opn_study_door = When(door_due, {Locked({Sound("common/audio/levelext/aud_slide_metal_door"), Play("anm_researchcenter_door_study")}),
-                                              ChangeKeypad([](Keypad& keypad) { keypad.door = true; }), show_open});
-  entrance.Add(Consequence{.flag = "clk_code_4", .in_room = {show_open}, .in_zone = {InputOff("obj_studyentrance_4_mmg")}});
+  const Step show_open =
+      When(door_open, {Show("spr_researchcenter_studyentrance_4_open"), OpenExit("grm_researchcenter_scientiststudy_4"),
+                       Delete("spr_researchcenter_studyentrance_4_close", "anm_researchcenter_door_study")});
+  const Step opn_study_door = When(
+      door_due, {Locked({Sound("common/audio/levelext/aud_slide_metal_door"), Play("anm_researchcenter_door_study")}),
+                 ChangeKeypad([](Keypad& keypad) { keypad.door = true; }), show_open});
+  entrance.Add(
+      Consequence{.flag = "clk_code_4", .in_room = {show_open}, .in_zone = {InputOff("obj_studyentrance_4_mmg")}});
   entrance.Add(Hooks{.close = {When(door_due, {BackInRoom("tmr_researchcenter_opn_door"), opn_study_door})}});
   Add(Hooks{.open = {opn_study_door}});
 }
