@@ -8,6 +8,13 @@
 #include "levels/level1/mg_doors/doors.h"
 #include "levels/level1/mg_entrance/entrance.h"
 #include "levels/level1/mg_studies/studies.h"
+#include "levels/level3/ho_body/body.h"
+#include "levels/level3/ho_posters/posters.h"
+#include "levels/level3/ho_superfight_3/superfight.h"
+#include "levels/level3/ho_warehouses/warehouses.h"
+#include "levels/level3/mg_catalogues/catalogues.h"
+#include "levels/level3/mg_safes/safes.h"
+#include "levels/level3/mg_stealth/stealth.h"
 
 namespace levelscr {
 
@@ -26,9 +33,9 @@ std::vector<Replay> MinigameReplays() {
       {"mg_pursue_scr"},
 
       // Chapter 3.
-      {"mg_stealth_scr"},
-      {"mg_catalogues_scr"},
-      {"mg_safes_scr"},
+      {"mg_stealth_scr", Minigame<level3::Stealth>(Ending::Replay)},
+      {"mg_catalogues_scr", Minigame<level3::Catalogues>(Ending::Replay)},
+      {"mg_safes_scr", Minigame<level3::Safes>(Ending::Replay)},
 
       // The bonus chapter.
       {"mg_bus_4_scr"},
@@ -53,10 +60,10 @@ std::vector<Replay> SearchReplays() {
       {"ho_refridgerating_scr"},
 
       // Chapter 3.
-      {"ho_body_scr"},
-      {"ho_posters_scr"},
-      {"ho_warehouses_scr"},
-      {"ho_superfight_3_scr"},
+      {"ho_body_scr", SearchOf<level3::Body>(Ending::Replay)},
+      {"ho_posters_scr", SearchOf<level3::Posters>(Ending::Replay)},
+      {"ho_warehouses_scr", SearchOf<level3::Warehouses>(Ending::Replay)},
+      {"ho_superfight_3_scr", SearchOf<level3::Superfight>(Ending::Replay)},
 
       // The bonus chapter.
       {"ho_evidence_4_scr"},

@@ -1,0 +1,132 @@
+#include "levels/level3/mg_stealth/stealth.h"
+
+#include "platform/random.h"
+#include "shared/interface/widget.h"
+
+namespace level3 {
+namespace {
+
+using namespace kit;
+using Board = StealthBoard;
+using platform::PI;
+
+constexpr std::string_view FOOTSTEPS = "common/audio/level3/aud_player_walk";
+constexpr int FAST_LIGHT = 5;
+constexpr double FAST_PERIOD = 2.8;
+constexpr double BEAM_TEST_INTERVAL = 0.2;
+constexpr double ALARM_DELAY = 0.1;
+
+}  // namespace
+
+Stealth::Stealth(Level& level, Ending ending)
+    : Puzzle(level, {.name = "stealth", .ending = ending, .chapter = "level3", .exit_room = "rm_yard_3"}) {}
+
+void Stealth::Build() {
+  for (int waypoint = Board::START; waypoint <= Board::GOAL; ++waypoint) {
+    Marker(waypoint)
+        .OnPress([=, this] { Walk(waypoint); })
+        .OnHover([=, this] { Preview(waypoint, true); }, [=, this] { Preview(waypoint, false); });
+  }
+  for (int light = 1; light <= LIGHTS; ++light) Spin(light);
+}
+
+void Stealth::Draw() {
+  const bool at_start = board_.state == Board::START;
+  for (int waypoint = Board::START; waypoint <= Board::GOAL; ++waypoint) {
+    Marker(waypoint)
+        .StopAnimation(Prop::Alp)
+        .SetAlp(waypoint == board_.state && !at_start ? 1 : 0)
+        .SetInput(board_.RouteTo(waypoint) != Board::NO_ROUTE);
+  }
+  for (int route = 1; route <= Board::ROUTES; ++route) Trail(route).StopAnimation(Prop::Alp).SetAlp(0);
+  Walker().SetPos(Marker(board_.state).pos()).SetAng(0).SetAlp(at_start ? 1 : 0);
+  obj("anm_stealth_finish").Stop().SetFrame(0).SetAlp(0);
+}
+
+void Stealth::Reset() {
+  Restart();
+  for (int light = 1; light <= LIGHTS; ++light) Spin(light);
+}
+
+void Stealth::Spin(int light) {
+  platform::Random& random = platform().random();
+  const double period = light == FAST_LIGHT ? FAST_PERIOD : random.Int(4, 7);
+  const double direction = random.Int(0, 1) == 0 ? -1 : 1;
+  const double start = random.Int(0, 45) * PI / 180;
+  Searchlight(light).AnimateLooped(Prop::Ang, {{0, start * direction}, {period, (start + 2 * PI) * direction}});
+}
+
+// The cursor is shaped in every difficulty mode.
+void Stealth::Preview(int waypoint, bool on) {
+  platform().cursors().Set(on ? platform::Cursor::Hand : platform::Cursor::Default);
+  const int route = board_.RouteTo(waypoint);
+  if (route == Board::NO_ROUTE) return;
+  FadeFocus(Marker(waypoint), on, FADE);
+  FadeFocus(Trail(route), on, FADE);
+}
+
+// A catch stops the walker's animations, and with them this script.
+void Stealth::Walk(int waypoint) {
+  Run({Sound(FOOTSTEPS), Lock()});
+  Marker(board_.state).SetAlp(0);
+  if (!TestBeams()) return;
+  Run(Steps(board_.RouteTo(waypoint)), [this, waypoint] {
+    obj("tmr_stealth_recurtion").Stop();
+    Run({StopSound(FOOTSTEPS)});
+    StandAt(waypoint);
+    if (board_.Solved()) SlipIn();
+  });
+}
+
+Script Stealth::Steps(int route) const {
+  const Obj walker = Walker();
+  const std::vector<Obj> prints = Trail(route).children();
+  Script steps = {Set(walker.name(), Prop::Ang, prints.front().ang()), Meanwhile({FadeIn(walker.name())})};
+  for (const Obj& print : prints) {
+    if (is_replay()) steps.push_back(Sound(FOOTSTEPS));
+    steps.push_back(Await([walker, print](Callback done) {
+      walker.AnimateTo(Prop::Ang, print.ang(), STEP_TIME).MoveTo(print.pos(), STEP_TIME, std::move(done));
+    }));
+  }
+  steps.push_back(FadeOut(walker.name()));
+  return steps;
+}
+
+// Repeats until the walk is over. False when the walker has been caught.
+bool Stealth::TestBeams() {
+  for (int light = 1; light <= LIGHTS; ++light) {
+    if (!obj(Join("spr_stealth_searchlight_backlight_circle_", light)).Overlaps(Walker())) continue;
+    Defeat(light);
+    return false;
+  }
+  obj("tmr_stealth_recurtion").StartTimer(BEAM_TEST_INTERVAL, [this] { TestBeams(); });
+  return true;
+}
+
+void Stealth::Defeat(int light) {
+  Walker().StopAnimation(Prop::Alp).StopAnimation(PropXy::Pos).StopAnimation(Prop::Ang);
+  Searchlight(light).StopAnimation(Prop::Ang);
+  Run({StopSound(FOOTSTEPS), Wait("tmr_stealth_wait", ALARM_DELAY), Sound("common/audio/level3/aud_siren"),
+       Animate("spr_stealth_footprints", Prop::Alp, {{0, 1}, {0.3, 0}, {0.6, 1}, {0.9, 0}})},
+      [this, light] {
+        StandAt(Board::START);
+        Spin(light);
+      });
+}
+
+void Stealth::StandAt(int waypoint) {
+  Run({Unlock()});
+  board_.state = waypoint;
+  Store();
+  Draw();
+}
+
+void Stealth::SlipIn() {
+  if (!is_replay()) Run({Sound(FOOTSTEPS)});
+  RunLocked({Show("anm_stealth_finish"), Play("anm_stealth_finish")}, [this] {
+    Win();
+    Run({StopSound(FOOTSTEPS)});
+  });
+}
+
+}  // namespace level3
