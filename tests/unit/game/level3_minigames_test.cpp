@@ -8,7 +8,8 @@ namespace {
 // Chip 1 has the friend 11 and the foe 7; cell 1 is linked to 2, 4 and 5.
 TEST(SafesBoard, ACellNeedsItsFriendNearAndItsFoeAway) {
   const std::pair<SafesBoard::Row, bool> cases[] = {
-      {{1}, false}, {{1, 11}, true}, {{1, 0, 11}, false}, {{1, 11, 0, 7}, false}, {{1, 0, 7, 0, 11}, true}, {{0, 11}, false}};
+      {{1}, false},           {{1, 11}, true},          {{1, 0, 11}, false},
+      {{1, 11, 0, 7}, false}, {{1, 0, 7, 0, 11}, true}, {{0, 11}, false}};
   for (const auto& [state, lit] : cases) {
     EXPECT_EQ(SafesBoard{.state = state}.IsLit(1), lit) << testing::PrintToString(state);
   }
@@ -21,7 +22,8 @@ int CountSolutions(SafesBoard& board, int chip, int previous_cell) {
   for (int cell = 1; cell <= SafesBoard::COUNT; ++cell) {
     if (board.state[cell - 1] != SafesBoard::EMPTY) continue;
     board.state[cell - 1] = chip;
-    if (previous_cell == 0 || board.IsLit(previous_cell)) count += CountSolutions(board, SafesBoard::Friend(chip), cell);
+    if (previous_cell == 0 || board.IsLit(previous_cell))
+      count += CountSolutions(board, SafesBoard::Friend(chip), cell);
     board.state[cell - 1] = SafesBoard::EMPTY;
   }
   return count;

@@ -1,6 +1,6 @@
 // Which solver wins each search and puzzle of chapter 3.
-#include "playtest/solvers/level3_zones.h"
 #include "playtest/solvers/level3_games.h"
+#include "playtest/solvers/level3_zones.h"
 #include "playtest/solvers/searches.h"
 #include "playtest/solvers/solver.h"
 

@@ -28,7 +28,8 @@ std::vector<Beam> WatchBeams(Player& player, const Challenge& challenge) {
   std::vector<Beam> beams;
   for (int i = 1; i <= Stealth::LIGHTS; ++i) {
     const Obj light = player.obj(Join("spr_", challenge.stem, "_searchlight_", i));
-    beams.push_back({light, player.obj(Join("spr_", challenge.stem, "_searchlight_backlight_circle_", i)), light.ang()});
+    beams.push_back(
+        {light, player.obj(Join("spr_", challenge.stem, "_searchlight_backlight_circle_", i)), light.ang()});
   }
   player.Wait(Player::TICK);
   for (Beam& beam : beams) beam.speed = std::remainder(beam.light.ang() - beam.speed, 2 * platform::PI) / Player::TICK;

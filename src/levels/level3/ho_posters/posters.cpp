@@ -50,7 +50,7 @@ void Posters::Press(const std::string& task, const std::string& object) {
 }
 
 void Posters::AfterFind(const std::string& /*task*/) {
-  if (finds() == PARTS) Run({Sound ("common/audio/level3/aud_poster_fall"), Play("anm_posters_fold"), ShowObject()});
+  if (finds() == PARTS) Run({Sound("common/audio/level3/aud_poster_fall"), Play("anm_posters_fold"), ShowObject()});
 }
 
 void Posters::Restore() {

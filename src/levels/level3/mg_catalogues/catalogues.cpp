@@ -16,10 +16,10 @@ struct InPile {
   double replay_drag_angle = drag_angle;
 };
 
-constexpr InPile PILE[Board::TITLES] = {
-    {{254, 547}, 0, 0.2},       {{168, 580}, 0, 0},          {{191, 530}, -1, 0.14}, {{266, 493}, -1, -0.05},
-    {{68, 545}, 0, 0.2},        {{121, 499}, 0, -0.2},       {{81, 597}, 0, 0.1},    {{333, 576}, 0, -0.8},
-    {{87, 513}, 0, -0.3, -0.8}, {{380, 531}, 0, -0.8, -0.4}, {{133, 460}, -1, 0},    {{245, 602}, 0, -0.8}};
+constexpr InPile PILE[Board::TITLES] = {{{254, 547}, 0, 0.2},        {{168, 580}, 0, 0},    {{191, 530}, -1, 0.14},
+                                        {{266, 493}, -1, -0.05},     {{68, 545}, 0, 0.2},   {{121, 499}, 0, -0.2},
+                                        {{81, 597}, 0, 0.1},         {{333, 576}, 0, -0.8}, {{87, 513}, 0, -0.3, -0.8},
+                                        {{380, 531}, 0, -0.8, -0.4}, {{133, 460}, -1, 0},   {{245, 602}, 0, -0.8}};
 
 constexpr double CARRIED_DEPTH = 5;
 constexpr double FLIGHT_TIME = 0.4;
@@ -37,9 +37,9 @@ Catalogues::Catalogues(Level& level, Ending ending)
 
 void Catalogues::Build() {
   for (int title = 1; title <= Board::TITLES; ++title) {
-    Loose(title)
-        .On(Trigger::DragStart, [this, title] { StartDrag(title); })
-        .On(Trigger::Drop, [this, title] { DragDrop(title); });
+    Loose(title).On(Trigger::DragStart, [this, title] { StartDrag(title); }).On(Trigger::Drop, [this, title] {
+      DragDrop(title);
+    });
     place().BindHover(Loose(title).name(), platform::Cursor::Get);
   }
 }
@@ -56,7 +56,9 @@ void Catalogues::Draw() {
 
 void Catalogues::StartDrag(int title) {
   const InPile& home = PILE[title - 1];
-  Loose(title).SetPosZ(CARRIED_DEPTH).AnimateTo(Prop::Ang, is_replay() ? home.replay_drag_angle : home.drag_angle, FADE);
+  Loose(title)
+      .SetPosZ(CARRIED_DEPTH)
+      .AnimateTo(Prop::Ang, is_replay() ? home.replay_drag_angle : home.drag_angle, FADE);
 }
 
 void Catalogues::DragDrop(int title) {

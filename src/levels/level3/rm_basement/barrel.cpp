@@ -19,14 +19,15 @@ void Basement::AddBarrel() {
   barrel.Add(Hooks{.pre_open = {When("use_workingdrill_3", {Ambience(ACID, 0)})},
                    .close = {When("use_workingdrill_3", {StopAmbience(ACID, 0.5)})}});
 
-  barrel.Add(Use{.flag = "use_elf_3_3",
-                 .item = "inv_elf_3",
-                 .place = "obj_barrel_3_use_elf_3",
-                 .returns_from = "spr_barrel_3_elf",
-                 .action = {Sound("common/audio/level3/aud_use_elf_3_basement"), Play("vid_barrel_3_use_elf")},
-                 .in_room = {Delete("spr_basement_barrel_3_twister")},
-                 .in_zone = {Delete("obj_barrel_3_use_elf_3", "vid_barrel_3_use_elf"), Enable("spr_barrel_3_pressvalve")},
-                 .after = {Perform("get_pressvalve")}});
+  barrel.Add(
+      Use{.flag = "use_elf_3_3",
+          .item = "inv_elf_3",
+          .place = "obj_barrel_3_use_elf_3",
+          .returns_from = "spr_barrel_3_elf",
+          .action = {Sound("common/audio/level3/aud_use_elf_3_basement"), Play("vid_barrel_3_use_elf")},
+          .in_room = {Delete("spr_basement_barrel_3_twister")},
+          .in_zone = {Delete("obj_barrel_3_use_elf_3", "vid_barrel_3_use_elf"), Enable("spr_barrel_3_pressvalve")},
+          .after = {Perform("get_pressvalve")}});
   barrel.Add(Take{.flag = "get_pressvalve",
                   .object = "spr_barrel_3_pressvalve",
                   .item = "inv_pressvalve",

@@ -5,11 +5,11 @@ namespace level3 {
 using namespace kit;
 
 Basement::Basement(Level& level)
-    : Room(level, {.name = "rm_basement",
-                   .ambience = "common/audio/level3/aud_basement_env",
-                   .effects = {"obj_basement_anim", "vid_barrel_3_acid_loop", "anm_basement_rat",
-                               "anm_basement_barrel_3_acid", "anm_chemicalinstrument_beetle_1",
-                               "anm_chemicalinstrument_beetle_2"}}) {}
+    : Room(level,
+           {.name = "rm_basement",
+            .ambience = "common/audio/level3/aud_basement_env",
+            .effects = {"obj_basement_anim", "vid_barrel_3_acid_loop", "anm_basement_rat", "anm_basement_barrel_3_acid",
+                        "anm_chemicalinstrument_beetle_1", "anm_chemicalinstrument_beetle_2"}}) {}
 
 void Basement::Build() {
   AddArrival();

@@ -35,23 +35,22 @@ void Basement::AddSafe() {
                            Enable("obj_safe_3_use_safepart_3_1")}});
 
   const Condition can_fit = {"get_safepart_3_1", "get_safepart_3_2", "use_vacuumcleaner"};
-  safe.Add(Use{
-      .flag = "use_safepart_3_1",
-      .item = "inv_safepart_3_1",
-      .place = "obj_safe_3_use_safepart_3_1",
-      .needs = can_fit,
-      .gate_needs = can_fit,
-      .refusal = {Caption("bbt_safe_3_use_safepart_3_2"), Sound("common/audio/level3/aud_xx_metal_hide"),
-                  Nudge("spr_safe_3_door_cap", {1, 0})},
-      .action = {Sound("common/audio/level3/aud_use_safepart_3_1_basement"),
-                 Together({FadeIn("spr_safe_3_door_cap_part_1"), FadeIn("spr_safe_3_door_cap_part_2")}),
-                 Sound("common/audio/level3/aud_metal_plate_open_smal"), FadeOut("spr_safe_3_door_cap")},
-      .in_room = {Show("spr_basement_safe_3_amulet_1", "spr_basement_safe_3_amulet_2"),
-                  When(Not("win_safes"), {CloseGate("gzz_basement_safe_3"), OpenGate("gmg_basement_safes"),
-                                          Show("spr_basement_safe_3_close_2")})},
-      .in_zone = {Delete("obj_safe_3_use_safepart_3_1", "spr_safe_3_door_cap"),
-                  Show("spr_safe_3_door_cap_part_1", "spr_safe_3_door_cap_part_2")},
-      .after = {CloseZone()}});
+  safe.Add(Use{.flag = "use_safepart_3_1",
+               .item = "inv_safepart_3_1",
+               .place = "obj_safe_3_use_safepart_3_1",
+               .needs = can_fit,
+               .gate_needs = can_fit,
+               .refusal = {Caption("bbt_safe_3_use_safepart_3_2"), Sound("common/audio/level3/aud_xx_metal_hide"),
+                           Nudge("spr_safe_3_door_cap", {1, 0})},
+               .action = {Sound("common/audio/level3/aud_use_safepart_3_1_basement"),
+                          Together({FadeIn("spr_safe_3_door_cap_part_1"), FadeIn("spr_safe_3_door_cap_part_2")}),
+                          Sound("common/audio/level3/aud_metal_plate_open_smal"), FadeOut("spr_safe_3_door_cap")},
+               .in_room = {Show("spr_basement_safe_3_amulet_1", "spr_basement_safe_3_amulet_2"),
+                           When(Not("win_safes"), {CloseGate("gzz_basement_safe_3"), OpenGate("gmg_basement_safes"),
+                                                   Show("spr_basement_safe_3_close_2")})},
+               .in_zone = {Delete("obj_safe_3_use_safepart_3_1", "spr_safe_3_door_cap"),
+                           Show("spr_safe_3_door_cap_part_1", "spr_safe_3_door_cap_part_2")},
+               .after = {CloseZone()}});
 
   AddSafeDoor(safe);
 
@@ -84,13 +83,12 @@ void Basement::AddSafeDoor(Zone& safe) {
                                    Set("obj_safe_3_open", Prop::PosZ, 3),
                                    Enable("spr_safe_3_cardkey_3", "spr_safe_3_grenadewithnapalm")})}});
 
-  safe.Add(Hooks{
-      .open = {When({"win_safes", Not(door_open)},
-                    {Lock(), Sound("common/audio/level3/aud_open_safe"), Hide("obj_safe_3_close"),
-                     Show("obj_safe_3_open", "anm_safe_3_open_door"), Play("anm_safe_3_open_door"), Unlock(),
-                     Call([entry] { entry().Store(SafeDoor{.open_door = true}); }), Raise("win_safes")})},
-      .close = {When({"use_safepart_3_1", Not("win_safes")},
-                     {BackInRoom("tmr_basement_gotomg"), GotoRoom("mg_safes")})}});
+  safe.Add(Hooks{.open = {When({"win_safes", Not(door_open)},
+                               {Lock(), Sound("common/audio/level3/aud_open_safe"), Hide("obj_safe_3_close"),
+                                Show("obj_safe_3_open", "anm_safe_3_open_door"), Play("anm_safe_3_open_door"), Unlock(),
+                                Call([entry] { entry().Store(SafeDoor{.open_door = true}); }), Raise("win_safes")})},
+                 .close = {When({"use_safepart_3_1", Not("win_safes")},
+                                {BackInRoom("tmr_basement_gotomg"), GotoRoom("mg_safes")})}});
   Add(Hooks{.open = {When([entry] { return entry().gotozz; },
                           {Call([entry] { entry().gotozz = false; }), LockFor(0.4), Wait("tmr_basement_gotozz", 0.0001),
                            Call([&safe] { safe.Open(); })})}});
