@@ -50,7 +50,8 @@ Obj PuzzleScreen::LoadTree(std::string_view /*module_path*/) {
 void PuzzleScreen::Init() {
   puzzle_->Settle(*this, [this] {
     if (puzzle_->setup().reopens_zone) progress().Entry(puzzle_->stem().win_flag()).gotozz = true;
-    Run({GotoRoom(puzzle_->setup().exit_room)});
+    // Without an exit room the puzzle has gone on by itself.
+    if (!puzzle_->setup().exit_room.empty()) Run({GotoRoom(puzzle_->setup().exit_room)});
   });
 }
 

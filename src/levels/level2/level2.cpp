@@ -4,26 +4,34 @@
 #include "levels/level2/level2_inv/inventory.h"
 #include "levels/level2/rm_parking/parking.h"
 #include "levels/level2/rm_psychologiststudy_2/study.h"
+#include "levels/level2/mg_bomb/bomb.h"
+#include "levels/level2/mg_wall/wall.h"
+#include "levels/level2/mg_pursue/pursue.h"
+#include "levels/level2/ho_vase/vases.h"
+#include "levels/level2/ho_drawer/drawer.h"
+#include "levels/level2/ho_garage/garage.h"
+#include "levels/level2/ho_refridgerating/refrigerator.h"
+#include "levels/kit/puzzle_hosts.h"
 #include "levels/menu/menu.h"
 
 namespace level2 {
 
 void Start(Level& level, const std::optional<std::string>& parameter) {
-  ChapterTables tables{.level = "level2", .start_room = "rm_psychologiststudy_2", .inventory = Make<Inventory>};
+  ChapterTables tables{.level = "level2", .start_room = "mg_bomb", .inventory = Make<Inventory>};
   tables.rooms = {
       Make<Study>,
-      // mg_bomb, the start room
-      // ho_vase
+      kit::Minigame<Bomb>(kit::Ending::Story),
+      kit::SearchOf<Vases>(kit::Ending::Story),
       Make<Parking>,
-      // ho_drawer
+      kit::SearchOf<Drawer>(kit::Ending::Story),
       // rm_outskirtshouse
       // rm_hallway
-      // ho_garage
+      kit::SearchOf<Garage>(kit::Ending::Story),
       // rm_nursery
-      // mg_wall
+      kit::Minigame<Wall>(kit::Ending::Story),
       // rm_kitchen
-      // ho_refridgerating
-      // mg_pursue
+      kit::SearchOf<Refrigerator>(kit::Ending::Story),
+      kit::Minigame<Pursue>(kit::Ending::Story),
   };
   tables.menu_rooms = menu::ChapterPages();
   tables.progress_names_room = ProgressTable();

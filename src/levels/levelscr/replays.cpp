@@ -7,6 +7,13 @@
 #include "levels/level1/ho_starroom/star_room_search.h"
 #include "levels/level1/mg_doors/doors.h"
 #include "levels/level1/mg_entrance/entrance.h"
+#include "levels/level2/mg_bomb/bomb.h"
+#include "levels/level2/mg_wall/wall.h"
+#include "levels/level2/mg_pursue/pursue.h"
+#include "levels/level2/ho_vase/vases.h"
+#include "levels/level2/ho_drawer/drawer.h"
+#include "levels/level2/ho_garage/garage.h"
+#include "levels/level2/ho_refridgerating/refrigerator.h"
 #include "levels/level1/mg_studies/studies.h"
 #include "levels/level3/ho_body/body.h"
 #include "levels/level3/ho_posters/posters.h"
@@ -28,9 +35,9 @@ std::vector<Replay> MinigameReplays() {
       {"mg_studies_scr", Minigame<level1::Studies>(Ending::Replay)},
 
       // Chapter 2.
-      {"mg_bomb_scr"},
-      {"mg_wall_scr"},
-      {"mg_pursue_scr"},
+      {"mg_bomb_scr", Minigame<level2::Bomb>(Ending::Replay)},
+      {"mg_wall_scr", Minigame<level2::Wall>(Ending::Replay)},
+      {"mg_pursue_scr", Minigame<level2::Pursue>(Ending::Replay)},
 
       // Chapter 3.
       {"mg_stealth_scr", Minigame<level3::Stealth>(Ending::Replay)},
@@ -54,10 +61,10 @@ std::vector<Replay> SearchReplays() {
       {"ho_narrative_scr", SearchOf<level1::Narrative>(Ending::Replay)},
 
       // Chapter 2.
-      {"ho_vase_scr"},
-      {"ho_drawer_scr"},
-      {"ho_garage_scr"},
-      {"ho_refridgerating_scr"},
+      {"ho_vase_scr", SearchOf<level2::Vases>(Ending::Replay)},
+      {"ho_drawer_scr", SearchOf<level2::Drawer>(Ending::Replay)},
+      {"ho_garage_scr", SearchOf<level2::Garage>(Ending::Replay)},
+      {"ho_refridgerating_scr", SearchOf<level2::Refrigerator>(Ending::Replay)},
 
       // Chapter 3.
       {"ho_body_scr", SearchOf<level3::Body>(Ending::Replay)},

@@ -1,6 +1,8 @@
 // Which solver wins each search and puzzle of chapter 2.
 #include "levels/level2/sequence_lock.h"
 #include "playtest/solvers/level2_zones.h"
+#include "playtest/solvers/level2_games.h"
+#include "playtest/solvers/searches.h"
 #include "playtest/solvers/solver.h"
 
 namespace playtest {
@@ -9,8 +11,15 @@ SolverTable Level2Solvers() {
   SolverTable solvers;
 
   // Searches.
+  solvers["vase"] = SolveVases;
+  solvers["drawer"] = TaskListWith({"obj_drawer_pencilcase_clk"});
+  solvers["garage"] = SolveTaskList;
+  solvers["refridgerating"] = SolveTaskList;
 
   // Minigames.
+  solvers["bomb"] = SolveBomb;
+  solvers["wall"] = SolveWall;
+  solvers["pursue"] = SolvePursue;
 
   // Puzzles and small searches in zones.
   solvers["digitals"] = SequenceSolver<level2::SafeCode>("spr_digitals_mmg_butto_", "_press");
