@@ -12,7 +12,7 @@ SolverTable Level2Solvers() {
 
   // Searches.
   solvers["vase"] = SolveVases;
-  solvers["drawer"] = TaskListWith({"obj_drawer_pencilcase_clk"});
+  solvers["drawer"] = TaskListWith({"obj_drawer_pencilcase_clk", "obj_drawer_sticker_clk", "obj_drawer_address"});
   solvers["garage"] = SolveTaskList;
   solvers["refridgerating"] = SolveTaskList;
 

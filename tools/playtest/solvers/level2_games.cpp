@@ -70,7 +70,8 @@ void SolveVases(Player& player, const Challenge& search) {
       const std::string handle = Join("obj_", search.stem, "_clk_", vase);
       for (const int face : {1, 2}) {
         const Obj motifs = player.obj(Join("obj_", search.stem, "_", vase, "_stor_", face));
-        if (motifs.input() || motifs.children().empty() || !player.CanReach(handle)) continue;
+        const auto is_motif = [](const Obj& child) { return child.name().starts_with("spr_vase_"); };
+        if (motifs.input() || std::ranges::none_of(motifs.children(), is_motif) || !player.CanReach(handle)) continue;
         player.Click(handle);
         return true;
       }
