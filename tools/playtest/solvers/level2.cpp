@@ -1,7 +1,7 @@
 // Which solver wins each search and puzzle of chapter 2.
 #include "levels/level2/sequence_lock.h"
-#include "playtest/solvers/level2_zones.h"
 #include "playtest/solvers/level2_games.h"
+#include "playtest/solvers/level2_zones.h"
 #include "playtest/solvers/searches.h"
 #include "playtest/solvers/solver.h"
 

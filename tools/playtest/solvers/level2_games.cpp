@@ -22,7 +22,8 @@ void SolveBomb(Player& player, const Challenge& challenge) {
 
   const auto press = [&](int tile) { player.Click(Join("obj_", challenge.stem, "_element_", tile)); };
   if (SavedBoard<BombBoard>(player, challenge).time < TIME_NEEDED) {
-    player.WaitUntil("the bomb to start over", [&] { return SavedBoard<BombBoard>(player, challenge).time > TIME_NEEDED; });
+    player.WaitUntil("the bomb to start over",
+                     [&] { return SavedBoard<BombBoard>(player, challenge).time > TIME_NEEDED; });
   }
   BombBoard board = SavedBoard<BombBoard>(player, challenge);
   if (board.first != BombBoard::NONE) press(board.first);

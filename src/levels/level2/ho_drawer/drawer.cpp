@@ -51,9 +51,9 @@ void Drawer::Build() {
   AddNote();
   // The scraps' tray stands above the words, so it is there from the start.
   Add(Hooks{.pre_open = {Call([this] {
-    obj("obj_drawer_taskpanel").AttachTo(obj("obj_int_taskpanel_impl"));
-    DrawPanel();
-  })}});
+              obj("obj_drawer_taskpanel").AttachTo(obj("obj_int_taskpanel_impl"));
+              DrawPanel();
+            })}});
   if (is_replay()) return;
   Add(Hooks{.close = {Await([this](Callback done) { port().TapDownTimer(TAP_BLOCK_TIME, done); }),
                       When("win_drawer", {KeyTaskDone("find_address"), KeyTaskAdd("show_house")})}});

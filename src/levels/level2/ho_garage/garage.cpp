@@ -13,14 +13,13 @@ Garage::Garage(Level& level, Ending ending)
                      .exit_room = "rm_outskirtshouse",
                      .gate = "gho_outskirtshouse_garage",
                      .reward = "inv_figure",
-                     .won = {Delete("gho_outskirtshouse_garage")},
                      .display = TaskDisplay::Strip,
                      .music = ending == Ending::Story,
                      .ambience = "common/audio/level2/aud_garage_env"}) {}
 
 void Garage::Build() {
-  for (const char* task : {"numeral", "cassete", "tv", "flippers", "mites", "float", "oiler", "vase", "rasp", "portfolio",
-                           "valve", "basket"}) {
+  for (const char* task : {"numeral", "cassete", "tv", "flippers", "mites", "float", "oiler", "vase", "rasp",
+                           "portfolio", "valve", "basket"}) {
     Add(Task{.name = task, .state = {Delete(Join("anm_garage_taskpanel_", task))}});
   }
   Run({Pulse("spr_garage_light_add", Prop::Alp, {{0, 1}, {0.5, 0.5}, {1, 1}})});

@@ -16,10 +16,10 @@ Refrigerator::Refrigerator(Level& level, Ending ending)
 void Refrigerator::Build() {
   AddTasks({"chilli", "feed", "fish", "garlic", "lemon", "mint", "peas", "plum", "scoop"});
   for (const char* task : {"garnet", "corn"}) {
-    Add(Task{
-        .name = task,
-        .marked = true,
-        .hint = {{"spr_refridgerating_bananas2", "obj_refridgerating_bananas_use"}, {Join("spr_refridgerating_", task)}}});
+    Add(Task{.name = task,
+             .marked = true,
+             .hint = {{"spr_refridgerating_bananas2", "obj_refridgerating_bananas_use"},
+                      {Join("spr_refridgerating_", task)}}});
   }
   Add(Task{.name = "yolk", .marked = true, .hint = {{"spr_refridgerating_yolk"}, {"obj_refridgerating_egg_clk"}}});
 

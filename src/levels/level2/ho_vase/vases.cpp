@@ -52,7 +52,9 @@ void Vases::Build() {
       platform().cursors().Set(over ? platform::Cursor::Hand : platform::Cursor::Default);
       FadeFocus(obj(Join("spr_vase_clk_", vase, "_light")), over, FADE);
     };
-    obj(Handle(vase)).OnPress([this, vase] { Turn(vase); }).OnHover([hover] { hover(true); }, [hover] { hover(false); });
+    obj(Handle(vase))
+        .OnPress([this, vase] { Turn(vase); })
+        .OnHover([hover] { hover(true); }, [hover] { hover(false); });
   }
   Add(Hooks{.pre_open = {Call([this] { SetTasks(); })}});
 }

@@ -100,16 +100,16 @@ void Bomb::Swap(int a, int b) {
     PlaceTile(a, board_.CellOf(b));
     PlaceTile(b, board_.CellOf(a));
   });
-  RunLocked({Sound("common/audio/level2/aud_light_knob"),
-             Meanwhile({Animate(Glow(b), Prop::Alp, {{0, 0}, {FADE, 1}, {2 * FADE, 0}})}),
-             Together({FadeOut(Tile(a)), FadeOut(Tile(b))}), exchange, Sound("common/audio/level2/aud_delight_knob"),
-             Sound("common/audio/level2/aud_knobs_replace"),
-             Together({FadeIn(Tile(a)), FadeOut(Glow(a)), FadeIn(Tile(b))})},
-            [this, a, b] {
-              board_.Swap(a, b);
-              Store();
-              CheckPath();
-            });
+  RunLocked(
+      {Sound("common/audio/level2/aud_light_knob"),
+       Meanwhile({Animate(Glow(b), Prop::Alp, {{0, 0}, {FADE, 1}, {2 * FADE, 0}})}),
+       Together({FadeOut(Tile(a)), FadeOut(Tile(b))}), exchange, Sound("common/audio/level2/aud_delight_knob"),
+       Sound("common/audio/level2/aud_knobs_replace"), Together({FadeIn(Tile(a)), FadeOut(Glow(a)), FadeIn(Tile(b))})},
+      [this, a, b] {
+        board_.Swap(a, b);
+        Store();
+        CheckPath();
+      });
 }
 
 void Bomb::PlaceTile(int tile, Board::Cell cell) const {

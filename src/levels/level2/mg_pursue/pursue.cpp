@@ -30,18 +30,19 @@ std::string TowerSignal(int point) { return Join("anm_pursue_add_", point); }
 
 }  // namespace
 
-Pursue::Pursue(Level& level, Ending ending) : Puzzle(level, {.name = "pursue", .ending = ending, .chapter = "level2"}) {}
+Pursue::Pursue(Level& level, Ending ending)
+    : Puzzle(level, {.name = "pursue", .ending = ending, .chapter = "level2"}) {}
 
 void Pursue::Build() {
   for (int point = 1; point <= Board::POINTS; ++point) {
     obj(Point(point)).OnPress([this, point] { MoveTo(point); });
   }
   if (is_replay()) return;
-  place().Add(Consequence{
-      .flag = "opn_pursue",
-      .in_bar = {When({"vid_nursery_inpursuit", Not("win_pursue")},
-                      {LockMapRooms({"hallway", "kitchen", "nursery", "outskirtshouse", "parking", "psychologiststudy_2"},
-                                    true)})}});
+  place().Add(Consequence{.flag = "opn_pursue",
+                          .in_bar = {When({"vid_nursery_inpursuit", Not("win_pursue")},
+                                          {LockMapRooms({"hallway", "kitchen", "nursery", "outskirtshouse", "parking",
+                                                         "psychologiststudy_2"},
+                                                        true)})}});
 }
 
 void Pursue::Draw() {
