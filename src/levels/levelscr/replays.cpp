@@ -11,6 +11,10 @@
 #include "levels/level2/ho_drawer/drawer.h"
 #include "levels/level2/ho_garage/garage.h"
 #include "levels/level2/ho_refridgerating/refrigerator.h"
+#include "levels/level2/ho_vase/vases.h"
+#include "levels/level2/mg_bomb/bomb.h"
+#include "levels/level2/mg_pursue/pursue.h"
+#include "levels/level2/mg_wall/wall.h"
 #include "levels/level3/ho_body/body.h"
 #include "levels/level3/ho_posters/posters.h"
 #include "levels/level3/ho_superfight_3/superfight.h"
@@ -18,10 +22,6 @@
 #include "levels/level3/mg_catalogues/catalogues.h"
 #include "levels/level3/mg_safes/safes.h"
 #include "levels/level3/mg_stealth/stealth.h"
-#include "levels/level2/ho_vase/vases.h"
-#include "levels/level2/mg_bomb/bomb.h"
-#include "levels/level2/mg_pursue/pursue.h"
-#include "levels/level2/mg_wall/wall.h"
 
 namespace levelscr {
 
