@@ -11,6 +11,15 @@
 #include "levels/levelext/rm_researchcenter/research_centre.h"
 #include "levels/levelext/rm_scientiststudy_4/scientists_study.h"
 #include "levels/levelext/rm_yard_4/yard.h"
+#include "levels/kit/puzzle_hosts.h"
+#include "levels/levelext/ho_evidence_4/evidence.h"
+#include "levels/levelext/ho_commercial/commercial.h"
+#include "levels/levelext/ho_blazon/blazon_search.h"
+#include "levels/levelext/ho_microscopic/microscopic.h"
+#include "levels/levelext/mg_bus_4/bus_maze.h"
+#include "levels/levelext/mg_telescope/constellations.h"
+#include "levels/levelext/mg_cupboard/cupboard_lock.h"
+#include "levels/levelext/mg_final_4/duel.h"
 #include "levels/menu/menu.h"
 
 namespace levelext {
@@ -22,9 +31,23 @@ void Start(Level& level, const std::optional<std::string>& parameter) {
                        .inventory = Make<Inventory>};
   // A search or puzzle comes after the room that leads to it, so that its own hint record is the one in force.
   tables.rooms = {
-      Make<PsychologistStudy>, Make<Hill>,        Make<Yard>,           Make<EntranceHall>,
-      Make<Planetarium>,       Make<CentralHall>, Make<ResearchCentre>, Make<ScientistsStudy>,
+      Make<PsychologistStudy>,
+      kit::SearchOf<Evidence>(kit::Ending::Story),
+      Make<Hill>,
+      kit::Minigame<BusMaze>(kit::Ending::Story),
+      Make<Yard>,
+      kit::SearchOf<Commercial>(kit::Ending::Story),
+      Make<EntranceHall>,
+      Make<Planetarium>,
+      kit::SearchOf<BlazonSearch>(kit::Ending::Story),
+      Make<CentralHall>,
+      kit::Minigame<Constellations>(kit::Ending::Story),
+      Make<ResearchCentre>,
+      kit::SearchOf<Microscopic>(kit::Ending::Story),
+      Make<ScientistsStudy>,
+      kit::Minigame<CupboardLock>(kit::Ending::Story),
       Make<HallOfMindPower>,
+      kit::Minigame<Duel>(kit::Ending::Story),
   };
   tables.menu_rooms = menu::ChapterPages();
   tables.progress_names_room = ProgressTable();

@@ -22,6 +22,14 @@
 #include "levels/level3/mg_catalogues/catalogues.h"
 #include "levels/level3/mg_safes/safes.h"
 #include "levels/level3/mg_stealth/stealth.h"
+#include "levels/levelext/ho_evidence_4/evidence.h"
+#include "levels/levelext/ho_commercial/commercial.h"
+#include "levels/levelext/ho_blazon/blazon_search.h"
+#include "levels/levelext/ho_microscopic/microscopic.h"
+#include "levels/levelext/mg_bus_4/bus_maze.h"
+#include "levels/levelext/mg_telescope/constellations.h"
+#include "levels/levelext/mg_cupboard/cupboard_lock.h"
+#include "levels/levelext/mg_final_4/duel.h"
 
 namespace levelscr {
 
@@ -45,10 +53,10 @@ std::vector<Replay> MinigameReplays() {
       {"mg_safes_scr", Minigame<level3::Safes>(Ending::Replay)},
 
       // The bonus chapter.
-      {"mg_bus_4_scr"},
-      {"mg_telescope_scr"},
-      {"mg_cupboard_scr"},
-      {"mg_final_4_scr"},
+      {"mg_bus_4_scr", Minigame<levelext::BusMaze>(Ending::Replay)},
+      {"mg_telescope_scr", Minigame<levelext::Constellations>(Ending::Replay)},
+      {"mg_cupboard_scr", Minigame<levelext::CupboardLock>(Ending::Replay)},
+      {"mg_final_4_scr", Minigame<levelext::Duel>(Ending::Replay)},
   };
 }
 
@@ -73,10 +81,10 @@ std::vector<Replay> SearchReplays() {
       {"ho_superfight_3_scr", SearchOf<level3::Superfight>(Ending::Replay)},
 
       // The bonus chapter.
-      {"ho_evidence_4_scr"},
-      {"ho_commercial_scr"},
-      {"ho_blazon_scr"},
-      {"ho_microscopic_scr"},
+      {"ho_evidence_4_scr", SearchOf<levelext::Evidence>(Ending::Replay)},
+      {"ho_commercial_scr", SearchOf<levelext::Commercial>(Ending::Replay)},
+      {"ho_blazon_scr", SearchOf<levelext::BlazonSearch>(Ending::Replay)},
+      {"ho_microscopic_scr", SearchOf<levelext::Microscopic>(Ending::Replay)},
   };
 }
 

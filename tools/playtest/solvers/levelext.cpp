@@ -1,5 +1,7 @@
 // Which solver wins each search and puzzle of the bonus chapter.
 #include "playtest/solvers/levelext_halls.h"
+#include "playtest/solvers/levelext_games.h"
+#include "playtest/solvers/searches.h"
 #include "playtest/solvers/solver.h"
 
 namespace playtest {
@@ -8,8 +10,16 @@ SolverTable LevelExtSolvers() {
   SolverTable solvers;
 
   // Searches.
+  solvers["evidence_4"] = TaskListWith({"obj_evidence_4_photo_1_clk", "obj_evidence_4_photo_2_clk", "obj_evidence_4_photo_3_clk", "obj_evidence_4_photo_4_clk"});
+  solvers["commercial"] = SolveCommercial;
+  solvers["blazon"] = SolveTaskList;
+  solvers["microscopic"] = SolveTaskList;
 
   // Minigames.
+  solvers["bus_4"] = SolveBusMaze;
+  solvers["telescope"] = SolveConstellations;
+  solvers["cupboard"] = SolveCupboardLock;
+  solvers["final_4"] = SolveDuel;
 
   // Puzzles and small searches in zones.
   solvers["canteen"] = SolveCanteen;
