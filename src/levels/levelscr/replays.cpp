@@ -22,14 +22,14 @@
 #include "levels/level3/mg_catalogues/catalogues.h"
 #include "levels/level3/mg_safes/safes.h"
 #include "levels/level3/mg_stealth/stealth.h"
-#include "levels/levelext/ho_evidence_4/evidence.h"
-#include "levels/levelext/ho_commercial/commercial.h"
 #include "levels/levelext/ho_blazon/blazon_search.h"
+#include "levels/levelext/ho_commercial/commercial.h"
+#include "levels/levelext/ho_evidence_4/evidence.h"
 #include "levels/levelext/ho_microscopic/microscopic.h"
 #include "levels/levelext/mg_bus_4/bus_maze.h"
-#include "levels/levelext/mg_telescope/constellations.h"
 #include "levels/levelext/mg_cupboard/cupboard_lock.h"
 #include "levels/levelext/mg_final_4/duel.h"
+#include "levels/levelext/mg_telescope/constellations.h"
 
 namespace levelscr {
 

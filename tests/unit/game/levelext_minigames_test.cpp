@@ -41,8 +41,11 @@ TEST(BusRules, EveryLampStaysWithinReachWhereverTheBusGoes) {
 }
 
 TEST(BusRules, JunctionsDecideTheWayOutAndTheWayIn) {
-  const std::pair<BusBoard, std::vector<Direction>> cases[] = {
-      {{}, {Down}}, {{{5, 3}, 2}, {Up, Right}}, {{{5, 5}, 1}, {Left, Down}}, {{{1, 1}, 2}, {Down}}, {{{1, 1}, 4}, {Right}}};
+  const std::pair<BusBoard, std::vector<Direction>> cases[] = {{{}, {Down}},
+                                                               {{{5, 3}, 2}, {Up, Right}},
+                                                               {{{5, 5}, 1}, {Left, Down}},
+                                                               {{{1, 1}, 2}, {Down}},
+                                                               {{{1, 1}, 4}, {Right}}};
   for (const auto& [board, expected] : cases) {
     std::vector<Direction> offered;
     std::ranges::copy_if(DIRECTIONS, std::back_inserter(offered), [&](Direction way) { return board.Offers(way); });
@@ -66,8 +69,8 @@ TEST(CupboardRules, TheBlockHoldsKeysAndThoseLinedUpBehindThem) {
 }
 
 TEST(TelescopeRules, TheFirstStarSetsTheDirection) {
-  const std::pair<std::vector<int>, bool> cases[] = {
-      {{2, 3, 4}, true}, {{13, 12, 11}, true}, {{5}, false}, {{2, 13}, false}, {{13, 2}, false}, {{2, 4}, false}};
+  const std::pair<std::vector<int>, bool> cases[] = {{{2, 3, 4}, true}, {{13, 12, 11}, true}, {{5}, false},
+                                                     {{2, 13}, false},  {{13, 2}, false},     {{2, 4}, false}};
   for (const auto& [stars, linked] : cases) {
     TelescopeBoard board;
     EXPECT_EQ(std::ranges::all_of(stars, [&](int star) { return board.Link(star); }), linked) << stars.back();
@@ -83,7 +86,8 @@ TEST(DuelRules, ARouteGoesThroughTouchingCellsAndKeepsItsPointsApart) {
     for (int i = 0; i < board.Points(); ++i) {
       const auto [x, y] = board.coord[i];
       EXPECT_TRUE(x >= 286 && x <= 738 && y >= 222 && y <= 450);
-      for (int j = 0; j < i; ++j) EXPECT_GE(std::max(std::abs(x - board.coord[j].x), std::abs(y - board.coord[j].y)), 60);
+      for (int j = 0; j < i; ++j)
+        EXPECT_GE(std::max(std::abs(x - board.coord[j].x), std::abs(y - board.coord[j].y)), 60);
       if (i == 0) continue;
       EXPECT_LE(std::abs(x / 128 - board.coord[i - 1].x / 128), 1);
       EXPECT_LE(std::abs(y / 96 - board.coord[i - 1].y / 96), 1);

@@ -1,6 +1,6 @@
 // Which solver wins each search and puzzle of the bonus chapter.
-#include "playtest/solvers/levelext_halls.h"
 #include "playtest/solvers/levelext_games.h"
+#include "playtest/solvers/levelext_halls.h"
 #include "playtest/solvers/searches.h"
 #include "playtest/solvers/solver.h"
 
@@ -10,7 +10,8 @@ SolverTable LevelExtSolvers() {
   SolverTable solvers;
 
   // Searches.
-  solvers["evidence_4"] = TaskListWith({"obj_evidence_4_photo_1_clk", "obj_evidence_4_photo_2_clk", "obj_evidence_4_photo_3_clk", "obj_evidence_4_photo_4_clk"});
+  solvers["evidence_4"] = TaskListWith({"obj_evidence_4_photo_1_clk", "obj_evidence_4_photo_2_clk",
+                                        "obj_evidence_4_photo_3_clk", "obj_evidence_4_photo_4_clk"});
   solvers["commercial"] = SolveCommercial;
   solvers["blazon"] = SolveTaskList;
   solvers["microscopic"] = SolveTaskList;

@@ -18,7 +18,9 @@ void SolveCommercial(Player& player, const Challenge& search) {
     if (player.level().ui().IsInputLocked()) return false;
     // A lid that waits for its partner comes first.
     for (int pair = 1; pair <= PAIRS; ++pair) {
-      const auto lid = [&](int side) { return player.obj(Join("spr_", search.stem, "_over_objects_", pair, "_", side)); };
+      const auto lid = [&](int side) {
+        return player.obj(Join("spr_", search.stem, "_over_objects_", pair, "_", side));
+      };
       if (lid(1).input() == lid(2).input()) continue;
       player.Click(lid(lid(1).input() ? 1 : 2).name());
       return true;
@@ -36,7 +38,8 @@ void SolveBusMaze(Player& player, const Challenge& challenge) {
       reach(way, next);
     }
   };
-  const auto route = ShortestPath<Direction>(SavedBoard<BusBoard>(player, challenge), expand, [](const BusBoard& at) { return at; });
+  const auto route =
+      ShortestPath<Direction>(SavedBoard<BusBoard>(player, challenge), expand, [](const BusBoard& at) { return at; });
   player.Click(Join("spr_", challenge.stem, "_button"));
   for (const Direction way : route) player.Click(Join("obj_", challenge.stem, "_arrow", static_cast<int>(way)));
 }
@@ -55,8 +58,9 @@ void SolveCupboardLock(Player& player, const Challenge& challenge) {
   if (SavedBoard<CupboardBoard>(player, challenge).state != CupboardBoard::FIELD_START) {
     player.Click("obj_int_button_reset_impl");
   }
-  for (const char* way : {"up",   "up",   "up",   "up",   "right", "left",  "left", "right", "up",    "up",   "right", "up",
-                          "left", "left", "down", "left", "up",    "right", "up",   "right", "right", "down", "down",  "left"}) {
+  for (const char* way :
+       {"up",   "up",   "up",   "up",   "right", "left",  "left", "right", "up",    "up",   "right", "up",
+        "left", "left", "down", "left", "up",    "right", "up",   "right", "right", "down", "down",  "left"}) {
     player.Click(Join("spr_", challenge.stem, "_button_", way));
   }
 }

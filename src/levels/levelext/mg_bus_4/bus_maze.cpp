@@ -32,7 +32,9 @@ std::string Junction(int junction) { return Join("spr_bus_4_part_", junction); }
 }  // namespace
 
 BusMaze::BusMaze(Level& level, Ending ending)
-    : Puzzle(level, {.name = "bus_4", .ending = ending, .chapter = "levelext", .exit_room = "rm_hill_4", .reopens_zone = true}) {}
+    : Puzzle(
+          level,
+          {.name = "bus_4", .ending = ending, .chapter = "levelext", .exit_room = "rm_hill_4", .reopens_zone = true}) {}
 
 void BusMaze::Build() {
   obj("spr_bus_4_button").OnPress([this] { OfferArrows(); });
@@ -69,11 +71,13 @@ void BusMaze::Drive(Direction way) {
 
   Script arrival;
   if (lamp != 0) {
-    arrival = {Sound("common/audio/level1/aud_shine_on"), FadeOut(Unlit(lamp), LAMP_TIME), FadeIn(Lit(lamp), LAMP_TIME)};
+    arrival = {Sound("common/audio/level1/aud_shine_on"), FadeOut(Unlit(lamp), LAMP_TIME),
+               FadeIn(Lit(lamp), LAMP_TIME)};
   }
   for (int junction = 1; junction <= BusBoard::JUNCTIONS; ++junction) {
-    arrival.push_back(Animate(Junction(junction), Prop::Ang,
-                              {{0, JUNCTION_ANGLES[before.current_ang - 1]}, {MOVE_TIME, JUNCTION_ANGLES[board_.current_ang - 1]}}));
+    arrival.push_back(
+        Animate(Junction(junction), Prop::Ang,
+                {{0, JUNCTION_ANGLES[before.current_ang - 1]}, {MOVE_TIME, JUNCTION_ANGLES[board_.current_ang - 1]}}));
   }
   RunLocked({Sound("common/audio/levelext/aud_clk_met_ratchet"),
              Move("spr_bus_4_button", PlaceOf(before.chip), PlaceOf(board_.chip), MOVE_TIME, Ease::InOut),

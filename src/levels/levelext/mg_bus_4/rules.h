@@ -6,8 +6,8 @@
 
 namespace levelext {
 
-// The route map on the bus door. The bus slides from stop to stop and lights the lamps that it reaches; after every move
-// the five junctions turn, which opens and closes their sides.
+// The route map on the bus door. The bus slides from stop to stop and lights the lamps that it reaches; after every
+// move the five junctions turn, which opens and closes their sides.
 struct BusBoard {
   static constexpr int JUNCTIONS = 5;
   static constexpr int ANGLE_STATES = 4;

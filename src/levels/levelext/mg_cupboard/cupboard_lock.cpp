@@ -22,7 +22,11 @@ std::string TargetLight(int index) { return Join("spr_cupboard_backlight_", inde
 }  // namespace
 
 CupboardLock::CupboardLock(Level& level, Ending ending)
-    : Puzzle(level, {.name = "cupboard", .ending = ending, .chapter = "levelext", .exit_room = "rm_scientiststudy_4", .reopens_zone = true}) {}
+    : Puzzle(level, {.name = "cupboard",
+                     .ending = ending,
+                     .chapter = "levelext",
+                     .exit_room = "rm_scientiststudy_4",
+                     .reopens_zone = true}) {}
 
 void CupboardLock::Build() {
   BindButton("spr_cupboard_button_right", Direction::Right);
@@ -30,7 +34,8 @@ void CupboardLock::Build() {
   BindButton("spr_cupboard_button_left", Direction::Left);
   BindButton("spr_cupboard_button_up", Direction::Up);
   Run({Pulse("spr_cupboard_light_add", Prop::Alp, {{0, 0}, {0.6, 0.5}, {1.2, 0}})});
-  events().AddSubscriber("update_performance_mode_" + stem().name(), [this] { ApplyPerformanceMode(); }, Name("mg_cupboard"));
+  events().AddSubscriber(
+      "update_performance_mode_" + stem().name(), [this] { ApplyPerformanceMode(); }, Name("mg_cupboard"));
 }
 
 void CupboardLock::ApplyPerformanceMode() { modes().TurnEffects(*this, {"anm_cupboard_light"}); }

@@ -51,7 +51,8 @@ void Duel::BindPoint(int block, int point) {
   button.OnHover([this, light] { ui().ButtonMouseEnterAnim(light); },
                  [this, button, light] {
                    // A point that has been clicked stays lit.
-                   button.input() ? ui().ButtonMouseLeaveAnim(light) : platform().cursors().Set(platform::Cursor::Default);
+                   button.input() ? ui().ButtonMouseLeaveAnim(light)
+                                  : platform().cursors().Set(platform::Cursor::Default);
                  });
 }
 
