@@ -73,8 +73,8 @@ void Catalogues::DragDrop(int title) {
 void Catalogues::FlyBack(int title) {
   const Obj loose = Loose(title).AnimateTo(Prop::Ang, 0, FADE);
   const InPile& home = PILE[title - 1];
-  RunLocked({Move(loose.name(), platform().pointer().zoomed_position(), home.pos, FLIGHT_TIME),
-             Set(loose.name(), Prop::PosZ, home.depth)});
+  const Vec2 pointer = loose.parent().ToLocal(platform().pointer().zoomed_position());
+  RunLocked({Move(loose.name(), pointer, home.pos, FLIGHT_TIME), Set(loose.name(), Prop::PosZ, home.depth)});
 }
 
 void Catalogues::Skip() {
