@@ -150,6 +150,11 @@ void Player::StartFreshStory(std::string_view chapter, const std::function<void(
   if (options_.mode == GameMode::Custom) state().gamemode_custom = EverySwitchOff();
   state().currentprogress = StoryOf(chapter);
   state().current_slot().common.chapter = chapter;
+  // The menu offers the bonus chapter only once the main story is won.
+  if (state().currentprogress == ProgressType::Ext) {
+    state().progress[ProgressType::Std].common.gamewin = true;
+    state().bonusunlock = true;
+  }
   if (prepare) prepare(state());
   level().core().StartStory(state().currentprogress);
   Tick();
