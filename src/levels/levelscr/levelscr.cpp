@@ -63,7 +63,7 @@ void Start(Level& level, const std::optional<std::string>& parameter) {
   }
   for (const std::vector<Replay>& replays : {SearchReplays(), MinigameReplays()}) {
     for (const Replay& replay : replays) {
-      if (replay.make) tables.rooms.push_back(replay.make);
+      tables.rooms.push_back(replay.make);
     }
   }
   level.chapter().LevelLoad(std::move(tables), parameter);

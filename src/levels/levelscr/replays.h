@@ -9,7 +9,7 @@ namespace levelscr {
 
 struct Replay {
   std::string location;
-  LocationFactory make;  // without one, the hub shows the card but does not offer it
+  LocationFactory make;
 };
 
 // In the order of the hub's carousels, whose cards are numbered alike.

@@ -109,8 +109,6 @@ void MysteryRoom::SetCurrentState(int index) {
   progress().Entry("opn_mysteryroom").Store(Current{minigames_.current, searches_.current});
 
   obj("txt_mysteryroom_button_count").SetParam(0, Join(index)).SetParam(1, Join(shown_->size()));
-  const bool offered = shown_->replays[index - 1].make != nullptr;
-  obj("obj_mysteryroom_button_play").SetVisible(offered);
   // The other carousel too, so that it fades in on the right card.
   for (const Carousel* carousel : {&minigames_, &searches_}) {
     for (const Obj& card : Group(*carousel).children()) card.SetAlp(0);
