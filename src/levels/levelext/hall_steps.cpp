@@ -5,7 +5,6 @@
 #include "levels/common/progress.h"
 #include "levels/kit/scene_steps.h"
 #include "shared/interface/interface.h"
-#include "shared/navigation.h"
 
 namespace levelext {
 
@@ -29,6 +28,8 @@ Script Rattle(std::string_view caption, std::string_view sound, std::string_view
   return {Caption(caption), Sound(sound), Play(animation)};
 }
 
+Step Shake(std::string_view animation) { return InOrder({Show(animation), Play(animation), Hide(animation)}); }
+
 Step SubtitledScene(Film film, std::string subtitle, std::string_view timer, double seconds) {
   const Step show = Instant([subtitle](const Module& m) { m.ui().DialogVideoSubtitleShow(subtitle); });
   const Step hide = Instant([](const Module& m) { m.ui().DialogVideoSubtitleHide(); });
@@ -45,10 +46,13 @@ Step LeadInto(std::string_view location, std::string_view timer, std::string win
   return When(Not(win_flag), {BackInRoom(timer), When(Not(win_flag), {GotoRoom(location)})});
 }
 
-Step Reopen(std::string zone, std::string_view timer, std::string win_flag) {
+Step Reopen(const Zone& zone, std::string_view timer) {
+  return InOrder({LockFor(REOPENING_LOCK), Wait(timer, NEXT_TICK), Call([&zone] { zone.Open(); })});
+}
+
+Step Reopen(const Zone& zone, std::string_view timer, std::string win_flag) {
   const Step forget = Instant([win_flag](const Module& m) { m.progress().Entry(win_flag).gotozz = false; });
-  const Step open = Instant([zone](const Module& m) { m.navigation().GotoSubRoom(zone, {}); });
-  return InOrder({LockFor(REOPENING_LOCK), forget, Wait(timer, NEXT_TICK), open});
+  return InOrder({forget, Reopen(zone, timer)});
 }
 
 }  // namespace levelext

@@ -5,8 +5,9 @@
 #include <vector>
 
 #include "levels/kit/story_steps.h"
+#include "levels/kit/zone.h"
 
-// What the rooms inside the observatory have in common.
+// What the chapter's rooms have in common.
 namespace levelext {
 
 // Every flag of a set but `member` is done, so that member completes it. Without a member: the set is complete.
@@ -14,6 +15,9 @@ kit::Condition AllOf(std::vector<std::string> set, std::string member = {});
 
 // The answer of something that is locked.
 kit::Script Rattle(std::string_view caption, std::string_view sound, std::string_view animation);
+
+// Plays an animation that is seen only meanwhile.
+kit::Step Shake(std::string_view animation);
 
 // An animation of the room, played as a film with the widgets away. Its one subtitle goes after `seconds`.
 kit::Step SubtitledScene(kit::Film film, std::string subtitle, std::string_view timer, double seconds);
@@ -25,6 +29,8 @@ kit::Step DropKeyTask(std::string task);
 kit::Step LeadInto(std::string_view location, std::string_view timer, std::string win_flag);
 
 // For the room's `open` hook: back into the zone from which the player was led away.
-kit::Step Reopen(std::string zone, std::string_view timer, std::string win_flag);
+kit::Step Reopen(const kit::Zone& zone, std::string_view timer);
+// The same, once: it clears the win's `gotozz`.
+kit::Step Reopen(const kit::Zone& zone, std::string_view timer, std::string win_flag);
 
 }  // namespace levelext

@@ -1,6 +1,7 @@
 #include "levels/levelext/rm_hill_4/hill.h"
 
 #include "levels/common/progress.h"
+#include "levels/levelext/hall_steps.h"
 
 namespace levelext {
 
@@ -81,7 +82,7 @@ void Hill::AddBusLock(Zone& bus) {
                             When(both, {Delete("spr_bus_4_panel"), Show("spr_bus_4_door_1")})},
                 .after = {When(both, {CloseZone()})}});
   }
-  bus.Add(Hooks{.close = {When({both, Not("win_bus_4")}, {Wait("tmr_hill_4_gotomg", 0.0001), GotoRoom("mg_bus_4")})}});
+  bus.Add(Hooks{.close = {When(both, {LeadInto("mg_bus_4", "tmr_hill_4_gotomg", "win_bus_4")})}});
 }
 
 // The puzzle's win sets `gotozz`, which stays set until the player has seen the door open.
@@ -98,8 +99,7 @@ void Hill::AddBusDoor(Zone& bus) {
                             Show("spr_hill_4_bus_4_open")}});
   bus.Add(Consequence{.flag = "win_bus_4", .in_zone = {When(Not(about_to_open), {stand_open})}});
 
-  Add(Hooks{.open = {When(about_to_open,
-                          {LockFor(0.4), Wait("tmr_hill_4_gotozz", 0.0000001), Call([&bus] { bus.Open(); })})}});
+  Add(Hooks{.open = {When(about_to_open, {Reopen(bus, "tmr_hill_4_gotozz")})}});
   bus.Add(Hooks{
       .open = {When(about_to_open, {Lock(), Sound("common/audio/levelext/aud_open_metal_door"),
                                     Together({FadeOut("spr_bus_4_door"), FadeIn("spr_bus_4_door_open")}), Unlock(),

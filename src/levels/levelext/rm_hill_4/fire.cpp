@@ -1,6 +1,6 @@
 #include "levels/levelext/rm_hill_4/hill.h"
 
-#include "shared/interface/interface.h"
+#include "levels/levelext/hall_steps.h"
 
 namespace levelext {
 
@@ -50,7 +50,7 @@ void Hill::AddFire() {
                                     Play("vid_fire_4_extinguisher")})},
                .in_room = {Delete("vid_hill_4_fire"), OpenExit("grm_hill_4_yard_4")},
                .in_zone = {Delete("obj_fire_4_use_fireextinguisher_4", "vid_fire_4_fire", "vid_fire_4_extinguisher")},
-               .after = {Call([this] { ui().KeyTaskDone("get_observatoryce", false, {}); })}});
+               .after = {DropKeyTask("get_observatoryce")}});
 }
 
 }  // namespace levelext

@@ -1,5 +1,7 @@
 #include "levels/levelext/rm_planetarium/planetarium.h"
 
+#include "levels/levelext/hall_steps.h"
+
 namespace levelext {
 
 using namespace kit;
@@ -12,13 +14,10 @@ void Planetarium::AddBlazon() {
                           .finished_by = {"use_alien", "use_cosmonaut", "anm_blazondoor", "get_cardkey_4"}});
 
   const Condition both = {"use_alien", "use_cosmonaut"};
-  const auto shake = [](std::string_view animation) {
-    return Script{Show(animation), Play(animation), Hide(animation)};
-  };
   const Script rattle = {Caption("bbt_blazon_4_use_alien"), Sound("common/audio/levelext/aud_xx_wood_hide"),
                          Hide("spr_blazon_4_door"),
-                         When("use_alien", shake("anm_blazon_4_xx_alien"),
-                              {When("use_cosmonaut", shake("anm_blazon_4_xx_cosm"), shake("anm_blazon_4_xx"))}),
+                         When("use_alien", {Shake("anm_blazon_4_xx_alien")},
+                              {When("use_cosmonaut", {Shake("anm_blazon_4_xx_cosm")}, {Shake("anm_blazon_4_xx")})}),
                          Show("spr_blazon_4_door")};
 
   struct Figure {
@@ -45,13 +44,12 @@ void Planetarium::AddBlazon() {
                 .in_room = {Delete("gho_planetarium_blazon"), OpenGate("gzz_planetarium_blazon_4")}});
 
   const Condition about_to_open = {"win_blazon", Not("anm_blazondoor")};
-  Add(Hooks{.open = {When(about_to_open, {LockFor(0.4), Wait("tmr_planetarium_gotozz", 0.0000001),
-                                          Call([&blazon] { blazon.Open(); })})}});
-  blazon.Add(Hooks{
-      .open = {When(about_to_open, {Lock(), Sound("common/audio/levelext/aud_open_wood_hide1"),
-                                    Together({FadeOut("spr_blazon_4_door"), FadeIn("spr_blazon_4_door_open")}),
-                                    Unlock(), Finish("anm_blazondoor")})},
-      .close = {When({both, Not("win_blazon")}, {Wait("tmr_planetarium_gotoho", 0.0001), GotoRoom("ho_blazon")})}});
+  Add(Hooks{.open = {When(about_to_open, {Reopen(blazon, "tmr_planetarium_gotozz")})}});
+  blazon.Add(
+      Hooks{.open = {When(about_to_open, {Lock(), Sound("common/audio/levelext/aud_open_wood_hide1"),
+                                          Together({FadeOut("spr_blazon_4_door"), FadeIn("spr_blazon_4_door_open")}),
+                                          Unlock(), Finish("anm_blazondoor")})},
+            .close = {When(both, {LeadInto("ho_blazon", "tmr_planetarium_gotoho", "win_blazon")})}});
   blazon.Add(Consequence{
       .flag = "anm_blazondoor",
       .in_room = {Delete("spr_planetarium_blazon_4_ho", "spr_planetarium_blazon_4_close"),

@@ -17,11 +17,6 @@ struct Visit {
 
 Step Darken() { return Tint("rm_psychologiststudy_4", {0, 0, 0}); }
 
-Step MoveDialogBox(double y) {
-  return InOrder(
-      {Set("spr_int_dialog_character_bot", Prop::PosY, y), Set("txt_int_dialog_character", Prop::PosY, y + 5)});
-}
-
 }  // namespace
 
 PsychologistStudy::PsychologistStudy(Level& level)
@@ -78,11 +73,10 @@ void PsychologistStudy::AddCommander() {
 
   Add(Beat{.flag = "dlg_psychologiststudy_4_commander",
            .object = "obj_psychologiststudy_4_dlg",
-           .action = {MoveDialogBox(732), Set("obj_int_dialog_character_continue", Prop::PosY, 754),
-                      Hide("anm_psychologiststudy_4_man_box"),
+           .action = {Hide("anm_psychologiststudy_4_man_box"),
                       Change("dlg_psychologiststudy_4_commander",
                              [this](const Obj& picture) { picture.AttachTo(obj(name())); }),
-                      Delete("obj_psychologiststudy_4_dlg"), Talk({.name = "commander"}), MoveDialogBox(692)},
+                      Delete("obj_psychologiststudy_4_dlg"), TalkLow({.name = "commander"})},
            .in_room = {Delete("obj_psychologiststudy_4_dlg", "dlg_psychologiststudy_4_commander"),
                        Show("anm_psychologiststudy_4_man_box")},
            .after = {Caption("bbt_dlg_psychologiststudy_4_commander"), Lock(), put_box_down}});

@@ -62,7 +62,7 @@ void ResearchCentre::AddMicroscope() {
                 .gate = "gho_researchcenter_microscopic",
                 .in_room = {Delete("gho_researchcenter_microscopic"), OpenGate("gzz_researchcenter_microscope_4")}});
   Add(Hooks{.open = {When([this] { return progress().Entry("win_microscopic").gotozz; },
-                          {Reopen("zz_microscope_4", "tmr_researchcenter_gotozz", "win_microscopic")})}});
+                          {Reopen(microscope, "tmr_researchcenter_gotozz", "win_microscopic")})}});
   microscope.Add(
       Hooks{.open = {When("win_microscopic", {Perform("print_list")})},
             .close = {When(assembled, {LeadInto("ho_microscopic", "tmr_researchcenter_gotoho", "win_microscopic")})}});

@@ -1,5 +1,7 @@
 #include "levels/levelext/rm_yard_4/yard.h"
 
+#include "levels/levelext/hall_steps.h"
+
 namespace levelext {
 
 using namespace kit;
@@ -66,7 +68,7 @@ void Yard::AddSellingSpot() {
     Run({Set("spr_sellingspot_tradesymbol_4_2", Prop::PosZ, 4), Sound("common/audio/aud_get")});
   });
 
-  stall.Add(Hooks{.close = {When(both, {Wait("tmr_yard_4_gotoho", 0.0001), GotoRoom("ho_commercial")})}});
+  stall.Add(Hooks{.close = {When(both, {LeadInto("ho_commercial", "tmr_yard_4_gotoho", "win_commercial")})}});
   Add(Challenge{.flag = "win_commercial",
                 .location = "ho_commercial",
                 .gate = "gho_yard_4_commercial",

@@ -1,6 +1,6 @@
 #include "levels/levelext/rm_yard_4/yard.h"
 
-#include "shared/interface/interface.h"
+#include "levels/levelext/hall_steps.h"
 
 namespace levelext {
 
@@ -62,7 +62,7 @@ void Yard::AddWindow() {
                    .in_room = {OpenExit("grm_yard_4_entrancehall_4"), Delete("spr_yard_4_window_4_hole"),
                                Show("spr_yard_4_window_4_open")},
                    .in_zone = {Delete("obj_window_4_clk_handle", "obj_window_4_close"), Show("obj_window_4_open")},
-                   .after = {Call([this] { ui().KeyTaskDone("enter_observatory", false, {}); })}});
+                   .after = {DropKeyTask("enter_observatory")}});
 }
 
 // Two crates, in either order, and the block on top of them.
