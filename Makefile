@@ -1,9 +1,10 @@
 # The everyday commands. The build itself is CMake's; PRESET is release, dev or sanitize.
 PRESET ?= release
+SEEDS ?= 200
 BUILD := build/$(PRESET)
 SOURCES = $(shell find src tools tests cmake -name '*.h' -o -name '*.cpp')
 
-.PHONY: all run test format lint packages clean
+.PHONY: all run test soak format lint packages clean
 
 all: $(BUILD)/build.ninja
 	cmake --build $(BUILD) --target hidden-trail playtest
@@ -15,6 +16,10 @@ run: $(BUILD)/build.ninja
 test: $(BUILD)/build.ninja
 	cmake --build $(BUILD)
 	ctest --test-dir $(BUILD) --parallel $(shell nproc) --output-on-failure --no-tests=error $(ARGS)
+
+soak: $(BUILD)/build.ninja
+	cmake --build $(BUILD) --target playtest game_tests
+	scripts/soak $(BUILD) $(SEEDS)
 
 format: packages
 	@clang-format -i $(SOURCES)

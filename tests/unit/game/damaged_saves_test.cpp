@@ -1,0 +1,110 @@
+#include <fstream>
+#include <sstream>
+
+#include "levels/levels.h"
+#include "platform/messages.h"
+#include "platform/random.h"
+#include "shared/chapter_loader.h"
+#include "support/game_test.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int MUTATIONS_A_SAVE = 10;
+
+std::string Read(const fs::path& file) { return (std::ostringstream() << std::ifstream(file).rdbuf()).str(); }
+
+template <class Range>
+auto Pick(platform::Random& random, const Range& range) {
+  return range[random.Int(0, static_cast<int>(std::size(range)) - 1)];
+}
+
+// Damages one spot, mostly in the story's own record or in that of the search or puzzle under way.
+std::string Mutate(std::string save, const std::string& flag, platform::Random& random) {
+  const std::string anchors[] = {"\"" + flag + "\"", "\"" + flag + "\"", "\"chapter\"", "\"currentroom\"", ""};
+  const std::string anchor = Pick(random, anchors);
+  const int last = static_cast<int>(save.size()) - 1;
+  size_t at = anchor.empty() ? std::string::npos : save.find(anchor, random.Int(0, 1) * random.Int(0, last));
+  at = at == std::string::npos ? random.Int(0, last) : std::min<size_t>(at + random.Int(0, 250), last);
+
+  switch (random.Int(0, 9)) {
+    case 0:
+      return save.substr(0, at);
+    case 1:
+      save[at] = static_cast<char>(random.Int(0, 255));
+      return save;
+    case 2:  // a field goes missing
+      at = save.find("\":", at);
+      return at == std::string::npos ? save : save.insert(at, "_lost");
+    default:
+      break;
+  }
+  // The next number, switch or text gets another value, usually of its own type.
+  do at = save.find_first_of(":[,", at + 1);
+  while (at != std::string::npos && save.find_first_of("-0123456789tf\"", at + 1) != at + 1);
+  if (at == std::string::npos) return save;
+  const char first = save[++at];
+  const std::vector<std::string> numbers{"-1", "0", "1", "2", "7", "40", "1000", "2000000000", "0.5", "1e300"};
+  const std::vector<std::string> switches{"true", "false"};
+  const std::vector<std::string> texts{"\"\"", "\"../x\"", "\"level2\"", "\"menu\"", "\"rm_credits\"", "\"zz_trunk\""};
+  const std::vector<std::string> strangers{"null", "[]", "{}", "\"x\"", "3", "true"};
+  const auto& alike = first == '"' ? texts : first == 't' || first == 'f' ? switches : numbers;
+  return save.replace(at, save.find_first_of(",]}", at) - at, Pick(random, random.Int(0, 4) ? alike : strangers));
+}
+
+// `make soak` runs this with many values of --gtest_random_seed.
+class DamagedSaves : public GameTest, public testing::WithParamInterface<const char*> {
+ protected:
+  DamagedSaves() : GameTest(GameLevels()) {}
+
+  // Plays a little of one of the chapter's searches or puzzles, closes the game and gives the flag.
+  std::string MakeRealSave() {
+    Jump(GetParam());
+    std::vector<std::string> games = level().chapter().room_names();
+    std::erase_if(games, [](const std::string& location) { return location.starts_with("rm_"); });
+    const std::string game = Pick(random_, games), flag = "win_" + GetObjectName(game);
+    Play(Join("jump ", GetParam(), GetParam() == std::string("levelscr") ? "" : " " + flag, "\ndismiss\ngoto ", game,
+              "\nmash 4"));
+    Close();
+    return flag;
+  }
+
+  bool IsStillOnDisk(const std::string& save) const {
+    return std::ranges::any_of(fs::directory_iterator(data_dir()), [&](auto& file) { return Read(file) == save; });
+  }
+
+  platform::Random random_{static_cast<uint64_t>(GTEST_FLAG_GET(random_seed))};
+};
+
+TEST_P(DamagedSaves, TheGamePlaysOnOrKeepsTheFile) {
+  const std::string flag = MakeRealSave();
+  const fs::path file = data_dir() / "profile_1.json";
+  const std::string sound = Read(file);
+  ASSERT_THAT(sound, testing::HasSubstr(flag));
+
+  options().fail_on_faults = false;  // a damaged save may well name objects that do not exist
+  for (int round = 0; round < MUTATIONS_A_SAVE; ++round) {
+    const std::string damaged = Mutate(sound, flag, random_);
+    const size_t spot = std::ranges::mismatch(sound, damaged).in2 - damaged.begin();
+    SCOPED_TRACE(flag + ": " + damaged.substr(spot - std::min<size_t>(spot, 80), 160));
+    std::ofstream(file) << damaged;
+
+    const auto errors =
+        platform().bus().Subscribe<platform::ScriptError>([](auto& error) { ADD_FAILURE() << error.what; });
+    Launch();
+    if (Read(file) != damaged) {
+      EXPECT_TRUE(IsStillOnDisk(damaged));
+    }
+    Continue();
+    EXPECT_TRUE(level().chapter().current().has_value());
+    Play("mash 2\ndismiss");
+    platform().TakeFaults();
+    Close();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Chapters, DamagedSaves, testing::Values("level1", "level2", "level3", "levelext", "levelscr"),
+                         [](const auto& test) { return std::string(test.param); });
+
+}  // namespace
