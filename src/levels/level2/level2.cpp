@@ -10,6 +10,10 @@
 #include "levels/level2/mg_bomb/bomb.h"
 #include "levels/level2/mg_pursue/pursue.h"
 #include "levels/level2/mg_wall/wall.h"
+#include "levels/level2/rm_hallway/hallway.h"
+#include "levels/level2/rm_kitchen/kitchen.h"
+#include "levels/level2/rm_nursery/nursery.h"
+#include "levels/level2/rm_outskirtshouse/house.h"
 #include "levels/level2/rm_parking/parking.h"
 #include "levels/level2/rm_psychologiststudy_2/study.h"
 #include "levels/menu/menu.h"
@@ -24,12 +28,12 @@ void Start(Level& level, const std::optional<std::string>& parameter) {
       kit::SearchOf<Vases>(kit::Ending::Story),
       Make<Parking>,
       kit::SearchOf<Drawer>(kit::Ending::Story),
-      // rm_outskirtshouse
-      // rm_hallway
+      Make<House>,
+      Make<Hallway>,
       kit::SearchOf<Garage>(kit::Ending::Story),
-      // rm_nursery
+      Make<Nursery>,
       kit::Minigame<Wall>(kit::Ending::Story),
-      // rm_kitchen
+      Make<Kitchen>,
       kit::SearchOf<Refrigerator>(kit::Ending::Story),
       kit::Minigame<Pursue>(kit::Ending::Story),
   };

@@ -177,7 +177,7 @@ std::vector<ProgressRule> ProgressTable() {
       {"clk_sink_box", "rm_kitchen", {"get_kitchensign"}},
       {"use_kitchensign", "rm_kitchen", {"get_kitchensign"}},
       {"get_twoprongfork", "rm_kitchen", {"use_kitchensign"}},
-      {"use_elf_2_3", "rm_kitchen", {"use_kitchensign", "get_elf_2"}},
+      {"use_elf_2_3", "rm_kitchen", {"opn_kitchen", "get_elf_2"}},
       {"get_starshapedsymbol", "rm_kitchen", {"use_elf_2_3"}},
       {"use_starshapedsymbol", "rm_hallway", {"get_starshapedsymbol"}},
       {"get_fridgecode", "rm_hallway", {"use_starshapedsymbol"}},

@@ -24,6 +24,7 @@ SolverTable Level2Solvers() {
   // Puzzles and small searches in zones.
   solvers["digitals"] = SequenceSolver<level2::SafeCode>("spr_digitals_mmg_butto_", "_press");
   solvers["navigate"] = SolveNavigator;
+  solvers["code"] = SequenceSolver<level2::FridgeCode>("spr_refrigerator_object_");
 
   // Puzzles and small searches in close-ups.
   solvers["keyscase"] = SolveKeysCase;
