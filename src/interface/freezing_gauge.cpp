@@ -101,10 +101,13 @@ void FreezingGauge::MaskUpdate() {
   common_impl::SetMaskFrozen(level(), frozen);
   if (!frozen) StopWind();
 
+  for (const std::string& taken : record.found) {
+    if (scene().Exists(taken)) obj(taken).Delete();
+  }
   for (const std::string& room_name : mask().list_mask_rooms) {
     const std::string stem = Join("spr_", GetObjectName(room_name), "_cloth");
     if (std::ranges::count(record.found, stem + "_warm") == 0) continue;
-    for (const char* part : {"_warm", "_warm_shadow", "_repl"}) obj(stem + part).Delete();
+    for (const char* part : {"_warm_shadow", "_repl"}) obj(stem + part).Delete();
   }
 }
 

@@ -46,12 +46,14 @@ void PhoneButton::Hide() {
   });
 }
 
-// A call takes all other input away, so one that could not be answered or placed must not start.
+// A call takes all other input away, so one that could not be answered or placed must not start. Nor does one start
+// over: it stays due until its conversation has ended.
 void PhoneButton::CheckFunction() {
-  if (!obj("obj_int_button_phone").input()) return;
+  if (busy_ || !obj("obj_int_button_phone").input()) return;
   const auto due = std::ranges::find_if(functions, [this](const DueCall& call) { return IsDue(call); });
   if (due == functions.end()) return;
   call_ = *due;
+  busy_ = true;
   CallAnimStart();
 }
 
@@ -129,6 +131,7 @@ void PhoneButton::PhoneDlgStart() {
 }
 
 void PhoneButton::ShowIdle() {
+  busy_ = false;
   root().SetInput(true).SetVisible(true).SetAlp(1);
   obj("spr_int_button_phone_no_active").SetVisible(true).SetAlp(1);
   obj("spr_int_button_phone_back").SetAlp(1);

@@ -42,5 +42,6 @@ class PhoneButton : public Widget {
   void WideScreenUpdate();
   bool self_call() const { return !call_.contact.empty(); }
 
-  DueCall call_;  // the one started last
+  DueCall call_;       // the one started last
+  bool busy_ = false;  // from its first ring to the end of its conversation
 };

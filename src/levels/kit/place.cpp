@@ -121,7 +121,9 @@ void Place::Add(Note row) {
   // The back key, the map or a hint can take the player away with the note still open.
   const Condition left_open = [this] { return stage_.notes().IsNoteOpen(stage_.name()); };
   const Step forget = Call([this] { stage_.notes().SetNoteClosed(stage_.name()); });
-  OnLeft({When(left_open, {forget, Conceal(row.object + "_big"), Show(row.object)})});
+  Script fold = {forget, Conceal(row.object + "_big"), Show(row.object)};
+  if (stage_.obj(row.object + "_shadow").Exists()) fold.push_back(Show(row.object + "_shadow"));
+  OnLeft({When(left_open, fold)});
 }
 
 void Place::Add(Fragment row) {

@@ -77,6 +77,7 @@ void PuzzleScreen::Close() {
   const PuzzleSetup& setup = puzzle_->setup();
   if (setup.music) audio().PlayMusEnv();
   if (!setup.ambience.empty()) Run({StopAmbience(setup.ambience)});
+  Run(on_left_);
   puzzle_->Close();
 }
 

@@ -40,8 +40,10 @@ class PuzzleScreen final : public Stage, public Place {
  private:
   PuzzleScreen(Level& level, const std::string& name, std::unique_ptr<PuzzleBase>& puzzle);
   bool DropFits(const Obj& item, const Obj& place) const override;
+  void OnLeft(Script script) override { on_left_.push_back(InOrder(std::move(script))); }
 
   std::unique_ptr<PuzzleBase> puzzle_;
+  Script on_left_;
 };
 
 // How a start module lists a minigame: Minigame<Doors>(Ending::Story).

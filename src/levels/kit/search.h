@@ -142,6 +142,7 @@ class Search : public Stage, protected Place {
   };
 
   bool DropFits(const Obj& item, const Obj& place) const override;
+  void OnLeft(Script script) override { Add(Hooks{.close = std::move(script)}); }
   void Assemble();
   void ApplyModes();
   void StartRecord();

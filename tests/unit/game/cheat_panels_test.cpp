@@ -8,6 +8,7 @@
 #include "shared/chapter_loader.h"
 #include "shared/event_queue.h"
 #include "shared/interface/interface.h"
+#include "shared/navigation.h"
 #include "shared/room_switcher.h"
 #include "support/game_test.h"
 
@@ -180,6 +181,29 @@ TEST_F(CheatPanelTest, ThePhonePanelStepsSearchesAndScrolls) {
   Click("spr_dialog_cheater_room_2");
   Settle();
   EXPECT_EQ(level().room().shown(), "rm_attic");
+}
+
+TEST_F(CheatPanelTest, ThePhonePanelFinishesBothStoriesAndPinsTheFrameRate) {
+  Jump("fixture");
+  AddPhonePanel();
+  Click("spr_dialog_cheater_visible");
+  for (const char* button : {"hint", "drag1", "drag0", "button_highlight", "f6", "finish"}) {
+    Click(Join("wnd_dialog_cheater_", button));
+  }
+  EXPECT_TRUE(state().progress[ProgressType::Std].common.gamewin && state().progress[ProgressType::Ext].common.gamewin);
+  EXPECT_EQ(obj("txt_dialog_cheater_button_highlight").text(), "h on");
+
+  Click("gzz_porch_bench");
+  Settle();
+  Click("wnd_dialog_cheater_back");
+  Settle();
+  EXPECT_FALSE(level().navigation().IsInSubRoom());
+
+  Click("spr_dialog_cheater_back_check_fps");
+  Click("spr_dialog_cheater_visible");
+  EXPECT_TRUE(obj("tmr_dialog_cheater_fps").playing());
+  Click("spr_dialog_cheater_back_check_fps");
+  EXPECT_FALSE(obj("tmr_dialog_cheater_fps").playing() || CanReach("spr_dialog_cheater_back_check_fps"));
 }
 
 TEST_F(CheatPanelTest, ThePhonePanelKeepsTheEndOfTheLogAndGivesItBackWithTheLevel) {

@@ -127,6 +127,8 @@ TEST_F(SpareWidgetsTest, ThePhoneRingsOnceWhenItsCallIsDue) {
   EXPECT_TRUE(Looping("aud_call_mobilephone"));
   EXPECT_FALSE(CanReach("obj_int_button_menu"));
   Click("obj_int_button_phone_answer");
+  phone.CheckFunction();
+  EXPECT_FALSE(Looping("aud_call_mobilephone"));
   FinishCall();
   phone.CheckFunction();
   EXPECT_FALSE(Looping("aud_call_mobilephone"));

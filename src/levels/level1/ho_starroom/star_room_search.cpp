@@ -1,15 +1,15 @@
 #include "levels/level1/ho_starroom/star_room_search.h"
 
 #include <algorithm>
-#include <cmath>
 
-#include "levels/common/notes.h"
+#include "levels/common/glow.h"
 #include "platform/random.h"
 
 namespace level1 {
 namespace {
 
 using namespace kit;
+using common_impl::FadeGlow;
 
 constexpr const char* TASKS[] = {"bowl",  "wolf",    "unicorn", "whale", "sagittarius", "raven",
                                  "libra", "pegasus", "dolphin", "crane", "big_bipper",  "giraffe"};
@@ -46,8 +46,6 @@ void StarRoomSearch::Build() {
   }
 
   Add(Note{.object = "spr_starroom_note", .caption = "bbt_starroom_note"});
-  Add(Hooks{.close = {Call([this] { notes().SetNoteClosed(name()); }), Conceal("spr_starroom_note_big"),
-                      Show("spr_starroom_note", "spr_starroom_note_shadow")}});
   if (!is_replay()) {
     Add(Hooks{.open = {Call([this] { StartTwinkling(); })}, .pre_close = {Call([this] { StopTwinkling(); })}});
   }
@@ -74,7 +72,7 @@ void StarRoomSearch::PressDecoy(const std::string& id) {
       {Naming(id), Sound("common/audio/level1/aud_clk_galaxy"), Together({FadeOut(Highlight(id)), FadeIn(Figure(id))})},
       [this, id] {
         SetNamed(id);
-        Glow(Figure(id), false);
+        FadeGlow(obj(Figure(id)), false);
       });
 }
 
@@ -89,13 +87,8 @@ void StarRoomSearch::SetNamed(const std::string& id) {
 
 void StarRoomSearch::BindGlow(const std::string& id, const std::string& picture) {
   if (!is_replay()) return;
-  obj(Highlight(id)).OnHover([this, picture] { Glow(picture, true); }, [this, picture] { Glow(picture, false); });
-}
-
-// At one speed, from wherever its alpha stands.
-void StarRoomSearch::Glow(const std::string& picture, bool on) {
-  const double alp = on ? 1 : 0;
-  obj(picture).FadeTo(alp, FADE * std::abs(alp - obj(picture).alp()));
+  const Obj glow = obj(picture);
+  obj(Highlight(id)).OnHover([glow] { FadeGlow(glow, true); }, [glow] { FadeGlow(glow, false); });
 }
 
 Obj StarRoomSearch::TwinkleTimer(const std::string& id) const { return obj(Join("ho_starroom_", id, "_timer")); }
@@ -111,7 +104,7 @@ void StarRoomSearch::StartTwinkling() {
 
 void StarRoomSearch::Twinkle(const std::string& id, bool on) {
   if (IsPressed(id)) return TwinkleTimer(id).Delete();
-  Glow(Highlight(id), on);
+  FadeGlow(obj(Highlight(id)), on);
   TwinkleTimer(id).StartTimer(platform().random().Real(1, LONGEST_TWINKLE), [=, this] { Twinkle(id, !on); });
 }
 

@@ -19,8 +19,8 @@ class StarRoomSearch : public kit::Search {
   bool IsPressed(const std::string& id) const;
   // From now on a press only tells its name.
   void SetNamed(const std::string& id);
+  // In the replay, the picture lights up while the pointer is on the constellation.
   void BindGlow(const std::string& id, const std::string& picture);
-  void Glow(const std::string& picture, bool on);
 
   Obj TwinkleTimer(const std::string& id) const;
   void StartTwinkling();

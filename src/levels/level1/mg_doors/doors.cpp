@@ -1,8 +1,8 @@
 #include "levels/level1/mg_doors/doors.h"
 
 #include "levels/common/audio.h"
+#include "levels/common/glow.h"
 #include "platform/random.h"
-#include "shared/interface/interface.h"
 
 namespace level1 {
 namespace {
@@ -49,7 +49,9 @@ void Doors::Build() {
 // Only the replay lights up what is under the pointer.
 void Doors::Bind(const Obj& object, const Obj& highlight, Callback press) {
   object.OnPress(std::move(press));
-  if (is_replay()) ui().BindButtonHover(object, highlight);
+  if (!is_replay()) return;
+  const auto hover = [this, highlight](bool over) { common_impl::HoverGlow(platform().cursors(), highlight, over); };
+  object.OnHover([hover] { hover(true); }, [hover] { hover(false); });
 }
 
 void Doors::Draw() {

@@ -113,6 +113,7 @@ void Entrance::DrawLights() {
     shines |= home && !lit_[i];
     lit_[i] = home;
     Light(i + 1).SetAlp(home ? 1 : 0);
+    SkipGlow(i + 1).SetAlp(0);
   }
   if (shines) audio().PlaySfx("common/audio/level1/aud_chip_shines");
 }
@@ -165,7 +166,13 @@ void Entrance::Compare(int chip, int other) {
   }
   Store();
   DrawInput();
-  if (board_.Solved()) Win();
+  if (board_.Solved()) Unlatch();
+}
+
+// The puzzle's theme ends with the win, ahead of the room switch.
+void Entrance::Unlatch() {
+  Win();
+  audio().PlayMusEnv();
 }
 
 // Skipping either stage wins the whole puzzle.
@@ -173,7 +180,7 @@ void Entrance::Skip() {
   for (int light = 1; light <= LIGHTS; ++light) Light(light).SetAlp(0);
   RunLocked({board_.first_win ? SkipMemory() : SkipSliding()}, [this] {
     for (int light = 1; light <= LIGHTS; ++light) Light(light).SetAlp(1);
-    Win();
+    Unlatch();
   });
 }
 
@@ -184,7 +191,8 @@ Step Entrance::SkipSliding() {
     appear.push_back(Animate(Chip(chip).name(), Prop::Alp, {{0, 0}, {0.3, 0}, {0.6, 1, Ease::In}, {0.9, 1, Ease::In}}));
   }
   for (int light = 1; light <= LIGHTS; ++light) {
-    appear.push_back(Animate(Light(light).name(), Prop::Alp, {{0, 0}, {0.3, 0}, {0.6, 1}}));
+    const Obj glow = is_replay() ? SkipGlow(light) : Light(light);
+    appear.push_back(Animate(glow.name(), Prop::Alp, {{0, 0}, {0.3, 0}, {0.6, 1}}));
   }
   return InOrder({Together(vanish), Call([this] { DrawChips(SKIPPED_LAYOUT); }), Together(appear)});
 }

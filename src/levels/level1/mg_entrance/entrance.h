@@ -29,6 +29,7 @@ class Entrance final : public kit::Puzzle<EntranceBoard> {
   void ShowFaces();
   void Turn(int chip);
   void Compare(int chip, int other);
+  void Unlatch();
   kit::Step Flip(int chip, bool face_up) const;
 
   kit::Step SkipSliding();
@@ -36,6 +37,8 @@ class Entrance final : public kit::Puzzle<EntranceBoard> {
 
   Obj Chip(int chip, std::string_view part = {}) const { return obj(Join("spr_entrance_chip_", chip, part)); }
   Obj Light(int light) const { return obj(Join("spr_entrance_light_", light, "_add")); }
+  // What a skip of the replay's first stage fades in, ahead of that light.
+  Obj SkipGlow(int light) const { return Chip(light, "_add"); }
 
   std::array<bool, 4> lit_{false, false, true, false};  // as last drawn; one key chip starts at home
   std::optional<int> face_up_;                          // the chip that waits for its partner

@@ -2,16 +2,15 @@
 
 #include <utility>
 
+#include "levels/common/glow.h"
 #include "levels/common/modes.h"
-#include "levels/common/notes.h"
 #include "platform/pointer_input.h"
-#include "shared/event_queue.h"
-#include "shared/interface/widget.h"
 
 namespace level1 {
 namespace {
 
 using namespace kit;
+using common_impl::FadeGlow;
 using Board = StudiesBoard;
 
 constexpr double SLIDE_TIME = 0.6;
@@ -78,7 +77,7 @@ void Studies::BindChip(int chip) {
           },
           [this] {
             modes().SetCursor(platform::Cursor::Default);
-            for (int other = 1; other <= Board::CHIPS; ++other) FadeFocus(Glow(other), false, FADE);
+            for (int other = 1; other <= Board::CHIPS; ++other) FadeGlow(Glow(other), false);
           });
 }
 
@@ -99,12 +98,6 @@ void Studies::Draw() {
   for (int cell = 1; cell <= Board::CELLS; ++cell) {
     if (board_.ChipAt(cell) != Board::EMPTY) Chip(board_.ChipAt(cell)).SetPos(Marker(cell).pos());
   }
-}
-
-// The photo may still be open: a hint or the map can lead away from here.
-void Studies::Close() {
-  notes().SetNoteClosed(Name("mg_studies"));
-  Run({Conceal(Name("spr_studies_photo_big")), Show(Name("spr_studies_photo"))});
 }
 
 void Studies::Flick(int chip, Vec2 by) {
@@ -143,7 +136,7 @@ void Studies::Highlight(int chip) {
     return chips;
   };
   const auto light = [this](const std::vector<int>& chips, Color color) {
-    for (const int lit : chips) FadeFocus(Glow(lit).SetColor(color), true, FADE);
+    for (const int lit : chips) FadeGlow(Glow(lit).SetColor(color), true);
   };
 
   const int cell = board_.CellOf(chip);

@@ -16,7 +16,6 @@ class Studies final : public kit::Puzzle<StudiesBoard> {
   void Build() override;
   void Draw() override;
   StudiesBoard Fresh() override { return StudiesBoard::Start(board_.hard); }
-  void Close() override;
 
   void AddPhoto();
   void BindChip(int chip);

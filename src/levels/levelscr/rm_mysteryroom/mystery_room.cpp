@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "levels/common/audio.h"
+#include "levels/common/glow.h"
 #include "levels/common/locks.h"
 #include "levels/common/progress.h"
 #include "levels/kit/replay.h"
@@ -58,12 +59,11 @@ void MysteryRoom::Init() {
 }
 
 void MysteryRoom::BindButton(std::string_view name, Callback press) {
-  const Obj button = obj(name).OnPress(std::move(press));
-  ui().BindButtonHover(button);
-  button.On(Trigger::Enter, [this, glow = button.handler(Trigger::Enter)](const Obj& sender) {
-    glow(sender);
-    audio().PlaySfx("common/audio/aud_guidance");
-  });
+  const auto hover = [this, focus = obj(Join("spr_", GetObjectName(name), "_focus"))](bool over) {
+    common_impl::HoverGlow(platform().cursors(), focus, over);
+    if (over) audio().PlaySfx("common/audio/aud_guidance");
+  };
+  obj(name).OnPress(std::move(press)).OnHover([hover] { hover(true); }, [hover] { hover(false); });
 }
 
 void MysteryRoom::PreOpen() {
