@@ -1,4 +1,5 @@
 #include "levels/common/progress.h"
+#include "levels/kit/reopen.h"
 #include "levels/level1/counters.h"
 #include "levels/level1/rm_entrancehall/entrance_hall.h"
 
@@ -85,11 +86,9 @@ void EntranceHall::AddHallDoor() {
   const Condition first_stage_won = [this] {
     return progress().Entry("win_doors").Load<DoorsStage>().value_or(DoorsStage{}).winFirst;
   };
-  const Condition just_won = [this] { return progress().Entry("win_doors").gotozz; };
   Add(Hooks{.pre_open = {When({first_stage_won, Not("clk_halldoor")},
                               {Set("spr_entrancehall_halldoor_close_cover", Prop::PosX, 213)})},
-            .open = {When(just_won, {Call([this] { progress().Entry("win_doors").gotozz = false; }), LockFor(0.4),
-                                     Wait("tmr_entrancehall_gotozz", 0.0001), Call([&door] { door.Open(); })})}});
+            .open = {ReopenAfterWin(door, "win_doors", "tmr_entrancehall_gotozz")}});
 
   door.Add(Click{
       .flag = "clk_halldoor",

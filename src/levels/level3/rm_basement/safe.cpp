@@ -1,4 +1,5 @@
 #include "levels/common/progress.h"
+#include "levels/kit/reopen.h"
 #include "levels/level3/rm_basement/basement.h"
 
 namespace level3 {
@@ -89,9 +90,7 @@ void Basement::AddSafeDoor(Zone& safe) {
                                 Call([entry] { entry().Store(SafeDoor{.open_door = true}); }), Raise("win_safes")})},
                  .close = {When({"use_safepart_3_1", Not("win_safes")},
                                 {BackInRoom("tmr_basement_gotomg"), GotoRoom("mg_safes")})}});
-  Add(Hooks{.open = {When([entry] { return entry().gotozz; },
-                          {Call([entry] { entry().gotozz = false; }), LockFor(0.4), Wait("tmr_basement_gotozz", 0.0001),
-                           Call([&safe] { safe.Open(); })})}});
+  Add(Hooks{.open = {ReopenAfterWin(safe, "win_safes", "tmr_basement_gotozz")}});
 }
 
 }  // namespace level3

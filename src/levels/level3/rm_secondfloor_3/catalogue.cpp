@@ -1,4 +1,5 @@
 #include "levels/common/progress.h"
+#include "levels/kit/reopen.h"
 #include "levels/level3/counters.h"
 #include "levels/level3/rm_secondfloor_3/second_floor.h"
 
@@ -68,7 +69,7 @@ void SecondFloor::AddCataloguePuzzle(Zone& catalogue) {
           .in_zone = {Delete("obj_catalogue_use_sackwithfragments"), Frame("anm_catalogue_bag", 555)},
           .after = {CloseZone()}});
   catalogue.Add(Hooks{.close = {When({"use_sackwithfragments", Not("win_catalogues")},
-                                     {Wait("tmr_secondfloor_3_gotomg", 0.0001), GotoRoom("mg_catalogues")})}});
+                                     {BackInRoom("tmr_secondfloor_3_gotomg"), GotoRoom("mg_catalogues")})}});
 
   Add(Challenge{.flag = "win_catalogues",
                 .location = "mg_catalogues",
@@ -77,10 +78,7 @@ void SecondFloor::AddCataloguePuzzle(Zone& catalogue) {
                             Show("spr_secondfloor_3_catalogue_part", "spr_secondfloor_3_catalogue_open_1"),
                             OpenGate("gzz_secondfloor_3_catalogue")}});
 
-  const Condition just_won = [this] { return progress().Entry("win_catalogues").gotozz; };
-  Add(Hooks{
-      .open = {When(just_won, {Call([this] { progress().Entry("win_catalogues").gotozz = false; }), LockFor(0.4),
-                               Wait("tmr_secondfloor_3_gotozz", 0.0001), Call([&catalogue] { catalogue.Open(); })})}});
+  Add(Hooks{.open = {ReopenAfterWin(catalogue, "win_catalogues", "tmr_secondfloor_3_gotozz")}});
 
   const Condition has_opened = [this] {
     return progress().Entry("win_catalogues").Load<FolderDrawer>().value_or(FolderDrawer{}).open;

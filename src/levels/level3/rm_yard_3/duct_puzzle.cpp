@@ -1,5 +1,8 @@
 #include "levels/level3/rm_yard_3/duct_puzzle.h"
 
+#include "levels/common/puzzles.h"
+#include "levels/common/stopwatches.h"
+
 namespace level3 {
 
 using namespace kit;
@@ -112,12 +115,15 @@ void DuctPuzzle::Skip() {
   Walk();
 }
 
+// Unlike other puzzles this one is scored first, and its flag is done only when the elf is out.
 void DuctPuzzle::ComeOut() {
-  RunLocked({Sound("common/audio/level3/aud_elf_get_sign"), FadeOut("obj_ventilation_mmg"),
-             Show("vid_ventilation_elf_out"), Play("vid_ventilation_elf_out")},
-            [this] { Win(); });
+  const Step score = Call([this] {
+    puzzles().MiniGameHide("ventilation");
+    stopwatches().PassingMgWin("ventilation");
+  });
+  Run({Locked({Sound("common/audio/level3/aud_elf_get_sign"), FadeOut("obj_ventilation_mmg"), score,
+               Show("vid_ventilation_elf_out"), Play("vid_ventilation_elf_out")}),
+       Finish("win_ventilation"), place().stage().Perform("get_casesign")});
 }
-
-void DuctPuzzle::Won() { Run({place().stage().Perform("get_casesign")}); }
 
 }  // namespace level3

@@ -14,7 +14,6 @@ class DuctPuzzle final : public kit::Puzzle<DuctBoard> {
   void Draw() override;
   void Reset() override;
   void Skip() override;
-  void Won() override;
 
   void AddArrow(int direction);
   void Walk();

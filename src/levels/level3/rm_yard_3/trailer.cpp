@@ -29,8 +29,8 @@ void Yard::AddTrailer() {
           .in_zone = {Delete("obj_trailer_3_use_knife_3", "anm_trailer_3_rope_xx", "anm_trailer_3_knife"),
                       Show("spr_trailer_3_open", "spr_trailer_3_rope_1_open")},
           .after = {CloseZone()}});
-  trailer.Add(Hooks{
-      .pre_close = {When({"use_knife_3", Not("win_body")}, {Wait("tmr_yard_3_gotomg", 0.0001), GotoRoom("ho_body")})}});
+  trailer.Add(
+      Hooks{.close = {When({"use_knife_3", Not("win_body")}, {BackInRoom("tmr_yard_3_gotomg"), GotoRoom("ho_body")})}});
 
   Add(Challenge{.flag = "win_body",
                 .location = "ho_body",
