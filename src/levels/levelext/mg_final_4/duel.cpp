@@ -62,12 +62,18 @@ DuelBoard Duel::Dealt(int blocks_won) const {
   return board;
 }
 
+// The story does not ask again for a fight that was saved with both blocks won: Open plays its end.
+DuelBoard Duel::Fresh() {
+  const std::optional<DuelBoard> saved = entry().Load<DuelBoard>();
+  return !is_replay() && saved && saved->Solved() ? *saved : Dealt(0);
+}
+
 void Duel::Draw() {
   for (int block = 1; block <= DuelBoard::BLOCKS; ++block) {
     obj(Group(block)).SetAlp(block == board_.Block() ? 1 : 0).SetInput(block == board_.Block());
   }
   Run({Hide("anm_final_4_victory"), Show(AGENT)});
-  DrawBlock();
+  if (!board_.Solved()) DrawBlock();
 }
 
 void Duel::DrawBlock() {
@@ -97,7 +103,8 @@ void Duel::PreOpen() {
 }
 
 void Duel::Open() {
-  if (!IsWon() && !first_visit_) ShowRoute();
+  if (IsWon() || first_visit_) return;
+  board_.Solved() ? PlayVictory() : ShowRoute();
 }
 
 // A block that is won stays won.
@@ -134,9 +141,8 @@ void Duel::WinBlock() {
   const int won = board_.Block();
   if (won == DuelBoard::BLOCKS) {
     ++board_.count_win;
-    return RunLocked({FadeOut(Group(won)), Hide(AGENT), Show("anm_final_4_victory"), StopAmbience(FIGHTING),
-                      Sound("common/audio/levelext/aud_hitting1"), Play("anm_final_4_victory")},
-                     [this] { Win(); });
+    if (!is_replay()) entry().Store(board_);
+    return RunLocked({FadeOut(Group(won))}, [this] { PlayVictory(); });
   }
   board_ = Dealt(won);
   Store();
@@ -144,6 +150,12 @@ void Duel::WinBlock() {
   RunLocked({InputOff(Group(won)), InputOn(Group(won + 1)), Together({FadeOut(Group(won)), FadeIn(Group(won + 1))}),
              Sound("common/audio/levelext/aud_hitting"), Interlude("anm_final_4_push")},
             [this] { ShowRoute(); });
+}
+
+void Duel::PlayVictory() {
+  RunLocked({Hide(AGENT), Show("anm_final_4_victory"), StopAmbience(FIGHTING),
+             Sound("common/audio/levelext/aud_hitting1"), Play("anm_final_4_victory")},
+            [this] { Win(); });
 }
 
 }  // namespace levelext

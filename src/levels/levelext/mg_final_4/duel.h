@@ -12,7 +12,7 @@ class Duel final : public kit::Puzzle<DuelBoard> {
 
  private:
   void Build() override;
-  DuelBoard Fresh() override { return Dealt(0); }
+  DuelBoard Fresh() override;
   void Draw() override;
   void PreOpen() override;
   void Open() override;
@@ -24,6 +24,7 @@ class Duel final : public kit::Puzzle<DuelBoard> {
   void ShowRoute();
   void OnClick(int point);
   void WinBlock();
+  void PlayVictory();
 
   bool first_visit_ = false;
 };

@@ -63,6 +63,7 @@ bool DuelBoard::IsWin() const {
 }
 
 bool DuelBoard::Valid() const {
+  if (Solved()) return true;
   if (count_win < 0 || count_win >= BLOCKS) return false;
   return std::ssize(coord) == Points() && std::ssize(mass_click) < Points() &&
          std::ranges::all_of(mass_click, [this](int point) {
