@@ -1,6 +1,7 @@
 // What the bonus chapter's searches and minigames do that a script can neither set up nor see.
 #include "levels/common/progress.h"
 #include "levels/levelext/mg_final_4/rules.h"
+#include "levels/levels.h"
 #include "shared/interface/interface.h"
 #include "shared/level.h"
 #include "support/game_test.h"
@@ -11,6 +12,8 @@ using testing::ElementsAre;
 
 class BonusScenes : public GameTest {
  protected:
+  BonusScenes() : GameTest(GameLevels()) {}
+
   std::vector<std::string> Hinted() {
     std::vector<std::string> objects;
     const auto subscription =
