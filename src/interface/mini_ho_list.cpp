@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "levels/common/audio.h"
-#include "platform/random.h"
 #include "platform/string_table.h"
 #include "shared/interface/interface.h"
 #include "shared/messages.h"
@@ -12,7 +10,6 @@ namespace {
 
 constexpr size_t LINE_COUNT = 6;
 constexpr double FADE_TIME = 0.3;
-constexpr double COLLECT_TIME = 1.0;
 constexpr double LAST_FIND_LOCK_TIME = 2;  // until the completion dialog comes up
 constexpr double LOWEST_Y = 240;           // in a zone; any lower would be under the inventory bar
 constexpr Color COMPLETED_COLOR{0.02745, 0.09019, 0.10588};
@@ -35,7 +32,7 @@ void MiniHoList::Show(std::vector<MiniHoTask> tasks, std::string_view host) {
 void MiniHoList::Hide() {
   started_ = false;  // not at the end of the fade, which a closing zone may cut off
   const Obj panel = Piece("obj_");
-  if (!panel.Exists() || !panel.visible()) return;
+  if (!panel.Exists() || !panel.active()) return;
   ui().Lock(true, FADE_TIME);
   const Callback hidden = [panel] { panel.SetShown(false); };
   Piece("").FadeTo(0, FADE_TIME, hidden, Ease::In);
@@ -46,7 +43,21 @@ void MiniHoList::CompleteTask(const Obj& object, std::string_view task) {
   if (found == tasks_.end()) return;
   found->count = std::max(found->count - 1, 0);
   if (in_zone_ && IsAllFound()) ui().Lock(true, LAST_FIND_LOCK_TIME);
-  CompleteTaskAnim(object);
+  ++finds_fading_;
+  collect_effect.Play(object, [this, object] {
+    object.Delete();
+    EndFind();
+  });
+}
+
+void MiniHoList::HideTextPanel(std::string_view ho_name) {
+  const Obj panel = Piece("obj_").SetVisible(false);
+  if (!in_zone_) OwnPanel(ho_name).AttachTo(panel.parent());
+}
+
+void MiniHoList::ShowTextPanel(std::string_view ho_name) {
+  Piece("obj_").SetVisible(true);
+  if (!in_zone_) OwnPanel(ho_name).Detach();
 }
 
 // A zone shows the copy of the list that came with its frame.
@@ -73,27 +84,6 @@ void MiniHoList::DrawLines() {
         .SetParam(1, std::to_string(count))
         .SetFontColor(count > 0 ? Color{} : COMPLETED_COLOR);
   }
-}
-
-void MiniHoList::CompleteTaskAnim(const Obj& object) {
-  audio().PlaySfx(Join("common/audio/aud_hoclk", platform().random().Int(1, 3), "_sfx"));
-  audio().PlaySfx("common/audio/aud_hide_sfx");
-
-  const Obj top = ui().top();
-  object.SetPos(object.PosIn(top)).AttachTo(top).SetInput(false);
-  const Obj sparkles = scene().Create(Kind::Particles, Join("pfx_", name(), "_collect_", object.name()), top);
-  sparkles.SetRes("assets/interface/resources/fx/ho/effects_ho").SetPos(object.drawoff()).SetPosZ(10).SetInput(false);
-  sparkles.SetBlend(platform::Blend::Add).StartParticles(object);
-
-  ++finds_fading_;
-  const std::vector<platform::Key> fade{{0, 1}, {COLLECT_TIME / 2, 1}, {COLLECT_TIME, 0}};
-  object.Animate(Prop::Alp, fade);
-  // The sparkles keep the time: a zone that is opened again meanwhile deletes the objects that have been found.
-  sparkles.Animate(Prop::Alp, fade, [this, object, sparkles] {
-    object.Delete();
-    sparkles.Delete();
-    EndFind();
-  });
 }
 
 void MiniHoList::EndFind() {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "levels/common/mini_ho_task.h"
+#include "interface/collect_effect.h"
 #include "shared/interface/widget.h"
 
 // The task list of a small search, in a zoom zone or in an item close-up. It counts the finds, plays their effect, and
@@ -25,11 +26,17 @@ class MiniHoList : public Widget {
   void CompleteTask(const Obj& object, std::string_view task);
   bool IsMiniHoStart() const { return started_; }
 
+  // Hide the lines and bring them back. A close-up shows its own "obj_<ho_name>_deploy_mini_ho" meanwhile.
+  void HideTextPanel(std::string_view ho_name);
+  void ShowTextPanel(std::string_view ho_name);
+
+  CollectEffect collect_effect{level()};
+
  private:
   Obj Piece(std::string_view prefix, std::string_view suffix = {}) const;
+  Obj OwnPanel(std::string_view ho_name) const { return obj(Join("obj_", ho_name, "_deploy_mini_ho")); }
   void HangInZone();
   void DrawLines();
-  void CompleteTaskAnim(const Obj& object);
   void EndFind();
   bool IsAllFound() const;
 

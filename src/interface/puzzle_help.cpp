@@ -4,6 +4,10 @@
 
 #include "levels/common/modes.h"
 #include "shared/interface/frame_grid.h"
+#include "levels/common/audio.h"
+#include "levels/common/progress.h"
+#include "shared/location.h"
+#include "shared/room_switcher.h"
 #include "shared/interface/interface.h"
 
 namespace {
@@ -25,7 +29,7 @@ void PuzzleHelp::Init() {
   obj("obj_int_puzzlehelp_back").OnPress([this] { Hide(); });
   ui().BindButtonHover(obj("obj_int_puzzlehelp_button_close").OnPress([this] { Hide(); }),
                        obj("spr_int_puzzlehelp_close_focus"));
-  ui().BindButtonHover(obj("obj_int_puzzlehelp_button_skip"), obj("spr_int_puzzlehelp_skip_focus"));
+  ui().BindButtonHover(obj("obj_int_puzzlehelp_button_skip").OnPress([this] { SkipClick(); }), obj("spr_int_puzzlehelp_skip_focus"));
 }
 
 void PuzzleHelp::Show(std::string_view text_id, Vec2 pos) {
@@ -50,6 +54,15 @@ void PuzzleHelp::Reload(double share) {
 }
 
 double PuzzleHelp::GetTime() const { return obj("tmr_int_puzzlehelp_reload").time() / RELOAD_TIME_FULL; }
+
+void PuzzleHelp::SkipClick() {
+  if (room().shown().find("mg_superpuzzle") == std::string::npos) return;
+  if (GetTime() > 0) return ui().DialogShow("str_skip_not_ready");
+  const std::string win_flag = "win_" + GetObjectName(room().shown());
+  room().shown_location()->Skip(win_flag);
+  progress().Entry(win_flag).skip_clk = true;
+  audio().PlaySfx("common/audio/level1/aud_hint_txt");
+}
 
 // Each half of the dial turns into view from behind the other.
 void PuzzleHelp::DrawDial() {

@@ -17,6 +17,8 @@ class PuzzleHelp : public Widget {
   double GetTime() const;
 
  private:
+  // Only a puzzle named "mg_superpuzzle..." is skipped from here; it knows which of its stages is being played.
+  void SkipClick();
   void DrawDial();
 
   ShowHide presence_;

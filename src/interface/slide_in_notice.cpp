@@ -19,6 +19,7 @@
 #include "shared/interface/interface.h"
 #include "shared/level.h"
 #include "shared/navigation.h"
+#include "shared/interface/tutorial_box.h"
 #include "shared/room_switcher.h"
 
 namespace {
@@ -56,11 +57,16 @@ void SlideInNotice::Show() {
 
 void SlideInNotice::Arrived() {
   if (const Obj sparks = Part("pfx", "_anim"); sparks.Exists()) sparks.SetActive(true).StartParticles();
-  if (IsTutorialDue()) {
-    tutorial().TutorialShow(style_.tutorial_page);  // hides the notice when the page has been read
-  } else {
-    Part("tmr", "_hide").StartTimer(STAY_TIME, [this] { Hide(); });
-  }
+  Stay();
+  if (IsTutorialDue()) tutorial().TutorialShow(style_.tutorial_page);  // hides the notice when the page has been read
+}
+
+// Another page may take the place of the notice's own, so the notice does not count on being sent away.
+void SlideInNotice::Stay() {
+  Part("tmr", "_hide").StartTimer(STAY_TIME, [this] {
+    const auto* box = ui().Find<TutorialBox>();
+    IsTutorialDue() && box && box->IsActive() ? Stay() : Hide();
+  });
 }
 
 bool SlideInNotice::IsTutorialDue() const {
@@ -91,7 +97,7 @@ void SlideInNotice::Hover(bool inside) {
 bool SlideInNotice::CanLeaveRoom() const {
   return level().FindLocation(style_.page) && !room().switching() && !bonus_rooms().IsBonusRoom(room().shown()) &&
          !conversations().running() && !phone_calls().running() && !ui().GetDialogVideoActive() &&
-         !ui().IsDialogHoShown();
+         !ui().IsDialogHoShown() && !ui().IsStrategyGuideActive();
 }
 
 void SlideInNotice::Press() {

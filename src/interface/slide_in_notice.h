@@ -57,6 +57,7 @@ class SlideInNotice : public Widget {
   // "<prefix>_<name><role>"
   Obj Part(std::string_view prefix, std::string_view role = {}) const { return obj(Join(prefix, "_", name(), role)); }
   void Place();
+  void Stay();
   void Hover(bool inside);
   void Press();
   bool CanLeaveRoom() const;

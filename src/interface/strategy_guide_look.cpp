@@ -75,7 +75,11 @@ void StrategyGuideLook::ShowAnim(Callback on_end) {
   if (menu().is_inmenunow()) return audio().EnvPlay({"common/audio/aud_strategy_guide_env"}, MENU_AMBIENCE_FADE);
 
   audio().PlayAudio(AudioCategory::Env, "common/audio/aud_achievements_env", true, BOOK_FADE_TIME);
-  for (const auto id : {Inventory, BtnHint, BtnReset, BtnInfo, TaskPanel, BtnMenu, BtnSkip, BtnGuide, Dialog}) {
+  // A search or a conversation that has taken the bar away gives it back itself.
+  const auto* bar = ui().Find<Widget>(Inventory);
+  took_bar_ = bar && bar->root().input();
+  if (took_bar_) SetWidgetShown(Inventory, false);
+  for (const auto id : {BtnHint, BtnReset, BtnInfo, TaskPanel, BtnMenu, BtnSkip, BtnGuide, Dialog}) {
     SetWidgetShown(id, false);
   }
 }
@@ -91,7 +95,8 @@ void StrategyGuideLook::HideAnim(Callback on_end) {
   audio().StopAudio(AudioCategory::Env, "common/audio/aud_achievements_env", BOOK_FADE_TIME);
   for (const auto id : {BtnSkip, BtnGuide, BtnReset, BtnInfo, BtnMenu, Dialog}) SetWidgetShown(id, true);
   if (!interface_hide) return;
-  for (const auto id : {Inventory, BtnHint, TaskPanel, BtnMap}) SetWidgetShown(id, true);
+  if (took_bar_) SetWidgetShown(Inventory, true);
+  for (const auto id : {BtnHint, TaskPanel, BtnMap}) SetWidgetShown(id, true);
 }
 
 void StrategyGuideLook::SetWidgetShown(InterfaceWidget id, bool shown) {

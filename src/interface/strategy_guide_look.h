@@ -27,4 +27,5 @@ class StrategyGuideLook : public Look {
   void ImageShow(int slot);
 
   StrategyGuide& base_;
+  bool took_bar_ = false;
 };

@@ -2,10 +2,7 @@
 
 #include <cmath>
 
-#include "levels/common/audio.h"
-#include "platform/random.h"
 #include "platform/string_table.h"
-#include "shared/interface/interface.h"
 #include "shared/profile_state.h"
 #include "shared/room_switcher.h"
 
@@ -14,7 +11,6 @@ namespace {
 constexpr double SLIDE_TIME = 0.6;
 constexpr double SHOWN_Y = 685;
 constexpr double HIDDEN_Y = 777;
-constexpr double COLLECT_TIME = 1.0;
 
 constexpr double LINE_FONT_SIZE = 18;
 constexpr double LINE_WIDTH = 158;  // a longer line is set smaller
@@ -66,23 +62,11 @@ void TaskPanelLook::MarkTaskAnim(int line, bool marked) {
 }
 
 void TaskPanelLook::CompleteTaskAnim(const Obj& object, int line, Callback on_end) {
-  audio().PlaySfx(Join("common/audio/aud_hoclk", platform().random().Int(1, 3), "_sfx"));
-  audio().PlaySfx("common/audio/aud_hide_sfx");
   if (const Obj highlight = obj(Join("spr_int_taskpanel_task_", line)); highlight.Exists()) {
-    highlight.Animate(Prop::Alp, {{0, 0}, {0.7, 1, Ease::Out}, {COLLECT_TIME, 0, Ease::Out}});
+    highlight.Animate(Prop::Alp, {{0, 0}, {0.7, 1, Ease::Out}, {CollectEffect::TIME, 0, Ease::Out}});
   }
 
-  Obj sparks;
-  if (object.Exists()) {
-    const Vec2 pos = object.PosIn(ui().top());
-    object.SetAng(object.ScreenAng()).AttachTo(ui().top()).SetPos(pos);
-    sparks = obj("pfx_int_taskpanel_collect").Clone("_" + object.name(), ui().top()).SetPos(pos).StartParticles(object);
-    for (const Obj& fading : {object, sparks}) fading.Animate(Prop::Alp, {{0, 1}, {0.5, 1}, {COLLECT_TIME, 0}});
-  }
-  scene().Delay(COLLECT_TIME, [sparks, on_end = std::move(on_end)] {
-    sparks.Delete();
-    on_end();
-  });
+  collect_effect.Play(object, std::move(on_end));
 }
 
 void TaskPanelLook::HideTextPanel(std::string_view scene_name) {

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "shared/interface/search_records.h"
+#include "interface/collect_effect.h"
 #include "shared/interface/widget.h"
 
 // The strip of task lines, and the effect on a found object. Lines count from 1; one that the strip lacks is skipped.
@@ -22,6 +23,8 @@ class TaskPanelLook final : public Look {
 
   void HideTextPanel(std::string_view scene_name);
   void ShowTextPanel(std::string_view scene_name);
+
+  CollectEffect collect_effect{level()};
 
  private:
   Obj LineText(int line) const { return obj(Join("txt_int_taskpanel_task_", line)); }

@@ -25,6 +25,7 @@ class PointerInput {
   // On touch screens a tap picks an object up and the next tap drops it, unless the object listens to the drag's steps,
   // as a slider does. It is on at each level start.
   void SetDragOnTap(bool on);
+  void DropAtRelease();  // the running drag ends with its press, even if that is a tap
   void SetMultiTouch(bool on);
 
   // For the back end.

@@ -30,7 +30,7 @@ struct Drag {
   bool stepping = false;  // the pointer has passed the threshold
   bool flown = false;     // the transporter moves the object
   bool moved = false;     // the drag has moved it
-  bool tapped = false;    // it was picked up by a tap, and waits for the next
+  bool ends_at_release = false;  // set once a tap has picked it up
 };
 
 }  // namespace
@@ -89,7 +89,7 @@ struct PointerInput::State {
   }
 
   bool TapPicksUp() const {
-    return drag_on_tap && platform.info().IsPhoneOrTablet() && !drag->stepping && !drag->tapped &&
+    return drag_on_tap && platform.info().IsPhoneOrTablet() && !drag->stepping && !drag->ends_at_release &&
            !drag->grab.object.handler(Trigger::DragStep);
   }
 
@@ -136,6 +136,10 @@ void PointerInput::StartDrag(const Obj& object) {
 
 void PointerInput::StopDrag() { state_->EndDrag(); }
 
+void PointerInput::DropAtRelease() {
+  if (state_->drag) state_->drag->ends_at_release = true;
+}
+
 void PointerInput::Move(Vec2 point) {
   State& state = *state_;
   const Vec2 step = point - std::exchange(state.position, point);
@@ -167,7 +171,7 @@ void PointerInput::Release() {
   if (!std::exchange(state.down, false)) return;
   const Obj object = std::exchange(state.pressed, {}).object;
   if (state.drag && state.TapPicksUp()) {
-    state.drag->tapped = true;
+    state.drag->ends_at_release = true;
   } else {
     state.EndDrag();
     state.scene.RunDeferred();

@@ -154,6 +154,8 @@ void SlotBar::CallOwn(std::string_view item, Trigger trigger) {
 void SlotBar::StartDrag(const std::string& item) {
   platform().cursors().Set(platform::Cursor::Null);
   dragging_object_ = item;
+  // A tap that opens or closes a compound item's close-up has done its work, and must not leave the item in the hand.
+  if (obj(item).handler(Trigger::Press)) platform().pointer().DropAtRelease();
   obj(item).SetInput(false);
   look_.ItemDragAnim(SlotPart("itm", item), SlotPart("sub", item), [this, item] {
     OnAnimEnd();

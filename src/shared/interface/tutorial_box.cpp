@@ -28,7 +28,8 @@ void TutorialBox::ShowWhenFree(const Page& page) {
 void TutorialBox::Show(const Page& page) {
   if (IsActive()) return;
   state_ = State::Showing;
-  for (const TutorialArrow& arrow : page.arrows) look_.ArrowShow(arrow);
+  const auto prepared = tutorial_arrows_show.extract(page.text_id);
+  for (const TutorialArrow& arrow : page.arrows.empty() && prepared ? prepared.mapped() : page.arrows) look_.ArrowShow(arrow);
   look_.LayOut(page.text_id, page.pos);
   obj("obj_int_tutorial").SetLive(true);
   SetInputs(/*box=*/false, /*blocker=*/page.block_input, /*catcher=*/false);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <vector>
 
 #include "interface/tutorial_box_look.h"
@@ -32,6 +33,9 @@ class TutorialBox : public Widget {
   void ForceHideEnd();
 
   void MouseDown(const std::string& button_id);
+
+  // By text id, the arrows of a page that is shown without any. Showing the page uses its entry up.
+  std::map<std::string, std::vector<TutorialArrow>> tutorial_arrows_show;
 
  private:
   enum class State { Closed, Showing, Shown, Closing };

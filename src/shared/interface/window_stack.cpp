@@ -23,6 +23,9 @@ void Tint(const Obj& window, double brightness, Callback on_end = {}) {
 
 }  // namespace
 
+// The windows hang beside the widget's root, so that a modal one shows even while the widgets are faded out.
+void WindowStack::Init() { obj("int_window_hub").AttachTo(scene().interface_layer()).SetPosZ(root().pos_z()); }
+
 bool WindowStack::IsOpen(std::string_view window_name) const {
   return std::ranges::count(stack_, window_name, &WindowRequest::window_name) > 0;
 }

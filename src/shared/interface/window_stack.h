@@ -24,6 +24,7 @@ class WindowStack : public Widget {
   bool GetIntShown();
 
  private:
+  void Init() override;
   void GiveInputIfOnTop(const std::string& window_name);
   bool BackOutOfOverlay();
 

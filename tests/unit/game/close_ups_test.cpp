@@ -1,6 +1,8 @@
 #include "fixtures/overlay_test.h"
 #include "interface/counter_badge.h"
 #include "shared/messages.h"
+#include "interface/mini_ho_list.h"
+#include "platform/pointer_input.h"
 #include "shared/navigation.h"
 
 namespace {
@@ -42,6 +44,42 @@ TEST_F(CloseUps, EveryExitOfAnItemCloseUpParksItsScene) {
     ExpectInputFree();
     EXPECT_EQ(obj("deploy_inv_teacaddy").parent().name(), "fixture_inv_deploy");
   }
+}
+
+TEST_F(CloseUps, OnAPhoneTheTapThatOpensACompoundItemLeavesItInItsSlot) {
+  options().info.device = platform::Device::Android;
+  Jump("fixture", "get_thimble");
+  Click("inv_teacaddy");
+  Settle();
+  EXPECT_EQ(ui().GetCurrentInv(), "deploy_inv_teacaddy");
+  EXPECT_EQ(platform().pointer().dragged(), Obj{});
+
+  Click("inv_latchkey");
+  EXPECT_EQ(platform().pointer().dragged(), obj("inv_latchkey"));
+}
+
+TEST_F(CloseUps, TheListInACloseUpCountsItsFindsBehindAPanelOfTheItemsOwn) {
+  Jump("fixture", "get_thimble");
+  Click("inv_teacaddy");
+  Settle();
+  bool ended = false;
+  const auto watch = platform().bus().Subscribe<Event_DialogHo_Show>([&](const auto&) { ended = true; });
+  MiniHoList& list = *ui().Find<MiniHoList>(InterfaceWidget::DeployMiniHO);
+  const Obj own = platform().scene().Create(Kind::Group, "obj_satchel_deploy_mini_ho");
+  list.Show({{"coin", 2}}, "satchel");
+  list.HideTextPanel("satchel");
+  EXPECT_EQ(own.parent(), list.root());
+
+  for (const char* coin : {"spr_first_coin", "spr_second_coin"}) {
+    EXPECT_FALSE(ended);
+    list.CompleteTask(platform().scene().Create(Kind::Sprite, coin, obj("deploy_inv_teacaddy")), "coin");
+    Wait(1.1);
+    EXPECT_FALSE(obj(coin).Exists());
+  }
+  EXPECT_TRUE(ended);
+  list.ShowTextPanel("satchel");
+  EXPECT_EQ(own.parent(), Obj{});
+  EXPECT_TRUE(obj("obj_int_deploy_mini_ho").visible());
 }
 
 TEST_F(CloseUps, ASmallSearchSurvivesASecondVisitAndEndsOnce) {

@@ -137,6 +137,19 @@ TEST_F(SearchPanelsTest, APanelHintScrollsToAnItemWhoseTargetIsOpen) {
   EXPECT_EQ(obj("anm_int_effects_ho_hint_obj_altar_9").ScreenPos(), obj("obj_altar_9").ScreenPos());
 }
 
+TEST_F(SearchPanelsTest, ClosingTheGuideBringsTheBarBackOnlyOutsideASearch) {
+  extra_widgets_ = {InterfaceWidget::StrategyGuide};
+  Start();
+  for (const std::string_view room : {"ho_altar", "ho_clutter", "rm_attic"}) {
+    Goto(room);
+    ui().StrategyGuideShow();
+    Click("btn_int_strategy_guide_button_close");
+    Settle();
+    EXPECT_EQ(obj("int_inventory").visible(), room == "rm_attic") << room;
+    EXPECT_EQ(obj("int_inventory").input(), room == "rm_attic") << room;
+  }
+}
+
 TEST_F(SearchPanelsTest, TheHeadersTabsSwapTheListAndTheBar) {
   extra_widgets_ = {InterfaceWidget::TaskHeader};
   Start();

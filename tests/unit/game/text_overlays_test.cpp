@@ -3,6 +3,9 @@
 #include "platform/messages.h"
 #include "platform/module_loader.h"
 #include "shared/interface/loading_shell.h"
+#include "shared/interface/tutorial_box.h"
+#include "levels/common/progress.h"
+#include "levels/levels.h"
 #include "shared/messages.h"
 
 namespace {
@@ -129,6 +132,60 @@ TEST_F(TextOverlays, ThePuzzleHelpShowsItsRechargeAndCloses) {
   EXPECT_EQ(obj("spr_int_puzzlehelp_button_skip_active").alp(), 1);
   Click("obj_int_puzzlehelp_button_close");
   ExpectInputFree();
+}
+
+TEST_F(TextOverlays, ArrowsPreparedForATutorialPageServeOnce) {
+  Jump("fixture");
+  ui().Find<TutorialBox>()->tutorial_arrows_show["str_sample_first"] = {{.target = "gzz_porch_bench"}};
+  for (const bool first : {true, false}) {
+    ui().TutorialShow("str_sample_first");
+    Settle();
+    EXPECT_EQ(obj("spr_int_tutorial_arrow_1").Exists(), first);
+  }
+}
+
+TEST_F(GameTest, ANoticeWaitsForTheTutorialButLeavesEvenIfAnotherPageReplacedItsOwn) {
+  options().levels = GameLevels();
+  Jump("level1", "opn_mystery");
+  Play("dismiss");
+  level().ui().ShowMorph(1);
+  Wait(1);
+  level().ui().ShowPhotoFragment(1, 1);
+  Wait(6);
+  EXPECT_EQ(obj("txt_int_tutorial").text(), "str_tutorial_page_13");
+  EXPECT_TRUE(obj("obj_int_button_collectibles2").visible());
+
+  Click("obj_int_tutorial_buttons_left");
+  Wait(4);
+  EXPECT_FALSE(obj("obj_int_button_collectibles2").visible());
+  EXPECT_FALSE(obj("obj_int_button_morph").visible());
+}
+
+class SuperPuzzle : public Location {
+ public:
+  explicit SuperPuzzle(Level& level) : Location(level, "mg_superpuzzle") {}
+  Obj LoadTree(std::string_view) override { return scene().Create(Kind::Group, name()); }
+  void Skip(std::string_view win_flag) override { progress().Entry(win_flag).done = true; }
+};
+
+TEST_F(GameTest, ThePuzzleHelpSkipsItsOwnPuzzleOnceItIsCharged) {
+  options().levels = FixtureLevels([](ChapterTables& tables, ChapterOptions&) {
+    tables.rooms.push_back(Make<SuperPuzzle>);
+    tables.progress_names_room.push_back({"win_superpuzzle"});
+  });
+  Jump("fixture");
+  Goto("mg_superpuzzle");
+  level().ui().PuzzleHelpReload(0.2);
+  level().ui().PuzzleHelpShow("str_sample_first");
+  Click("obj_int_puzzlehelp_button_skip");
+  EXPECT_EQ(obj("txt_int_dialog").text(), "str_skip_not_ready");
+  EXPECT_FALSE(level().progress().IsEventDone("win_superpuzzle"));
+
+  Click("obj_dialog_transpanent");
+  Wait(3);
+  Click("obj_int_puzzlehelp_button_skip");
+  EXPECT_TRUE(level().progress().IsEventDone("win_superpuzzle"));
+  EXPECT_TRUE(level().progress().Entry("win_superpuzzle").skip_clk);
 }
 
 TEST_F(TextOverlays, TheLoadingPictureLoadsOutsideTheRegistry) {
