@@ -1,8 +1,8 @@
 #include "interface/collect_effect.h"
 
 #include "levels/common/audio.h"
-#include "platform/random.h"
 #include "platform/module_loader.h"
+#include "platform/random.h"
 #include "shared/interface/interface.h"
 
 CollectEffect::CollectEffect(Level& level) : Module(level) {
@@ -24,7 +24,8 @@ Obj CollectEffect::Dissolve(const Obj& object) {
   const Obj top = ui().top();
   const Vec2 pos = object.PosIn(top);
   object.SetAng(object.ScreenAng()).AttachTo(top).SetPos(pos).SetInput(false);
-  const Obj sparks = obj("pfx_int_collect").Clone("_" + object.name(), top).SetPos(pos).StartParticles(object);
+  const Obj sparks =
+      obj("pfx_int_taskpanel_collect").Clone("_" + object.name(), top).SetPos(pos).StartParticles(object);
   for (const Obj& fading : {object, sparks}) fading.Animate(Prop::Alp, {{0, 1}, {TIME / 2, 1}, {TIME, 0}});
   return sparks;
 }

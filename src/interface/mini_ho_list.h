@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "levels/common/mini_ho_task.h"
 #include "interface/collect_effect.h"
+#include "levels/common/mini_ho_task.h"
 #include "shared/interface/widget.h"
 
 // The task list of a small search, in a zoom zone or in an item close-up. It counts the finds, plays their effect, and

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "levels/common/modes.h"
-#include "shared/interface/frame_grid.h"
 #include "levels/common/audio.h"
+#include "levels/common/modes.h"
 #include "levels/common/progress.h"
+#include "shared/interface/frame_grid.h"
+#include "shared/interface/interface.h"
 #include "shared/location.h"
 #include "shared/room_switcher.h"
-#include "shared/interface/interface.h"
 
 namespace {
 
@@ -29,7 +29,8 @@ void PuzzleHelp::Init() {
   obj("obj_int_puzzlehelp_back").OnPress([this] { Hide(); });
   ui().BindButtonHover(obj("obj_int_puzzlehelp_button_close").OnPress([this] { Hide(); }),
                        obj("spr_int_puzzlehelp_close_focus"));
-  ui().BindButtonHover(obj("obj_int_puzzlehelp_button_skip").OnPress([this] { SkipClick(); }), obj("spr_int_puzzlehelp_skip_focus"));
+  ui().BindButtonHover(obj("obj_int_puzzlehelp_button_skip").OnPress([this] { SkipClick(); }),
+                       obj("spr_int_puzzlehelp_skip_focus"));
 }
 
 void PuzzleHelp::Show(std::string_view text_id, Vec2 pos) {

@@ -17,9 +17,9 @@
 #include "platform/messages.h"
 #include "shared/chapter_loader.h"
 #include "shared/interface/interface.h"
+#include "shared/interface/tutorial_box.h"
 #include "shared/level.h"
 #include "shared/navigation.h"
-#include "shared/interface/tutorial_box.h"
 #include "shared/room_switcher.h"
 
 namespace {

@@ -3,8 +3,8 @@
 #include <string>
 #include <string_view>
 
-#include "shared/interface/search_records.h"
 #include "interface/collect_effect.h"
+#include "shared/interface/search_records.h"
 #include "shared/interface/widget.h"
 
 // The strip of task lines, and the effect on a found object. Lines count from 1; one that the strip lacks is skipped.

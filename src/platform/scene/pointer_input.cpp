@@ -25,11 +25,11 @@ struct Grab {
 
 struct Drag {
   Grab grab;
-  Vec2 start;             // of the pointer
-  Vec2 home;              // of the object, in its parent
-  bool stepping = false;  // the pointer has passed the threshold
-  bool flown = false;     // the transporter moves the object
-  bool moved = false;     // the drag has moved it
+  Vec2 start;                    // of the pointer
+  Vec2 home;                     // of the object, in its parent
+  bool stepping = false;         // the pointer has passed the threshold
+  bool flown = false;            // the transporter moves the object
+  bool moved = false;            // the drag has moved it
   bool ends_at_release = false;  // set once a tap has picked it up
 };
 

@@ -29,7 +29,8 @@ void TutorialBox::Show(const Page& page) {
   if (IsActive()) return;
   state_ = State::Showing;
   const auto prepared = tutorial_arrows_show.extract(page.text_id);
-  for (const TutorialArrow& arrow : page.arrows.empty() && prepared ? prepared.mapped() : page.arrows) look_.ArrowShow(arrow);
+  for (const TutorialArrow& arrow : page.arrows.empty() && prepared ? prepared.mapped() : page.arrows)
+    look_.ArrowShow(arrow);
   look_.LayOut(page.text_id, page.pos);
   obj("obj_int_tutorial").SetLive(true);
   SetInputs(/*box=*/false, /*blocker=*/page.block_input, /*catcher=*/false);

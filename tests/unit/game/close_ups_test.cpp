@@ -1,8 +1,8 @@
 #include "fixtures/overlay_test.h"
 #include "interface/counter_badge.h"
-#include "shared/messages.h"
 #include "interface/mini_ho_list.h"
 #include "platform/pointer_input.h"
+#include "shared/messages.h"
 #include "shared/navigation.h"
 
 namespace {

@@ -1,11 +1,11 @@
 #include "fixtures/overlay_test.h"
+#include "levels/common/progress.h"
+#include "levels/levels.h"
 #include "platform/audio_mixer.h"
 #include "platform/messages.h"
 #include "platform/module_loader.h"
 #include "shared/interface/loading_shell.h"
 #include "shared/interface/tutorial_box.h"
-#include "levels/common/progress.h"
-#include "levels/levels.h"
 #include "shared/messages.h"
 
 namespace {
