@@ -49,12 +49,13 @@ void SamplesStorage::AddStory() {
                            Sound("common/audio/level3/aud_camera_focus"), Music("common/audio/aud_danger_moment4_mus"),
                            look_at_the_captives, Unlock(), Visible("obj_samplesstorage_gates")})}});
 
+  // The talk can be put off. Once the player has been to the basement, it leaves the task as it is.
   Add(Beat{.flag = "dlg_samplesstorage_captivepensioner",
            .object = "obj_samplesstorage_dlg_captivepensioner",
            .action = {Delete("obj_samplesstorage_dlg_captivepensioner"), TalkLow({.name = "captivepensioner"})},
            .in_room = {Delete("obj_samplesstorage_dlg_captivepensioner")},
            .after = {Caption("bbt_dlg_samplesstorage_captivepensioner"), Music("common/audio/aud_adventure1_mus"),
-                     KeyTaskDone("findmason"), KeyTaskAdd("go_liftshaft")}});
+                     When(Not("vid_basement_goal"), {KeyTaskDone("findmason"), KeyTaskAdd("go_liftshaft")})}});
 }
 
 // The finished poster closes its zone, and that leads into the search.
