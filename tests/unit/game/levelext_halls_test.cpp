@@ -13,16 +13,16 @@ using testing::ElementsAre;
 
 TEST(ShopWindowSticks, MoveByTheirCouplings) {
   const struct {
-    std::array<bool, 4> before;
+    std::array<int, 4> before;
     int stick;
-    std::array<bool, 4> after;
-  } cases[] = {{{0, 0, 0, 0}, 1, {1, 0, 0, 0}}, {{1, 0, 0, 0}, 1, {0, 1, 0, 0}}, {{1, 0, 0, 0}, 2, {0, 1, 0, 0}},
-               {{1, 1, 0, 0}, 2, {1, 0, 0, 0}}, {{1, 0, 0, 1}, 3, {1, 1, 1, 1}}, {{1, 1, 1, 0}, 3, {1, 1, 0, 1}},
-               {{0, 0, 1, 0}, 4, {0, 0, 0, 1}}};
+    std::array<int, 4> after;
+  } cases[] = {{{1, 1, 1, 1}, 1, {2, 1, 1, 1}}, {{2, 1, 1, 1}, 1, {1, 2, 1, 1}}, {{2, 1, 1, 1}, 2, {1, 2, 1, 1}},
+               {{2, 2, 1, 1}, 2, {2, 1, 1, 1}}, {{2, 1, 1, 2}, 3, {2, 2, 2, 2}}, {{2, 2, 2, 1}, 3, {2, 2, 1, 2}},
+               {{1, 1, 2, 1}, 4, {1, 1, 1, 2}}};
   for (const auto& [before, stick, after] : cases) {
     SticksBoard board{before};
     board.Press(stick);
-    EXPECT_EQ(board.raised, after) << testing::PrintToString(before) << " stick " << stick;
+    EXPECT_EQ(board.state, after) << testing::PrintToString(before) << " stick " << stick;
   }
 }
 

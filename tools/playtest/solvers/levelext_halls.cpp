@@ -43,7 +43,7 @@ void SolveShopWindow(Player& player, const Challenge& challenge) {
       reach(stick, next);
     }
   };
-  const auto key = [](const SticksBoard& board) { return board.raised; };
+  const auto key = [](const SticksBoard& board) { return board.state; };
   for (const int stick : ShortestPath<int>(SavedBoard<SticksBoard>(player, challenge), expand, key)) {
     player.Click(Join("spr_horizontalshopwindow_mmg_stick_", stick));
   }

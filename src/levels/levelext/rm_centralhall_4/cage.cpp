@@ -47,8 +47,9 @@ class GearsPuzzle final : public Puzzle<GearsBoard> {
   }
 
   void Draw() override {
-    for (const int gear : board_.pos)
-      obj(Gear(gear)).SetPos(obj(Axle(board_.PlaceOf(gear))).pos()).SetPosZ(1).SetAng(Angle(gear));
+    for (const int gear : board_.pos) {
+      obj(Gear(gear)).SetPos(obj(Axle(board_.PlaceOf(gear))).pos()).SetPosZ(0).SetAng(Angle(gear));
+    }
   }
 
   void PreOpen() override { platform().pointer().SetDragOnTap(false); }

@@ -1,6 +1,5 @@
 #include "levels/levelext/rm_entrancehall_4/entrance_hall.h"
 #include "levels/levelext/hall_steps.h"
-#include "shared/interface/interface.h"
 
 namespace levelext {
 
@@ -23,17 +22,14 @@ void EntranceHall::Build() {
 }
 
 void EntranceHall::AddStory() {
-  const auto mask = [this](bool shown) {
-    return Call([=, this] { ui().WidgetSetVisible(InterfaceWidget::Mask, shown); });
-  };
   Add(Beat{.flag = "vid_entrancehall_4_mason_and_the_villain",
            .timer = "tmr_entrancehall_4_mason_and_the_villain",
-           .action = {InputOff("obj_entrancehall_4_gates"), mask(false),
+           .action = {InputOff("obj_entrancehall_4_gates"),
                       SubtitledScene({.video = "anm_entrancehall_4_mason_and_the_villain",
                                       .sound = "common/audio/levelext/aud_entrancehall_4_masonandvillainess",
                                       .voice = "common/audio/levelext/aud_entrancehall_4_masonandvillainess_voc"},
                                      "sub_entrancehall_4_mason_1", "tmr_entrancehall_4_sub_hide", 5),
-                      InputOn("obj_entrancehall_4_gates"), mask(true)},
+                      InputOn("obj_entrancehall_4_gates")},
            .in_room = {Delete("anm_entrancehall_4_mason_and_the_villain")},
            .after = {Music("common/audio/aud_danger1_mus"), KeyTaskAdd("follow_villainessce")}});
 }

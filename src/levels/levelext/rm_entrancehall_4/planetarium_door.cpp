@@ -23,12 +23,8 @@ void EntranceHall::AddPlanetariumDoor() {
            .action = {Locked({Play("anm_entrancehall_4_door")})},
            .in_room = {Frame("anm_entrancehall_4_door", 300)}});
 
-  // The frame lies under this zone's picture, so its close button is lifted out of it.
-  door.Add(
-      Hooks{.pre_open = {Change("pnt_int_frame_subroom_rgt_top_zz_planetariumdoor",
-                                [this](const Obj& anchor) { anchor.AttachTo(obj("zz_planetariumdoor")).SetPosZ(5); })},
-            .close = {When({"use_fallenkey_4", Not("vid_entrancehall_4_opendoor")},
-                           {BackInRoom("tmr_entrancehall_4_opendoor"), Perform("vid_entrancehall_4_opendoor")})}});
+  door.Add(Hooks{.close = {When({"use_fallenkey_4", Not("vid_entrancehall_4_opendoor")},
+                                {BackInRoom("tmr_entrancehall_4_opendoor"), Perform("vid_entrancehall_4_opendoor")})}});
 
   door.Add(
       Take{.flag = "get_rocketpart_4_3",

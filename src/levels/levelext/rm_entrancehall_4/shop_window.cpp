@@ -41,9 +41,13 @@ class SticksPuzzle final : public Puzzle<SticksBoard> {
   }
 
   void Reset() override { SlideTo({}, Wait("tmr_horizontalshopwindow_toreset", FADE)); }
-  void Skip() override { SlideTo({{true, true, true, true}}, Wait("tmr_horizontalshopwindow_forskip", FADE)); }
+  void Skip() override {
+    SticksBoard solved;
+    solved.state.fill(SticksBoard::RAISED);
+    SlideTo(solved, Wait("tmr_horizontalshopwindow_forskip", FADE));
+  }
 
-  double Height(int stick) const { return board_.raised[stick - 1] ? RAISED_Y : LOWERED_Y; }
+  double Height(int stick) const { return board_.IsRaised(stick) ? RAISED_Y : LOWERED_Y; }
 
   void SlideTo(const SticksBoard& next, const Step& alongside) {
     board_ = next;
@@ -96,13 +100,12 @@ void EntranceHall::AddShopWindow() {
       Together({FadeIn("obj_horizontalshopwindow_mmg"), slide("spr_horizontalshopwindow_mmg_door_1", 81, DOOR_1_OPEN_Y),
                 slide("spr_horizontalshopwindow_mmg_door_2", 8, DOOR_2_OPEN_Y)})};
   const std::vector<std::string> halves = {"use_shopwindowamulet_4_1", "use_shopwindowamulet_4_2"};
-  for (const int half : {1, 2}) {
+  const auto add_half = [&](int half, const char* item, const char* place) {
     const std::string& flag = halves[half - 1];
-    const std::string place = "obj_horizontalshopwindow_" + flag;
     const std::string planet = Join("anm_horizontalshopwindow_planet_", half);
     window.Add(Use{
         .flag = flag,
-        .item = half == 1 ? "inv_shopwindowamulet_4_1" : "inv_shopwindowamulet_4_2",
+        .item = item,
         .place = place,
         .refusal = {Caption("bbt_horizontalshopwindow_use_shopwindowamulet_4_1"),
                     Sound("common/audio/levelext/aud_xx_palen_smal"), Nudge("spr_horizontalshopwindow_cap_1", {0, -1})},
@@ -114,7 +117,9 @@ void EntranceHall::AddShopWindow() {
                                          Set("spr_horizontalshopwindow_mmg_door_1", Prop::PosY, DOOR_1_OPEN_Y),
                                          Set("spr_horizontalshopwindow_mmg_door_2", Prop::PosY, DOOR_2_OPEN_Y)})},
         .after = {puzzle.Begin()}});
-  }
+  };
+  add_half(1, "inv_shopwindowamulet_4_1", "obj_horizontalshopwindow_use_shopwindowamulet_4_1");
+  add_half(2, "inv_shopwindowamulet_4_2", "obj_horizontalshopwindow_use_shopwindowamulet_4_2");
 
   window.Add(Consequence{.flag = "win_shopwindow",
                          .in_room = {Delete("spr_entrancehall_4_horizontalshopwindow_cap")},

@@ -8,27 +8,39 @@ namespace levelext {
 // Four coupled sticks, all of which have to be raised. They count from 1.
 struct SticksBoard {
   static constexpr int STICKS = 4;
+  static constexpr int LOWERED = 1;
+  static constexpr int RAISED = 2;
 
-  std::array<bool, STICKS> raised{};
+  std::array<int, STICKS> state = {LOWERED, LOWERED, LOWERED, LOWERED};
 
+  bool IsRaised(int stick) const { return state[stick - 1] == RAISED; }
   void Press(int stick) {
-    auto& [first, second, third, fourth] = raised;
-    if (stick <= 2) {
-      if (first != second) Flip(3 - stick);
-    } else if (stick == 3 && !third) {
-      first = second = true;
-    } else {
-      Flip(stick == 3 ? 4 : 3);
+    switch (stick) {
+      case 1:
+      case 2:
+        if (IsRaised(1) != IsRaised(2)) Flip(stick == 1 ? 2 : 1);
+        break;
+      case 3:
+        if (IsRaised(3)) {
+          Flip(4);
+        } else {
+          state[0] = state[1] = RAISED;
+        }
+        break;
+      case 4:
+        Flip(3);
+        break;
     }
     Flip(stick);
   }
-  bool Solved() const { return std::ranges::count(raised, true) == STICKS; }
+  bool Solved() const { return std::ranges::count(state, RAISED) == STICKS; }
 
-  bool Valid() const { return true; }  // any arrangement can be won
-  void Fields(auto& field) { field("raised", raised); }
+  // Any arrangement can be won.
+  bool Valid() const { return std::ranges::count(state, LOWERED) + std::ranges::count(state, RAISED) == STICKS; }
+  void Fields(auto& field) { field("state", state); }
 
  private:
-  void Flip(int stick) { raised[stick - 1] = !raised[stick - 1]; }
+  void Flip(int stick) { state[stick - 1] = IsRaised(stick) ? LOWERED : RAISED; }
 };
 
 }  // namespace levelext

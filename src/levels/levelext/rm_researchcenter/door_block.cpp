@@ -19,8 +19,9 @@ ButtonLock SavedLock(const Module& m) {
 
 Script FlashAll() {
   Script flashes;
-  for (int number = 1; number <= LOCK_BUTTONS; ++number)
+  for (int number = 1; number <= LOCK_BUTTONS; ++number) {
     flashes.push_back(Animate(Light(number), Prop::Alp, {{0, 0}, {FADE, 1}, {2 * FADE, 0}}));
+  }
   return flashes;
 }
 

@@ -23,14 +23,15 @@ void ResearchCentre::AddMicroscope() {
                       .item = "inv_exhibititemsign_4_1",
                       .in_room = {Delete("gfx_microscope_4_exhibititemsign_4_1")}});
 
-  // Whichever part comes last starts the microscope, and the search takes the place of the zone.
+  // Whichever part comes last starts the microscope, and the search takes the place of the zone. The video
+  // has a second knob of its own, which turns.
   const std::vector<std::string> parts = {"use_turningknob_4_1", "use_turningknob_4_2", "use_miniaturependant"};
   const Condition assembled = AllOf(parts);
   const auto add_part = [&](Use row) {
-    row.action.push_back(
-        When(AllOf(parts, row.flag), {Sound("common/audio/levelext/aud_microscope"), Hide("spr_microscope_4_knob_2"),
-                                      Together({FadeIn("anm_microscope_4_light_1"), Play("vid_microscope_4_use")}),
-                                      Show("spr_microscope_4_knob_2")}));
+    row.action.push_back(When(
+        AllOf(parts, row.flag),
+        {Sound("common/audio/levelext/aud_microscope"), When("use_turningknob_4_2", {Hide("spr_microscope_4_knob_2")}),
+         Together({FadeIn("anm_microscope_4_light_1"), Play("vid_microscope_4_use")})}));
     row.in_room.push_back(
         When(assembled, {OpenGate("gho_researchcenter_microscopic"), CloseGate("gzz_researchcenter_microscope_4")}));
     row.in_zone.push_back(InOrder({Delete(row.place), When(assembled, {Show("anm_microscope_4_light_1")})}));

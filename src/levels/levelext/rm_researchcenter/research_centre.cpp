@@ -15,8 +15,10 @@ void ResearchCentre::Build() {
   Add(Beat{.flag = "vid_researchcenter_outgoing",
            .hint_at = "anm_researchcenter_outgoing",
            .timer = "tmr_researchcenter_outgoing",
-           .action = {CutScene(
-               {.video = "anm_researchcenter_outgoing", .sound = "common/audio/levelext/aud_researchcenter_leaving"})},
+           .action = {HideWidgets(),
+                      CutScene({.video = "anm_researchcenter_outgoing",
+                                .sound = "common/audio/levelext/aud_researchcenter_leaving"}),
+                      ShowWidgets(false)},
            .in_room = {Delete("anm_researchcenter_outgoing"), Show("spr_researchcenter_doorblock_4_close")},
            .after = {Caption("bbt_vid_researchcenter_outgoing"), Music("common/audio/aud_danger3_mus"),
                      KeyTaskAdd("enter_mindpower")}});
