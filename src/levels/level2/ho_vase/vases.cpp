@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "shared/interface/widget.h"
+#include "levels/common/glow.h"
 #include "shared/profile_state.h"
 
 namespace level2 {
@@ -49,8 +49,7 @@ void Vases::Build() {
   }
   for (int vase = 1; vase <= VASES; ++vase) {
     const auto hover = [this, vase](bool over) {
-      platform().cursors().Set(over ? platform::Cursor::Hand : platform::Cursor::Default);
-      FadeFocus(obj(Join("spr_vase_clk_", vase, "_light")), over, FADE);
+      common_impl::HoverGlow(platform().cursors(), obj(Join("spr_vase_clk_", vase, "_light")), over);
     };
     obj(Handle(vase))
         .OnPress([this, vase] { Turn(vase); })

@@ -1,6 +1,6 @@
 #include "levels/level2/mg_wall/wall.h"
 
-#include "shared/interface/widget.h"
+#include "levels/common/glow.h"
 
 namespace level2 {
 namespace {
@@ -45,8 +45,7 @@ void Wall::Build() {
   for (int ring = 1; ring <= Board::RINGS; ++ring) {
     const auto hover = [this, ring](bool over) {
       if (over) Run({Sound("common/audio/level2/aud_light_disk")});
-      platform().cursors().Set(over ? platform::Cursor::Hand : platform::Cursor::Default);
-      FadeFocus(obj(Join("spr_wall_circle_", ring, "_light")), over, FADE);
+      common_impl::HoverGlow(platform().cursors(), obj(Join("spr_wall_circle_", ring, "_light")), over);
     };
     obj(Join("spr_wall_circle_", ring))
         .OnPress([this, ring] { Turn(ring); })

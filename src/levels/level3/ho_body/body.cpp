@@ -39,6 +39,8 @@ void Body::Build() {
   AddSyringe();
 
   Run({Pulse("spr_body_light", Prop::Alp, {{0, 1}, {0.5, 0.5}, {1, 1}})});
+  // The words have no line for the key, so its picture comes back at every entry.
+  Add(Hooks{.pre_open = {Call([this] { ShowKeyIfDue(); })}});
   if (!is_replay()) Add(Hooks{.close = {Music()}});
 }
 

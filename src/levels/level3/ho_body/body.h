@@ -12,7 +12,6 @@ class Body final : public kit::Search {
  private:
   void Build() override;
   void AfterFind(const std::string& /*task*/) override { ShowKeyIfDue(); }
-  void Restore() override { ShowKeyIfDue(); }
 
   void AddButton();
   void AddSyringe();

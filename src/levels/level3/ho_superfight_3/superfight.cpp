@@ -34,6 +34,17 @@ Step ZoomStep(int hits) {
 
 Step PutAway(std::string_view animation) { return InOrder({Hide(animation), Stop(animation), Frame(animation, 0)}); }
 
+// The blow, and the monster's reaction to it. `hits` includes this one.
+Step Strike(const Attack& attack, int hits) {
+  const std::string blow = Join("anm_superfight_3_", attack.name);
+  const std::string arms = "anm_superfight_3_arms", monster = "anm_superfight_3_monster";
+  const std::string reaction = "anm_superfight_3_monster_reaction";
+  return InOrder({PutAway(arms), Show(blow), Sound(Join("common/audio/level3/aud_use_", attack.name)),
+                  Meanwhile({Play(blow)}), Wait("tmr_superfight_3_wait", attack.wait), PutAway(monster), Show(reaction),
+                  Meanwhile({ZoomStep(hits)}), Play(reaction), Show(monster, arms), Loop(monster, arms),
+                  PutAway(reaction), PutAway(blow)});
+}
+
 Step LockMap(bool locked) {
   return LockMapRooms(
       {"basement", "infrontoflaboratory", "mainlaboratory", "samplesstorage", "secondfloor_3", "warehouse", "yard_3"},
@@ -66,22 +77,12 @@ void Superfight::Build() {
   Add(Hooks{.pre_open = {Raise("opn_superfight_3")}});
 }
 
+// The attack does not wait for the strip.
 void Superfight::Press(const std::string& task, const std::string& object) {
-  RunLocked({Hide(object), Await([=, this](Callback done) { strip().Collapse(task, done); })},
-            [=, this] { Find(task, object, FindEffect::None); });
-}
-
-void Superfight::AfterFind(const std::string& task) {
+  const Step take = InOrder({Hide(object), Await([=, this](Callback done) { strip().Collapse(task, done); }),
+                             Call([=, this] { Find(task, object, FindEffect::None); })});
   const Attack* attack = std::ranges::find(ATTACKS, task, &Attack::task);
-  if (attack == std::end(ATTACKS)) return;
-
-  const std::string blow = Join("anm_superfight_3_", attack->name);
-  RunLocked({PutAway("anm_superfight_3_arms"), Show(blow), Sound(Join("common/audio/level3/aud_use_", attack->name)),
-             Meanwhile({Play(blow)}), Wait("tmr_superfight_3_wait", attack->wait), PutAway("anm_superfight_3_monster"),
-             Show("anm_superfight_3_monster_reaction"), Meanwhile({ZoomStep(finds())}),
-             Play("anm_superfight_3_monster_reaction"), Show("anm_superfight_3_monster", "anm_superfight_3_arms"),
-             Loop("anm_superfight_3_monster", "anm_superfight_3_arms"), PutAway("anm_superfight_3_monster_reaction"),
-             PutAway(blow)});
+  RunLocked({attack == std::end(ATTACKS) ? take : Together({take, Strike(*attack, finds() + 1)})});
 }
 
 // Every find but the last is a hit, so the zoom needs no record of its own.

@@ -12,7 +12,6 @@ class Superfight final : public kit::Search {
  private:
   void Build() override;
   void Press(const std::string& task, const std::string& object) override;
-  void AfterFind(const std::string& task) override;
   void Restore() override;
 };
 

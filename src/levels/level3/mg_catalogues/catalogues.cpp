@@ -1,6 +1,6 @@
 #include "levels/level3/mg_catalogues/catalogues.h"
 
-#include "levels/common/modes.h"
+#include "platform/cursor_manager.h"
 #include "platform/pointer_input.h"
 
 namespace level3 {
@@ -86,7 +86,8 @@ void Catalogues::Skip() {
 }
 
 void Catalogues::Won() {
-  Run({Reveal("spr_catalogues_box_open"), Delete("obj_catalogues_objects", "obj_catalogues_use")});
+  Run({Reveal("spr_catalogues_box_open"), Delete("obj_catalogues_objects", "obj_catalogues_use"),
+       Sound("common/audio/aud_mg_win")});
 }
 
 }  // namespace level3

@@ -2,13 +2,14 @@
 
 #include <utility>
 
-#include "shared/interface/widget.h"
+#include "levels/common/glow.h"
 
 namespace level3 {
 namespace {
 
 using namespace kit;
 using Board = SafesBoard;
+using common_impl::FadeGlow, common_impl::HoverGlow;
 using platform::Cursor;
 
 constexpr double LANDING_DEPTH = 2;
@@ -38,7 +39,7 @@ void Safes::Build() {
         .SetRealDrag(true)
         .OnPress([this, chip] { ItemStartDrag(chip); })
         .OnHover([this, chip] { ShowInfo(chip); }, [this, chip] { HideInfo(chip); })
-        .On(Trigger::DragStep, [this] { SetCursor(Cursor::Hand); })
+        .On(Trigger::DragStep, [this] { platform().cursors().Set(Cursor::Hand); })
         .On(Trigger::Drop, [this, chip] { ItemDrop(chip); });
   }
   Run({Pulse("spr_safes_light_add", Prop::Alp, {{0, 1}, {1, 0.5}, {2, 1}})});
@@ -60,22 +61,24 @@ void Safes::CheckAll() {
   }
 }
 
-// In every difficulty mode.
-void Safes::SetCursor(Cursor cursor) const { platform().cursors().Set(cursor); }
+void Safes::Reset() {
+  chimed_ = false;
+  Restart();
+}
+
+void Safes::Won() { Run({Sound("common/audio/aud_mg_win")}); }
 
 void Safes::ShowInfo(int chip) {
-  SetCursor(Cursor::Hand);
   obj("spr_safes_info_right").SetRes(MiniPicture(Board::Friend(chip)));
   obj("spr_safes_info_wrong").SetRes(MiniPicture(Board::Foe(chip)));
   const Vec2 at = Chip(chip).PosIn(obj("mg_safes"));
-  FadeFocus(obj("obj_safes_info").SetPos(at + (at.y > LOW_CHIP_Y ? Vec2{130, 50} : Vec2{100, 100})), true, FADE);
-  FadeFocus(Highlight(chip), true, FADE);
+  FadeGlow(obj("obj_safes_info").SetPos(at + (at.y > LOW_CHIP_Y ? Vec2{130, 50} : Vec2{100, 100})), true);
+  HoverGlow(platform().cursors(), Highlight(chip), true);
 }
 
 void Safes::HideInfo(int chip) {
-  SetCursor(Cursor::Default);
-  FadeFocus(obj("obj_safes_info"), false, FADE);
-  FadeFocus(Highlight(chip), false, FADE);
+  FadeGlow(obj("obj_safes_info"), false);
+  HoverGlow(platform().cursors(), Highlight(chip), false);
 }
 
 void Safes::ItemStartDrag(int chip) {
@@ -89,7 +92,7 @@ void Safes::ItemStartDrag(int chip) {
 void Safes::ItemDrop(int chip) {
   if (!is_replay()) Run({Sound("common/audio/level1/aud_chips_turn")});
   chimed_ = false;
-  SetCursor(Cursor::Default);
+  platform().cursors().Set(Cursor::Default);
   const Obj home = PutDown(chip).SetPosZ(LANDING_DEPTH);
   HandOver(Chip(chip).SetInput(true), home);
   RunLocked({Move(Chip(chip).name(), Chip(chip).pos(), {}, FADE, Ease::InOut)}, [this, home] {

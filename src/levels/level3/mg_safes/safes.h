@@ -13,7 +13,9 @@ class Safes final : public kit::Puzzle<SafesBoard> {
  private:
   void Build() override;
   void Draw() override;
+  void Reset() override;
   void Skip() override;
+  void Won() override;
 
   void ShowInfo(int chip);
   void HideInfo(int chip);
@@ -21,7 +23,6 @@ class Safes final : public kit::Puzzle<SafesBoard> {
   void ItemDrop(int chip);
   Obj PutDown(int chip);
   void CheckAll();
-  void SetCursor(platform::Cursor cursor) const;
 
   Obj Chip(int chip) const { return obj(Join("spr_safes_chip_", chip)); }
   Obj Highlight(int chip) const { return obj(Join("spr_safes_chip_", chip, "_add")); }

@@ -1,7 +1,7 @@
 #include "levels/level3/mg_stealth/stealth.h"
 
+#include "levels/common/glow.h"
 #include "platform/random.h"
-#include "shared/interface/widget.h"
 
 namespace level3 {
 namespace {
@@ -27,7 +27,7 @@ void Stealth::Build() {
         .OnPress([=, this] { Walk(waypoint); })
         .OnHover([=, this] { Preview(waypoint, true); }, [=, this] { Preview(waypoint, false); });
   }
-  for (int light = 1; light <= LIGHTS; ++light) Spin(light);
+  SpinAll();
 }
 
 void Stealth::Draw() {
@@ -43,8 +43,15 @@ void Stealth::Draw() {
   obj("anm_stealth_finish").Stop().SetFrame(0).SetAlp(0);
 }
 
-void Stealth::Reset() {
-  Restart();
+// Every new start, the hub's reset included, draws the lights anew.
+Board Stealth::Fresh() {
+  SpinAll();
+  return {};
+}
+
+void Stealth::Won() { Run({Sound("common/audio/aud_mg_win")}); }
+
+void Stealth::SpinAll() {
   for (int light = 1; light <= LIGHTS; ++light) Spin(light);
 }
 
@@ -61,16 +68,21 @@ void Stealth::Preview(int waypoint, bool on) {
   platform().cursors().Set(on ? platform::Cursor::Hand : platform::Cursor::Default);
   const int route = board_.RouteTo(waypoint);
   if (route == Board::NO_ROUTE) return;
-  FadeFocus(Marker(waypoint), on, FADE);
-  FadeFocus(Trail(route), on, FADE);
+  common_impl::FadeGlow(Marker(waypoint), on);
+  common_impl::FadeGlow(Trail(route), on);
 }
 
 // A catch stops the walker's animations, and with them this script.
 void Stealth::Walk(int waypoint) {
   Run({Sound(FOOTSTEPS), Lock()});
   Marker(board_.state).SetAlp(0);
-  if (!TestBeams()) return;
-  Run(Steps(board_.RouteTo(waypoint)), [this, waypoint] {
+  const int route = board_.RouteTo(waypoint);
+  if (!TestBeams()) {
+    // In a replay, a walker who is caught before setting out still takes the first step.
+    if (is_replay()) Run({Steps(route).front()});
+    return;
+  }
+  Run(Steps(route), [this, waypoint] {
     obj("tmr_stealth_recurtion").Stop();
     Run({StopSound(FOOTSTEPS)});
     StandAt(waypoint);
@@ -78,13 +90,15 @@ void Stealth::Walk(int waypoint) {
   });
 }
 
+// One for each print of the trail, and the fade at its end.
 Script Stealth::Steps(int route) const {
   const Obj walker = Walker();
   const std::vector<Obj> prints = Trail(route).children();
-  Script steps = {Set(walker.name(), Prop::Ang, prints.front().ang()), Meanwhile({FadeIn(walker.name())})};
+  Script steps;
   for (const Obj& print : prints) {
-    if (is_replay()) steps.push_back(Sound(FOOTSTEPS));
-    steps.push_back(Await([walker, print](Callback done) {
+    steps.push_back(Await([this, walker, print, first = steps.empty()](Callback done) {
+      if (is_replay()) Run({Sound(FOOTSTEPS)});
+      if (first) walker.SetAng(print.ang()).SetAlp(0).FadeTo(1, FADE);
       walker.AnimateTo(Prop::Ang, print.ang(), STEP_TIME).MoveTo(print.pos(), STEP_TIME, std::move(done));
     }));
   }

@@ -16,9 +16,11 @@ class Stealth final : public kit::Puzzle<StealthBoard> {
  private:
   void Build() override;
   void Draw() override;
-  void Reset() override;
+  StealthBoard Fresh() override;
   void Skip() override { SlipIn(); }
+  void Won() override;
 
+  void SpinAll();
   void Spin(int light);
   void Preview(int waypoint, bool on);
   void Walk(int waypoint);

@@ -1,0 +1,76 @@
+// The moments in chapter 3's searches and minigames that a script cannot time.
+#include "levels/levels.h"
+#include "shared/interface/interface.h"
+#include "support/game_test.h"
+
+namespace {
+
+class Level3InPlay : public GameTest {
+ protected:
+  Level3InPlay() : GameTest(GameLevels()) {}
+
+  // Sets out from the start while the first searchlight lies on it, and gives how far the walker gets.
+  double WalkIntoTheLight(const std::string& stem) {
+    const Obj walker = obj(Join("spr_", stem, "_footprints"));
+    const Obj light = obj(Join("spr_", stem, "_searchlight_1"));
+    const Obj beam = obj(Join("spr_", stem, "_searchlight_backlight_circle_1"));
+    const Vec2 start = walker.ScreenPos();
+    Hover(Join("spr_", stem, "_backlight_3"));
+    WaitUntil("the beam on the walker", [&] { return platform::Distance(beam.ScreenPos(), start) < 10; });
+    Click(obj(Join("spr_", stem, "_backlight_3")).ScreenPos());
+
+    const double halted_at = light.ang();
+    Wait(0.8);
+    const double way = platform::Distance(walker.ScreenPos(), start);
+    EXPECT_EQ(light.ang(), halted_at);
+    EXPECT_TRUE(level().ui().IsInputLocked());
+
+    Wait(0.5);
+    EXPECT_EQ(platform::Distance(walker.ScreenPos(), start), 0);
+    EXPECT_EQ(walker.alp(), 1);
+    EXPECT_NE(light.ang(), halted_at);
+    return way;
+  }
+};
+
+TEST_F(Level3InPlay, ACaughtWalkerStartsOver) {
+  Jump("level3", "win_stealth");
+  Goto("mg_stealth");
+  EXPECT_EQ(WalkIntoTheLight("stealth"), 0);
+  Play("solve\ndismiss\nexpect room = rm_yard_3");
+}
+
+TEST_F(Level3InPlay, InTheReplayACaughtWalkerStillTakesOneStep) {
+  Jump("levelscr");
+  Goto("mg_stealth_scr");
+  EXPECT_NEAR(WalkIntoTheLight("stealth_scr"), 88, 1);
+  Play("solve\nsettle\nexpect room = rm_mysteryroom");
+}
+
+TEST_F(Level3InPlay, AChipInTheHandIsNotLostByQuitting) {
+  Jump("level3", "win_safes");
+  Goto("mg_safes");
+  Drag("spr_safes_chip_1", "obj_safes_field_1");
+  Press("spr_safes_chip_1");
+  MoveTo({512, 340});
+  Relaunch();
+  Play("expect spr_safes_chip_1 parent = obj_safes_field_1");
+}
+
+TEST_F(Level3InPlay, TheBodysLastTaskShowsAtEveryEntry) {
+  Jump("level3", "opn_body");
+  Goto("ho_body");
+  Drag("spr_body_button_1", "obj_body_use_button");
+  Drag("spr_body_syringe_1", "obj_body_use_syringe");
+  for (const char* thing : {"battery", "beaker", "compass", "eye", "inkwell", "jowl", "magnifier", "notebook", "patch",
+                            "scissors", "tourniquet"}) {
+    Click(Join("spr_body_", thing));
+  }
+  Settle();
+  Goto("rm_yard_3");
+  Play("dismiss");
+  Goto("ho_body");
+  Play("expect obj_body_taskpanel parent = obj_int_taskpanel_impl\nexpect spr_body_key_task alp = 1");
+}
+
+}  // namespace
