@@ -4,7 +4,7 @@ SEEDS ?= 200
 BUILD := build/$(PRESET)
 SOURCES = $(shell find src tools tests cmake -name '*.h' -o -name '*.cpp')
 
-.PHONY: all run test soak format lint packages clean
+.PHONY: all run test soak bench format lint packages clean
 
 all: $(BUILD)/build.ninja
 	cmake --build $(BUILD) --target hidden-trail playtest
@@ -20,6 +20,10 @@ test: $(BUILD)/build.ninja
 soak: $(BUILD)/build.ninja
 	cmake --build $(BUILD) --target playtest game_tests
 	scripts/soak $(BUILD) $(SEEDS)
+
+bench: $(BUILD)/build.ninja
+	cmake --build $(BUILD) --target bench
+	$(BUILD)/bench $(ARGS)
 
 format: packages
 	@clang-format -i $(SOURCES)

@@ -11,6 +11,7 @@
 #include "platform/module_loader.h"
 #include "platform/profile_store.h"
 #include "playtest/temp_dir.h"
+#include "playtest/ticked.h"
 #include "shared/chapter_loader.h"
 #include "shared/core.h"
 #include "shared/interface/interface.h"
@@ -175,7 +176,9 @@ void Player::AwaitRoom() {
 }
 
 void Player::Tick(double seconds) {
+  const auto start = std::chrono::steady_clock::now();
   app().platform().Advance(seconds);
+  platform().bus().Send(Ticked{std::chrono::steady_clock::now() - start});
   CheckFaults();
 }
 

@@ -1,0 +1,59 @@
+#include "bench/level_switches.h"
+
+#include <malloc.h>
+
+#include "desktop/fonts.h"
+#include "desktop/offscreen.h"
+#include "levels/levels.h"
+#include "playtest/player.h"
+#include "shared/chapter_loader.h"
+
+namespace bench {
+namespace {
+
+constexpr const char* CHAPTERS[] = {"level1", "level2", "level3", "levelext"};
+constexpr int LOADS = 5;
+constexpr int SWITCHES = 100;
+// Caches fill during these. Both counts are whole rounds of the chapters, so that like is compared with like.
+constexpr int WARM_UP_SWITCHES = 12;
+
+// The process's size would hide a leak for as long as it fits into memory that was freed before.
+double HeapInUse() {
+  const auto heap = mallinfo2();
+  return static_cast<double>(heap.uordblks + heap.hblkhd);
+}
+
+}  // namespace
+
+Worst MeasureChapterLoad() {
+  Worst slowest;
+  for (const char* chapter : CHAPTERS) {
+    playtest::Player player({.levels = GameLevels()});
+    player.Jump(chapter);
+    const std::string last_step = player.level().chapter().progress_names().back();
+    player.Jump(chapter, last_step);
+    const auto load = [&player] {
+      player.Close();
+      player.Launch();
+      return TimeOf([&player] { player.Continue(); });
+    };
+    slowest.Consider(MedianOf(LOADS, load), chapter);
+  }
+  return slowest;
+}
+
+double MeasureMemoryGrowth() {
+  playtest::Player player({.levels = GameLevels(), .width = platform::WIDEST_FIELD});
+  desktop::Offscreen offscreen(player.platform(), dynamic_cast<desktop::Fonts&>(player.platform().fonts()));
+  const auto heap_after = [&](int switches) {
+    for (int done = 0; done < switches; ++done) {
+      player.Jump(CHAPTERS[done % std::size(CHAPTERS)]);
+      offscreen.DrawFrame();
+    }
+    return HeapInUse();
+  };
+  const double before = heap_after(WARM_UP_SWITCHES);
+  return heap_after(SWITCHES) - before;
+}
+
+}  // namespace bench

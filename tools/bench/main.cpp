@@ -1,0 +1,81 @@
+#include <sys/resource.h>
+
+#include <CLI/CLI.hpp>
+#include <iomanip>
+#include <iostream>
+
+#include "bench/first_frame.h"
+#include "bench/level_switches.h"
+#include "bench/playthrough.h"
+#include "desktop/reference_frame.h"
+#include "playtest/project_root.h"
+
+namespace bench {
+namespace {
+
+struct Unit {
+  const char* name;
+  double size;  // in seconds or bytes
+};
+constexpr Unit SECONDS{"s", 1}, MILLISECONDS{"ms", 1e-3}, MICROSECONDS{"us", 1e-6}, MEGABYTES{"MB", 1e6};
+
+constexpr int REFERENCE_FRAMES = 101;
+
+void Print(const char* name, double value, Unit unit) {
+  std::cout << name << ' ' << std::fixed << std::setprecision(2) << value / unit.size << ' ' << unit.name << std::endl;
+}
+
+void Print(const char* name, const Worst& worst, Unit unit) {
+  if (worst.place.empty()) throw std::runtime_error(std::string("the script is too short to measure ") + name);
+  Print(name, worst.time.count(), unit);
+  std::cerr << "  (" << worst.place << ")\n";
+}
+
+Seconds MeasureReferenceFrame() {
+  desktop::ReferenceFrame frame;
+  return MedianOf(REFERENCE_FRAMES, [&frame] { return TimeOf([&frame] { frame.Draw(); }); });
+}
+
+double PeakMemory() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return usage.ru_maxrss * 1024.0;
+}
+
+void MeasureAll(const std::filesystem::path& script) {
+  Print("first_frame", MeasureFirstFrame().count(), MILLISECONDS);
+  Print("chapter_load", MeasureChapterLoad(), MILLISECONDS);
+
+  const TickFigures ticks = MeasureTicks(script);
+  Print("playthrough", ticks.playthrough.count(), SECONDS);
+  Print("tick", ticks.mean_tick, MICROSECONDS);
+
+  Print("reference_frame", MeasureReferenceFrame().count(), MILLISECONDS);
+  const FrameFigures frames = MeasureFrames(script);
+  Print("frame", frames.median_frame, MILLISECONDS);
+  Print("room_entry", frames.room_entry, MILLISECONDS);
+
+  Print("peak_memory", PeakMemory(), MEGABYTES);
+  Print("memory_growth", MeasureMemoryGrowth(), MEGABYTES);
+}
+
+}  // namespace
+}  // namespace bench
+
+int main(int argc, char** argv) {
+  std::filesystem::path script = playtest::ProjectRoot() / "tests/walkthroughs/game.play";
+  bool first_frame_only = false;
+
+  CLI::App cli("Measures Hidden Trail's speed and memory. docs/bench.md explains the figures.", "bench");
+  cli.add_option("script", script, "The script to play, instead of the whole game");
+  cli.add_flag(bench::FIRST_FRAME_OPTION, first_frame_only)->group("");
+  CLI11_PARSE(cli, argc, argv);
+
+  try {
+    first_frame_only ? bench::ShowFirstFrame() : bench::MeasureAll(script);
+  } catch (const std::exception& error) {
+    std::cerr << "bench: " << error.what() << '\n';
+    return 1;
+  }
+  return 0;
+}

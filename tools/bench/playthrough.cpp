@@ -1,0 +1,136 @@
+#include "bench/playthrough.h"
+
+#include <iostream>
+#include <map>
+#include <optional>
+#include <utility>
+
+#include "desktop/fonts.h"
+#include "desktop/offscreen.h"
+#include "levels/levels.h"
+#include "platform/messages.h"
+#include "playtest/script.h"
+#include "playtest/ticked.h"
+#include "shared/interface/interface.h"
+#include "shared/navigation.h"
+#include "shared/room_switcher.h"
+
+namespace bench {
+namespace {
+
+// A room or screen that was seen for less says nothing about its mean or median.
+constexpr int FEWEST_TICKS = 60;
+constexpr size_t FEWEST_FRAMES = 5;
+// A screen is drawn at every tick until it has this many frames, and from then on once a second.
+constexpr size_t ENOUGH_FRAMES = 15;
+constexpr int TICKS_BETWEEN_FRAMES = 60;
+
+struct Watcher {
+  std::function<void(Level& level, Seconds cost)> after_tick;  // but for those that load a level
+  std::function<void()> on_closing = [] {};
+};
+
+void Play(const std::filesystem::path& script, const Watcher& watcher) {
+  playtest::Player player({.width = platform::WIDEST_FIELD});
+  std::vector<platform::Subscription> subscriptions;
+  bool loading = false;
+
+  // A relaunch brings a new bus, so the listening begins anew with every level.
+  const auto listen = [&] {
+    platform::MessageBus& bus = player.platform().bus();
+    loading = true;
+    subscriptions.clear();
+    subscriptions.push_back(bus.Subscribe<playtest::Ticked>([&](const playtest::Ticked& tick) {
+      if (!std::exchange(loading, false)) watcher.after_tick(player.level(), tick.cost);
+    }));
+    subscriptions.push_back(bus.Subscribe<platform::ApplicationClosing>([&](auto&) { watcher.on_closing(); }));
+  };
+  for (const auto& [name, start] : GameLevels()) {
+    player.options().levels[name] = [&listen, start = start](Level& level,
+                                                             const std::optional<std::string>& parameter) {
+      listen();
+      start(level, parameter);
+    };
+  }
+  playtest::ScriptRunner(player, std::cerr).RunFile(script);
+  player.Close();
+}
+
+std::string ScreenOf(Level& level) {
+  for (const std::string& over_room : {level.ui().GetCurrentInv(), level.navigation().GetCurrentSubRoom()}) {
+    if (!over_room.empty()) return Join(over_room, " in ", level.room().shown());
+  }
+  return level.room().shown();
+}
+
+class FrameSampler {
+ public:
+  void AfterTick(Level& level, Seconds tick_cost) {
+    const std::string screen = ScreenOf(level);
+    const bool switching = level.room().switching();
+    // The tick that ends a switch opens the room, and so belongs to the entry.
+    const bool switch_ended = std::exchange(was_switching_, switching) && !switching;
+    const bool changed = std::exchange(screen_, screen) != screen || switch_ended;
+
+    if (switching || switch_ended) {
+      room_entry_.Consider(tick_cost + (changed ? Draw(level.platform()) : Seconds()), screen);
+    } else if (changed || frames_[screen].size() < ENOUGH_FRAMES || ++undrawn_ticks_ >= TICKS_BETWEEN_FRAMES) {
+      frames_[screen].push_back(Draw(level.platform()));
+    }
+  }
+
+  void ReleasePlatform() { offscreen_.reset(); }
+
+  FrameFigures Figures() const {
+    FrameFigures figures{.room_entry = room_entry_};
+    for (const auto& [screen, frames] : frames_) {
+      if (frames.size() >= FEWEST_FRAMES) figures.median_frame.Consider(Median(frames), screen);
+    }
+    return figures;
+  }
+
+ private:
+  Seconds Draw(platform::Platform& platform) {
+    if (!offscreen_) offscreen_.emplace(platform, dynamic_cast<desktop::Fonts&>(platform.fonts()));
+    undrawn_ticks_ = 0;
+    return TimeOf([this] { offscreen_->DrawFrame(); });
+  }
+
+  std::optional<desktop::Offscreen> offscreen_;
+  std::map<std::string, std::vector<Seconds>> frames_;
+  Worst room_entry_;
+  std::string screen_;
+  bool was_switching_ = false;
+  int undrawn_ticks_ = 0;
+};
+
+}  // namespace
+
+TickFigures MeasureTicks(const std::filesystem::path& script) {
+  struct Total {
+    Seconds time{};
+    int ticks = 0;
+  };
+  std::map<std::string, Total> rooms;
+  const auto count = [&rooms](Level& level, Seconds cost) {
+    if (level.room().switching()) return;
+    Total& total = rooms[level.room().shown()];
+    total.time += cost;
+    ++total.ticks;
+  };
+
+  TickFigures figures{.playthrough = TimeOf([&] { Play(script, {count}); })};
+  for (const auto& [room, total] : rooms) {
+    if (total.ticks >= FEWEST_TICKS) figures.mean_tick.Consider(total.time / total.ticks, room);
+  }
+  return figures;
+}
+
+FrameFigures MeasureFrames(const std::filesystem::path& script) {
+  FrameSampler sampler;
+  Play(script, {.after_tick = [&sampler](Level& level, Seconds cost) { sampler.AfterTick(level, cost); },
+                .on_closing = [&sampler] { sampler.ReleasePlatform(); }});
+  return sampler.Figures();
+}
+
+}  // namespace bench

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <filesystem>
+
+#include "bench/timing.h"
+
+namespace bench {
+
+struct TickFigures {
+  Seconds playthrough;
+  Worst mean_tick;  // of a room
+};
+
+struct FrameFigures {
+  Worst median_frame;  // of a room, zone or close-up
+  Worst room_entry;
+};
+
+// Each plays the script once, on the widest screen: the first with nothing drawn, the second drawing in memory.
+TickFigures MeasureTicks(const std::filesystem::path& script);
+FrameFigures MeasureFrames(const std::filesystem::path& script);
+
+}  // namespace bench
