@@ -22,6 +22,12 @@ constexpr int EVERY_VOICE = -1;
 
 int Milliseconds(double seconds) { return static_cast<int>(seconds * 1000); }
 
+// Opens the file itself, because the library leaves it open when it cannot decode it.
+std::shared_ptr<Mix_Chunk> LoadChunk(const std::filesystem::path& file) {
+  const Owned<SDL_RWops, SDL_RWclose> stream(SDL_RWFromFile(file.c_str(), "rb"));
+  return {stream ? Mix_LoadWAV_RW(stream.get(), 0) : nullptr, Mix_FreeChunk};
+}
+
 }  // namespace
 
 struct Speakers::State {
@@ -55,7 +61,7 @@ struct Speakers::State {
 
     const auto same = std::ranges::find_if(voices, [&](const Voice& voice) { return voice.sound.path == sound.path; });
     std::shared_ptr<Mix_Chunk> chunk = same != voices.end() ? same->chunk : nullptr;
-    if (!chunk) chunk.reset(Mix_LoadWAV(file.c_str()), Mix_FreeChunk);
+    if (!chunk) chunk = LoadChunk(file);
     if (!chunk) return false;
     voices[idle] = {sound, chunk};
     Mix_Volume(idle, VolumeOf(sound.channel));
