@@ -1,6 +1,5 @@
 #include "levels/level2/room_steps.h"
 #include "levels/kit/scene_steps.h"
-#include "levels/kit/story_steps.h"
 
 namespace level2 {
 
@@ -13,7 +12,5 @@ Step PlayInstead(std::string_view animation, std::string_view at_rest) {
 Step Flicker(std::string_view light, double period) {
   return Pulse(light, Prop::Alp, {{0, 1}, {period / 2, 0.5}, {period, 1}});
 }
-
-Step AwaitRoom(std::string_view timer) { return InOrder({Lock(), Wait(timer, 0.0001), Unlock()}); }
 
 }  // namespace level2

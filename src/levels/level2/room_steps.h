@@ -11,8 +11,5 @@ namespace level2 {
 kit::Step PlayInstead(std::string_view animation, std::string_view at_rest);
 // A light that dims and brightens for ever.
 kit::Step Flicker(std::string_view light, double period = 2);
-// For the hooks of a closing zone: waits on the room's timer, which runs once the zone is gone, and lets no press in
-// between.
-kit::Step AwaitRoom(std::string_view timer);
 
 }  // namespace level2

@@ -11,10 +11,6 @@ void House::AddDoor() {
                         .frame = FrameKind::Under,
                         .finished_by = {"clk_housekey"}});
 
-  // The frame lies under this zone's picture, so its close button is lifted out of it.
-  door.Add(Hooks{.pre_open = {Change("pnt_int_frame_subroom_rgt_top_zz_doorintohouse",
-                                     [this](const Obj& anchor) { anchor.AttachTo(obj("zz_doorintohouse")); })}});
-
   door.Add(Take{.flag = "get_garagecontroller",
                 .object = "spr_doorintohouse_garageremote",
                 .item = "inv_garagecontroller",

@@ -20,7 +20,7 @@ void Parking::AddQuadBike() {
   Add(Hooks{.pre_open = {far_engine}, .close = {stop_far_engine}});
   bike.Add(Hooks{.pre_open = {Ambience("common/audio/level2/aud_engine_env"), stop_far_engine},
                  .pre_close = {StopAmbience("common/audio/level2/aud_engine_env"), far_engine},
-                 .close = {When("win_navigate", {AwaitRoom("tmr_parking_trip"), Perform("vid_parking_trip")})}});
+                 .close = {When("win_navigate", {BackInRoom("tmr_parking_trip"), Perform("vid_parking_trip")})}});
   Run({Pulse("spr_quadbike_hook_2", Prop::PosY, {{0, -83}, {0.1, -82}, {0.2, -83}})});
 
   bike.Add(Refusal{{"obj_quadbike_clk_lever"},

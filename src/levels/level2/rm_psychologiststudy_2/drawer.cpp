@@ -1,5 +1,4 @@
 #include "levels/level2/rm_psychologiststudy_2/study.h"
-#include "levels/level2/room_steps.h"
 
 namespace level2 {
 
@@ -11,7 +10,7 @@ void Study::AddDrawer() {
 
   drawer.Add(Note{"spr_drawer_note", "bbt_drawer_note"});
   drawer.Add(Hooks{
-      .close = {When("use_hypnotistsign", {AwaitRoom("tmr_psychologiststudy_2_gotoho"), GotoRoom("ho_drawer")})}});
+      .close = {When("use_hypnotistsign", {BackInRoom("tmr_psychologiststudy_2_gotoho"), GotoRoom("ho_drawer")})}});
 
   drawer.Add(Take{.flag = "get_smallbutton_2_1",
                   .object = "spr_drawer_smallbutton_2_1",

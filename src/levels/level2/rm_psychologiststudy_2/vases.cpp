@@ -1,6 +1,5 @@
 #include "levels/level2/counters.h"
 #include "levels/level2/rm_psychologiststudy_2/study.h"
-#include "levels/level2/room_steps.h"
 
 namespace level2 {
 
@@ -13,7 +12,7 @@ void Study::AddVases() {
                          .finished_by = {"use_vasepiece_2_1", "use_vasepiece_2_2", "use_vasepiece_2_3"}});
 
   const Condition mended = {"use_vasepiece_2_1", "use_vasepiece_2_2", "use_vasepiece_2_3"};
-  vases.Add(Hooks{.close = {When(mended, {AwaitRoom("tmr_psychologiststudy_2_gotoho"), GotoRoom("ho_vase")})}});
+  vases.Add(Hooks{.close = {When(mended, {BackInRoom("tmr_psychologiststudy_2_gotoho"), GotoRoom("ho_vase")})}});
 
   vases.Add(Take{
       .flag = "get_phial",
