@@ -34,6 +34,7 @@ class App final : public platform::Game {
   void EndLevel() override;
 
   platform::Platform& platform() const { return platform_; }
+  bool HasChapter(std::string_view name) const { return name != "menu" && levels_.contains(name); }
   Level* level() const { return level_.get(); }  // null between levels
 
   ProfileState& state() {

@@ -93,8 +93,14 @@ bool Profiles::Load() {
   platform::ProfileStore& store = platform().profiles();
   const std::optional<platform::Value> saved = store.Load();
   if (!saved) return false;
-  ProfileState loaded = NewProfileState();
-  if (!platform::FromValue(*saved, loaded)) {
+  const ProfileState fresh = NewProfileState();
+  ProfileState loaded = fresh;
+  const auto can_go_on = [&](ProgressType story) {
+    const std::string& chapter_name = loaded.progress[story].common.chapter;
+    return chapter_name == fresh.progress[story].common.chapter || app().HasChapter(chapter_name);
+  };
+  if (!platform::FromValue(*saved, loaded) || !can_go_on(ProgressType::Std) || !can_go_on(ProgressType::Ext) ||
+      !can_go_on(ProgressType::Scr)) {
     store.RejectSave();
     return false;
   }

@@ -139,6 +139,8 @@ void Search::RestoreFinds() {
 }
 
 void Search::Open() {
+  // Only a damaged save leads into a search that has been won.
+  if (!is_replay() && IsWon()) Run({GotoRoom(setup_.next_room.empty() ? setup_.exit_room : setup_.next_room)});
   if (setup_.stopwatch) stopwatches().PassingHoStart();
   RunHooks(&Hooks::open);
 }
