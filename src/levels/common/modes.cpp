@@ -115,7 +115,9 @@ void Modes::UpdatePlusMarks() {
     if (!scene().Exists(holder)) continue;
     for (const Obj& close_up : obj(holder).children()) {
       if (!close_up.name().starts_with(CLOSE_UP_PREFIX)) continue;
-      const std::string plus = Join("spr_", close_up.name().substr(CLOSE_UP_PREFIX.size()), "_plus");
+      std::string item = close_up.name().substr(CLOSE_UP_PREFIX.size());
+      if (item == "hypnosissign") item = "hypnosissymbol";  // The one close-up that is not named after its icon.
+      const std::string plus = Join("spr_", item, "_plus");
       for (const std::string& mark : {plus, plus + "_light"}) {
         if (scene().Exists(mark)) obj(mark).SetVisible(Allows(Help::PlusMarks));
       }
