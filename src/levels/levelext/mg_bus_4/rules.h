@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "levels/levelext/grid.h"
+#include "levels/levelext/grid_rules.h"
 
 namespace levelext {
 

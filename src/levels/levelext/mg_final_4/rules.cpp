@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <optional>
 
-#include "levels/levelext/grid.h"
+#include "levels/levelext/grid_rules.h"
 
 namespace levelext {
 namespace {
