@@ -2,6 +2,7 @@
 #include <iostream>
 
 #include "levels/levels.h"
+#include "playtest/auto/contact_sheet.h"
 #include "playtest/auto/relaunch_check.h"
 #include "playtest/script.h"
 
@@ -16,9 +17,12 @@ CLI::Option* AddChoice(CLI::App& cli, const std::string& option, Enum& choice, c
 }
 
 // The scripts follow one another in one game.
-void Play(playtest::PlayOptions options, const std::vector<std::string>& scripts, bool relaunch, bool trace) {
+void Play(playtest::PlayOptions options, const std::vector<std::string>& scripts, bool relaunch, bool trace,
+          const std::filesystem::path& contact_sheet) {
   playtest::Player player(std::move(options));
   const auto check = relaunch ? std::make_unique<playtest::RelaunchCheck>(player) : nullptr;
+  const auto sheet = contact_sheet.empty() ? nullptr : std::make_unique<playtest::ContactSheet>(player, contact_sheet);
+  if (sheet) player.options().after_tick = [&sheet] { sheet->Look(); };
   playtest::ScriptRunner runner(player, std::cout,
                                 {.trace = trace ? &std::cout : nullptr, .relaunch_check = check.get()});
   for (const std::string& script : scripts) {
@@ -39,6 +43,7 @@ int main(int argc, char** argv) {
   std::vector<std::string> scripts;
   bool relaunch = false;
   bool trace = false;
+  std::filesystem::path contact_sheet;
 
   CLI::App cli("Plays Hidden Trail from a script, without a window. docs/playtest.md lists the commands.", "playtest");
   cli.add_option("--seed", options.seed, "Seed of all chance in the game");
@@ -51,11 +56,12 @@ int main(int argc, char** argv) {
   cli.add_option("--data-dir", options.data_dir, "Folder for saves and settings, instead of a temporary one");
   cli.add_flag("--relaunch", relaunch, "After every action, compare the game with one started from its save");
   cli.add_flag("--trace", trace, "Print the moves of follow-hints, roam and mash as lines of script");
+  cli.add_option("--contact-sheet", contact_sheet, "Save a picture of each place and dialog, when first seen, in this folder");
   cli.add_option("script", scripts, "Scripts to run, in order; - reads standard input")->required();
   CLI11_PARSE(cli, argc, argv);
 
   try {
-    Play(std::move(options), scripts, relaunch, trace);
+    Play(std::move(options), scripts, relaunch, trace, contact_sheet);
   } catch (const std::exception& error) {
     std::cerr << error.what() << '\n';
     return 1;

@@ -180,6 +180,7 @@ void Player::Tick(double seconds) {
   app().platform().Advance(seconds);
   platform().bus().Send(Ticked{std::chrono::steady_clock::now() - start});
   CheckFaults();
+  if (options_.after_tick) options_.after_tick();
 }
 
 void Player::CheckFaults() {
@@ -212,6 +213,10 @@ std::string Player::WhyBusy() {
   }
   const bool paused = platform().loader().IsLevelPaused();  // the options hold a flight until the player closes them
   return platform().transporter().IsFlying() && !paused ? "an item does not land" : "";
+}
+
+bool Player::Waiting() {
+  return running() && WhyBusy().empty() && !platform().scene().CallsBackWithin(SHORT_WORK);
 }
 
 void Player::Settle(double tick) {

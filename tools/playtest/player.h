@@ -36,6 +36,7 @@ struct PlayOptions {
   std::vector<std::filesystem::path> asset_dirs{ProjectRoot() / "assets"};
   std::filesystem::path data_dir;  // empty for a temporary folder
   bool fail_on_faults = true;
+  std::function<void()> after_tick;  // for an onlooker
 };
 
 // Plays the game without a window, on a virtual clock. Apart from Jump and Goto it acts only through the pointer and
@@ -89,6 +90,8 @@ class Player {
 
   // Whether a press could reach the object right now.
   bool CanReach(std::string_view name);
+  // Nothing switches, locks the input, flies or is about to call back: what Settle waits for.
+  bool Waiting();
   void Shot(const std::filesystem::path& file);
   void CheckFaults();
 
