@@ -56,7 +56,8 @@ int main(int argc, char** argv) {
   cli.add_option("--data-dir", options.data_dir, "Folder for saves and settings, instead of a temporary one");
   cli.add_flag("--relaunch", relaunch, "After every action, compare the game with one started from its save");
   cli.add_flag("--trace", trace, "Print the moves of follow-hints, roam and mash as lines of script");
-  cli.add_option("--contact-sheet", contact_sheet, "Save a picture of each place and dialog, when first seen, in this folder");
+  cli.add_option("--contact-sheet", contact_sheet,
+                 "Save a picture of each place and dialog, when first seen, in this folder");
   cli.add_option("script", scripts, "Scripts to run, in order; - reads standard input")->required();
   CLI11_PARSE(cli, argc, argv);
 

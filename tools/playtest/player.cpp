@@ -215,9 +215,7 @@ std::string Player::WhyBusy() {
   return platform().transporter().IsFlying() && !paused ? "an item does not land" : "";
 }
 
-bool Player::Waiting() {
-  return running() && WhyBusy().empty() && !platform().scene().CallsBackWithin(SHORT_WORK);
-}
+bool Player::Waiting() { return running() && WhyBusy().empty() && !platform().scene().CallsBackWithin(SHORT_WORK); }
 
 void Player::Settle(double tick) {
   const double deadline = platform().now() + PATIENCE;

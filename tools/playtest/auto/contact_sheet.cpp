@@ -18,8 +18,7 @@ constexpr double SETTLING = 0.6;
 constexpr double GONE_FOR = 1;
 }  // namespace
 
-ContactSheet::ContactSheet(Player& player, std::filesystem::path folder)
-    : player_(player), folder_(std::move(folder)) {
+ContactSheet::ContactSheet(Player& player, std::filesystem::path folder) : player_(player), folder_(std::move(folder)) {
   std::filesystem::create_directories(folder_);
 }
 

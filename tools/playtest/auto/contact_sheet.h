@@ -9,8 +9,8 @@
 
 namespace playtest {
 
-// Takes a picture of every place the first time it has stood still on screen, and of every dialog that comes up, so that
-// the whole game can be looked through as a new player sees it. The pictures are numbered in the order seen.
+// Takes a picture of every place the first time it has stood still on screen, and of every dialog that comes up, so
+// that the whole game can be looked through as a new player sees it. The pictures are numbered in the order seen.
 class ContactSheet {
  public:
   ContactSheet(Player& player, std::filesystem::path folder);
