@@ -1,6 +1,7 @@
 #include "interface/map_look.h"
 
 #include <algorithm>
+#include <array>
 
 #include "levels/common/audio.h"
 #include "levels/common/bonus_rooms.h"
@@ -14,6 +15,9 @@
 namespace {
 
 constexpr int SCREEN_COUNT = 6;
+// The part of the story each screen belongs to. A part told on two screens shows them side by side, so that every room
+// of it that has been visited can be travelled to, whichever of the two the player stands on.
+constexpr std::array<int, SCREEN_COUNT> SCREEN_PART = {1, 2, 2, 3, 3, 4};
 constexpr double SHOW_ANIM_TIME = 0.3;
 constexpr double POPUP_TIME = 0.2;
 constexpr Vec2 POPUP_OFFSET{100, -75};
@@ -91,7 +95,7 @@ void MapLook::ShowAnim(Callback on_end) {
 
   const int current = player_room_ ? player_room_->screen : 1;
   for (int screen = 1; screen <= SCREEN_COUNT; ++screen) {
-    obj(Join("obj_map_1_screen_", screen)).SetLive(screen == current);
+    obj(Join("obj_map_1_screen_", screen)).SetLive(SCREEN_PART[screen - 1] == SCREEN_PART[current - 1]);
   }
   for (const MapRoomEntry& entry : rooms_) DrawRoom(entry);
   if (player_room_)

@@ -60,6 +60,9 @@ TEST_F(MapAndGuide, MarkersShowWhatTheMapHasBeenTold) {
   Settle();
   EXPECT_TRUE(CanReach("obj_map_1_screen_3_kitchen_marker"));
   EXPECT_FALSE(obj("obj_map_1_screen_1").visible());
+  // The kitchen's chapter is told on two screens; the other one shows beside it, hiding none of its markers.
+  EXPECT_TRUE(obj("obj_map_1_screen_2").visible());
+  EXPECT_FALSE(obj("obj_map_1_screen_4").visible());
   Click("obj_map_btn_close");
   ExpectInputFree();
 }
