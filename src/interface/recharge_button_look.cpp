@@ -50,10 +50,12 @@ void RechargeButtonLook::ChangeToStatic() {
   Piece("anm_", "_active_timer").StopAnimation(Prop::Frame);
   Piece("anm_", "_loader").Stop().SetShown(false);
   Piece("anm_", "_close").Stop().SetShown(false);
+  Piece("anm_", "_static").SetShown(true).PlaySequence("DoAnim");
 }
 
 void RechargeButtonLook::ChangeToReload() {
   Piece("obj_", "_static").SetShown(false);
+  Piece("anm_", "_static").Stop().SetShown(false);
   Piece("obj_", "_reload").SetShown(true);
   Piece("anm_", "_loader").Stop().SetShown(false);
 }
@@ -69,6 +71,7 @@ void RechargeButtonLook::ChargedAnim(bool audible, Callback on_end) {
 }
 
 void RechargeButtonLook::StartAnimReloadBegin() {
+  Piece("anm_", "_static").Stop().SetShown(false);
   const Obj close = Piece("anm_", "_close");
   close.SetShown(true).PlaySequence("DoAnim", [close] { close.SetShown(false); });
 }

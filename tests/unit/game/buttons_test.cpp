@@ -93,6 +93,20 @@ TEST_F(Buttons, AChargedSkipKeepsNothingOfAnEarlierRecharge) {
   }
 }
 
+TEST_F(Buttons, TheReadyGlintPlaysWhenTheButtonIsChargedAndGoesWithAUse) {
+  Jump("fixture", "get_teacaddy");
+  const Obj glint = obj("anm_int_button_hint_static");
+  Click("obj_int_button_hint_button");
+  EXPECT_FALSE(glint.visible());
+  ui().ButtonHintReload(0.04);
+  EXPECT_FALSE(glint.visible());
+  Wait(3);
+  EXPECT_TRUE(glint.visible());
+  EXPECT_GT(glint.frame(), 0);  // it has played
+  Click("obj_int_button_hint_button");
+  EXPECT_FALSE(glint.visible());
+}
+
 TEST_F(Buttons, ARechargeThatStartsDuringTheFlourishIsNotCutShort) {
   Jump("fixture");
   ui().ButtonHintReload(0.04);
