@@ -49,8 +49,9 @@ bool IsOnPage(Player& player) {
 }
 
 Names WindowButtons(Pilot&) {
-  return {"dialog_options_button_right", "dialog_options_button_center", "dialog_common_button_center",
-          "dialog_common_button_right", "dialog_gamemode_button_right"};
+  return {"dialog_togglescreen_button_center", "dialog_gamemode_custom_button_center", "dialog_options_button_right",
+          "dialog_options_button_center",      "dialog_common_button_center",          "dialog_common_button_right",
+          "dialog_gamemode_button_right"};
 }
 
 Names TutorialButtons(Pilot& pilot) {
