@@ -1,6 +1,7 @@
 # The everyday commands. The build itself is CMake's; PRESET is release, dev or sanitize.
 PRESET ?= release
 SEEDS ?= 200
+JOBS ?= $(shell nproc)
 BUILD := build/$(PRESET)
 SOURCES = $(shell find src tools tests cmake -name '*.h' -o -name '*.cpp')
 
@@ -19,7 +20,7 @@ test: $(BUILD)/build.ninja
 
 soak: $(BUILD)/build.ninja
 	cmake --build $(BUILD) --target playtest game_tests
-	scripts/soak $(BUILD) $(SEEDS)
+	scripts/soak $(BUILD) $(SEEDS) $(JOBS)
 
 bench: $(BUILD)/build.ninja
 	cmake --build $(BUILD) --target bench

@@ -37,6 +37,9 @@ std::string Mutate(std::string save, const std::string& flag, platform::Random& 
     case 2:  // a field goes missing
       at = save.find("\":", at);
       return at == std::string::npos ? save : save.insert(at, "_lost");
+    case 3:  // a list, a board say, comes one element short, or an object one field
+      at = save.find(',', at);
+      return at == std::string::npos ? save : save.erase(at, save.find_first_of(",]}", at + 1) - at);
     default:
       break;
   }
@@ -48,7 +51,7 @@ std::string Mutate(std::string save, const std::string& flag, platform::Random& 
   const std::vector<std::string> numbers{"-1", "0", "1", "2", "7", "40", "1000", "2000000000", "0.5", "1e300"};
   const std::vector<std::string> switches{"true", "false"};
   const std::vector<std::string> texts{"\"\"", "\"../x\"", "\"level2\"", "\"menu\"", "\"rm_credits\"", "\"zz_trunk\""};
-  const std::vector<std::string> strangers{"null", "[]", "{}", "\"x\"", "3", "true"};
+  const std::vector<std::string> strangers{"null", "[]", "{}", "\"x\"", "3", "true", "1,1"};
   const auto& alike = first == '"' ? texts : first == 't' || first == 'f' ? switches : numbers;
   return save.replace(at, save.find_first_of(",]}", at) - at, Pick(random, random.Int(0, 4) ? alike : strangers));
 }
@@ -92,14 +95,18 @@ TEST_P(DamagedSaves, TheGamePlaysOnOrKeepsTheFile) {
 
     const auto errors =
         platform().bus().Subscribe<platform::ScriptError>([](auto& error) { ADD_FAILURE() << error.what; });
-    Launch();
-    if (Read(file) != damaged) {
-      EXPECT_TRUE(IsStillOnDisk(damaged));
+    try {
+      Launch();
+      if (Read(file) != damaged) {
+        EXPECT_TRUE(IsStillOnDisk(damaged));
+      }
+      Continue();
+      EXPECT_TRUE(level().chapter().current().has_value());
+      Play("mash 2\ndismiss");
+      platform().TakeFaults();
+    } catch (const playtest::PlayError& error) {
+      FAIL() << error.what();  // with the damaged spot, which a thrown error would not show
     }
-    Continue();
-    EXPECT_TRUE(level().chapter().current().has_value());
-    Play("mash 2\ndismiss");
-    platform().TakeFaults();
     Close();
   }
 }
