@@ -1,5 +1,7 @@
 #include "shared/dialogs/play_choice_dialog.h"
 
+#include <algorithm>
+
 #include "platform/cursor_manager.h"
 #include "platform/phone_bridge.h"
 #include "platform/picture.h"
@@ -15,6 +17,7 @@ using platform::NameOf;
 
 constexpr double PANEL_OFFSET = 206;  // when there are two
 constexpr Color GREYED{0.5, 0.5, 0.5};
+constexpr Vec2 WINDOW{320, 230};  // the picture's frame
 
 }  // namespace
 
@@ -35,6 +38,8 @@ void PlayChoiceDialog::Fill() {
   const bool bonus = state().progress[ProgressType::Std].common.gamewin;
   Part("spr_", "std").SetPosX(bonus ? -PANEL_OFFSET : 0);
   Part("spr_", "ext").SetPosX(PANEL_OFFSET).SetLive(bonus);
+  Part("spr_", "board_one").SetLive(!bonus);
+  Part("spr_", "board_two").SetLive(bonus);
   FillPanel(ProgressType::Std);
   FillPanel(ProgressType::Ext);
 }
@@ -49,8 +54,12 @@ void PlayChoiceDialog::FillPanel(ProgressType story) {
   // The resume room's own picture is shown when there is one.
   const std::string room_picture = Join("assets/levels/", common.chapter, "/", common.currentroom, "/miniback");
   const std::string stock_picture = Join("assets/levels/common/playchoice/playchoice_", kind, "_miniback");
-  Part("spr_", kind + "_miniback")
-      .SetRes(begun && platform().pictures().Find(room_picture) ? room_picture : stock_picture);
+  const Obj picture = Part("spr_", kind + "_miniback")
+                          .SetRes(begun && platform().pictures().Find(room_picture) ? room_picture : stock_picture)
+                          .SetScale(1);
+  // A room's miniature is smaller than the window, and is enlarged to fill it.
+  const Vec2 size = picture.size();
+  if (size.x > 0 && size.y > 0) picture.SetScale(std::min(WINDOW.x / size.x, WINDOW.y / size.y));
 }
 
 void PlayChoiceDialog::Play(ProgressType story) {

@@ -10,9 +10,8 @@ void EntranceHall::AddShowcase() {
                             .frame = FrameKind::Under,
                             .finished_by = {"get_meteorsymbol", "get_collect_2_1_5"}});
 
-  // The close button overlaps the picture, so the frame that carries it comes to the front.
-  showcase.Add(Hooks{.pre_open = {Set("int_frame_subroom_zz_showcase", Prop::PosZ, 20),
-                                  Position("pnt_int_frame_subroom_rgt_top_zz_showcase", {-205, -240}),
+  // The close button sits on the top edge, above the picture, and leans with the shelf's moulding.
+  showcase.Add(Hooks{.pre_open = {Position("pnt_int_frame_subroom_rgt_top_zz_showcase", {-205, -240}),
                                   Set("pnt_int_frame_subroom_rgt_top_zz_showcase", Prop::Ang, 2.05)}});
   showcase.Add(Note{.object = "spr_showcase_note", .caption = "bbt_showcase_badge"});
   showcase.Add(Fragment{.name = "get_collect_2_1_5", .object = "spr_showcase_collect_2"});
