@@ -4,6 +4,7 @@
 #include "levels/levels.h"
 #include "platform/messages.h"
 #include "platform/random.h"
+#include "platform/stored_file.h"
 #include "shared/chapter_loader.h"
 #include "support/game_test.h"
 
@@ -14,6 +15,12 @@ namespace fs = std::filesystem;
 constexpr int MUTATIONS_A_SAVE = 10;
 
 std::string Read(const fs::path& file) { return (std::ostringstream() << std::ifstream(file).rdbuf()).str(); }
+
+platform::Value Progress(const platform::Value& save) {
+  const auto* fields = save.As<platform::Value::Record>();
+  if (!fields || !fields->contains("progress")) return {};
+  return fields->find("progress")->second;
+}
 
 template <class Range>
 auto Pick(platform::Random& random, const Range& range) {
@@ -96,9 +103,13 @@ TEST_P(DamagedSaves, TheGamePlaysOnOrKeepsTheFile) {
     const auto errors =
         platform().bus().Subscribe<platform::ScriptError>([](auto& error) { ADD_FAILURE() << error.what; });
     try {
+      const platform::StoredFile before = platform::ReadStoredFile(file);
       Launch();
-      if (Read(file) != damaged) {
-        EXPECT_TRUE(IsStillOnDisk(damaged));
+      // A save that was read may be written again at once, as the menu does with its one-time switches, but only
+      // with its progress as it was; any other change keeps the damaged file.
+      if (Read(file) != damaged && !IsStillOnDisk(damaged)) {
+        EXPECT_EQ(before.status, platform::StoredFile::Status::Read);
+        EXPECT_TRUE(Progress(before.data) == Progress(platform::ReadStoredFile(file).data)) << "its progress changed";
       }
       Continue();
       EXPECT_TRUE(level().chapter().current().has_value());
