@@ -73,9 +73,13 @@ void MysteryRoom::PreOpen() {
   HideStoryWidgets(ui());
   ApplyPerformanceMode();
 
-  // A replay has no exit but its end, so one that the player comes from is finished.
+  // A replay has no exit but its end, so one that the player comes from is finished. Its last caption goes with it,
+  // rather than staying over the cards and the next replay.
   const std::string& previous = navigation().GetPrevRoom();
-  if (previous.ends_with("_scr")) level().FindLocation(previous)->Reset({});
+  if (previous.ends_with("_scr")) {
+    level().FindLocation(previous)->Reset({});
+    ui().BBTHide();
+  }
 }
 
 void MysteryRoom::Open() {
