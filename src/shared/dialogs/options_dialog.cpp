@@ -26,6 +26,7 @@ using platform::Channel, platform::MAX_GAMMA, platform::MIN_GAMMA, platform::Per
 
 constexpr std::array VOLUME_SLIDERS{"sfx", "env", "mus", "voc"};  // in the order of the channels
 constexpr double SAMPLE_TIME = 2;
+constexpr double LOWER_COLUMN_RISE = -78;  // with one switch, the difficulty and credits take up the space
 
 }  // namespace
 
@@ -66,7 +67,11 @@ void OptionsDialog::BindChecks() {
     const bool full = display.performance_mode() == PerformanceMode::Full;
     display.SetPerformanceMode(full ? PerformanceMode::Reduced : PerformanceMode::Full);
   });
-  for (const char* check : {"fullscreen", "widescreen", "cursor"}) Part("", check).SetLive(core().IsPC());
+  const bool pc = core().IsPC();
+  for (const char* check : {"fullscreen", "widescreen", "cursor"}) Part("", check).SetLive(pc);
+  Part("spr_", "checks_all").SetLive(pc);
+  Part("spr_", "checks_one").SetLive(!pc);
+  Part("", "column_lower").SetPosY(pc ? 0 : LOWER_COLUMN_RISE);
 }
 
 void OptionsDialog::Open(OptionsCaller caller) {
