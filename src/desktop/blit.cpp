@@ -40,6 +40,36 @@ void Sample(const Bitmap& source, Vec2 start, Vec2 step, int count, Pixel* out) 
   }
 }
 
+// The same along a row of the source, as for every picture that is not turned. The two rows are mixed first, in a loop
+// that does many pixels at once, and each pixel is then read from that mix.
+void SampleAlongRow(const Bitmap& source, Vec2 start, double step, int count, Pixel* out, std::vector<Pixel>& mixed) {
+  const int64_t last_x = Fixed(source.width() - 1), last_y = Fixed(source.height() - 1), step_x = Fixed(step);
+  const int64_t x = Fixed(start.x - 0.5), end_x = x + step_x * (count - 1);
+  const int64_t v = std::clamp<int64_t>(Fixed(start.y - 0.5), 0, last_y);
+  const int first = std::clamp<int64_t>(std::min(x, end_x), 0, last_x) >> FRACTION_BITS;
+  const int last =
+      std::min<int>((std::clamp<int64_t>(std::max(x, end_x), 0, last_x) >> FRACTION_BITS) + 1, source.width() - 1);
+
+  const Pixel* upper = source.row(v >> FRACTION_BITS) + first;
+  const Pixel* lower = v < last_y ? upper + source.width() : upper;
+  const uint32_t down = v >> (FRACTION_BITS - 8) & 255;
+  mixed.resize(last - first + 1);
+  if (down == 0 || lower == upper) {
+    std::copy_n(upper, mixed.size(), mixed.data());
+  } else {
+    for (size_t i = 0; i < mixed.size(); ++i) mixed[i] = Mix(upper[i], lower[i], down);
+  }
+
+  const Pixel* row = mixed.data() - first;
+  int64_t at = x;
+  for (int i = 0; i < count; ++i, at += step_x) {
+    const int64_t u = std::clamp<int64_t>(at, 0, last_x);
+    const int column = u >> FRACTION_BITS;
+    const Pixel a = row[column], b = row[column + (u < last_x)];
+    out[i] = a == b ? a : Mix(a, b, u >> (FRACTION_BITS - 8) & 255);
+  }
+}
+
 // The loops below treat every channel alike, which lets the compiler do many at once.
 Pixel PerChannel(Pixel a, Pixel b, auto combine) {
   Pixel result = 0;
@@ -69,6 +99,15 @@ void Combine(const Pixel* top, int count, Blend blend, Pixel* out) {
   }
 }
 
+// Tints and lays a stretch of a row.
+void Lay(const Pixel* top, int count, Pixel tint, Blend blend, Pixel* line, Pixel* out) {
+  if (tint != ~0u) {
+    std::transform(top, top + count, line, [tint](Pixel pixel) { return Multiplied(pixel, tint); });
+    top = line;
+  }
+  Combine(top, count, blend, out);
+}
+
 bool IsWholePixelShift(const Transform& place) {
   return place.x_axis == Vec2{1, 0} && place.y_axis == Vec2{0, 1} && place.origin.x == std::round(place.origin.x) &&
          place.origin.y == std::round(place.origin.y);
@@ -76,17 +115,63 @@ bool IsWholePixelShift(const Transform& place) {
 
 }  // namespace
 
-void Draw(const Bitmap& source, const Blit& blit, Bitmap& target) {
+Coverage::Coverage(const Bitmap& bitmap) {
+  // Shorter stretches go with their neighbours, as looking them up would cost more than passing over them saves.
+  constexpr int SHORTEST = 16;
+  const auto clear = [](Pixel pixel) { return pixel == 0; };
+  const auto opaque = [](Pixel pixel) { return pixel >= OPAQUE_BLACK; };
+  const auto mixed = [](Pixel pixel) { return pixel != 0 && pixel < OPAQUE_BLACK; };
+  // Where the stretch that starts at x ends; eight pixels are looked at together while they can.
+  const auto end_of = [](const Pixel* row, int x, int width, auto alike) {
+    constexpr int BLOCK = 8;
+    for (; x + BLOCK <= width; x += BLOCK) {
+      bool all = true;
+      for (int i = 0; i < BLOCK; ++i) all &= alike(row[x + i]);
+      if (!all) break;
+    }
+    while (x < width && alike(row[x])) ++x;
+    return x;
+  };
+  row_starts_.reserve(bitmap.height() + 1);
+  for (int y = 0; y < bitmap.height(); ++y) {
+    row_starts_.push_back(runs_.size());
+    const Pixel* row = bitmap.row(y);
+    const int width = bitmap.width();
+    for (int x = 0; x < width;) {
+      const int from = x;
+      const Pixel first = row[x];
+      x = clear(first)    ? end_of(row, x, width, clear)
+          : opaque(first) ? end_of(row, x, width, opaque)
+                          : end_of(row, x, width, mixed);
+      const bool short_run = x - from < SHORTEST;
+      if (clear(first) && !short_run) continue;
+      const bool solid = opaque(first) && !short_run;
+      if (runs_.size() > row_starts_.back() && runs_.back().to == from && !solid && !runs_.back().opaque) {
+        runs_.back().to = x;
+      } else {
+        runs_.push_back({from, x, solid});
+      }
+    }
+  }
+  row_starts_.push_back(runs_.size());
+}
+
+void Draw(const Bitmap& source, const Blit& blit, Bitmap& target, const Coverage* coverage) {
   const Rect& part = blit.source;
   const Rect bounds = BoundsOf(part, blit.place);
   const PixelBox box =
       PixelBox::Of({bounds.x - 1, bounds.y - 1, bounds.w + 2, bounds.h + 2}).Within(blit.clip).Within(target.box());
   if (source.empty() || box.empty() || !std::isnormal(blit.place.determinant())) return;
 
-  const Pixel tint = ToPixel(blit.tint);
+  Pixel tint = ToPixel(blit.tint);
   const bool shifted = IsWholePixelShift(blit.place), flat = source.width() == 1 && source.height() == 1;
   const Vec2 step = blit.place.Unapply(blit.place.origin + Vec2{1, 0});
-  std::vector<Pixel> line(box.width());
+  std::vector<Pixel> line(box.width()), mixed;
+  // One colour is tinted once, for all the rows.
+  if (flat) {
+    std::ranges::fill(line, tint == ~0u ? *source.row(0) : Multiplied(*source.row(0), tint));
+    tint = ~0u;
+  }
   for (int y = box.top; y < box.bottom; ++y) {
     const Vec2 row_start = blit.place.Unapply({0.5, y + 0.5});
     int from = box.left, to = box.right;
@@ -96,19 +181,30 @@ void Draw(const Bitmap& source, const Blit& blit, Bitmap& target) {
     if (count <= 0) continue;
 
     const Vec2 start = row_start + step * from;
+    Pixel* out = target.row(y) + from;
+    if (shifted && coverage && !flat) {
+      const int first = start.x, end = first + count;
+      const Pixel* row = source.row(start.y);
+      for (const Coverage::Run& run : coverage->Row(start.y)) {
+        const int left = std::max(run.from, first), right = std::min(run.to, end);
+        if (left >= right) continue;
+        if (run.opaque && tint == ~0u && blit.blend == Blend::Normal) {
+          std::copy_n(row + left, right - left, out + (left - first));
+        } else {
+          Lay(row + left, right - left, tint, blit.blend, line.data(), out + (left - first));
+        }
+      }
+      continue;
+    }
     const Pixel* top = line.data();
-    if (flat) {
-      std::fill_n(line.data(), count, *source.row(0));
-    } else if (shifted) {
+    if (shifted && !flat) {
       top = source.row(start.y) + static_cast<int>(start.x);
-    } else {
+    } else if (!flat && Fixed(step.y) == 0) {
+      SampleAlongRow(source, start, step.x, count, line.data(), mixed);
+    } else if (!flat) {
       Sample(source, start, step, count, line.data());
     }
-    if (tint != ~0u) {
-      std::transform(top, top + count, line.data(), [tint](Pixel pixel) { return Multiplied(pixel, tint); });
-      top = line.data();
-    }
-    Combine(top, count, blit.blend, target.row(y) + from);
+    Lay(top, count, tint, blit.blend, line.data(), out);
   }
 }
 

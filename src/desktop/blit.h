@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "desktop/bitmap.h"
 #include "platform/obj.h"
 
@@ -14,8 +16,28 @@ struct Blit {
   PixelBox clip;
 };
 
+// The stretches of each row of a bitmap that are not clear, and which of them are opaque. A blit on whole pixels
+// passes over the rest and copies the opaque ones, which spares most of the work for a large picture with holes.
+class Coverage {
+ public:
+  struct Run {
+    int from;
+    int to;
+    bool opaque;
+  };
+
+  explicit Coverage(const Bitmap& bitmap);
+  std::span<const Run> Row(int y) const {
+    return std::span(runs_).subspan(row_starts_[y], row_starts_[y + 1] - row_starts_[y]);
+  }
+
+ private:
+  std::vector<Run> runs_;
+  std::vector<size_t> row_starts_;
+};
+
 // Covers the pixels whose centres fall in the source rectangle, so neighbouring blits leave no seam.
-void Draw(const Bitmap& source, const Blit& blit, Bitmap& target);
+void Draw(const Bitmap& source, const Blit& blit, Bitmap& target, const Coverage* coverage = nullptr);
 
 // Maps one rectangle onto another.
 Transform Stretch(Rect from, Rect to);

@@ -4,8 +4,9 @@ namespace desktop {
 namespace {
 
 struct MemoryImage : Image {
-  explicit MemoryImage(Bitmap pixels) : Image(pixels.size()), bitmap(std::move(pixels)) {}
+  explicit MemoryImage(Bitmap pixels) : Image(pixels.size()), bitmap(std::move(pixels)), coverage(bitmap) {}
   Bitmap bitmap;
+  Coverage coverage;
 };
 
 }  // namespace
@@ -18,7 +19,8 @@ void MemoryCanvas::Clear(Vec2 size) {
 }
 
 void MemoryCanvas::Draw(const Image& image, const Blit& blit) {
-  desktop::Draw(static_cast<const MemoryImage&>(image).bitmap, blit, frame_);
+  const auto& memory_image = static_cast<const MemoryImage&>(image);
+  desktop::Draw(memory_image.bitmap, blit, frame_, &memory_image.coverage);
 }
 
 }  // namespace desktop

@@ -61,6 +61,8 @@ void Renderer::DrawFrame(const Viewport& viewport) {
   canvas_.Clear(viewport.canvas_size);
   DrawTree(*platform_.scene().root().node(), {viewport.to_pixels, {}, viewport.box});
   images_.EndFrame();
+  previous_scales_.swap(drawn_scales_);
+  drawn_scales_.clear();
   if (released.unused) images_.ReleaseUnused();
 }
 
@@ -111,7 +113,7 @@ void Renderer::DrawPicture(const Picture& picture, const Context& context, doubl
   if (PixelBox::Of(BoundsOf(area, context.to_pixels)).Within(context.clip).empty()) return;
 
   const bool padded = !IsUpright(context.to_pixels);
-  const Image* image = PictureImage(picture, RasterScale(picture.size, context), padded, sweep);
+  const Image* image = PictureImage(picture, RasterScale(picture, context), padded, sweep);
   if (!image) return;
   const Rect painted = padded ? Rect{1, 1, image->size().x - 2, image->size().y - 2} : image->rect();
   DrawImage(*image, image->rect(), context, Snapped(context.to_pixels * Stretch(painted, area), image->size()));
@@ -164,7 +166,7 @@ void Renderer::DrawRun(const std::string& run, const platform::Font& font, Vec2 
   const Rect most{top_left.x, top_left.y, 2 * font.size * run.size(), 2 * font.size};
   if (PixelBox::Of(BoundsOf(most, context.to_pixels)).Within(context.clip).empty()) return;
 
-  const double scale = RasterScale({font.size, font.size}, context);
+  const double scale = SteppedScale(context);
   const platform::Font in_pixels{font.size * scale, font.bold, font.serif};
   const Image* image = images_.Get({run, ImageCache::Key::Kind::Text, in_pixels.size, font.serif * 2 + font.bold},
                                    [&] { return fonts_.DrawText(run, in_pixels); });
@@ -194,12 +196,28 @@ const Image* Renderer::PictureImage(const Picture& picture, double scale, bool p
   });
 }
 
+// A large picture is painted at the scale at which it is drawn, which spares a smooth enlargement of every pixel in
+// every frame. While its object grows or shrinks it is drawn from the picture at the window's scale instead, so that
+// it is painted once more at most, when the change ends.
+double Renderer::RasterScale(const Picture& picture, const Context& context) {
+  const Vec2 size = picture.size;
+  if (std::max(size.x, size.y) <= LARGEST_REPAINTED) return SteppedScale(context);
+  const double most = std::sqrt(MOST_PIXELS / (size.x * size.y));
+  const double drawn = std::min(scale_ * Zoom(context.to_pixels), most);
+  drawn_scales_.emplace_back(&picture, drawn);
+  const auto before = std::ranges::find(previous_scales_, &picture, &DrawnScale::first);
+  const bool changing = before != previous_scales_.end() && before->second != drawn;
+  return changing ? std::min(scale_, most) : drawn;
+}
+
 // One of a few scales, so that an object which grows or shrinks is not painted anew for every frame.
-double Renderer::RasterScale(Vec2 size, const Context& context) const {
-  if (std::max(size.x, size.y) > LARGEST_REPAINTED) return std::min(scale_, std::sqrt(MOST_PIXELS / (size.x * size.y)));
-  const Transform& to_pixels = context.to_pixels;
-  const double zoom = std::max(Distance(to_pixels.x_axis, {}), Distance(to_pixels.y_axis, {})) / scale_;
+double Renderer::SteppedScale(const Context& context) const {
+  const double zoom = Zoom(context.to_pixels);
   return scale_ * (zoom > 1.3 ? 2 : zoom > 0.55 ? 1 : zoom > 0.27 ? 0.5 : 0.25);
+}
+
+double Renderer::Zoom(const Transform& to_pixels) const {
+  return std::max(Distance(to_pixels.x_axis, {}), Distance(to_pixels.y_axis, {})) / scale_;
 }
 
 }  // namespace desktop

@@ -37,7 +37,9 @@ class Renderer {
   void DrawImage(const Image& image, Rect source, const Context& context, Transform place);
 
   const Image* PictureImage(const platform::Picture& picture, double scale, bool padded, double sweep);
-  double RasterScale(Vec2 size, const Context& context) const;
+  double RasterScale(const platform::Picture& picture, const Context& context);
+  double SteppedScale(const Context& context) const;
+  double Zoom(const Transform& to_pixels) const;
 
   platform::Platform& platform_;
   Fonts& fonts_;
@@ -46,6 +48,10 @@ class Renderer {
   ImageCache images_;
   double scale_ = 0;  // the window's scale and the gamma that the images were made for
   double gamma_ = 1;
+  // The scales at which large pictures were wanted in this frame and the one before.
+  using DrawnScale = std::pair<const platform::Picture*, double>;
+  std::vector<DrawnScale> drawn_scales_;
+  std::vector<DrawnScale> previous_scales_;
 };
 
 }  // namespace desktop

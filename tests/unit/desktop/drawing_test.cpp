@@ -3,6 +3,7 @@
 
 #include <fstream>
 
+#include "desktop/blit.h"
 #include "desktop/fonts.h"
 #include "desktop/image_cache.h"
 #include "desktop/offscreen.h"
@@ -144,6 +145,70 @@ TEST(Fonts, GivePictogramsWithCleanEdges) {
     const Pixel alpha = pixel >> 24, green = pixel >> 8 & 255;
     ASSERT_LE(green, alpha);
     ASSERT_GE(green + 8, alpha / 2);
+  }
+}
+
+// Rows with long and short stretches of clear, opaque and translucent pixels.
+Bitmap Patchwork() {
+  Bitmap bitmap(90, 4);
+  for (int y = 0; y < bitmap.height(); ++y) {
+    for (int x = 0; x < bitmap.width(); ++x) {
+      const int stretch = (x + 7 * y) / 20, wobble = (x * 37 + y * 11) % 5;
+      const Pixel pixel = stretch % 3 == 0 ? 0 : stretch % 3 == 1 ? OPAQUE_BLACK | 0x336699 : 0x80402010;
+      bitmap.row(y)[x] = wobble == 0 && x % 9 == 0 ? 0x40201008 : pixel;
+    }
+  }
+  return bitmap;
+}
+
+Bitmap Backdrop(int width, int height) {
+  Bitmap bitmap(width, height);
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) bitmap.row(y)[x] = ToPixel({x / 100.0, y / 10.0, 0.5, 1});
+  }
+  return bitmap;
+}
+
+// Passing over clear pixels and copying opaque ones is only a shortcut: the picture is the same without it.
+TEST(Blit, GivesTheSamePixelsWithAndWithoutTheCoverage) {
+  const Bitmap source = Patchwork();
+  const Coverage coverage(source);
+  for (const auto blend : {platform::Blend::Normal, platform::Blend::Add, platform::Blend::Multiply}) {
+    for (const Color tint : {Color{}, Color{1, 0.5, 0.25, 1}, Color{1, 1, 1, 0.5}}) {
+      const Blit blit{{0, 0, 80, 4}, {.origin = {7, 3}}, tint, blend, {3, 0, 95, 12}};
+      Bitmap plain = Backdrop(100, 10), covered = plain;
+      Draw(source, blit, plain);
+      Draw(source, blit, covered, &coverage);
+      for (int y = 0; y < plain.height(); ++y) {
+        ASSERT_TRUE(std::equal(plain.row(y), plain.row(y) + plain.width(), covered.row(y))) << y;
+      }
+    }
+  }
+}
+
+// An upright picture that is enlarged, flipped or both mixes its pixels in proportion, and continues its border.
+TEST(Blit, SmoothsAStretchedPicture) {
+  Bitmap source(2, 2);
+  source.row(0)[0] = OPAQUE_BLACK, source.row(0)[1] = OPAQUE_BLACK | 0xff0000;
+  source.row(1)[0] = OPAQUE_BLACK | 0x00ff00, source.row(1)[1] = OPAQUE_BLACK | 0xffffff;
+  const auto expected = [](double u, double v) {  // at a place in the source, in pixels
+    const double across = std::clamp(u - 0.5, 0.0, 1.0), down = std::clamp(v - 0.5, 0.0, 1.0);
+    const auto channel = [&](double top_left, double top_right, double bottom_left, double bottom_right) {
+      const double top = top_left + (top_right - top_left) * across;
+      return top + (bottom_left + (bottom_right - bottom_left) * across - top) * down;
+    };
+    return ToPixel({channel(0, 1, 0, 1), channel(0, 0, 1, 1), channel(0, 0, 0, 1), 1});
+  };
+  for (const double flip : {1.0, -1.0}) {
+    const Transform place{{4 * flip, 0}, {0, 4}, {flip > 0 ? 0.0 : 8.0, 0}};
+    Bitmap target(8, 8, OPAQUE_BLACK);
+    Draw(source, {source.rect(), place, {}, {}, target.box()}, target);
+    for (int y = 0; y < 8; ++y) {
+      for (int x = 0; x < 8; ++x) {
+        const Vec2 at = place.Unapply({x + 0.5, y + 0.5});
+        EXPECT_THAT(target.row(y)[x], Shows(expected(at.x, at.y) & 0xffffff)) << x << ", " << y << " flip " << flip;
+      }
+    }
   }
 }
 
