@@ -25,7 +25,8 @@ void Parking::AddQuadBike() {
 
   bike.Add(Refusal{{"obj_quadbike_clk_lever"},
                    {Caption("bbt_quadbike_use_address"), Sound("common/audio/level2/aud_xx_quadbike"),
-                    PlayInstead("anm_quadbike_xx", "anm_quadbike_pen")}});
+                    Stop("anm_quadbike_pen"), PlayInstead("anm_quadbike_xx", "anm_quadbike_pen"),
+                    Frame("anm_quadbike_pen", 0), Loop("anm_quadbike_pen")}});
 
   bike.Add(Take{.flag = "get_hook_2",
                 .object = "spr_quadbike_hook_2",
