@@ -27,6 +27,31 @@ TEST(Level2Study, TheDoorOpensWhenTheSpiralPieceIsTakenLast) {
   }
 }
 
+// The figure waits on the face for the hands, and the hands' turn then opens the case.
+TEST(Level2Hallway, TheClockTakesTheFigureBeforeTheHands) {
+  for (const bool relaunch : {false, true}) {
+    playtest::Player player({.levels = GameLevels()});
+    player.Jump("level2", "use_figure",
+                [](ProfileState& state) { state.current_slot().flags.at("use_arrows_2") = {}; });
+    player.Goto("rm_hallway");
+    player.Click("gzz_hallway_clock_2");
+    player.Drag("inv_figure", "obj_clock_2_use_figure");
+    player.Settle();
+    if (relaunch) {
+      player.Relaunch();
+      player.Click("gzz_hallway_clock_2");
+      player.Settle();
+    }
+    EXPECT_EQ(player.obj("anm_clock_2_use_arrow_1").alp(), 1);
+    EXPECT_EQ(player.obj("spr_clock_2_clock").alp(), 1);
+
+    player.Drag("inv_arrows_2", "obj_clock_2_use_arrows_2");
+    player.Settle();
+    EXPECT_EQ(player.obj("anm_clock_2_use_arrow_1").alp(), 0);
+    EXPECT_TRUE(player.CanReach("spr_clock_2_nurseryamulet"));
+  }
+}
+
 TEST(Level2Parking, APieceInTheHandGoesBackWhenTheNavigatorIsClosed) {
   playtest::Player player({.levels = GameLevels(), .info = {.device = platform::Device::Android}});
   player.Jump("level2", "win_navigate");

@@ -50,7 +50,8 @@ void Hallway::AddClock() {
                       {Frame("anm_clock_2_use_arrow_1", 300), FadeIn("anm_clock_2_use_arrow_1"), open_case},
                       {Show("anm_clock_2_use_figure"), Play("anm_clock_2_use_figure")})},
       .in_room = {Show("spr_hallway_clock_2_part"), open_in_room},
-      .in_zone = {Delete("obj_clock_2_use_figure", "anm_clock_2_use_figure"), Show("spr_clock_2_nine"), open_in_zone}});
+      .in_zone = {Delete("obj_clock_2_use_figure", "anm_clock_2_use_figure"), Show("spr_clock_2_nine"),
+                  When(Not("use_arrows_2"), {Show("anm_clock_2_use_arrow_1")}), open_in_zone}});
 
   clock.Add(Take{.flag = "get_nurseryamulet",
                  .object = "spr_clock_2_nurseryamulet",
