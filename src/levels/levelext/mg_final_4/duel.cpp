@@ -1,10 +1,10 @@
 #include "levels/levelext/mg_final_4/duel.h"
 
 #include "levels/common/audio.h"
+#include "levels/common/glow.h"
 #include "levels/levelext/lines.h"
 #include "platform/cursor_manager.h"
 #include "platform/random.h"
-#include "shared/interface/interface.h"
 
 namespace levelext {
 namespace {
@@ -48,10 +48,10 @@ void Duel::Build() {
 void Duel::BindPoint(int block, int point) {
   const Obj button = obj(Point(block, point)), light = obj(Light(block, point));
   button.OnPress([this, point] { OnClick(point); });
-  button.OnHover([this, light] { ui().ButtonMouseEnterAnim(light); },
+  button.OnHover([this, light] { common_impl::HoverGlow(platform().cursors(), light, true); },
                  [this, button, light] {
                    // A point that has been clicked stays lit.
-                   button.input() ? ui().ButtonMouseLeaveAnim(light)
+                   button.input() ? common_impl::HoverGlow(platform().cursors(), light, false)
                                   : platform().cursors().Set(platform::Cursor::Default);
                  });
 }
