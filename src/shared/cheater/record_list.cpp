@@ -13,6 +13,17 @@ constexpr int COLUMN_MAX_COUNT = 5;
 constexpr double RECORD_WIDTH = 160;
 constexpr double RECORD_HEIGHT = 20;
 constexpr double RANGE_RED = 0.7;
+// The share of a record's width that its name may fill: the name starts two units in, and keeps as much off the end.
+constexpr double TEXT_SHARE = 156.0 / RECORD_WIDTH;
+
+// A name too long for its column is set smaller, so that it neither runs under the next column nor off the panel.
+void FitName(const Obj& text, const Obj& back, double font_size) {
+  text.SetFontSize(font_size);
+  const auto name = text.ScreenBounds();
+  const auto room = back.ScreenBounds();
+  if (!name || !room || name->w <= room->w * TEXT_SHARE) return;
+  text.SetFontSize(font_size * room->w * TEXT_SHARE / name->w);
+}
 
 }  // namespace
 
@@ -60,6 +71,7 @@ void RecordList::CreateRecord(int index) {
   back.AttachTo(column).SetPosY(y).SetColor(record.color).OnPress(record.on_press);
   back.OnHover([this, index] { Tint(index, true); }, [this, index] { Tint(index, false); });
   text.AttachTo(column).SetPosY(y).SetRawText(record.text);
+  FitName(text, back, obj("txt_cheater").font_size());
 }
 
 void RecordList::Tint(int index, bool hovered) {

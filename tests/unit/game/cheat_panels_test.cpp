@@ -16,12 +16,15 @@ namespace {
 
 using testing::ElementsAre;
 
-// The fixture's four flags are followed by 200 that do nothing.
+// The fixture's four flags are followed by 200 that do nothing, and one more with a name too long for its column.
 class CheatPanelTest : public GameTest {
  protected:
+  static constexpr std::string_view LONG_NAME = "clk_a_name_that_runs_much_longer_than_any_column";
+
   CheatPanelTest()
       : GameTest(FixtureLevels([](ChapterTables& tables, ChapterOptions&) {
           for (int i = 5; i <= 204; ++i) tables.progress_names_room.push_back({Join(i % 7 ? "clk_" : "win_", "x", i)});
+          tables.progress_names_room.push_back({std::string(LONG_NAME)});
         })) {
     options().info.cheats = options().info.editor = true;
   }
@@ -80,6 +83,19 @@ TEST_F(CheatPanelTest, PagesItsListAndTakesOneFlagBack) {
   EXPECT_THAT(level().ui().InventoryItems(), ElementsAre("inv_teacaddy", "inv_thimble"));
   EXPECT_TRUE(state().cheater);
   EXPECT_FALSE(CanReach("spr_cheater_but"));
+}
+
+TEST_F(CheatPanelTest, ALongNameIsSetSmallerToKeepToItsColumn) {
+  Jump("fixture");
+  Key("alt+f1");
+  Click("spr_cheater_progress_back");
+  Click("obj_cheater_progress_arrow_right");
+  const Obj long_name = obj("txt_cheater_progress_205"), short_name = obj("txt_cheater_progress_204");
+  ASSERT_EQ(long_name.text(), LONG_NAME);
+  const Rect name = *long_name.ScreenBounds(), record = *obj("spr_cheater_progress_205").ScreenBounds();
+  EXPECT_LE(name.x + name.w, record.x + record.w);
+  EXPECT_LT(long_name.font_size(), short_name.font_size());
+  EXPECT_EQ(short_name.font_size(), obj("txt_cheater").font_size());
 }
 
 TEST_F(CheatPanelTest, ASearchThatIsTakenBackIsNeitherStartedNorOpened) {

@@ -41,17 +41,16 @@ void Hallway::AddClock() {
           .in_zone = {Delete("obj_clock_2_use_arrows_2"), Show("spr_clock_2_arrow_1", "spr_clock_2_arrow_2"),
                       open_in_zone}});
 
-  clock.Add(Use{
-      .flag = "use_figure",
-      .item = "inv_figure",
-      .place = "obj_clock_2_use_figure",
-      .action = {Sound("common/audio/level2/aud_use_figure_hallway"),
-                 When("use_arrows_2",
-                      {Frame("anm_clock_2_use_arrow_1", 300), FadeIn("anm_clock_2_use_arrow_1"), open_case},
-                      {Show("anm_clock_2_use_figure"), Play("anm_clock_2_use_figure")})},
-      .in_room = {Show("spr_hallway_clock_2_part"), open_in_room},
-      .in_zone = {Delete("obj_clock_2_use_figure", "anm_clock_2_use_figure"), Show("spr_clock_2_nine"),
-                  When(Not("use_arrows_2"), {Show("anm_clock_2_use_arrow_1")}), open_in_zone}});
+  clock.Add(Use{.flag = "use_figure",
+                .item = "inv_figure",
+                .place = "obj_clock_2_use_figure",
+                .action = {Sound("common/audio/level2/aud_use_figure_hallway"),
+                           When("use_arrows_2",
+                                {Frame("anm_clock_2_use_arrow_1", 300), FadeIn("anm_clock_2_use_arrow_1"), open_case},
+                                {Show("anm_clock_2_use_figure"), Play("anm_clock_2_use_figure")})},
+                .in_room = {Show("spr_hallway_clock_2_part"), open_in_room},
+                .in_zone = {Delete("obj_clock_2_use_figure", "anm_clock_2_use_figure"), Show("spr_clock_2_nine"),
+                            When(Not("use_arrows_2"), {Show("anm_clock_2_use_arrow_1")}), open_in_zone}});
 
   clock.Add(Take{.flag = "get_nurseryamulet",
                  .object = "spr_clock_2_nurseryamulet",

@@ -23,10 +23,10 @@ void Parking::AddQuadBike() {
                  .close = {When("win_navigate", {BackInRoom("tmr_parking_trip"), Perform("vid_parking_trip")})}});
   Run({Pulse("spr_quadbike_hook_2", Prop::PosY, {{0, -83}, {0.1, -82}, {0.2, -83}})});
 
-  bike.Add(Refusal{{"obj_quadbike_clk_lever"},
-                   {Caption("bbt_quadbike_use_address"), Sound("common/audio/level2/aud_xx_quadbike"),
-                    Stop("anm_quadbike_pen"), PlayInstead("anm_quadbike_xx", "anm_quadbike_pen"),
-                    Frame("anm_quadbike_pen", 0), Loop("anm_quadbike_pen")}});
+  bike.Add(Refusal{
+      {"obj_quadbike_clk_lever"},
+      {Caption("bbt_quadbike_use_address"), Sound("common/audio/level2/aud_xx_quadbike"), Stop("anm_quadbike_pen"),
+       PlayInstead("anm_quadbike_xx", "anm_quadbike_pen"), Frame("anm_quadbike_pen", 0), Loop("anm_quadbike_pen")}});
 
   bike.Add(Take{.flag = "get_hook_2",
                 .object = "spr_quadbike_hook_2",
