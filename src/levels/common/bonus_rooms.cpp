@@ -27,6 +27,8 @@ bool BonusRooms::IsBonusRoom(std::string_view room) {
 
 void BonusRooms::EnterBonusRm(std::string_view room) {
   SetInterfaceShown(false);
+  // The caption bar lies above every page; a remark about the room would hide the page's title.
+  ui().BBTHide();
   navigation().GotoRoom(room, RoomEntry::Visit);
 }
 

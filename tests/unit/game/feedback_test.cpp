@@ -10,6 +10,7 @@
 #include "levels/common/typewriter.h"
 #include "platform/cursor_manager.h"
 #include "shared/core.h"
+#include "shared/interface/interface.h"
 #include "shared/navigation.h"
 
 namespace {
@@ -203,9 +204,13 @@ TEST_F(LodgeTest, TheMapLightsARoomOnlyForAHintedTaskThatCanBeDoneNow) {
 TEST_F(LodgeTest, AVisitToABonusPageHidesTheInterfaceAndLeavesTheSearchPlayable) {
   Jump("lodge");
   Goto("ho_chest");
+  level().ui().BBTShow("str_sample_first");
+  Settle();
+  ASSERT_EQ(obj("obj_int_blackbartext_impl").alp(), 1);
   level().bonus_rooms().EnterBonusRm("rm_porch");
   Settle();
   EXPECT_FALSE(CanReach("obj_int_button_hint_button"));
+  EXPECT_EQ(obj("obj_int_blackbartext_impl").alp(), 0);
   EXPECT_TRUE(CanReach("spr_porch_bell"));
   EXPECT_EQ(state().current_slot().common.currentroom, "ho_chest");
 
