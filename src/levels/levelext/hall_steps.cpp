@@ -10,13 +10,6 @@ namespace levelext {
 
 using namespace kit;
 
-namespace {
-
-constexpr double NEXT_TICK = 0.0001;
-constexpr double REOPENING_LOCK = 0.4;
-
-}  // namespace
-
 Condition AllOf(std::vector<std::string> set, std::string member) {
   std::erase(set, member);
   return [set](const Module& m) {
@@ -44,15 +37,6 @@ Step DropKeyTask(std::string task) {
 // The test comes twice: a zone that is left by the map has its timer wait until the player is back.
 Step LeadInto(std::string_view location, std::string_view timer, std::string win_flag) {
   return When(Not(win_flag), {BackInRoom(timer), When(Not(win_flag), {GotoRoom(location)})});
-}
-
-Step Reopen(const Zone& zone, std::string_view timer) {
-  return InOrder({LockFor(REOPENING_LOCK), Wait(timer, NEXT_TICK), Call([&zone] { zone.Open(); })});
-}
-
-Step Reopen(const Zone& zone, std::string_view timer, std::string win_flag) {
-  const Step forget = Instant([win_flag](const Module& m) { m.progress().Entry(win_flag).gotozz = false; });
-  return InOrder({forget, Reopen(zone, timer)});
 }
 
 }  // namespace levelext

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "levels/kit/story_steps.h"
-#include "levels/kit/zone.h"
 
 // What the chapter's rooms have in common.
 namespace levelext {
@@ -27,10 +26,5 @@ kit::Step DropKeyTask(std::string task);
 
 // For a zone's `close` hook: on into a search or puzzle, once the room is awake again.
 kit::Step LeadInto(std::string_view location, std::string_view timer, std::string win_flag);
-
-// For the room's `open` hook: back into the zone from which the player was led away.
-kit::Step Reopen(const kit::Zone& zone, std::string_view timer);
-// The same, once: it clears the win's `gotozz`.
-kit::Step Reopen(const kit::Zone& zone, std::string_view timer, std::string win_flag);
 
 }  // namespace levelext

@@ -88,7 +88,7 @@ void EntranceHall::AddHallDoor() {
   };
   Add(Hooks{.pre_open = {When({first_stage_won, Not("clk_halldoor")},
                               {Set("spr_entrancehall_halldoor_close_cover", Prop::PosX, 213)})},
-            .open = {ReopenAfterWin(door, "win_doors", "tmr_entrancehall_gotozz")}});
+            .open = {ReopenAfterWin(door, {.win_flag = "win_doors", .timer = "tmr_entrancehall_gotozz"})}});
 
   door.Add(Click{
       .flag = "clk_halldoor",

@@ -1,4 +1,5 @@
 #include "levels/common/progress.h"
+#include "levels/kit/reopen.h"
 #include "levels/level2/rm_nursery/nursery.h"
 #include "levels/level2/room_steps.h"
 #include "shared/profile_state.h"
@@ -113,8 +114,8 @@ void Nursery::AddStashDoor(Zone& banner) {
   const Condition door_open = Any({seen_opening, "get_birdpiece", "get_figurine2"});
   const Condition about_to_open = {"win_wall", Not(door_open)};
 
-  Add(Hooks{.open = {When(about_to_open,
-                          {LockFor(0.4), Wait("tmr_nursery_gotozz", 0.0001), Call([&banner] { banner.Open(); })})}});
+  Add(Hooks{
+      .open = {ReopenAfterWin(banner, {.win_flag = "win_wall", .timer = "tmr_nursery_gotozz", .due = about_to_open})}});
   banner.Add(Hooks{
       .open = {When(about_to_open,
                     {Locked({Sound("common/audio/level2/aud_open_safe"), Show("anm_banner_open"),

@@ -90,7 +90,7 @@ void Basement::AddSafeDoor(Zone& safe) {
                                 Call([entry] { entry().Store(SafeDoor{.open_door = true}); }), Raise("win_safes")})},
                  .close = {When({"use_safepart_3_1", Not("win_safes")},
                                 {BackInRoom("tmr_basement_gotomg"), GotoRoom("mg_safes")})}});
-  Add(Hooks{.open = {ReopenAfterWin(safe, "win_safes", "tmr_basement_gotozz")}});
+  Add(Hooks{.open = {ReopenAfterWin(safe, {.win_flag = "win_safes", .timer = "tmr_basement_gotozz"})}});
 }
 
 }  // namespace level3

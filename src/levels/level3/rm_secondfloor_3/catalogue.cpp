@@ -78,7 +78,7 @@ void SecondFloor::AddCataloguePuzzle(Zone& catalogue) {
                             Show("spr_secondfloor_3_catalogue_part", "spr_secondfloor_3_catalogue_open_1"),
                             OpenGate("gzz_secondfloor_3_catalogue")}});
 
-  Add(Hooks{.open = {ReopenAfterWin(catalogue, "win_catalogues", "tmr_secondfloor_3_gotozz")}});
+  Add(Hooks{.open = {ReopenAfterWin(catalogue, {.win_flag = "win_catalogues", .timer = "tmr_secondfloor_3_gotozz"})}});
 
   const Condition has_opened = [this] {
     return progress().Entry("win_catalogues").Load<FolderDrawer>().value_or(FolderDrawer{}).open;

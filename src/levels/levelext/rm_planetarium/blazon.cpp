@@ -1,5 +1,6 @@
 #include "levels/levelext/rm_planetarium/planetarium.h"
 
+#include "levels/kit/reopen.h"
 #include "levels/levelext/hall_steps.h"
 
 namespace levelext {
@@ -44,7 +45,8 @@ void Planetarium::AddBlazon() {
                 .in_room = {Delete("gho_planetarium_blazon"), OpenGate("gzz_planetarium_blazon_4")}});
 
   const Condition about_to_open = {"win_blazon", Not("anm_blazondoor")};
-  Add(Hooks{.open = {When(about_to_open, {Reopen(blazon, "tmr_planetarium_gotozz")})}});
+  Add(Hooks{.open = {ReopenAfterWin(
+                blazon, {.win_flag = "win_blazon", .timer = "tmr_planetarium_gotozz", .due = about_to_open})}});
   blazon.Add(
       Hooks{.open = {When(about_to_open, {Lock(), Sound("common/audio/levelext/aud_open_wood_hide1"),
                                           Together({FadeOut("spr_blazon_4_door"), FadeIn("spr_blazon_4_door_open")}),
