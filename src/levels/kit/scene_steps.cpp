@@ -48,6 +48,10 @@ Step Pulse(std::string_view object, Prop prop, std::vector<Key> keys) {
   return Change(object, [=](const Obj& o) { o.AnimateLooped(prop, keys); });
 }
 
+Step Flicker(std::string_view light, double period, double dimmest) {
+  return Pulse(light, Prop::Alp, {{0, 1}, {period / 2, dimmest}, {period, 1}});
+}
+
 Step Play(std::string_view object) {
   return Timed(object, [](const Obj& o, Callback done) { o.Play(std::move(done)); });
 }

@@ -56,6 +56,8 @@ Step Picture(std::string_view object, std::string_view res);
 Step Tint(std::string_view object, Color color);
 // Starts a track that repeats for ever.
 Step Pulse(std::string_view object, Prop prop, std::vector<Key> keys);
+// A light that dims and brightens for ever, from full to `dimmest` and back in each period.
+Step Flicker(std::string_view light, double period = 2, double dimmest = 0.5);
 // Anything else about one object.
 Step Change(std::string_view object, std::function<void(const Obj&)> change);
 

@@ -9,8 +9,4 @@ Step PlayInstead(std::string_view animation, std::string_view at_rest) {
   return InOrder({Hide(at_rest), Show(animation), Play(animation), Show(at_rest), Hide(animation)});
 }
 
-Step Flicker(std::string_view light, double period) {
-  return Pulse(light, Prop::Alp, {{0, 1}, {period / 2, 0.5}, {period, 1}});
-}
-
 }  // namespace level2

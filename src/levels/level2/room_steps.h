@@ -9,7 +9,5 @@ namespace level2 {
 
 // Plays an animation in the place of a resting picture, and then brings that back.
 kit::Step PlayInstead(std::string_view animation, std::string_view at_rest);
-// A light that dims and brightens for ever.
-kit::Step Flicker(std::string_view light, double period = 2);
 
 }  // namespace level2
