@@ -56,6 +56,11 @@ Step Play(std::string_view object) {
   return Timed(object, [](const Obj& o, Callback done) { o.Play(std::move(done)); });
 }
 
+Step PlayInstead(std::string_view animation, std::string_view at_rest) {
+  if (at_rest.empty()) return InOrder({Show(animation), Play(animation), Hide(animation)});
+  return InOrder({Hide(at_rest), Show(animation), Play(animation), Show(at_rest), Hide(animation)});
+}
+
 Step FadeIn(std::string_view object, double seconds) { return Animate(object, Prop::Alp, {{0, 0}, {seconds, 1}}); }
 
 Step FadeOut(std::string_view object, double seconds) { return Animate(object, Prop::Alp, {{0, 1}, {seconds, 0}}); }

@@ -64,6 +64,8 @@ Step Change(std::string_view object, std::function<void(const Obj&)> change);
 // Taking time.
 
 Step Play(std::string_view object);
+// Shows an animation only while it plays, in the place of a resting picture if one is given.
+Step PlayInstead(std::string_view animation, std::string_view at_rest = {});
 // From alpha 0 to 1, and from 1 to 0.
 Step FadeIn(std::string_view object, double seconds = FADE);
 Step FadeOut(std::string_view object, double seconds = FADE);

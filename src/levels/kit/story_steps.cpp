@@ -144,6 +144,10 @@ Step CloseZone() {
 
 Step BackInRoom(std::string_view timer) { return InOrder({LockFor(FADE), Wait(timer, NEXT_TICK)}); }
 
+Step LeadInto(std::string_view location, std::string_view timer, std::string win_flag) {
+  return When(Not(win_flag), {BackInRoom(timer), When(Not(win_flag), {GotoRoom(location)})});
+}
+
 Step OpenExit(std::string_view gate) {
   return With(gate, [](const Module& m, auto& name) {
     m.obj(name).SetLive(true);

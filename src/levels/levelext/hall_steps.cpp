@@ -21,8 +21,6 @@ Script Rattle(std::string_view caption, std::string_view sound, std::string_view
   return {Caption(caption), Sound(sound), Play(animation)};
 }
 
-Step Shake(std::string_view animation) { return InOrder({Show(animation), Play(animation), Hide(animation)}); }
-
 Step SubtitledScene(Film film, std::string subtitle, std::string_view timer, double seconds) {
   const Step show = Instant([subtitle](const Module& m) { m.ui().DialogVideoSubtitleShow(subtitle); });
   const Step hide = Instant([](const Module& m) { m.ui().DialogVideoSubtitleHide(); });
@@ -32,11 +30,6 @@ Step SubtitledScene(Film film, std::string subtitle, std::string_view timer, dou
 
 Step DropKeyTask(std::string task) {
   return Instant([task](const Module& m) { m.ui().KeyTaskDone(task); });
-}
-
-// The test comes twice: a zone that is left by the map has its timer wait until the player is back.
-Step LeadInto(std::string_view location, std::string_view timer, std::string win_flag) {
-  return When(Not(win_flag), {BackInRoom(timer), When(Not(win_flag), {GotoRoom(location)})});
 }
 
 }  // namespace levelext

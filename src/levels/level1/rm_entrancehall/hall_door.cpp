@@ -74,8 +74,7 @@ void EntranceHall::AddHallDoor() {
                            When(both, {Show("spr_halldoor_close_mmg")})},
                .after = {When(both, {CloseZone()})}});
 
-  door.Add(
-      Hooks{.close = {When({both, Not("win_doors")}, {BackInRoom("tmr_entrancehall_gotomg"), GotoRoom("mg_doors")})}});
+  door.Add(Hooks{.close = {When(both, {LeadInto("mg_doors", "tmr_entrancehall_gotomg", "win_doors")})}});
 
   Add(Challenge{.flag = "win_doors",
                 .location = "mg_doors",

@@ -1,7 +1,6 @@
 #include "levels/common/progress.h"
 #include "levels/kit/reopen.h"
 #include "levels/level2/rm_nursery/nursery.h"
-#include "levels/level2/room_steps.h"
 #include "shared/profile_state.h"
 
 namespace level2 {
@@ -89,8 +88,8 @@ void Nursery::AddBanner() {
                              Frame("anm_banner_use_knife", 500)}});
 
   AddAmulets(banner);
-  banner.Add(Hooks{.close = {When({"use_stashpiece_2_1", "use_stashpiece_2_2", "use_stashpiece_2_3", Not("win_wall")},
-                                  {BackInRoom("tmr_nursery_gotomg"), GotoRoom("mg_wall")})}});
+  banner.Add(Hooks{.close = {When({"use_stashpiece_2_1", "use_stashpiece_2_2", "use_stashpiece_2_3"},
+                                  {LeadInto("mg_wall", "tmr_nursery_gotomg", "win_wall")})}});
   Add(Challenge{.flag = "win_wall", .location = "mg_wall", .gate = "gmg_nursery_wall"});
   AddStashDoor(banner);
 

@@ -72,8 +72,8 @@ void SamplesStorage::AddPoster() {
                       OpenGate("gho_samplesstorage_posters")},
           .in_zone = {Show("spr_poster_3_part_1", "spr_poster_3_part_2", "spr_poster_3_part_3", "spr_poster_3_part_4"),
                       Delete("obj_poster_3_use_posterpart_3_1")}});
-  poster.Add(Hooks{.close = {When({"use_posterpart_3_1", Not("win_posters")},
-                                  {BackInRoom("tmr_samplesstorage_gotoho"), GotoRoom("ho_posters")})}});
+  poster.Add(Hooks{
+      .close = {When("use_posterpart_3_1", {LeadInto("ho_posters", "tmr_samplesstorage_gotoho", "win_posters")})}});
 }
 
 }  // namespace level3

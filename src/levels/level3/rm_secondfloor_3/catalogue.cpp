@@ -68,8 +68,8 @@ void SecondFloor::AddCataloguePuzzle(Zone& catalogue) {
                       CloseGate("gzz_secondfloor_3_catalogue")},
           .in_zone = {Delete("obj_catalogue_use_sackwithfragments"), Frame("anm_catalogue_bag", 555)},
           .after = {CloseZone()}});
-  catalogue.Add(Hooks{.close = {When({"use_sackwithfragments", Not("win_catalogues")},
-                                     {BackInRoom("tmr_secondfloor_3_gotomg"), GotoRoom("mg_catalogues")})}});
+  catalogue.Add(Hooks{.close = {When("use_sackwithfragments",
+                                     {LeadInto("mg_catalogues", "tmr_secondfloor_3_gotomg", "win_catalogues")})}});
 
   Add(Challenge{.flag = "win_catalogues",
                 .location = "mg_catalogues",

@@ -2,7 +2,6 @@
 
 #include "levels/common/progress.h"
 #include "levels/kit/reopen.h"
-#include "levels/levelext/hall_steps.h"
 
 namespace levelext {
 

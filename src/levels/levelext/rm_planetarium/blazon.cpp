@@ -1,7 +1,6 @@
 #include "levels/levelext/rm_planetarium/planetarium.h"
 
 #include "levels/kit/reopen.h"
-#include "levels/levelext/hall_steps.h"
 
 namespace levelext {
 
@@ -15,11 +14,11 @@ void Planetarium::AddBlazon() {
                           .finished_by = {"use_alien", "use_cosmonaut", "anm_blazondoor", "get_cardkey_4"}});
 
   const Condition both = {"use_alien", "use_cosmonaut"};
-  const Script rattle = {Caption("bbt_blazon_4_use_alien"), Sound("common/audio/levelext/aud_xx_wood_hide"),
-                         Hide("spr_blazon_4_door"),
-                         When("use_alien", {Shake("anm_blazon_4_xx_alien")},
-                              {When("use_cosmonaut", {Shake("anm_blazon_4_xx_cosm")}, {Shake("anm_blazon_4_xx")})}),
-                         Show("spr_blazon_4_door")};
+  const Script rattle = {
+      Caption("bbt_blazon_4_use_alien"), Sound("common/audio/levelext/aud_xx_wood_hide"), Hide("spr_blazon_4_door"),
+      When("use_alien", {PlayInstead("anm_blazon_4_xx_alien")},
+           {When("use_cosmonaut", {PlayInstead("anm_blazon_4_xx_cosm")}, {PlayInstead("anm_blazon_4_xx")})}),
+      Show("spr_blazon_4_door")};
 
   struct Figure {
     const char *flag, *item, *place, *in_zone, *in_room;
