@@ -192,6 +192,13 @@ Step CutScene(Film film) {
   });
 }
 
+Step SubtitledScene(Film film, std::string subtitle, std::string_view timer, double seconds) {
+  const Step show = Instant([subtitle](const Module& m) { m.ui().DialogVideoSubtitleShow(subtitle); });
+  const Step hide = Instant([](const Module& m) { m.ui().DialogVideoSubtitleHide(); });
+  return InOrder({HideWidgets(), Together({CutScene(std::move(film)), Meanwhile({show, Wait(timer, seconds), hide})}),
+                  hide, ShowWidgets(false)});
+}
+
 Step Talk(Conversation conversation) {
   return Step([conversation = std::move(conversation)](const Module& m, Callback done) {
     auto talk = conversation;

@@ -79,6 +79,8 @@ struct Film {
 };
 // Plays a film in the video dialog, and is over when it has ended or been skipped.
 Step CutScene(Film film);
+// An animation of the room, played as a film with the widgets away. Its one subtitle goes after `seconds` on the timer.
+Step SubtitledScene(Film film, std::string subtitle, std::string_view timer, double seconds);
 
 // Is over when the conversation has been finished or skipped.
 Step Talk(Conversation conversation);

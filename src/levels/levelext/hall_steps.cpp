@@ -21,13 +21,6 @@ Script Rattle(std::string_view caption, std::string_view sound, std::string_view
   return {Caption(caption), Sound(sound), Play(animation)};
 }
 
-Step SubtitledScene(Film film, std::string subtitle, std::string_view timer, double seconds) {
-  const Step show = Instant([subtitle](const Module& m) { m.ui().DialogVideoSubtitleShow(subtitle); });
-  const Step hide = Instant([](const Module& m) { m.ui().DialogVideoSubtitleHide(); });
-  return InOrder({HideWidgets(), Together({CutScene(std::move(film)), Meanwhile({show, Wait(timer, seconds), hide})}),
-                  hide, ShowWidgets(false)});
-}
-
 Step DropKeyTask(std::string task) {
   return Instant([task](const Module& m) { m.ui().KeyTaskDone(task); });
 }

@@ -15,9 +15,6 @@ kit::Condition AllOf(std::vector<std::string> set, std::string member = {});
 // The answer of something that is locked.
 kit::Script Rattle(std::string_view caption, std::string_view sound, std::string_view animation);
 
-// An animation of the room, played as a film with the widgets away. Its one subtitle goes after `seconds`.
-kit::Step SubtitledScene(kit::Film film, std::string subtitle, std::string_view timer, double seconds);
-
 // Ends the key task without its card.
 kit::Step DropKeyTask(std::string task);
 
