@@ -9,47 +9,44 @@
 void AddChapterWidgets(Level& level, const ChapterOptions& options) {
   using enum InterfaceWidget;
   Interface& ui = level.ui();
-  ui.WidgetAdd(Pause, 10000000);
-  ui.WidgetAdd(BtnMenu, 12);
-  ui.WidgetAdd(BtnGuide, 13);
-  ui.WidgetAdd(BtnHint, 10);
-  ui.WidgetAdd(BtnSkip, 10);
-  ui.WidgetAdd(BtnInfo, 9);
-  ui.WidgetAdd(BtnReset, 9);
-  ui.WidgetAdd(Inventory, 9);
-  ui.WidgetAdd(TaskPanel, 10);
-  ui.WidgetAdd(Effects, 11);
-  ui.WidgetAdd(BtnMap, 7);
-  ui.WidgetAdd(DialogHo);
-  ui.WidgetAdd(BtnLock);
-  ui.WidgetAdd(Lock);
-  ui.WidgetAdd(FrameSubroom, 8);
-  ui.WidgetAdd(ItemPanel, 9);
-  ui.WidgetAdd(Popup);
-  ui.WidgetAdd(BlackBarText, 1500);
-  ui.WidgetAdd(Dialog);
-  ui.WidgetAdd(DialogVideo, 30);
-  ui.WidgetAdd(DialogStory);
-  ui.WidgetAdd(DialogCharacter, 8);
-  ui.WidgetAdd(StrategyGuide);
-  ui.WidgetAdd(Window);
-  ui.WidgetAdd(Tutorial);
-  ui.WidgetAdd(Map, 26);
-  ui.WidgetAdd(PanelNotification);
-  ui.WidgetAdd(Deploy_Inv, 9);
-  ui.WidgetAdd(Dialog_Hint);
-  ui.WidgetAdd(Button_Task, 1);
-  ui.WidgetAdd(Dialog_Task, 20);
-  ui.WidgetAdd(Diary, 28);
-  ui.WidgetAdd(Puzzle_Help, 13);
-  ui.WidgetAdd(MiniHO, 8);
-  ui.WidgetAdd(DeployMiniHO, 8);
+  ui.WidgetsAdd({{Pause, 10000000},
+                 {BtnMenu, 12},
+                 {BtnGuide, 13},
+                 {BtnHint, 10},
+                 {BtnSkip, 10},
+                 {BtnInfo, 9},
+                 {BtnReset, 9},
+                 {Inventory, 9},
+                 {TaskPanel, 10},
+                 {Effects, 11},
+                 {BtnMap, 7},
+                 {DialogHo},
+                 {BtnLock},
+                 {Lock},
+                 {FrameSubroom, 8},
+                 {ItemPanel, 9},
+                 {Popup},
+                 {BlackBarText, 1500},
+                 {Dialog},
+                 {DialogVideo, 30},
+                 {DialogStory},
+                 {DialogCharacter, 8},
+                 {StrategyGuide},
+                 {Window},
+                 {Tutorial},
+                 {Map, 26},
+                 {PanelNotification},
+                 {Deploy_Inv, 9},
+                 {Dialog_Hint},
+                 {Button_Task, 1},
+                 {Dialog_Task, 20},
+                 {Diary, 28},
+                 {Puzzle_Help, 13},
+                 {MiniHO, 8},
+                 {DeployMiniHO, 8}});
   if (options.phone) ui.WidgetAdd(Phone, 8);
   if (options.counter_badge) ui.WidgetAdd(Counter, 10);
-  ui.WidgetAdd(Collectibles2, 25);
-  ui.WidgetAdd(Collectibles, 25);
-  ui.WidgetAdd(Achievements, 25);
-  ui.WidgetAdd(Morph, 25);
+  ui.WidgetsAdd({{Collectibles2, 25}, {Collectibles, 25}, {Achievements, 25}, {Morph, 25}});
 }
 
 void StartChapter(Level& level, ChapterTables tables, const std::optional<std::string>& parameter,

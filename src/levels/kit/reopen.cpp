@@ -11,10 +11,20 @@ constexpr double UNTIL_IT_IS_OPEN = 0.4;
 constexpr double NEXT_TICK = 0.0001;
 }  // namespace
 
-Step ReopenAfterWin(const Zone& zone, std::string win_flag, std::string_view timer) {
-  return When([win_flag](const Module& m) { return m.progress().Entry(win_flag).gotozz; },
-              {Instant([win_flag](const Module& m) { m.progress().Entry(win_flag).gotozz = false; }),
-               LockFor(UNTIL_IT_IS_OPEN), Wait(timer, NEXT_TICK), Call([&zone] { zone.Open(); })});
+Condition MarkedByWin(std::string win_flag) {
+  return [win_flag](const Module& m) { return m.progress().Entry(win_flag).gotozz; };
+}
+
+Step ReopenAfterWin(const Zone& zone, Reopening reopening) {
+  Script reopen;
+  if (!reopening.keeps_mark) {
+    reopen.push_back(
+        Instant([win_flag = reopening.win_flag](const Module& m) { m.progress().Entry(win_flag).gotozz = false; }));
+  }
+  reopen.insert(reopen.end(),
+                {LockFor(UNTIL_IT_IS_OPEN), Wait(reopening.timer, NEXT_TICK), Call([&zone] { zone.Open(); })});
+  const Condition due = reopening.due.value_or(MarkedByWin(reopening.win_flag));
+  return When(due, std::move(reopen));
 }
 
 }  // namespace kit

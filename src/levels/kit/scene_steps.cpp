@@ -48,8 +48,17 @@ Step Pulse(std::string_view object, Prop prop, std::vector<Key> keys) {
   return Change(object, [=](const Obj& o) { o.AnimateLooped(prop, keys); });
 }
 
+Step Flicker(std::string_view light, double period, double dimmest) {
+  return Pulse(light, Prop::Alp, {{0, 1}, {period / 2, dimmest}, {period, 1}});
+}
+
 Step Play(std::string_view object) {
   return Timed(object, [](const Obj& o, Callback done) { o.Play(std::move(done)); });
+}
+
+Step PlayInstead(std::string_view animation, std::string_view at_rest) {
+  if (at_rest.empty()) return InOrder({Show(animation), Play(animation), Hide(animation)});
+  return InOrder({Hide(at_rest), Show(animation), Play(animation), Show(at_rest), Hide(animation)});
 }
 
 Step FadeIn(std::string_view object, double seconds) { return Animate(object, Prop::Alp, {{0, 0}, {seconds, 1}}); }

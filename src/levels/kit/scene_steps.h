@@ -56,12 +56,16 @@ Step Picture(std::string_view object, std::string_view res);
 Step Tint(std::string_view object, Color color);
 // Starts a track that repeats for ever.
 Step Pulse(std::string_view object, Prop prop, std::vector<Key> keys);
+// A light that dims and brightens for ever, from full to `dimmest` and back in each period.
+Step Flicker(std::string_view light, double period = 2, double dimmest = 0.5);
 // Anything else about one object.
 Step Change(std::string_view object, std::function<void(const Obj&)> change);
 
 // Taking time.
 
 Step Play(std::string_view object);
+// Shows an animation only while it plays, in the place of a resting picture if one is given.
+Step PlayInstead(std::string_view animation, std::string_view at_rest = {});
 // From alpha 0 to 1, and from 1 to 0.
 Step FadeIn(std::string_view object, double seconds = FADE);
 Step FadeOut(std::string_view object, double seconds = FADE);

@@ -144,6 +144,10 @@ Step CloseZone() {
 
 Step BackInRoom(std::string_view timer) { return InOrder({LockFor(FADE), Wait(timer, NEXT_TICK)}); }
 
+Step LeadInto(std::string_view location, std::string_view timer, std::string win_flag) {
+  return When(Not(win_flag), {BackInRoom(timer), When(Not(win_flag), {GotoRoom(location)})});
+}
+
 Step OpenExit(std::string_view gate) {
   return With(gate, [](const Module& m, auto& name) {
     m.obj(name).SetLive(true);
@@ -186,6 +190,13 @@ Step CutScene(Film film) {
         video.kind() == Kind::Video ? film.video : "", true, [end] { end(true); }, SKIP_BUTTON_DELAY);
     video.Play([end] { end(false); });
   });
+}
+
+Step SubtitledScene(Film film, std::string subtitle, std::string_view timer, double seconds) {
+  const Step show = Instant([subtitle](const Module& m) { m.ui().DialogVideoSubtitleShow(subtitle); });
+  const Step hide = Instant([](const Module& m) { m.ui().DialogVideoSubtitleHide(); });
+  return InOrder({HideWidgets(), Together({CutScene(std::move(film)), Meanwhile({show, Wait(timer, seconds), hide})}),
+                  hide, ShowWidgets(false)});
 }
 
 Step Talk(Conversation conversation) {

@@ -59,6 +59,9 @@ Step CloseZone();
 // For a zone's `close` hook that leads on to a search, a puzzle or a film: waits, on a timer of the room and with input
 // held, until the zone is out of the way.
 Step BackInRoom(std::string_view timer);
+// For the same hook: on into the search or puzzle of `win_flag` unless it is won. The test comes twice, since a zone
+// that is left by the map has its timer wait until the player is back.
+Step LeadInto(std::string_view location, std::string_view timer, std::string win_flag);
 Step OpenExit(std::string_view gate);
 Step CloseExit(std::string_view gate);
 // The map's rooms are named without "rm_".
@@ -76,6 +79,8 @@ struct Film {
 };
 // Plays a film in the video dialog, and is over when it has ended or been skipped.
 Step CutScene(Film film);
+// An animation of the room, played as a film with the widgets away. Its one subtitle goes after `seconds` on the timer.
+Step SubtitledScene(Film film, std::string subtitle, std::string_view timer, double seconds);
 
 // Is over when the conversation has been finished or skipped.
 Step Talk(Conversation conversation);

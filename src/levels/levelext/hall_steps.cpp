@@ -10,13 +10,6 @@ namespace levelext {
 
 using namespace kit;
 
-namespace {
-
-constexpr double NEXT_TICK = 0.0001;
-constexpr double REOPENING_LOCK = 0.4;
-
-}  // namespace
-
 Condition AllOf(std::vector<std::string> set, std::string member) {
   std::erase(set, member);
   return [set](const Module& m) {
@@ -28,31 +21,8 @@ Script Rattle(std::string_view caption, std::string_view sound, std::string_view
   return {Caption(caption), Sound(sound), Play(animation)};
 }
 
-Step Shake(std::string_view animation) { return InOrder({Show(animation), Play(animation), Hide(animation)}); }
-
-Step SubtitledScene(Film film, std::string subtitle, std::string_view timer, double seconds) {
-  const Step show = Instant([subtitle](const Module& m) { m.ui().DialogVideoSubtitleShow(subtitle); });
-  const Step hide = Instant([](const Module& m) { m.ui().DialogVideoSubtitleHide(); });
-  return InOrder({HideWidgets(), Together({CutScene(std::move(film)), Meanwhile({show, Wait(timer, seconds), hide})}),
-                  hide, ShowWidgets(false)});
-}
-
 Step DropKeyTask(std::string task) {
   return Instant([task](const Module& m) { m.ui().KeyTaskDone(task); });
-}
-
-// The test comes twice: a zone that is left by the map has its timer wait until the player is back.
-Step LeadInto(std::string_view location, std::string_view timer, std::string win_flag) {
-  return When(Not(win_flag), {BackInRoom(timer), When(Not(win_flag), {GotoRoom(location)})});
-}
-
-Step Reopen(const Zone& zone, std::string_view timer) {
-  return InOrder({LockFor(REOPENING_LOCK), Wait(timer, NEXT_TICK), Call([&zone] { zone.Open(); })});
-}
-
-Step Reopen(const Zone& zone, std::string_view timer, std::string win_flag) {
-  const Step forget = Instant([win_flag](const Module& m) { m.progress().Entry(win_flag).gotozz = false; });
-  return InOrder({forget, Reopen(zone, timer)});
 }
 
 }  // namespace levelext

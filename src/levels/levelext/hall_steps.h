@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "levels/kit/story_steps.h"
-#include "levels/kit/zone.h"
 
 // What the chapter's rooms have in common.
 namespace levelext {
@@ -16,21 +15,7 @@ kit::Condition AllOf(std::vector<std::string> set, std::string member = {});
 // The answer of something that is locked.
 kit::Script Rattle(std::string_view caption, std::string_view sound, std::string_view animation);
 
-// Plays an animation that is seen only meanwhile.
-kit::Step Shake(std::string_view animation);
-
-// An animation of the room, played as a film with the widgets away. Its one subtitle goes after `seconds`.
-kit::Step SubtitledScene(kit::Film film, std::string subtitle, std::string_view timer, double seconds);
-
 // Ends the key task without its card.
 kit::Step DropKeyTask(std::string task);
-
-// For a zone's `close` hook: on into a search or puzzle, once the room is awake again.
-kit::Step LeadInto(std::string_view location, std::string_view timer, std::string win_flag);
-
-// For the room's `open` hook: back into the zone from which the player was led away.
-kit::Step Reopen(const kit::Zone& zone, std::string_view timer);
-// The same, once: it clears the win's `gotozz`.
-kit::Step Reopen(const kit::Zone& zone, std::string_view timer, std::string win_flag);
 
 }  // namespace levelext

@@ -15,31 +15,13 @@ namespace {
 // because the shared logic addresses them.
 void AddWidgets(Interface& ui) {
   using enum InterfaceWidget;
-  ui.WidgetAdd(Pause, 10000000);
-  ui.WidgetAdd(BtnMenu, 12);
-  ui.WidgetAdd(BtnHint, 9);
-  ui.WidgetAdd(BtnSkip, 12);
-  ui.WidgetAdd(BtnInfo, 9);
-  ui.WidgetAdd(BtnReset, 9);
-  ui.WidgetAdd(Inventory, 9);
-  ui.WidgetAdd(TaskPanel, 10);
-  ui.WidgetAdd(Effects, 11);
-  ui.WidgetAdd(DialogHo);
-  ui.WidgetAdd(BtnLock);
-  ui.WidgetAdd(Lock);
-  ui.WidgetAdd(FrameSubroom, 8);
-  ui.WidgetAdd(ItemPanel);
-  ui.WidgetAdd(Popup);
-  ui.WidgetAdd(BlackBarText, 1500);
-  ui.WidgetAdd(Dialog);
-  ui.WidgetAdd(DialogVideo);
-  ui.WidgetAdd(DialogStory);
-  ui.WidgetAdd(DialogCharacter, 8);
-  ui.WidgetAdd(Tutorial);
-  ui.WidgetAdd(Window);
-  ui.WidgetAdd(Puzzle_Help, 13);
-  ui.WidgetAdd(PanelNotification);
-  ui.WidgetAdd(Achievements, 25);
+  ui.WidgetsAdd({{Pause, 10000000}, {BtnMenu, 12}, {BtnHint, 9},      {BtnSkip, 12},
+                 {BtnInfo, 9},      {BtnReset, 9}, {Inventory, 9},    {TaskPanel, 10},
+                 {Effects, 11},     {DialogHo},    {BtnLock},         {Lock},
+                 {FrameSubroom, 8}, {ItemPanel},   {Popup},           {BlackBarText, 1500},
+                 {Dialog},          {DialogVideo}, {DialogStory},     {DialogCharacter, 8},
+                 {Tutorial},        {Window},      {Puzzle_Help, 13}, {PanelNotification},
+                 {Achievements, 25}});
   HideStoryWidgets(ui);
 }
 

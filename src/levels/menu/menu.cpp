@@ -20,14 +20,8 @@ namespace menu {
 void Start(Level& level, const std::optional<std::string>& parameter) {
   using enum InterfaceWidget;
   Interface& ui = level.ui();
-  ui.WidgetAdd(Window);
-  ui.WidgetAdd(Pause, 666);
-  ui.WidgetAdd(DialogVideo);
-  ui.WidgetAdd(Effects);
-  ui.WidgetAdd(StrategyGuide);
-  ui.WidgetAdd(Popup);
-  ui.WidgetAdd(FrameSubroom, 8);
-  ui.WidgetAdd(Lock);
+  ui.WidgetsAdd(
+      {{Window}, {Pause, 666}, {DialogVideo}, {Effects}, {StrategyGuide}, {Popup}, {FrameSubroom, 8}, {Lock}});
 
   level.menu().MenuLoad(parameter,
                         {Make<Intro>, Make<DownloadScreen>, Make<MainMenu>, Make<Extras>, Make<MoreGames>,

@@ -50,6 +50,10 @@ void Interface::WidgetAdd(InterfaceWidget id, std::optional<double> pos_z) {
   (widgets_[id] = std::move(made))->Init();
 }
 
+void Interface::WidgetsAdd(std::initializer_list<WidgetPlace> widgets) {
+  for (const WidgetPlace& widget : widgets) WidgetAdd(widget.id, widget.pos_z);
+}
+
 void Interface::WidgetRemove(InterfaceWidget id) {
   auto entry = widgets_.extract(id);
   if (!entry) return;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <optional>
@@ -30,6 +31,12 @@ class Interface : public Module {
   // Without a depth, a standard widget lies at the number of widgets added so far, the window stack and the input lock
   // at their fixed depths, and the others at 0. A widget that sits on another is added after it.
   void WidgetAdd(InterfaceWidget id, std::optional<double> pos_z = {});
+  struct WidgetPlace {
+    InterfaceWidget id;
+    std::optional<double> pos_z;
+  };
+  // The same for each, in the order given, which matters as above.
+  void WidgetsAdd(std::initializer_list<WidgetPlace> widgets);
   void WidgetRemove(InterfaceWidget id);
   void WidgetSetInput(InterfaceWidget id, bool input);
   void WidgetSetVisible(InterfaceWidget id, bool visible, bool need_fade = false, double fade_time = WIDGET_FADE_TIME);

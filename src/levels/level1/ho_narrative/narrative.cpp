@@ -51,7 +51,7 @@ void Narrative::Build() {
                           InputOff("obj_narrative_clk_dictaphone")},
                 .after = {Call([this] { ShowTask(); })}});
   BindHover("obj_narrative_clk_dictaphone", platform::Cursor::Hand);
-  Run({Pulse("spr_narrative_light_add", Prop::Alp, {{0, 1}, {1, 0.5}, {2, 1}})});
+  Run({Flicker("spr_narrative_light_add")});
 }
 
 void Narrative::AddStars() {

@@ -24,7 +24,7 @@ void CentralHall::Build() {
   Add(MorphingObject{"get_collect_morph_item_1_4"});
   Add(Hooks{.close = {StopVoices()}});
   for (const char* glow : {"spr_studydoor_light_add", "spr_telescope_shine_1"}) {
-    Run({Pulse(glow, Prop::Alp, {{0, 1}, {0.5, 0.6}, {1, 1}})});
+    Run({Flicker(glow, 1, 0.6)});
   }
 }
 

@@ -28,8 +28,8 @@ void CentralHall::AddStudyDoor() {
           .in_zone = {Delete("obj_studydoor_use_studylockelement"), Show("spr_studydoor_button")},
           .after = {CloseZone()}});
 
-  door.Add(Hooks{.close = {When({"use_studylockelement", Not("win_studies")},
-                                {BackInRoom("tmr_centralhall_gotomg"), GotoRoom("mg_studies")})}});
+  door.Add(Hooks{
+      .close = {When("use_studylockelement", {LeadInto("mg_studies", "tmr_centralhall_gotomg", "win_studies")})}});
 
   Add(Consequence{.flag = "use_photowithscheme",
                   .in_room = {Show("spr_studydoor_photo", "spr_centralhall_studydoor_photo"),

@@ -35,7 +35,7 @@ void EntranceHall::Build() {
   Add(Collectible{"get_collect_item_1_2"});
   Add(MorphingObject{"get_collect_morph_item_1_3"});
   for (const char* light : {"spr_entrancehal_light_1", "spr_entrancehal_light_2", "spr_solarsystem_mmg_light_add"}) {
-    Run({Pulse(light, Prop::Alp, {{0, 1}, {1, 0.5}, {2, 1}})});
+    Run({Flicker(light)});
   }
 }
 

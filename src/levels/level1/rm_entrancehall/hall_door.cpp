@@ -74,8 +74,7 @@ void EntranceHall::AddHallDoor() {
                            When(both, {Show("spr_halldoor_close_mmg")})},
                .after = {When(both, {CloseZone()})}});
 
-  door.Add(
-      Hooks{.close = {When({both, Not("win_doors")}, {BackInRoom("tmr_entrancehall_gotomg"), GotoRoom("mg_doors")})}});
+  door.Add(Hooks{.close = {When(both, {LeadInto("mg_doors", "tmr_entrancehall_gotomg", "win_doors")})}});
 
   Add(Challenge{.flag = "win_doors",
                 .location = "mg_doors",
@@ -88,7 +87,7 @@ void EntranceHall::AddHallDoor() {
   };
   Add(Hooks{.pre_open = {When({first_stage_won, Not("clk_halldoor")},
                               {Set("spr_entrancehall_halldoor_close_cover", Prop::PosX, 213)})},
-            .open = {ReopenAfterWin(door, "win_doors", "tmr_entrancehall_gotozz")}});
+            .open = {ReopenAfterWin(door, {.win_flag = "win_doors", .timer = "tmr_entrancehall_gotozz"})}});
 
   door.Add(Click{
       .flag = "clk_halldoor",

@@ -28,8 +28,7 @@ void Hill::AddGates() {
   Zone& gates = AddZone({.name = "zz_gates", .gate = "gzz_hill_gates", .finished_by = {"use_screwdriver"}});
 
   gates.Add(Hooks{.open = {When(Not("use_elf_1_1"), {Call([this] { Blink(); })})},
-                  .close = {When({"use_screwdriver", Not("win_entrance")},
-                                 {BackInRoom("tmr_hill_gotomg"), GotoRoom("mg_entrance")})}});
+                  .close = {When("use_screwdriver", {LeadInto("mg_entrance", "tmr_hill_gotomg", "win_entrance")})}});
 
   gates.Add(Use{.flag = "use_elf_1_1",
                 .item = "inv_elf_1_1",

@@ -10,7 +10,7 @@ void Hill::AddSidewalk() {
                             .frame = FrameKind::None,
                             .finished_by = {"get_carkey", "get_gatesign_1_2"}});
 
-  Run({Pulse("spr_sidewalk_light_add", Prop::Alp, {{0, 1}, {2, 0}, {4, 1}})});
+  Run({Flicker("spr_sidewalk_light_add", 4, 0)});
   sidewalk.Add(
       Hooks{.pre_open = {TutorialSetShown("tutorial_page_3"), TutorialShow("tutorial_page_4")},
             .open = {Sound("common/audio/level1/aud_leaves_fly"), Play("anm_sidewalk_back")},

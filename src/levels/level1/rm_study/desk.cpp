@@ -33,8 +33,7 @@ void Study::AddDesk() {
       AddZone({.name = "zz_astronomersdesk", .gate = "gzz_study_astronomersdesk", .finished_by = {"use_spiralsymbol"}});
 
   desk.Add(Note{.object = "spr_astronomersdesk_note", .caption = "bbt_astronomersdesk_note"});
-  desk.Add(Hooks{.close = {When({"use_spiralsymbol", Not("win_narrative")},
-                                {BackInRoom("tmr_study_gotoho"), GotoRoom("ho_narrative")})}});
+  desk.Add(Hooks{.close = {When("use_spiralsymbol", {LeadInto("ho_narrative", "tmr_study_gotoho", "win_narrative")})}});
 
   const Condition both_portraits = {"use_portrait_1_1", "use_portrait_1_2"};
   const Step box_out_in_room = When(both_portraits, {Show("obj_study_astronomersdesk_box")});

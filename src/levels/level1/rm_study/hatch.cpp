@@ -24,8 +24,7 @@ void Study::AddHatch() {
       AddZone({.name = "zz_hatch", .gate = "gzz_study_hatch", .finished_by = {"use_meteorsymbol", "use_cometsymbol"}});
 
   const Condition both_symbols = {"use_meteorsymbol", "use_cometsymbol"};
-  hatch.Add(Hooks{
-      .close = {When({both_symbols, Not("win_mystery")}, {BackInRoom("tmr_study_gotoho"), GotoRoom("ho_mystery")})}});
+  hatch.Add(Hooks{.close = {When(both_symbols, {LeadInto("ho_mystery", "tmr_study_gotoho", "win_mystery")})}});
 
   hatch.Add(
       Click{.flag = "clk_carpet",

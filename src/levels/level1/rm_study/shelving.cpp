@@ -8,7 +8,7 @@ void Study::AddShelving() {
   Zone& shelving = AddZone({.name = "zz_shelving",
                             .gate = "gzz_study_shelving",
                             .finished_by = {"get_leosymbol", "get_hammer", "get_battery", "get_tongs"}});
-  Run({Pulse("spr_shelving_light", Prop::Alp, {{0, 1}, {0.5, 0.6}, {1, 1}})});
+  Run({Flicker("spr_shelving_light", 1, 0.6)});
 
   shelving.Add(
       Take{.flag = "get_leosymbol",

@@ -9,7 +9,7 @@ void Yard::AddStatue() {
                           .gate = "gzz_yard_statue",
                           .frame = FrameKind::Under,
                           .finished_by = {"get_photowithscheme", "get_collect_2_1_3"}});
-  Run({Pulse("spr_statue_light", Prop::Alp, {{0, 1}, {1, 0.5}, {2, 1}})});
+  Run({Flicker("spr_statue_light")});
 
   statue.Add(Fragment{.name = "get_collect_2_1_3", .object = "spr_statue_collect_2"});
 

@@ -22,7 +22,7 @@ void Garage::Build() {
                            "portfolio", "valve", "basket"}) {
     Add(Task{.name = task, .state = {Delete(Join("anm_garage_taskpanel_", task))}});
   }
-  Run({Pulse("spr_garage_light_add", Prop::Alp, {{0, 1}, {0.5, 0.5}, {1, 1}})});
+  Run({Flicker("spr_garage_light_add", 1)});
   // The replay's music plays on in the hub.
   if (is_replay()) Add(Hooks{.pre_open = {Call([this] { audio().PlayMusEnv("common/audio/aud_ho_mus", true); })}});
 }

@@ -1,5 +1,4 @@
 #include "levels/level2/level2_inv/inventory.h"
-#include "levels/level2/room_steps.h"
 
 namespace level2 {
 

@@ -1,6 +1,5 @@
 #include "levels/common/items.h"
 #include "levels/level2/level2_inv/inventory.h"
-#include "levels/level2/room_steps.h"
 
 namespace level2 {
 

@@ -1,6 +1,6 @@
 #include "levels/common/progress.h"
+#include "levels/kit/reopen.h"
 #include "levels/level2/rm_nursery/nursery.h"
-#include "levels/level2/room_steps.h"
 #include "shared/profile_state.h"
 
 namespace level2 {
@@ -88,8 +88,8 @@ void Nursery::AddBanner() {
                              Frame("anm_banner_use_knife", 500)}});
 
   AddAmulets(banner);
-  banner.Add(Hooks{.close = {When({"use_stashpiece_2_1", "use_stashpiece_2_2", "use_stashpiece_2_3", Not("win_wall")},
-                                  {BackInRoom("tmr_nursery_gotomg"), GotoRoom("mg_wall")})}});
+  banner.Add(Hooks{.close = {When({"use_stashpiece_2_1", "use_stashpiece_2_2", "use_stashpiece_2_3"},
+                                  {LeadInto("mg_wall", "tmr_nursery_gotomg", "win_wall")})}});
   Add(Challenge{.flag = "win_wall", .location = "mg_wall", .gate = "gmg_nursery_wall"});
   AddStashDoor(banner);
 
@@ -113,8 +113,8 @@ void Nursery::AddStashDoor(Zone& banner) {
   const Condition door_open = Any({seen_opening, "get_birdpiece", "get_figurine2"});
   const Condition about_to_open = {"win_wall", Not(door_open)};
 
-  Add(Hooks{.open = {When(about_to_open,
-                          {LockFor(0.4), Wait("tmr_nursery_gotozz", 0.0001), Call([&banner] { banner.Open(); })})}});
+  Add(Hooks{
+      .open = {ReopenAfterWin(banner, {.win_flag = "win_wall", .timer = "tmr_nursery_gotozz", .due = about_to_open})}});
   banner.Add(Hooks{
       .open = {When(about_to_open,
                     {Locked({Sound("common/audio/level2/aud_open_safe"), Show("anm_banner_open"),

@@ -10,8 +10,7 @@ void House::AddGrill() {
                          .frame = FrameKind::Under,
                          .finished_by = {"get_gardendecorationpiece_2_2", "get_gardendecorationpiece_2_3"}});
 
-  Run({Pulse("spr_grill_light_1", Prop::Alp, {{0, 1}, {0.4, 0.6}, {0.8, 1}}),
-       Pulse("spr_grill_light_2", Prop::Alp, {{0, 1}, {1.3, 0.6}, {2.6, 1}})});
+  Run({Flicker("spr_grill_light_1", 0.8, 0.6), Flicker("spr_grill_light_2", 2.6, 0.6)});
 
   grill.Add(Take{.flag = "get_gardendecorationpiece_2_2",
                  .object = "spr_grill_gardendecorationpiece_2_2",

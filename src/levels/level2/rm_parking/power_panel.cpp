@@ -28,18 +28,18 @@ void Parking::AddPowerPanel() {
                 .in_zone = {Delete("obj_powerpanel_use_scraper_2", "anm_powerpanel_close_xx", "anm_powerpanel_scraper"),
                             InputOn("obj_powerpanel_use_clamp"), Show("anm_powerpanel_close_xx_1")}});
 
-  panel.Add(Use{.flag = "use_clamp",
-                .item = "inv_clamp",
-                .place = "obj_powerpanel_use_clamp",
-                .needs = "use_scraper_2",
-                .gate_needs = "use_scraper_2",
-                .refusal = {Caption("bbt_powerpanel_use_clamp"), Play("anm_powerpanel_close_xx_1")},
-                .action = {Sound("common/audio/level2/aud_use_clamp_parking"), Hide("anm_powerpanel_close_xx_1"),
-                           Show("anm_powerpanel_clip"), Play("anm_powerpanel_clip"), Hide("anm_powerpanel_clip"),
-                           Show("anm_powerpanel_open"), Play("anm_powerpanel_open")},
-                .in_room = {Delete("spr_parking_powerpanel_door"), Show("spr_parking_powerpanel_open")},
-                .in_zone = {Delete("obj_powerpanel_use_clamp", "obj_powerpanel_close"), Enable("spr_powerpanel_fuse_2"),
-                            Show("anm_powerpanel_open"), Frame("anm_powerpanel_open", 350)}});
+  panel.Add(
+      Use{.flag = "use_clamp",
+          .item = "inv_clamp",
+          .place = "obj_powerpanel_use_clamp",
+          .needs = "use_scraper_2",
+          .gate_needs = "use_scraper_2",
+          .refusal = {Caption("bbt_powerpanel_use_clamp"), Play("anm_powerpanel_close_xx_1")},
+          .action = {Sound("common/audio/level2/aud_use_clamp_parking"), Hide("anm_powerpanel_close_xx_1"),
+                     PlayInstead("anm_powerpanel_clip"), Show("anm_powerpanel_open"), Play("anm_powerpanel_open")},
+          .in_room = {Delete("spr_parking_powerpanel_door"), Show("spr_parking_powerpanel_open")},
+          .in_zone = {Delete("obj_powerpanel_use_clamp", "obj_powerpanel_close"), Enable("spr_powerpanel_fuse_2"),
+                      Show("anm_powerpanel_open"), Frame("anm_powerpanel_open", 350)}});
 
   panel.Add(Take{.flag = "get_fuse_2",
                  .object = "spr_powerpanel_fuse_2",

@@ -1,7 +1,6 @@
 #include "levels/kit/puzzle_hosts.h"
 #include "levels/level2/rm_parking/navigator_puzzle.h"
 #include "levels/level2/rm_parking/parking.h"
-#include "levels/level2/room_steps.h"
 
 namespace level2 {
 

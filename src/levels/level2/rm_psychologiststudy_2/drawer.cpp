@@ -38,7 +38,7 @@ void Study::AddDrawer() {
           .place = "obj_drawer_use_hypnotistsign",
           .needs = {"get_paperknife", "get_smallbutton_2_1", "get_tape"},
           .refusal = {Caption("bbt_drawer_use_hypnotistsign"), Sound("common/audio/level2/aud_xx_drawer"),
-                      Show("anm_drawer_clk_door"), Play("anm_drawer_clk_door"), Hide("anm_drawer_clk_door")},
+                      PlayInstead("anm_drawer_clk_door")},
           .action = {Sound("common/audio/level2/aud_use_hypnotistsign_psychologiststudy_2"),
                      Animate("spr_drawer_hypnotistsign", Prop::Alp, {{0, 0}, {0.3, 1}, {0.6, 1}}),
                      Together({FadeOut("spr_drawer_hypnotistsign"), FadeIn("spr_drawer_open")})},

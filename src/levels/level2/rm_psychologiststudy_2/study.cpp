@@ -1,5 +1,4 @@
 #include "levels/level2/rm_psychologiststudy_2/study.h"
-#include "levels/level2/room_steps.h"
 
 namespace level2 {
 

@@ -38,7 +38,7 @@ void Body::Build() {
   AddButton();
   AddSyringe();
 
-  Run({Pulse("spr_body_light", Prop::Alp, {{0, 1}, {0.5, 0.5}, {1, 1}})});
+  Run({Flicker("spr_body_light", 1)});
   // The words have no line for the key, so its picture comes back at every entry.
   Add(Hooks{.pre_open = {Call([this] { ShowKeyIfDue(); })}});
   if (!is_replay()) Add(Hooks{.close = {Music()}});

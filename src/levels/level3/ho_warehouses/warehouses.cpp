@@ -33,7 +33,7 @@ void Warehouses::Build() {
                            Together({FadeOut("spr_warehouses_paper1", 0.6),
                                      Animate("spr_warehouses_paper1", Prop::PosY, {{0, 125}, {0.6, 155}})})},
                 .state = {Delete("spr_warehouses_paper1"), InputOn("spr_warehouses_wrench_2")}});
-  Run({Pulse("spr_warehouses_light", Prop::Alp, {{0, 1}, {0.5, 0.5}, {1, 1}})});
+  Run({Flicker("spr_warehouses_light", 1)});
 }
 
 void Warehouses::Restore() {

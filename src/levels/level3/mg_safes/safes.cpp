@@ -42,7 +42,7 @@ void Safes::Build() {
         .On(Trigger::DragStep, [this] { platform().cursors().Set(Cursor::Hand); })
         .On(Trigger::Drop, [this, chip] { ItemDrop(chip); });
   }
-  Run({Pulse("spr_safes_light_add", Prop::Alp, {{0, 1}, {1, 0.5}, {2, 1}})});
+  Run({Flicker("spr_safes_light_add")});
 }
 
 void Safes::Draw() {

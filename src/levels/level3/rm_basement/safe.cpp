@@ -88,9 +88,8 @@ void Basement::AddSafeDoor(Zone& safe) {
                                {Lock(), Sound("common/audio/level3/aud_open_safe"), Hide("obj_safe_3_close"),
                                 Show("obj_safe_3_open", "anm_safe_3_open_door"), Play("anm_safe_3_open_door"), Unlock(),
                                 Call([entry] { entry().Store(SafeDoor{.open_door = true}); }), Raise("win_safes")})},
-                 .close = {When({"use_safepart_3_1", Not("win_safes")},
-                                {BackInRoom("tmr_basement_gotomg"), GotoRoom("mg_safes")})}});
-  Add(Hooks{.open = {ReopenAfterWin(safe, "win_safes", "tmr_basement_gotozz")}});
+                 .close = {When("use_safepart_3_1", {LeadInto("mg_safes", "tmr_basement_gotomg", "win_safes")})}});
+  Add(Hooks{.open = {ReopenAfterWin(safe, {.win_flag = "win_safes", .timer = "tmr_basement_gotozz"})}});
 }
 
 }  // namespace level3

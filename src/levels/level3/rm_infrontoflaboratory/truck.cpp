@@ -11,7 +11,7 @@ void Forecourt::AddTruck() {
       {.name = "zz_truck_3",
        .gate = "gzz_infrontoflaboratory_truck_3",
        .finished_by = {"get_littlebucket", "get_boltcutter", "use_bucketwithwater", "use_elf_3_1", "win_vagon"}});
-  Run({Pulse("spr_truck_3_light_add", Prop::Alp, {{0, 1}, {1, 0.5}, {2, 1}})});
+  Run({Flicker("spr_truck_3_light_add")});
 
   truck.Add(Use{.flag = "use_elf_3_1",
                 .item = "inv_elf_3",

@@ -1,15 +1,7 @@
 #include "levels/level3/rm_samplesstorage/samples_storage.h"
 
 namespace level3 {
-namespace {
-
 using namespace kit;
-
-Step Glimmer(std::string_view light, double period) {
-  return Pulse(light, Prop::Alp, {{0, 1}, {period / 2, 0.5}, {period, 1}});
-}
-
-}  // namespace
 
 SamplesStorage::SamplesStorage(Level& level)
     : Room(level,
@@ -35,8 +27,8 @@ void SamplesStorage::Build() {
   Add(Refusal{{"obj_samplesstorage_clk_chair"},
               {Caption("bbt_samplesstorage_chair"), Play("anm_samplesstorage_chair_clk")}});
 
-  Run({Glimmer("spr_laboratorypress_light", 2), Glimmer("spr_terrarium_light_3", 2),
-       Glimmer("spr_terrarium_light_2", 2.8), Glimmer("spr_terrarium_light_1", 2.4)});
+  Run({Flicker("spr_laboratorypress_light", 2), Flicker("spr_terrarium_light_3", 2),
+       Flicker("spr_terrarium_light_2", 2.8), Flicker("spr_terrarium_light_1", 2.4)});
 }
 
 void SamplesStorage::AddStory() {
@@ -80,8 +72,8 @@ void SamplesStorage::AddPoster() {
                       OpenGate("gho_samplesstorage_posters")},
           .in_zone = {Show("spr_poster_3_part_1", "spr_poster_3_part_2", "spr_poster_3_part_3", "spr_poster_3_part_4"),
                       Delete("obj_poster_3_use_posterpart_3_1")}});
-  poster.Add(Hooks{.close = {When({"use_posterpart_3_1", Not("win_posters")},
-                                  {BackInRoom("tmr_samplesstorage_gotoho"), GotoRoom("ho_posters")})}});
+  poster.Add(Hooks{
+      .close = {When("use_posterpart_3_1", {LeadInto("ho_posters", "tmr_samplesstorage_gotoho", "win_posters")})}});
 }
 
 }  // namespace level3

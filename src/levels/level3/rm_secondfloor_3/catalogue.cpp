@@ -68,8 +68,8 @@ void SecondFloor::AddCataloguePuzzle(Zone& catalogue) {
                       CloseGate("gzz_secondfloor_3_catalogue")},
           .in_zone = {Delete("obj_catalogue_use_sackwithfragments"), Frame("anm_catalogue_bag", 555)},
           .after = {CloseZone()}});
-  catalogue.Add(Hooks{.close = {When({"use_sackwithfragments", Not("win_catalogues")},
-                                     {BackInRoom("tmr_secondfloor_3_gotomg"), GotoRoom("mg_catalogues")})}});
+  catalogue.Add(Hooks{.close = {When("use_sackwithfragments",
+                                     {LeadInto("mg_catalogues", "tmr_secondfloor_3_gotomg", "win_catalogues")})}});
 
   Add(Challenge{.flag = "win_catalogues",
                 .location = "mg_catalogues",
@@ -78,7 +78,7 @@ void SecondFloor::AddCataloguePuzzle(Zone& catalogue) {
                             Show("spr_secondfloor_3_catalogue_part", "spr_secondfloor_3_catalogue_open_1"),
                             OpenGate("gzz_secondfloor_3_catalogue")}});
 
-  Add(Hooks{.open = {ReopenAfterWin(catalogue, "win_catalogues", "tmr_secondfloor_3_gotozz")}});
+  Add(Hooks{.open = {ReopenAfterWin(catalogue, {.win_flag = "win_catalogues", .timer = "tmr_secondfloor_3_gotozz"})}});
 
   const Condition has_opened = [this] {
     return progress().Entry("win_catalogues").Load<FolderDrawer>().value_or(FolderDrawer{}).open;

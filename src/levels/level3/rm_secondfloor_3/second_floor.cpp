@@ -39,7 +39,7 @@ void SecondFloor::AddLiftShaft() {
                .gate = "gzz_secondfloor_3_liftshaft",
                .frame = FrameKind::Under,
                .finished_by = {"get_triangularbutton_3", "get_case_3", "use_hawserdevice", "use_hosewithmagnet"}});
-  Run({Pulse("spr_liftshaft_light", Prop::Alp, {{0, 1}, {0.3, 0.5}, {0.6, 1}})});
+  Run({Flicker("spr_liftshaft_light", 0.6)});
 
   shaft.Add(Take{.flag = "get_case_3",
                  .object = "spr_liftshaft_case_3",
@@ -108,7 +108,7 @@ void SecondFloor::AddLaboratoryDoor() {
                           .gate = "gzz_secondfloor_3_mainlaboratorydoor",
                           .frame = FrameKind::Under,
                           .finished_by = {"use_cardkey_3"}});
-  Run({Pulse("spr_mainlaboratorydoor_door_add", Prop::Alp, {{0, 1}, {0.8, 0.5}, {1.6, 1}})});
+  Run({Flicker("spr_mainlaboratorydoor_door_add", 1.6)});
 
   const Condition has_opened = [this] {
     return progress().Entry("use_cardkey_3").Load<LaboratoryDoor>().value_or(LaboratoryDoor{}).door;

@@ -16,7 +16,7 @@ Warehouse::Warehouse(Level& level)
                    .effects = {"obj_warehouse_anim"}}) {}
 
 void Warehouse::Build() {
-  Run({Pulse("spr_warehouse_light", Prop::Alp, {{0, 1}, {0.5, 0.5}, {1, 1}})});
+  Run({Flicker("spr_warehouse_light", 1)});
   Add(Hooks{.open = {When(Not("opn_warehouse"), {Music("common/audio/aud_danger_moment2_mus")})}});
   Add(MorphingObject{"get_collect_morph_item_3_3"});
 

@@ -10,8 +10,7 @@ void Yard::AddLoader() {
                           .frame = FrameKind::Under,
                           .finished_by = {"get_backpack_3", "get_hacksaw_3", "get_drill_3", "use_loaderkey", "clk_key",
                                           "get_collect_2_3_2"}});
-  for (const char* lamp : {"spr_loader_light_add", "spr_loader_light_add_up"})
-    Run({Pulse(lamp, Prop::Alp, {{0, 1}, {1, 0.5}, {2, 1}})});
+  for (const char* lamp : {"spr_loader_light_add", "spr_loader_light_add_up"}) Run({Flicker(lamp)});
 
   loader.Add(Fragment{.name = "get_collect_2_3_2", .object = "spr_loader_collect_2"});
   loader.Add(Take{.flag = "get_backpack_3",

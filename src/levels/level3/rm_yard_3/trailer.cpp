@@ -23,14 +23,12 @@ void Yard::AddTrailer() {
           .refusal = {Caption("bbt_trailer_3_use_knife_3"), Sound("common/audio/level3/aud_xx_tent"),
                       Play("anm_trailer_3_rope_xx")},
           .action = {Sound("common/audio/level3/aud_use_knife_3_yard_3"), Hide("anm_trailer_3_rope_xx"),
-                     Show("anm_trailer_3_knife"), Play("anm_trailer_3_knife"), Hide("anm_trailer_3_knife"),
-                     Show("anm_trailer_3_open"), Play("anm_trailer_3_open")},
+                     PlayInstead("anm_trailer_3_knife"), Show("anm_trailer_3_open"), Play("anm_trailer_3_open")},
           .in_room = {OpenGate("gho_yard_3_body"), Show("spr_yard_3_trailer_3_ho"), CloseGate("gzz_yard_3_trailer_3")},
           .in_zone = {Delete("obj_trailer_3_use_knife_3", "anm_trailer_3_rope_xx", "anm_trailer_3_knife"),
                       Show("spr_trailer_3_open", "spr_trailer_3_rope_1_open")},
           .after = {CloseZone()}});
-  trailer.Add(
-      Hooks{.close = {When({"use_knife_3", Not("win_body")}, {BackInRoom("tmr_yard_3_gotomg"), GotoRoom("ho_body")})}});
+  trailer.Add(Hooks{.close = {When("use_knife_3", {LeadInto("ho_body", "tmr_yard_3_gotomg", "win_body")})}});
 
   Add(Challenge{.flag = "win_body",
                 .location = "ho_body",

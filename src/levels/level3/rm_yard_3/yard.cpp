@@ -26,20 +26,17 @@ void Yard::Build() {
 }
 
 void Yard::AddStory() {
-  const Step hide_subtitle = Call([this] { ui().DialogVideoSubtitleHide(); });
-  const Step subtitle = Meanwhile({Call([this] { ui().DialogVideoSubtitleShow("sub_yard_3_unhappy_1"); }),
-                                   Wait("tmr_yard_3_sub_hide", 5), hide_subtitle});
-  Add(Beat{.flag = "vid_yard_3_unhappy",
-           .timer = "tmr_yard_3_unhappy",
-           .action = {InputOff("obj_yard_3_gates"), HideWidgets(),
-                      Together({CutScene({.video = "anm_yard_3_unhappy",
-                                          .sound = "common/audio/level3/aud_yard_3_miserable",
-                                          .voice = "common/audio/level3/aud_yard_3_miserable_voc"}),
-                                subtitle}),
-                      hide_subtitle, InputOn("obj_yard_3_gates")},
-           .in_room = {Delete("anm_yard_3_unhappy", "tmr_yard_3_sub_hide")},
-           .after = {Music("common/audio/aud_danger2_mus"), ShowWidgets(false), KeyTaskDone("complex_territory"),
-                     KeyTaskAdd("goup_floor")}});
+  Add(Beat{
+      .flag = "vid_yard_3_unhappy",
+      .timer = "tmr_yard_3_unhappy",
+      .action = {InputOff("obj_yard_3_gates"),
+                 SubtitledScene({.video = "anm_yard_3_unhappy",
+                                 .sound = "common/audio/level3/aud_yard_3_miserable",
+                                 .voice = "common/audio/level3/aud_yard_3_miserable_voc"},
+                                "sub_yard_3_unhappy_1", "tmr_yard_3_sub_hide", 5),
+                 InputOn("obj_yard_3_gates")},
+      .in_room = {Delete("anm_yard_3_unhappy", "tmr_yard_3_sub_hide")},
+      .after = {Music("common/audio/aud_danger2_mus"), KeyTaskDone("complex_territory"), KeyTaskAdd("goup_floor")}});
 
   Add(Beat{.flag = "vid_yard_3_overheard",
            .hint_at = "grm_yard_3_secondfloor_3",

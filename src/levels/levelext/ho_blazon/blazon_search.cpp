@@ -16,8 +16,7 @@ BlazonSearch::BlazonSearch(Level& level, Ending ending)
 void BlazonSearch::Build() {
   AddTasks(
       {"dog", "ufo", "dish", "sign", "telescope", "rover", "feather", "moon", "venus", "object", "satellite", "star"});
-  Run({Pulse("spr_blazon_light_add", Prop::Alp, {{0, 1}, {0.5, 0.5}, {1, 1}}),
-       Pulse("spr_blazon_light_add_1", Prop::Alp, {{0, 1}, {0.8, 0.5}, {1.6, 1}})});
+  Run({Flicker("spr_blazon_light_add", 1), Flicker("spr_blazon_light_add_1", 1.6)});
 }
 
 }  // namespace levelext

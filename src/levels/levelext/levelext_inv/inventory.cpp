@@ -1,7 +1,5 @@
 #include "levels/levelext/levelext_inv/inventory.h"
 
-#include "levels/levelext/hall_steps.h"
-
 namespace levelext {
 
 using namespace kit;
@@ -39,7 +37,7 @@ void Inventory::AddCover() {
                 .item = "inv_filesymbol",
                 .place = "obj_cover_4_use_filesymbol",
                 .refusal = {Caption("bbt_cover_4_use_filesymbol"), Sound("common/audio/level2/aud_xx_spring"),
-                            Shake("anm_cover_4_xx")},
+                            PlayInstead("anm_cover_4_xx")},
                 .action = {Sound("common/audio/levelext/aud_use_filesymbol_cover_4"),
                            Animate("spr_cover_4_amulet", Prop::Alp, {{0, 0}, {0.3, 1}, {0.6, 1}}),
                            Together({FadeOut("spr_cover_4_close"), FadeIn("spr_cover_4_open")})},
@@ -61,7 +59,7 @@ void Inventory::AddPencilCase() {
       .item = "inv_oil_4",
       .place = "obj_pencilcase_4_use_oil_4",
       .refusal = {Caption("bbt_pencilcase_4_use_oil_4"), Sound("common/audio/levelext/aud_xx_case"),
-                  Shake("anm_pencilcase_xx")},
+                  PlayInstead("anm_pencilcase_xx")},
       .action = {Sound("common/audio/levelext/aud_use_oil_4_pencilcase_4"), Play("anm_pencilcase_use_oil")},
       .in_bar = {Picture("inv_pencilcase_4", "assets/levels/levelext/inv_deploy/inv_pencilcase_4/inv/pencilcase_cl")},
       .in_zone = {Delete("obj_pencilcase_4_use_oil_4", "anm_pencilcase_use_oil"), Show("anm_pencilcase_open"),
@@ -119,7 +117,7 @@ void Inventory::AddEnvelope() {
                    .item = "inv_splinter_4",
                    .place = "obj_envelope_use_splinter_4",
                    .keeps_item = true,  // for the rope in the hall of mind power
-                   .refusal = {Caption("bbt_envelope_use_splinter_4"), Shake("anm_envelope_xx")},
+                   .refusal = {Caption("bbt_envelope_use_splinter_4"), PlayInstead("anm_envelope_xx")},
                    .action = {Sound("common/audio/levelext/aud_use_splinter_4_envelope"),
                               Show("anm_envelope_use_splinter"), Play("anm_envelope_use_splinter")},
                    .in_bar = {slit_icon},

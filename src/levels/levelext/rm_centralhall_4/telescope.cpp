@@ -1,4 +1,3 @@
-#include "levels/levelext/hall_steps.h"
 #include "levels/levelext/rm_centralhall_4/central_hall.h"
 
 namespace levelext {

@@ -40,11 +40,8 @@ void EntranceHall::AddHallDoor() {
                         .frame = FrameKind::Under,
                         .finished_by = {"get_shopwindowamulet_4_1", "use_cardkey_4"}});
 
-  const auto blink = [](std::string_view lamp, double half) {
-    return Pulse(lamp, Prop::Alp, {{0, 1}, {half, 0.6}, {2 * half, 1}});
-  };
-  Run({blink("spr_halldoor_4_red", 0.4), blink("spr_halldoor_4_anim_1", 0.4), blink("spr_halldoor_4_anim_2", 0.4),
-       blink("spr_entrancehall_4_halldoor_4_light", 0.3)});
+  Run({Flicker("spr_halldoor_4_red", 0.8, 0.6), Flicker("spr_halldoor_4_anim_1", 0.8, 0.6),
+       Flicker("spr_halldoor_4_anim_2", 0.8, 0.6), Flicker("spr_entrancehall_4_halldoor_4_light", 0.6, 0.6)});
 
   door.Add(Take{.flag = "get_shopwindowamulet_4_1",
                 .object = "spr_halldoor_4_shopwindowamulet_4_1",

@@ -1,7 +1,7 @@
 #include "levels/levelext/rm_hill_4/hill.h"
 
 #include "levels/common/progress.h"
-#include "levels/levelext/hall_steps.h"
+#include "levels/kit/reopen.h"
 
 namespace levelext {
 
@@ -87,7 +87,7 @@ void Hill::AddBusLock(Zone& bus) {
 
 // The puzzle's win sets `gotozz`, which stays set until the player has seen the door open.
 void Hill::AddBusDoor(Zone& bus) {
-  const Condition about_to_open = [this] { return progress().Find("win_bus_4")->gotozz; };
+  const Condition about_to_open = MarkedByWin("win_bus_4");
   const Step stand_open =
       InOrder({Delete("spr_bus_4_door"), Show("spr_bus_4_door_open"),
                Enable("spr_bus_4_fireextinguisher_4", "spr_bus_4_gear_4_1"), InputOn("obj_bus_4_use_file_4")});
@@ -99,7 +99,8 @@ void Hill::AddBusDoor(Zone& bus) {
                             Show("spr_hill_4_bus_4_open")}});
   bus.Add(Consequence{.flag = "win_bus_4", .in_zone = {When(Not(about_to_open), {stand_open})}});
 
-  Add(Hooks{.open = {When(about_to_open, {Reopen(bus, "tmr_hill_4_gotozz")})}});
+  Add(Hooks{
+      .open = {ReopenAfterWin(bus, {.win_flag = "win_bus_4", .timer = "tmr_hill_4_gotozz", .keeps_mark = true})}});
   bus.Add(Hooks{
       .open = {When(about_to_open, {Lock(), Sound("common/audio/levelext/aud_open_metal_door"),
                                     Together({FadeOut("spr_bus_4_door"), FadeIn("spr_bus_4_door_open")}), Unlock(),

@@ -12,7 +12,7 @@ void Hill::AddFence() {
        .gate = "gzz_hill_4_fence_4",
        .frame = FrameKind::Under,
        .finished_by = {"get_scoop_4", "get_lockpart_4_1", "get_rocketpart_4_1", "use_elf_4_1", "use_hookonthread"}});
-  Run({Pulse("spr_fence_4_light", Prop::Alp, {{0, 1}, {0.5, 0.5}, {1, 1}})});
+  Run({Flicker("spr_fence_4_light", 1)});
 
   fence.Add(
       Use{.flag = "use_elf_4_1",

@@ -1,6 +1,6 @@
 #include "levels/levelext/rm_planetarium/planetarium.h"
 
-#include "levels/levelext/hall_steps.h"
+#include "levels/kit/reopen.h"
 
 namespace levelext {
 
@@ -14,11 +14,11 @@ void Planetarium::AddBlazon() {
                           .finished_by = {"use_alien", "use_cosmonaut", "anm_blazondoor", "get_cardkey_4"}});
 
   const Condition both = {"use_alien", "use_cosmonaut"};
-  const Script rattle = {Caption("bbt_blazon_4_use_alien"), Sound("common/audio/levelext/aud_xx_wood_hide"),
-                         Hide("spr_blazon_4_door"),
-                         When("use_alien", {Shake("anm_blazon_4_xx_alien")},
-                              {When("use_cosmonaut", {Shake("anm_blazon_4_xx_cosm")}, {Shake("anm_blazon_4_xx")})}),
-                         Show("spr_blazon_4_door")};
+  const Script rattle = {
+      Caption("bbt_blazon_4_use_alien"), Sound("common/audio/levelext/aud_xx_wood_hide"), Hide("spr_blazon_4_door"),
+      When("use_alien", {PlayInstead("anm_blazon_4_xx_alien")},
+           {When("use_cosmonaut", {PlayInstead("anm_blazon_4_xx_cosm")}, {PlayInstead("anm_blazon_4_xx")})}),
+      Show("spr_blazon_4_door")};
 
   struct Figure {
     const char *flag, *item, *place, *in_zone, *in_room;
@@ -44,7 +44,8 @@ void Planetarium::AddBlazon() {
                 .in_room = {Delete("gho_planetarium_blazon"), OpenGate("gzz_planetarium_blazon_4")}});
 
   const Condition about_to_open = {"win_blazon", Not("anm_blazondoor")};
-  Add(Hooks{.open = {When(about_to_open, {Reopen(blazon, "tmr_planetarium_gotozz")})}});
+  Add(Hooks{.open = {ReopenAfterWin(
+                blazon, {.win_flag = "win_blazon", .timer = "tmr_planetarium_gotozz", .due = about_to_open})}});
   blazon.Add(
       Hooks{.open = {When(about_to_open, {Lock(), Sound("common/audio/levelext/aud_open_wood_hide1"),
                                           Together({FadeOut("spr_blazon_4_door"), FadeIn("spr_blazon_4_door_open")}),

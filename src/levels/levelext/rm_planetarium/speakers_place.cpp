@@ -13,7 +13,7 @@ void Planetarium::AddSpeakersPlace() {
        .frame = FrameKind::Under,
        .finished_by = {"get_sollarbattery", "get_cassettepart_4_1", "get_constellationsbook", "get_sphereelement_4_1",
                        "get_splinter_4", "use_speakerkey_4", "use_shawl_4", "get_collect_2_4_6"}});
-  Run({Pulse("spr_speakersplace_light_add", Prop::Alp, {{0, 1}, {0.8, 0.5}, {1.6, 1}})});
+  Run({Flicker("spr_speakersplace_light_add", 1.6)});
   desk.Add(Note{.object = "spr_speakersplace_note", .caption = "bbt_speakersplace_note"});
   desk.Add(Fragment{.name = "get_collect_2_4_6", .object = "spr_speakersplace_collect_2"});
   desk.Add(Take{.flag = "get_cassettepart_4_1",

@@ -1,4 +1,4 @@
-#include "levels/common/progress.h"
+#include "levels/kit/reopen.h"
 #include "levels/levelext/hall_steps.h"
 #include "levels/levelext/rm_researchcenter/research_centre.h"
 
@@ -62,8 +62,8 @@ void ResearchCentre::AddMicroscope() {
                 .location = "ho_microscopic",
                 .gate = "gho_researchcenter_microscopic",
                 .in_room = {Delete("gho_researchcenter_microscopic"), OpenGate("gzz_researchcenter_microscope_4")}});
-  Add(Hooks{.open = {When([this] { return progress().Entry("win_microscopic").gotozz; },
-                          {Reopen(microscope, "tmr_researchcenter_gotozz", "win_microscopic")})}});
+  Add(Hooks{
+      .open = {ReopenAfterWin(microscope, {.win_flag = "win_microscopic", .timer = "tmr_researchcenter_gotozz"})}});
   microscope.Add(
       Hooks{.open = {When("win_microscopic", {Perform("print_list")})},
             .close = {When(assembled, {LeadInto("ho_microscopic", "tmr_researchcenter_gotoho", "win_microscopic")})}});

@@ -35,7 +35,7 @@ void ResearchCentre::AddCapsule() {
                .gate = "gzz_researchcenter_capsule_4",
                .finished_by = {"get_sphereelement_4_3", "get_gear_4_2", "use_capsulehandle", "get_collect_2_4_9"}});
   capsule.Add(Fragment{.name = "get_collect_2_4_9", .object = "spr_capsule_4_collect_2"});
-  Run({Pulse("spr_capsule_4_sphereelement_4_3_add", Prop::Alp, {{0, 1}, {0.3, 0.5}, {0.6, 1}})});
+  Run({Flicker("spr_capsule_4_sphereelement_4_3_add", 0.6)});
 
   capsule.Add(Take{.flag = "get_gear_4_2",
                    .object = "spr_capsule_4_gear_4_2",

@@ -1,4 +1,5 @@
 #include "levels/common/progress.h"
+#include "levels/kit/reopen.h"
 #include "levels/levelext/hall_steps.h"
 #include "levels/levelext/rm_scientiststudy_4/scientists_study.h"
 
@@ -55,7 +56,8 @@ void ScientistsStudy::AddCupboard() {
       Any({"get_microchip_4",
            [this] { return progress().Entry("win_cupboard").Load<CupboardDoor>().value_or(CupboardDoor{}).open; }});
   const Condition door_due = {"win_cupboard", Not(door_open)};
-  Add(Hooks{.open = {When(door_due, {Reopen(cupboard, "tmr_scientiststudy_4_gotozz", "win_cupboard")})}});
+  Add(Hooks{.open = {ReopenAfterWin(
+                cupboard, {.win_flag = "win_cupboard", .timer = "tmr_scientiststudy_4_gotozz", .due = door_due})}});
   cupboard.Add(Hooks{
       .open = {When(door_due, {Lock(), Sound("common/audio/level2/aud_open_safe"),
                                Hide("anm_cupboard_4_door_xx", "anm_cupboard_4_cap"), Show("anm_cupboard_4_door_open"),

@@ -1,7 +1,5 @@
 #include "levels/levelext/rm_yard_4/yard.h"
 
-#include "levels/levelext/hall_steps.h"
-
 namespace levelext {
 
 using namespace kit;
@@ -22,12 +20,13 @@ void Yard::AddFrozenBag() {
                .in_bar = {NoDrag("inv_cover_4")},
                .in_room = {Delete("gfx_frozen_4_cover_4", "spr_yard_4_frozen_4_cover")}});
 
-  bag.Add(Refusal{{"obj_frozen_4_use_lockbutton_4_1"},
-                  {Caption("bbt_frozen_4_use_lockbutton_4_1"), Sound("common/audio/levelext/aud_xx_bag"),
-                   Hide("spr_frozen_4_close"),
-                   When("use_lockbutton_4_1", {Shake("anm_frozen_4_clk_xx_1")},
-                        {When("use_lockbutton_4_2", {Shake("anm_frozen_4_clk_xx_2")}, {Shake("anm_frozen_4_clk_xx")})}),
-                   Show("spr_frozen_4_close")}});
+  bag.Add(Refusal{
+      {"obj_frozen_4_use_lockbutton_4_1"},
+      {Caption("bbt_frozen_4_use_lockbutton_4_1"), Sound("common/audio/levelext/aud_xx_bag"),
+       Hide("spr_frozen_4_close"),
+       When("use_lockbutton_4_1", {PlayInstead("anm_frozen_4_clk_xx_1")},
+            {When("use_lockbutton_4_2", {PlayInstead("anm_frozen_4_clk_xx_2")}, {PlayInstead("anm_frozen_4_clk_xx")})}),
+       Show("spr_frozen_4_close")}});
 
   // Both buttons are dropped on the one place, in either order.
   const Condition both = {"use_lockbutton_4_1", "use_lockbutton_4_2"};

@@ -12,7 +12,7 @@ void Yard::AddRocket() {
                           .frame = FrameKind::Under,
                           .finished_by = {"get_lockbutton_4_1", "get_shopwindowamulet_4_2", "get_cassettepart_4_3",
                                           "use_rocketpart_4_1", "use_foundationpart", "get_collect_2_4_3"}});
-  Run({Pulse("spr_rocket_4_light_add", Prop::Alp, {{0, 1}, {0.4, 0.6}, {0.8, 1}})});
+  Run({Flicker("spr_rocket_4_light_add", 0.8, 0.6)});
   rocket.Add(Fragment{.name = "get_collect_2_4_3", .object = "spr_rocket_4_collect_2"});
   rocket.Add(Take{.flag = "get_lockbutton_4_1",
                   .object = "spr_rocket_4_lockbutton_4_1",

@@ -1,7 +1,5 @@
 #include "levels/levelext/rm_yard_4/yard.h"
 
-#include "levels/levelext/hall_steps.h"
-
 namespace levelext {
 
 using namespace kit;
