@@ -22,6 +22,8 @@ constexpr double JAPANESE_FONT_SIZE = 18;
 constexpr double BOB_DISTANCE = 20;
 constexpr double BOB_TIME = 1.4;
 constexpr double ARROW_DEPTH = 1000;  // above whatever else hangs under its target
+constexpr double TOP_CLEARANCE =
+    58;  // below a one-line caption, which hangs from the top of the screen above everything
 
 }  // namespace
 
@@ -46,7 +48,7 @@ void TutorialBoxLook::LayOut(std::string_view text_id, Vec2 pos) {
   const Vec2 size = GetParamsForGrid(SIZING, obj("txt_int_tutorial").SetText(text_id).size());
   FrameGridSet(scene(), "int_tutorial", size, SIZING);
   FrameGridSet(scene(), "int_tutorial_panel", size, PANEL_SIZING);
-  root().SetInputRect(Rect::Around({}, size)).SetPos({pos.x, std::max(pos.y, size.y / 2)});
+  root().SetInputRect(Rect::Around({}, size)).SetPos({pos.x, std::max(pos.y, TOP_CLEARANCE + size.y / 2)});
 
   // The first page asks a question; the others keep the label that they find.
   if (text_id == "str_tutorial_page_1") obj("txt_int_tutorial_buttons_left").SetText("str_int_tutorial_yes");
