@@ -42,7 +42,8 @@ void Sample(const Bitmap& source, Vec2 start, Vec2 step, int count, Pixel* out) 
 
 // The same along a row of the source, as for every picture that is not turned. The two rows are mixed first, in a loop
 // that does many pixels at once, and each pixel is then read from that mix.
-void SampleAlongRow(const Bitmap& source, Vec2 start, double step, int count, Pixel* out, std::vector<Pixel>& mixed) {
+[[gnu::always_inline]] inline void SampleAlongRow(const Bitmap& source, Vec2 start, double step, int count, Pixel* out,
+                                                  std::vector<Pixel>& mixed) {
   const int64_t last_x = Fixed(source.width() - 1), last_y = Fixed(source.height() - 1), step_x = Fixed(step);
   const int64_t x = Fixed(start.x - 0.5), end_x = x + step_x * (count - 1);
   const int64_t v = std::clamp<int64_t>(Fixed(start.y - 0.5), 0, last_y);
@@ -81,7 +82,7 @@ Pixel Multiplied(Pixel a, Pixel b) {
   return PerChannel(a, b, [](uint32_t x, uint32_t y) { return x * (y + 1) >> 8; });
 }
 
-void Combine(const Pixel* top, int count, Blend blend, Pixel* out) {
+[[gnu::always_inline]] inline void Combine(const Pixel* top, int count, Blend blend, Pixel* out) {
   if (blend == Blend::Add) {
     const auto add = [](uint32_t x, uint32_t y) { return std::min(x + y, 255u); };
     for (int i = 0; i < count; ++i) out[i] = PerChannel(top[i], out[i], add);
@@ -100,7 +101,7 @@ void Combine(const Pixel* top, int count, Blend blend, Pixel* out) {
 }
 
 // Tints and lays a stretch of a row.
-void Lay(const Pixel* top, int count, Pixel tint, Blend blend, Pixel* line, Pixel* out) {
+[[gnu::always_inline]] inline void Lay(const Pixel* top, int count, Pixel tint, Blend blend, Pixel* line, Pixel* out) {
   if (tint != ~0u) {
     std::transform(top, top + count, line, [tint](Pixel pixel) { return Multiplied(pixel, tint); });
     top = line;
@@ -156,7 +157,9 @@ Coverage::Coverage(const Bitmap& bitmap) {
   row_starts_.push_back(runs_.size());
 }
 
-void Draw(const Bitmap& source, const Blit& blit, Bitmap& target, const Coverage* coverage) {
+// Most of a frame's time goes here, so it is also made for wider registers, where the processor has them.
+[[gnu::target_clones("avx2", "default")]] void Draw(const Bitmap& source, const Blit& blit, Bitmap& target,
+                                                    const Coverage* coverage) {
   const Rect& part = blit.source;
   const Rect bounds = BoundsOf(part, blit.place);
   const PixelBox box =
