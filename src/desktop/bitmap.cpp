@@ -1,10 +1,15 @@
 #include "desktop/bitmap.h"
 
+#include <sys/mman.h>
+
 #include <array>
 #include <cmath>
+#include <new>
 
 namespace desktop {
 namespace {
+
+constexpr size_t SMALLEST_MAPPED = 256 << 10;  // bytes; smaller bitmaps come and go too often to be worth a mapping
 
 // One pass of a box blur down the columns. The result comes out transposed, so that the next pass blurs the rows.
 // The radius may have a fraction, which weighs the two outermost rows.
@@ -32,6 +37,20 @@ Bitmap BlurAndTranspose(const Bitmap& source, double radius) {
 }
 
 }  // namespace
+
+Pixel* PixelAllocator::allocate(size_t count) {
+  const size_t bytes = count * sizeof(Pixel);
+  if (bytes < SMALLEST_MAPPED) return static_cast<Pixel*>(::operator new(bytes));
+  void* pixels = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  if (pixels == MAP_FAILED) throw std::bad_alloc();
+  return static_cast<Pixel*>(pixels);
+}
+
+void PixelAllocator::deallocate(Pixel* pixels, size_t count) {
+  const size_t bytes = count * sizeof(Pixel);
+  if (bytes < SMALLEST_MAPPED) return ::operator delete(pixels);
+  munmap(pixels, bytes);
+}
 
 PixelBox PixelBox::Of(Rect rect) {
   constexpr double FAR_OUTSIDE = 1e6;  // keeps wild scales inside an int

@@ -39,6 +39,20 @@ struct PixelBox {
 // The upright box around a rectangle that has been moved, scaled and turned.
 Rect BoundsOf(Rect rect, const Transform& transform);
 
+// Keeps the pixels of a large bitmap in memory of its own, which goes back to the system with the bitmap. The heap
+// would keep it for later, and the process would stay as large as it ever was.
+struct PixelAllocator {
+  using value_type = Pixel;
+  template <typename>
+  struct rebind {
+    using other = PixelAllocator;
+  };
+
+  Pixel* allocate(size_t count);
+  void deallocate(Pixel* pixels, size_t count);
+  friend bool operator==(PixelAllocator, PixelAllocator) { return true; }
+};
+
 class Bitmap {
  public:
   Bitmap() = default;
@@ -68,7 +82,7 @@ class Bitmap {
  private:
   int width_ = 0;
   int height_ = 0;
-  std::vector<Pixel> pixels_;
+  std::vector<Pixel, PixelAllocator> pixels_;
 };
 
 Pixel ToPixel(Color color);
