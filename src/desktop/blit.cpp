@@ -61,13 +61,15 @@ void Sample(const Bitmap& source, Vec2 start, Vec2 step, int count, Pixel* out) 
     for (size_t i = 0; i < mixed.size(); ++i) mixed[i] = Mix(upper[i], lower[i], down);
   }
 
-  const Pixel* row = mixed.data() - first;
-  int64_t at = x;
-  for (int i = 0; i < count; ++i, at += step_x) {
-    const int64_t u = std::clamp<int64_t>(at, 0, last_x);
-    const int column = u >> FRACTION_BITS;
-    const Pixel a = row[column], b = row[column + (u < last_x)];
-    out[i] = a == b ? a : Mix(a, b, u >> (FRACTION_BITS - 8) & 255);
+  // Positions fit in 32 bits here, which lets the loop be done many pixels at once.
+  const Pixel* row = mixed.data();
+  const int32_t begin = x - (static_cast<int64_t>(first) << FRACTION_BITS),
+                end = last_x - (static_cast<int64_t>(first) << FRACTION_BITS);
+  const int32_t stride = step_x;
+  for (int i = 0; i < count; ++i) {
+    const int32_t u = std::clamp(begin + i * stride, int32_t{0}, end);
+    const int32_t column = u >> FRACTION_BITS;
+    out[i] = Mix(row[column], row[column + (u < end)], u >> (FRACTION_BITS - 8) & 255);
   }
 }
 
