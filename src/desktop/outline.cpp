@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <numeric>
 
 namespace desktop {
 namespace {
@@ -12,7 +13,6 @@ constexpr int LINES_PER_ROW = 8;
 constexpr int LINE_WEIGHT = FULL_WEIGHT / LINES_PER_ROW;
 
 struct Crossing {
-  int line;
   float x;
   int winding;
 };
@@ -22,6 +22,22 @@ struct Step {
   int x;
   int change;
 };
+
+// The lists of a row are short and come almost in order, which an insertion sort is quickest at.
+template <typename Item, typename Key>
+void SortFew(std::span<Item> items, Key Item::*key) {
+  constexpr size_t FEW = 16;
+  if (items.size() > FEW) {
+    std::ranges::sort(items, {}, key);
+    return;
+  }
+  for (size_t i = 1; i < items.size(); ++i) {
+    const Item item = items[i];
+    size_t at = i;
+    for (; at > 0 && items[at - 1].*key > item.*key; --at) items[at] = items[at - 1];
+    items[at] = item;
+  }
+}
 
 void AddSteps(float x, int sign, std::vector<Step>& steps) {
   const int pixel = static_cast<int>(std::floor(x));
@@ -77,34 +93,60 @@ void Outline::AddStroke(std::span<const Vec2> points, double width, bool closed)
 }
 
 void Outline::Rasterise(PixelBox clip, const RunSink& sink) const {
+  if (clip.empty()) return;
   const auto line_at = [&](double y) {
     return static_cast<int>(std::ceil(std::fmin(std::fmax(y, clip.top), clip.bottom) * LINES_PER_ROW - 0.5));
   };
-  std::vector<std::vector<Crossing>> rows(std::max(clip.height(), 0));
+  // Only the rows that the outline reaches are looked at.
+  int top = clip.bottom, bottom = clip.top;
   for (const auto& [from, to] : edges_) {
-    const int first = line_at(std::min(from.y, to.y)), end = line_at(std::max(from.y, to.y));
+    top = std::min(top, line_at(std::min(from.y, to.y)) / LINES_PER_ROW);
+    bottom = std::max(bottom, (line_at(std::max(from.y, to.y)) + LINES_PER_ROW - 1) / LINES_PER_ROW);
+  }
+  if (top >= bottom) return;
+  const int top_line = top * LINES_PER_ROW;
+  const auto lines_of = [&](const Edge& edge) {
+    return std::pair(line_at(std::min(edge.from.y, edge.to.y)) - top_line,
+                     line_at(std::max(edge.from.y, edge.to.y)) - top_line);
+  };
+
+  // The crossings are counted by line first, so that they can be laid out by line in one array without sorting.
+  std::vector<int> starts((bottom - top) * LINES_PER_ROW + 1);
+  for (const Edge& edge : edges_) {
+    const auto [first, end] = lines_of(edge);
+    for (int line = first; line < end; ++line) ++starts[line + 1];
+  }
+  std::partial_sum(starts.begin(), starts.end(), starts.begin());
+  std::vector<Crossing> crossings(starts.back());
+  std::vector<int> filled(starts.begin(), starts.end() - 1);
+  for (const Edge& edge : edges_) {
+    const auto [first, end] = lines_of(edge);
+    const auto& [from, to] = edge;
     const double slope = first < end ? (to.x - from.x) / (to.y - from.y) : 0;
     for (int line = first; line < end; ++line) {
-      const double x = from.x + ((line + 0.5) / LINES_PER_ROW - from.y) * slope;
-      auto& row = rows[line / LINES_PER_ROW - clip.top];
-      if (row.empty()) row.reserve(2 * LINES_PER_ROW);
-      row.push_back({line, static_cast<float>(std::clamp<double>(x, clip.left, clip.right)), to.y > from.y ? 1 : -1});
+      const double x = from.x + ((top_line + line + 0.5) / LINES_PER_ROW - from.y) * slope;
+      crossings[filled[line]++] = {static_cast<float>(std::clamp<double>(x, clip.left, clip.right)),
+                                   to.y > from.y ? 1 : -1};
     }
   }
 
   std::vector<Step> steps;
-  for (int y = clip.top; y < clip.bottom; ++y) {
-    std::vector<Crossing>& crossings = rows[y - clip.top];
-    std::ranges::sort(crossings, [](auto& a, auto& b) { return a.line != b.line ? a.line < b.line : a.x < b.x; });
+  for (int y = top; y < bottom; ++y) {
+    const int first_line = (y - top) * LINES_PER_ROW;
+    if (starts[first_line] == starts[first_line + LINES_PER_ROW]) continue;
     steps.clear();
-    int winding = 0;
-    for (const Crossing& crossing : crossings) {
-      if (winding == 0) AddSteps(crossing.x, 1, steps);
-      winding += crossing.winding;
-      if (winding == 0) AddSteps(crossing.x, -1, steps);
+    for (int line = first_line; line < first_line + LINES_PER_ROW; ++line) {
+      const auto on_line = std::span(crossings).subspan(starts[line], starts[line + 1] - starts[line]);
+      SortFew(on_line, &Crossing::x);
+      int winding = 0;
+      for (const Crossing& crossing : on_line) {
+        if (winding == 0) AddSteps(crossing.x, 1, steps);
+        winding += crossing.winding;
+        if (winding == 0) AddSteps(crossing.x, -1, steps);
+      }
     }
 
-    std::ranges::sort(steps, {}, &Step::x);
+    SortFew(std::span(steps), &Step::x);
     int weight = 0;
     for (size_t i = 0; i + 1 < steps.size(); ++i) {
       weight += steps[i].change;
