@@ -120,6 +120,9 @@ const Bitmap& Fonts::Pictogram(std::string_view glyph, double height) {
     Bitmap& full = sizes.emplace_back();
     if (HasEveryCharacter(state_->emoji.get(), plain)) {
       full = ToBitmap(Surface(TTF_RenderUTF8_Blended(state_->emoji.get(), plain.c_str(), WHITE)), Alpha::Multiplied);
+      // The font library keeps a copy of every colour glyph that it has drawn, which would double what is kept here.
+      // Setting the size again empties its store.
+      TTF_SetFontSize(state_->emoji.get(), MEASURING_SIZE);
     }
     if (full.empty() && HasEveryCharacter(state_->TextFace(state_->measuring, {}), plain)) {
       full = DrawText(plain, {.size = SYMBOL_SIZE});
