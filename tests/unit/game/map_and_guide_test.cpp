@@ -155,6 +155,8 @@ TEST_F(MapAndGuide, TheJournalTurnsWithinItsEntriesAndLeadsToTheMap) {
   Settle();
   EXPECT_EQ(obj("txt_diary_page_number").shown_text(), "1");
   EXPECT_FALSE(CanReach("obj_diary_add_arrow_left") || CanReach("obj_diary_add_arrow_right"));
+  EXPECT_TRUE(obj("obj_diary_add_arrow_left").alp() == 1 && obj("obj_diary_add_arrow_right").alp() == 1)
+      << "an arrow that cannot turn stays in sight";
   ui().DiaryHide();
   Settle();
 

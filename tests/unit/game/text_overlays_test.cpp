@@ -161,6 +161,27 @@ TEST_F(GameTest, ANoticeWaitsForTheTutorialButLeavesEvenIfAnotherPageReplacedIts
   EXPECT_FALSE(obj("obj_int_button_morph").visible());
 }
 
+TEST_F(GameTest, TheNoticesHoldTheTutorialArrowsAndThePhotoNoticeLeavesAtAPressOnItsBack) {
+  options().levels = GameLevels();
+  Jump("level1", "opn_mystery");
+  Play("dismiss");
+  for (const char* target :
+       {"spr_int_button_morph_back", "spr_int_button_collectibles_back", "spr_int_button_collectibles2_back"}) {
+    level().ui().TutorialShow("str_sample_first", false, {512, 100}, {{0, -70, 3.14, target}});
+    Settle();
+    EXPECT_EQ(obj("spr_int_tutorial_arrow_1").parent().name(), target);
+    level().ui().TutorialHide(true);
+    Settle();
+  }
+
+  Jump("level2");
+  level().ui().ShowPhotoFragment(1, 1);
+  Wait(0.7);
+  Click("spr_int_button_collectibles2_back");
+  Wait(0.7);
+  EXPECT_FALSE(obj("obj_int_button_collectibles2").visible()) << "well before its own 2 s are up";
+}
+
 class SuperPuzzle : public Location {
  public:
   explicit SuperPuzzle(Level& level) : Location(level, "mg_superpuzzle") {}
