@@ -28,10 +28,12 @@ bool InMysteryRoom(const Interface& ui) {
   return ui.state().currentprogress == ProgressType::Scr || ui.state().current_slot().common.chapter == "levelscr";
 }
 
-// A search's panel takes the place of the inventory bar, and the player may zoom into the scene.
+// A search's panel takes the place of the inventory bar, and the player may zoom into the scene. With the task
+// header the bar is not faded: it stays in place behind the panel, but out of sight, since its padlock and top edge
+// stand out over the panel; the header's inventory tab brings it back in front.
 void SetSearching(Interface& ui, bool searching, bool fade_bar = true) {
   ui.WidgetSetInput(InterfaceWidget::Inventory, !searching);
-  if (fade_bar && !ui.Find<TaskHeader>()) ui.WidgetSetVisible(InterfaceWidget::Inventory, !searching, true);
+  if (fade_bar) ui.WidgetSetVisible(InterfaceWidget::Inventory, !searching, !ui.Find<TaskHeader>());
   ui.platform().bus().Send(platform::AllowLevelZoom{searching});
 }
 

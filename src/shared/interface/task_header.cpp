@@ -25,6 +25,8 @@ void TaskHeader::Hide() {
 void TaskHeader::MouseDown(TaskHeaderTab tab) {
   if (!presence_.wanted()) return;
   BringToFront(tab);
+  // Behind the task list the bar would still show its padlock over the list.
+  ui().WidgetSetVisible(InterfaceWidget::Inventory, tab == TaskHeaderTab::Inventory);
   look_.ActivateAnim(tab);
 }
 

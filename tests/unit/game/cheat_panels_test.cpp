@@ -1,4 +1,5 @@
 #include "fixtures/fixture_levels.h"
+#include "fixtures/porch.h"
 #include "levels/common/progress.h"
 #include "platform/debug_log.h"
 #include "platform/display.h"
@@ -125,6 +126,30 @@ TEST_F(CheatPanelTest, FollowsThePlayerAndJumpsToARoom) {
   EXPECT_EQ(obj("txt_cheater_current_subroom").text(), "");
   EXPECT_TRUE(CanReach("gzz_attic_chest"));
 }
+
+// The porch's cut-scene, with the panel open.
+class CheatPanelWidthTest : public PorchTest, public testing::WithParamInterface<int> {
+ protected:
+  CheatPanelWidthTest() {
+    options().info.cheats = true;
+    options().width = GetParam();
+  }
+};
+
+TEST_P(CheatPanelWidthTest, TheInformationBoxLeavesACutScenesSkipInSight) {
+  const auto on_end = [] {};
+  level().ui().DialogVideoShow("vid_porch_storm", true, on_end, 0);
+  Key("alt+f1");
+  Hover("obj_int_dialog_video_skip");
+  const auto box = obj("spr_cheater_content_back").ScreenBounds();
+  const auto skip = obj("obj_int_dialog_video_skip").ScreenBounds();
+  ASSERT_TRUE(box && skip);
+  const bool apart = box->x + box->w <= skip->x || skip->x + skip->w <= box->x || box->y + box->h <= skip->y ||
+                     skip->y + skip->h <= box->y;
+  EXPECT_TRUE(apart) << "box at " << box->x << ", " << box->y << "; skip at " << skip->x << ", " << skip->y;
+}
+
+INSTANTIATE_TEST_SUITE_P(Widths, CheatPanelWidthTest, testing::Values(1024, 1366));
 
 TEST_F(CheatPanelTest, TheConsoleTypesByPointerAndKeysAndOnlyLogs) {
   Jump("fixture");

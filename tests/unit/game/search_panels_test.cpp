@@ -173,4 +173,28 @@ TEST_F(SearchPanelsTest, TheHeadersTabsSwapTheListAndTheBar) {
   EXPECT_FALSE(obj("int_taskheader").visible());
 }
 
+TEST_F(SearchPanelsTest, WithTheHeaderTheBarIsOutOfSightBehindEitherPanel) {
+  extra_widgets_ = {InterfaceWidget::TaskHeader};
+  Start();
+  ui().InventoryItemAdd("inv_1");
+  Settle();
+  const Obj bar = obj("int_inventory");
+  for (const std::string_view room : {"ho_altar", "ho_clutter"}) {
+    Goto(room);
+    Settle();
+    EXPECT_FALSE(bar.visible()) << room;
+  }
+
+  Click("obj_int_taskheader_inventory");
+  EXPECT_TRUE(bar.visible());
+  EXPECT_EQ(bar.alp(), 1);
+  Click("obj_int_taskheader_taskpanel");
+  EXPECT_FALSE(bar.visible());
+
+  Goto("rm_attic");
+  Settle();
+  EXPECT_TRUE(bar.visible());
+  EXPECT_EQ(bar.alp(), 1);
+}
+
 }  // namespace
