@@ -159,9 +159,15 @@ Coverage::Coverage(const Bitmap& bitmap) {
   row_starts_.push_back(runs_.size());
 }
 
-// Most of a frame's time goes here, so it is also made for wider registers, where the processor has them.
-[[gnu::target_clones("avx2", "default")]] void Draw(const Bitmap& source, const Blit& blit, Bitmap& target,
-                                                    const Coverage* coverage) {
+// Most of a frame's time goes here, so it is also made for wider registers, to be chosen when the program loads on a
+// processor that has them. Only some systems can choose so.
+#if defined(__x86_64__) && defined(__ELF__)
+#define WITH_WIDER_REGISTERS [[gnu::target_clones("avx2", "default")]]
+#else
+#define WITH_WIDER_REGISTERS
+#endif
+
+WITH_WIDER_REGISTERS void Draw(const Bitmap& source, const Blit& blit, Bitmap& target, const Coverage* coverage) {
   const Rect& part = blit.source;
   const Rect bounds = BoundsOf(part, blit.place);
   const PixelBox box =
