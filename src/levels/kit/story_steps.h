@@ -45,8 +45,8 @@ Step AddItem(std::string_view item, std::string_view flies_from, Kind picture = 
 Step RemoveItem(std::string_view item);
 // For a compound item, which opens on a press instead.
 Step NoDrag(std::string_view item);
-// Writes "2/4" on an icon: how many of the flags are done.
-Step CountPieces(std::string_view text, std::vector<std::string> flags);
+// Writes "2/4" on an icon: how many of the flags are done. A mark given, such as the item's plus, shows once all are.
+Step CountPieces(std::string_view text, std::vector<std::string> flags, std::string_view complete_mark = {});
 
 // Progress outside a row. Finish marks the flag done and raises it.
 Step MarkDone(std::string_view flag);

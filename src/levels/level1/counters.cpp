@@ -19,9 +19,8 @@ Step set_star_icon() {
       When("get_star_1_3", {Show("inv_star_3")}),
       When("get_star_1_4", {Show("inv_star_4")}),
       When("get_star_1_5", {Show("inv_star_5")}),
-      CountPieces("txt_star_1", {"get_star_1_1", "get_star_1_2", "get_star_1_3", "get_star_1_4", "get_star_1_5"}),
-      When({"get_star_1_1", "get_star_1_2", "get_star_1_3", "get_star_1_4", "get_star_1_5"},
-           {Show("spr_astronomersamulet_plus_light")}),
+      CountPieces("txt_star_1", {"get_star_1_1", "get_star_1_2", "get_star_1_3", "get_star_1_4", "get_star_1_5"},
+                  "spr_astronomersamulet_plus_light"),
   });
 }
 

@@ -8,11 +8,8 @@ namespace level2 {
 using namespace kit;
 
 Step set_spiralpiece_text() {
-  return InOrder({
-      CountPieces("txt_spiralpiece", {"get_spiralpiece_2_1", "get_spiralpiece_2_2", "get_spiralpiece_2_3"}),
-      When({"get_spiralpiece_2_1", "get_spiralpiece_2_2", "get_spiralpiece_2_3"},
-           {Show("spr_hypnosissymbol_plus_light")}),
-  });
+  return CountPieces("txt_spiralpiece", {"get_spiralpiece_2_1", "get_spiralpiece_2_2", "get_spiralpiece_2_3"},
+                     "spr_hypnosissymbol_plus_light");
 }
 
 Step set_book_text() { return CountPieces("txt_book", {"get_book_2_1", "get_book_2_2"}); }

@@ -14,11 +14,8 @@ Step set_rocketpart_text() {
 Step set_star_text() { return CountPieces("txt_star_4", {"get_star_4_1", "get_star_4_2"}); }
 
 Step set_cassettepart() {
-  return InOrder({
-      CountPieces("txt_cassettepart_4", {"get_cassettepart_4_1", "get_cassettepart_4_2", "get_cassettepart_4_3"}),
-      When({"get_cassettepart_4_1", "get_cassettepart_4_2", "get_cassettepart_4_3"},
-           {Show("spr_starcassette_plus_light")}),
-  });
+  return CountPieces("txt_cassettepart_4", {"get_cassettepart_4_1", "get_cassettepart_4_2", "get_cassettepart_4_3"},
+                     "spr_starcassette_plus_light");
 }
 
 }  // namespace levelext
