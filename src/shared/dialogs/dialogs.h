@@ -45,7 +45,7 @@ class Dialogs : public Module {
 
   void ShowNotice(std::string_view kind, DialogFrom from = DialogFrom::Centre);
   // The kind lasts for the level.
-  void AddNotice(std::string_view kind, Notice notice);
+  void AddNotice(std::string_view kind, Notice row);
 
   // Asks for the privacy consent, and calls back once it has been given.
   void ShowConsent(Callback on_accept);

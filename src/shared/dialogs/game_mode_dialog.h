@@ -17,7 +17,7 @@ class GameModeDialog : public SystemDialog {
  private:
   void Bind() override;
   void Back() override { Confirm(); }
-  void CheckDown(GameMode mode);
+  void CheckDown(GameMode chosen);
   void Confirm();
   void Start();
 

@@ -20,7 +20,7 @@ class ProfileDialog : public SystemDialog {
 
  private:
   void Bind() override;
-  void Select(int row);
+  void Select(int selected);
   std::optional<std::string> SelectedName() const;
   void OkDown();
 

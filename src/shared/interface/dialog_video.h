@@ -30,7 +30,7 @@ class DialogVideo : public PictureDialog {
 
  private:
   void Present(const Obj& picture);
-  void ShowFrame(int frame);
+  void ShowFrame(int number);
   void PressFrame();
   void EndHiding();
 

@@ -172,7 +172,7 @@ class Interface : public Module {
   void ShowCollectible(std::string_view name);  // "<chapter>_<number>"
   void ShowPhotoFragment(int photo, int fragment);
   void ShowMorph(int total);
-  void NoticeHide(InterfaceWidget notice);  // Achievements, Collectibles, Collectibles2 or Morph
+  void NoticeHide(InterfaceWidget id);  // Achievements, Collectibles, Collectibles2 or Morph
   void PhoneShow();
   void PhoneHide(Callback func_after);
 

@@ -31,7 +31,7 @@ class MysteryRoom final : public Location {
     int size() const { return static_cast<int>(replays.size()); }
   };
 
-  void BindButton(std::string_view button, Callback press);
+  void BindButton(std::string_view name, Callback press);
   void LoadCurrent();
   void SetCurrentState(int index);
   void Turn(int step);
