@@ -106,7 +106,8 @@ void Preview::LayOutPictures() {
   const Vec2 cell{screen.w / columns, screen.h / rows}, room = cell - Vec2{CAPTION_SIZE, 2 * CAPTION_SIZE};
   AddBox(screen, {.fill = {SHEET}});
   for (int i = 0; const platform::Picture* picture : pictures) {
-    const Vec2 centre{screen.x + (i % columns + 0.5) * cell.x, (i / columns + 0.5) * cell.y - CAPTION_SIZE / 2};
+    const int row = i / columns, column = i % columns;
+    const Vec2 centre{screen.x + (column + 0.5) * cell.x, (row + 0.5) * cell.y - CAPTION_SIZE / 2};
     const double scale = std::min({1.0, room.x / picture->size.x, room.y / picture->size.y});
     AddToOverlay(Kind::Sprite).SetRes(picture->res).SetPos(centre).SetScale(scale);
     AddCaption(picture->res.substr(picture->res.rfind('/') + 1), centre + Vec2{0, (room.y + CAPTION_SIZE) / 2});

@@ -98,8 +98,9 @@ std::optional<Vec2> FindReachablePoint(const Node& node, Rect screen) {
   LastCover cover;
   for (const int cells : {1, 3, 9, 27}) {
     for (int cell = 0; cell < cells * cells; ++cell) {
-      const Vec2 point = to_screen.Apply(
-          {shape->x + shape->w * (cell % cells + 0.5) / cells, shape->y + shape->h * (cell / cells + 0.5) / cells});
+      const int row = cell / cells, column = cell % cells;
+      const Vec2 point =
+          to_screen.Apply({shape->x + shape->w * (column + 0.5) / cells, shape->y + shape->h * (row + 0.5) / cells});
       if (!screen.Contains(point) || cover.Covers(point)) continue;
       const Node* hit = NodeAt(*RootOf(node), point);
       if (hit == &node) return point;

@@ -1,3 +1,5 @@
+#include <gtest/gtest.h>
+
 #include "levels/level3/mg_catalogues/rules.h"
 #include "levels/level3/mg_safes/rules.h"
 #include "levels/level3/mg_stealth/rules.h"

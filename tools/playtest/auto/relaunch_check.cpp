@@ -33,8 +33,9 @@ bool IsUncovered(const Obj& object, const Obj& place) {
   if (!shape) return true;
   constexpr int CELLS = 9;
   for (int cell = 0; cell < CELLS * CELLS; ++cell) {
+    const int row = cell / CELLS, column = cell % CELLS;
     const Vec2 point = object.node()->ScreenTransform().Apply(
-        {shape->x + shape->w * (cell % CELLS + 0.5) / CELLS, shape->y + shape->h * (cell / CELLS + 0.5) / CELLS});
+        {shape->x + shape->w * (column + 0.5) / CELLS, shape->y + shape->h * (row + 0.5) / CELLS});
     if (NodeAt(*place.node(), place.parent().ToLocal(point)) == object.node()) return true;
   }
   return false;
