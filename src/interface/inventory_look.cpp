@@ -33,7 +33,7 @@ void InventoryLook::ItemFlyAnim(const Obj& flight, const Obj& item, const Obj& s
   const Obj flash = obj("anm_fly").Clone("_" + stem, flight).PlaySequence("DoAnim");
   if (first_copy) sub.SetScale(0);
 
-  const auto take_off = [=, this] {
+  const auto take_off = [=, this, on_end = std::move(on_end)] {
     platform().transporter().FlySceneToInventory(flight, sub, first_copy, on_end);
     flash.Delete();
   };

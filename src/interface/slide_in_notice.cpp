@@ -52,7 +52,7 @@ void SlideInNotice::Show() {
   std::vector<platform::Key> keys{{0, x}};
   if (way_back > 0) keys.push_back({way_back, style_.start_x, Ease::Out});
   keys.push_back({way_back + MOVE_ANIM_TIME, style_.end_x, Ease::Out});
-  panel.Animate(Prop::PosX, std::move(keys), [this] { Arrived(); });
+  panel.Animate(Prop::PosX, keys, [this] { Arrived(); });
 }
 
 void SlideInNotice::Arrived() {

@@ -195,17 +195,17 @@ class Obj {
 
   // Keyframes. A property has one track; a track that is replaced, stopped or deleted never calls back. The
   // value at time 0 is written at once. A track of one half of a pair leaves the pair's track its other half.
-  const Obj& Animate(Prop prop, std::vector<Key> keys, Callback on_end = {}) const;
+  const Obj& Animate(Prop prop, const std::vector<Key>& keys, Callback on_end = {}) const;
   const Obj& Animate(PropXy prop, std::vector<KeyXy> keys, Callback on_end = {}) const;
-  const Obj& AnimateLooped(Prop prop, std::vector<Key> keys) const;
+  const Obj& AnimateLooped(Prop prop, const std::vector<Key>& keys) const;
   const Obj& AnimateLooped(PropXy prop, std::vector<KeyXy> keys) const;
   const Obj& StopAnimation(Prop prop) const;
   const Obj& StopAnimation(PropXy prop) const;
   // Two-key tracks that start from the present value.
   const Obj& AnimateTo(Prop prop, double value, double seconds, Callback on_end = {}, Ease ease = Ease::Linear) const;
   const Obj& FadeTo(double alp, double seconds, Callback on_end = {}, Ease ease = Ease::Linear) const;
-  const Obj& MoveTo(Vec2 pos, double seconds, Callback on_end = {}, Ease ease = Ease::Linear) const;
-  const Obj& ScaleTo(double scale, double seconds, Callback on_end = {}, Ease ease = Ease::Linear) const;
+  const Obj& MoveTo(Vec2 to, double seconds, Callback on_end = {}, Ease ease = Ease::Linear) const;
+  const Obj& ScaleTo(double to, double seconds, Callback on_end = {}, Ease ease = Ease::Linear) const;
 
   // Frame animations and videos. Play starts from the first frame and holds the last.
   int frame() const;

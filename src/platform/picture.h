@@ -51,6 +51,7 @@ class PictureCatalog {
   }
 
   // A scene file that is loaded again declares its pictures again; the first declaration stays.
+  // NOLINTNEXTLINE(performance-unnecessary-value-param): it is moved into the catalogue, which clang-tidy misses
   const Picture& Declare(Picture picture) {
     std::string res = picture.res;
     return pictures_.try_emplace(std::move(res), std::move(picture)).first->second;

@@ -110,7 +110,7 @@ StoredFile ReadStoredFile(const fs::path& file) {
   std::error_code error;
   const uintmax_t size = fs::file_size(file, error);
   if (error == std::errc::no_such_file_or_directory || error == std::errc::not_a_directory) return {};
-  const StoredFile unreadable{StoredFile::Status::Unreadable};
+  StoredFile unreadable{StoredFile::Status::Unreadable};
   if (error || size > MAX_BYTES) return unreadable;
 
   std::string bytes(size, '\0');

@@ -155,7 +155,7 @@ bool Collectibles::IsGetCollect(std::string_view fragment) const {
   return fragment.empty() || (found != done.end() && found->second);
 }
 
-void Collectibles::Reapply(std::string_view prefix, std::vector<std::string> names) {
+void Collectibles::Reapply(std::string_view prefix, const std::vector<std::string>& names) {
   for (const std::string& name : names) {
     const std::string flag = Join(prefix, name);
     if (std::ranges::count(chapter().progress_names(), flag) == 0) continue;

@@ -74,7 +74,7 @@ class Collectibles : public Module {
   Shifter MorphShifter() const;
   void Shift(const Shifter& shifter);
   void Take(const Shifter& shifter, std::string_view flag);
-  void Reapply(std::string_view prefix, std::vector<std::string> names);
+  void Reapply(std::string_view prefix, const std::vector<std::string>& names);
 };
 
 }  // namespace common_impl

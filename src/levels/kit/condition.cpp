@@ -12,9 +12,9 @@ Condition::Condition(const char* flag) : Condition(std::string(flag)) {}
 
 Condition::Condition(std::string flag) {
   if (flag.starts_with("get_collect_2_")) {
-    test_ = [flag](const Module& module) { return module.collectibles().IsGetCollect(flag); };
+    test_ = [flag = std::move(flag)](const Module& module) { return module.collectibles().IsGetCollect(flag); };
   } else {
-    test_ = [flag](const Module& module) { return module.progress().IsEventDone(flag); };
+    test_ = [flag = std::move(flag)](const Module& module) { return module.progress().IsEventDone(flag); };
   }
 }
 
@@ -24,7 +24,7 @@ Condition::Condition(std::initializer_list<Condition> all)
       }) {}
 
 Condition Not(Condition condition) {
-  return [condition](const Module& module) { return !condition.Holds(module); };
+  return [condition = std::move(condition)](const Module& module) { return !condition.Holds(module); };
 }
 
 Condition Any(std::initializer_list<Condition> conditions) {
@@ -34,7 +34,7 @@ Condition Any(std::initializer_list<Condition> conditions) {
 }
 
 Condition Started(std::string flag) {
-  return [flag](const Module& module) { return module.progress().IsEventStart(flag); };
+  return [flag = std::move(flag)](const Module& module) { return module.progress().IsEventStart(flag); };
 }
 
 }  // namespace kit

@@ -20,7 +20,7 @@ class Condition {
   Condition(std::string flag);
   Condition(std::initializer_list<Condition> all);
   template <std::predicate<> F>
-  Condition(F test) : test_([test](const Module&) { return test(); }) {}
+  Condition(F test) : test_([test = std::move(test)](const Module&) { return test(); }) {}
   template <std::predicate<const Module&> F>
   Condition(F test) : test_(std::move(test)) {}
 

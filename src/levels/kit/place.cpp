@@ -58,11 +58,11 @@ void Place::Add(Take row) {
   stage_.hints().Add(row.flag, hint);
 
   SubscribeStates({.flag = row.flag,
-                   .in_bar = {FlyToBar(row.item, Or(row.flies_from, row.object)), InOrder(row.in_bar)},
-                   .in_room = row.in_room,
-                   .in_zone = row.in_zone});
-  stage_.DefineDeed(row.flag, {When({row.needs, Not(row.flag)},
-                                    {Sound("common/audio/aud_get_inv_sfx"), Finish(row.flag), InOrder(row.after)})});
+                   .in_bar = {FlyToBar(row.item, Or(row.flies_from, row.object)), InOrder(std::move(row.in_bar))},
+                   .in_room = std::move(row.in_room),
+                   .in_zone = std::move(row.in_zone)});
+  stage_.DefineDeed(row.flag, {When({row.needs, Not(row.flag)}, {Sound("common/audio/aud_get_inv_sfx"),
+                                                                 Finish(row.flag), InOrder(std::move(row.after))})});
   BindPress(row.object, {stage_.Perform(row.flag)});
 }
 
@@ -97,18 +97,18 @@ void Place::Add(Use row) {
   if (!row.refusal.empty()) Add(Refusal{{row.place}, row.refusal});
 }
 
-void Place::Add(Click row) {
+void Place::Add(const Click& row) {
   AddClickHint(row.flag, Or(row.hint_at, row.place));
   SubscribeStates({row.flag, row.in_bar, row.in_room, row.in_zone});
   stage_.DefineDeed(row.flag, {When(Not(row.flag), {When(row.needs, Course(row), {Locked(row.too_early)})})});
   BindPress(row.place, {stage_.Perform(row.flag)});
 }
 
-void Place::Add(Refusal row) {
+void Place::Add(const Refusal& row) {
   for (const std::string& object : row.objects) BindPress(object, {Locked(row.action)});
 }
 
-void Place::Add(Note row) {
+void Place::Add(const Note& row) {
   using common_impl::NoteEvent;
   const auto scale = [this, note = stage_.obj(row.object).name()](NoteEvent event) {
     return Call([=, this] { stage_.notes().NoteScale(event, note); });
@@ -126,10 +126,11 @@ void Place::Add(Note row) {
   OnLeft({When(left_open, fold)});
 }
 
-void Place::Add(Fragment row) {
-  const Step dissolve =
-      Await([this, row](Callback done) { stage_.collectibles().PlayEffectHO(stage_.obj(row.object), done); });
-  const Step record = Call([this, row] { stage_.collectibles().GetCollectDone(row.name); });
+void Place::Add(const Fragment& row) {
+  const Step dissolve = Await([this, object = row.object](Callback done) {
+    stage_.collectibles().PlayEffectHO(stage_.obj(object), std::move(done));
+  });
+  const Step record = Call([this, name = row.name] { stage_.collectibles().GetCollectDone(name); });
   BindPress(row.object, {dissolve, record, Raise(row.name), InOrder(row.after)});
   BindHover(row.object, Cursor::Hand);
   Subscribe(row.name, {Delete(row.object), InOrder(row.in_room)}, room_);

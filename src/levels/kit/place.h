@@ -31,7 +31,7 @@ class Stage : public Location {
     Callback reset;
     Callback skip;
   };
-  void AddPuzzleButtons(std::string win_flag, PuzzleButtons buttons) { buttons_[win_flag] = std::move(buttons); }
+  void AddPuzzleButtons(const std::string& win_flag, PuzzleButtons buttons) { buttons_[win_flag] = std::move(buttons); }
   void Reset(std::string_view win_flag) override;
   void Skip(std::string_view win_flag) override;
 
@@ -50,10 +50,10 @@ class Place {
 
   virtual void Add(Take row);
   void Add(Use row);
-  void Add(Click row);
-  void Add(Refusal row);
-  void Add(Note row);
-  void Add(Fragment row);
+  void Add(const Click& row);
+  void Add(const Refusal& row);
+  void Add(const Note& row);
+  void Add(const Fragment& row);
   void Add(Consequence row);
 
   // For what is one of a kind.
@@ -74,7 +74,7 @@ class Place {
   // Opens this place if the item lies on the way into it.
   virtual bool OpenByDrop(const Obj& /*item*/) { return false; }
   // Has the script run each time that this room or zone has closed.
-  virtual void OnLeft(Script /*script*/) {}
+  virtual void OnLeft(Script /*script*/) {}  // NOLINT(performance-unnecessary-value-param): overrides keep it
 
   void Subscribe(std::string_view event, Script script, std::string_view where) const;
 

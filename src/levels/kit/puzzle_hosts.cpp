@@ -17,7 +17,7 @@ void RouteButtons(Place& place, const std::shared_ptr<PuzzleBase>& puzzle) {
 
 }  // namespace
 
-void Host(Zone& zone, std::shared_ptr<PuzzleBase> puzzle) {
+void Host(Zone& zone, const std::shared_ptr<PuzzleBase>& puzzle) {
   const auto call = [puzzle](void (PuzzleBase::*hook)()) { return Call([=] { (*puzzle.*hook)(); }); };
   zone.Add(Hooks{.pre_open = {puzzle->Begin(), call(&PuzzleBase::PreOpen)},
                  .open = {call(&PuzzleBase::Open)},
@@ -28,7 +28,7 @@ void Host(Zone& zone, std::shared_ptr<PuzzleBase> puzzle) {
 }
 
 // Items pauses the puzzle as it puts the close-up away.
-void Host(CloseUp& close_up, std::shared_ptr<PuzzleBase> puzzle) {
+void Host(CloseUp& close_up, const std::shared_ptr<PuzzleBase>& puzzle) {
   puzzle->items().OnDeploy("inv_" + puzzle->stem().name(), [puzzle] {
     puzzle->Resume();
     puzzle->PreOpen();

@@ -10,9 +10,9 @@ namespace kit {
 class CloseUp;
 class Zone;
 
-void Host(Zone& zone, std::shared_ptr<PuzzleBase> puzzle);
+void Host(Zone& zone, const std::shared_ptr<PuzzleBase>& puzzle);
 // The puzzle bears the name of the close-up.
-void Host(CloseUp& close_up, std::shared_ptr<PuzzleBase> puzzle);
+void Host(CloseUp& close_up, const std::shared_ptr<PuzzleBase>& puzzle);
 
 // A puzzle in a zone or in an item's close-up, which keeps it for the level.
 template <class P, class Home, class... Arguments>

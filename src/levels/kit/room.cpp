@@ -63,15 +63,15 @@ void Room::RunHooks(Script Hooks::*hook) {
   for (const Hooks& hooks : hooks_) Run(hooks.*hook);
 }
 
-void Room::Add(Collectible row) {
+void Room::Add(const Collectible& row) {
   AddShifter(row.flag, Join("spr_", short_name_, "_collect_item"), Join("obj_", short_name_, "_collect"),
-             [this, row] { collectibles().GetCollectItem(row.flag); });
+             [this, flag = row.flag] { collectibles().GetCollectItem(flag); });
   on_entry_.push_back(Call([this] { collectibles().CollectItemMorphing(); }));
 }
 
-void Room::Add(MorphingObject row) {
+void Room::Add(const MorphingObject& row) {
   AddShifter(row.flag, Join("spr_", short_name_, "_collect_morph_item"), Join("obj_", short_name_, "_morph"),
-             [this, row] { collectibles().GetMorphItem(row.flag); });
+             [this, flag = row.flag] { collectibles().GetMorphItem(flag); });
   on_entry_.push_back(Call([this] { collectibles().MorphItemMorphing(); }));
 }
 
@@ -84,20 +84,22 @@ void Room::AddShifter(const std::string& flag, const std::string& sprite, const 
 void Room::Add(Challenge row) {
   hints().Add(row.flag,
               {.type = common_impl::HintType::Click, .room = name(), .zz = row.location, .zz_gate = row.gate});
-  Add(Consequence{.flag = row.flag, .in_room = row.in_room});
+  Add(Consequence{.flag = row.flag, .in_room = std::move(row.in_room)});
 }
 
 void Room::Add(Beat row) {
   const std::string& hint_at = row.hint_at.empty() ? row.object : row.hint_at;
   if (!hint_at.empty()) AddClickHint(row.flag, hint_at);
-  Add(Consequence{.flag = row.flag, .in_bar = row.in_bar, .in_room = row.in_room});
-  DefineDeed(row.flag, {When(Not(row.flag), {InOrder(row.action), Finish(row.flag), InOrder(row.after)})});
+  Add(Consequence{.flag = row.flag, .in_bar = std::move(row.in_bar), .in_room = std::move(row.in_room)});
+  DefineDeed(row.flag,
+             {When(Not(row.flag), {InOrder(std::move(row.action)), Finish(row.flag), InOrder(std::move(row.after))})});
   if (!row.object.empty()) BindPress(row.object, {Perform(row.flag)});
   if (row.timer.empty()) return;
 
   // The room takes input a tick before its timers run; a press in between would leave the beat behind.
   const auto hold = [this, flag = row.flag](bool on) { return Call([=, this] { locks().CustomLock(on, flag); }); };
-  const Script start = {hold(true), InOrder(row.prepare), Wait(row.timer, BEAT_DELAY), hold(false), Perform(row.flag)};
+  const Script start = {hold(true), InOrder(std::move(row.prepare)), Wait(row.timer, BEAT_DELAY), hold(false),
+                        Perform(row.flag)};
   on_entry_.push_back(When({row.needs, Not(row.flag)}, {Meanwhile(start)}));
 }
 

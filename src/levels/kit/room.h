@@ -29,8 +29,8 @@ class Room : public Stage, public Place {
   void Close() final;
 
   using Place::Add;
-  void Add(Collectible row);
-  void Add(MorphingObject row);
+  void Add(const Collectible& row);
+  void Add(const MorphingObject& row);
   void Add(Challenge row);
   void Add(Beat row);
   // The open scripts run before the visit is recorded, so Not("opn_<room>") tells the first one.

@@ -45,7 +45,7 @@ Step Tint(std::string_view object, Color color) {
 }
 
 Step Pulse(std::string_view object, Prop prop, std::vector<Key> keys) {
-  return Change(object, [=](const Obj& o) { o.AnimateLooped(prop, keys); });
+  return Change(object, [prop, keys = std::move(keys)](const Obj& o) { o.AnimateLooped(prop, keys); });
 }
 
 Step Flicker(std::string_view light, double period, double dimmest) {
@@ -76,11 +76,13 @@ Step Nudge(std::string_view object, Vec2 offset) {
 }
 
 Step Animate(std::string_view object, Prop prop, std::vector<Key> keys) {
-  return Timed(object, [=](const Obj& o, Callback done) { o.Animate(prop, keys, std::move(done)); });
+  return Timed(object,
+               [prop, keys = std::move(keys)](const Obj& o, Callback done) { o.Animate(prop, keys, std::move(done)); });
 }
 
 Step Animate(std::string_view object, PropXy prop, std::vector<KeyXy> keys) {
-  return Timed(object, [=](const Obj& o, Callback done) { o.Animate(prop, keys, std::move(done)); });
+  return Timed(object,
+               [prop, keys = std::move(keys)](const Obj& o, Callback done) { o.Animate(prop, keys, std::move(done)); });
 }
 
 Step Wait(std::string_view timer, double seconds) {

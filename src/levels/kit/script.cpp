@@ -3,12 +3,13 @@
 namespace kit {
 namespace {
 
-void RunFrom(const Module& module, std::shared_ptr<const Script> script, size_t index, Callback on_end) {
+void RunFrom(const Module& module, const std::shared_ptr<const Script>& script, size_t index, Callback on_end) {
   if (index == script->size()) {
     if (on_end) on_end();
     return;
   }
-  (*script)[index].Start(module, [&module, script, index, on_end] { RunFrom(module, script, index + 1, on_end); });
+  (*script)[index].Start(
+      module, [&module, script, index, on_end = std::move(on_end)] { RunFrom(module, script, index + 1, on_end); });
 }
 
 }  // namespace
@@ -24,7 +25,7 @@ void RunScript(const Module& module, Script script, Callback on_end) {
 }
 
 Step Instant(std::function<void(const Module&)> act) {
-  return Step([act = std::move(act)](const Module& module, Callback done) {
+  return Step([act = std::move(act)](const Module& module, const Callback& done) {
     act(module);
     done();
   });
@@ -39,12 +40,14 @@ Step Await(std::function<void(Callback done)> act) {
 }
 
 Step InOrder(Script script) {
-  return Step([script = std::move(script)](const Module& module, Callback done) { RunScript(module, script, done); });
+  return Step([script = std::move(script)](const Module& module, Callback done) {
+    RunScript(module, script, std::move(done));
+  });
 }
 
 Step Together(Script steps) {
   if (steps.empty()) return InOrder({});
-  return Step([steps = std::move(steps)](const Module& module, Callback done) {
+  return Step([steps = std::move(steps)](const Module& module, const Callback& done) {
     const auto running = std::make_shared<size_t>(steps.size());
     for (const Step& step : steps) {
       step.Start(module, [running, done] {
@@ -59,7 +62,8 @@ Step Meanwhile(Script script) {
 }
 
 Step When(Condition condition, Script then, Script otherwise) {
-  return Step([=](const Module& module, Callback done) {
+  return Step([condition = std::move(condition), then = std::move(then), otherwise = std::move(otherwise)](
+                  const Module& module, Callback done) {
     RunScript(module, condition.Holds(module) ? then : otherwise, std::move(done));
   });
 }

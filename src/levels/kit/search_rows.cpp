@@ -38,7 +38,8 @@ void Search::AddTasks(const std::vector<std::string>& names) {
 
 void Search::Press(const std::string& task, const std::string& object) {
   if (!strip_ || !strip_->Shows(task)) return Find(task, object);
-  RunLocked({Await([=, this](Callback done) { strip_->Collapse(task, done); })}, [=, this] { Find(task, object); });
+  RunLocked({Await([=, this](Callback done) { strip_->Collapse(task, std::move(done)); })},
+            [=, this] { Find(task, object); });
 }
 
 void Search::Find(const std::string& task, const std::string& object, FindEffect effect) {

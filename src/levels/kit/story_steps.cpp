@@ -96,11 +96,12 @@ Step TutorialSetShown(std::string_view page) {
 }
 
 Step KeyTaskAdd(std::string_view task) {
-  return Step([task = std::string(task)](const Module& m, Callback done) { m.ui().KeyTaskAdd(task, done); });
+  return Step([task = std::string(task)](const Module& m, Callback done) { m.ui().KeyTaskAdd(task, std::move(done)); });
 }
 
 Step KeyTaskDone(std::string_view task) {
-  return Step([task = std::string(task)](const Module& m, Callback done) { m.ui().KeyTaskDone(task, true, done); });
+  return Step(
+      [task = std::string(task)](const Module& m, Callback done) { m.ui().KeyTaskDone(task, true, std::move(done)); });
 }
 
 Step AddItem(std::string_view item, std::string_view flies_from, Kind picture) {
@@ -181,7 +182,7 @@ Step ShowWidgets(bool fade) { return SetWidgetsVisible(true, fade); }
 Step CutScene(Film film) {
   return Step([film = std::move(film)](const Module& m, Callback done) {
     const Obj video = m.obj(film.video);
-    const auto end = [&m, film, video, done, over = std::make_shared<bool>()](bool skipped) {
+    const auto end = [&m, film, video, done = std::move(done), over = std::make_shared<bool>()](bool skipped) {
       if (std::exchange(*over, true)) return;
       video.Stop();
       m.ui().DialogVideoHide();

@@ -45,7 +45,7 @@ void Zone::Open() const {
                                    {.frame = setup_.frame, .to = setup_.opens_at, .close_button = setup_.close_button});
 }
 
-void Zone::Add(Hooks hooks) {
+void Zone::Add(const Hooks& hooks) {
   const auto append = [this](Callback& hook, const Script& script) {
     hook = [this, earlier = hook, script] {
       if (earlier) earlier();

@@ -39,7 +39,7 @@ class Zone final : public Place {
   using Place::Add;
 
   // May be called several times, for instance by the room and by a puzzle in the zone; the scripts run in that order.
-  void Add(Hooks hooks);
+  void Add(const Hooks& hooks);
 
   const std::string& name() const { return setup_.name; }
   void Open() const;

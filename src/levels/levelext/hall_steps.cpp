@@ -10,9 +10,9 @@ namespace levelext {
 
 using namespace kit;
 
-Condition AllOf(std::vector<std::string> set, std::string member) {
+Condition AllOf(std::vector<std::string> set, const std::string& member) {
   std::erase(set, member);
-  return [set](const Module& m) {
+  return [set = std::move(set)](const Module& m) {
     return std::ranges::all_of(set, [&m](const std::string& flag) { return m.progress().IsEventDone(flag); });
   };
 }
@@ -22,7 +22,7 @@ Script Rattle(std::string_view caption, std::string_view sound, std::string_view
 }
 
 Step DropKeyTask(std::string task) {
-  return Instant([task](const Module& m) { m.ui().KeyTaskDone(task); });
+  return Instant([task = std::move(task)](const Module& m) { m.ui().KeyTaskDone(task); });
 }
 
 }  // namespace levelext

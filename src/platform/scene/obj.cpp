@@ -14,7 +14,7 @@ const std::string NO_NAME;
 
 Blueprint CopyOf(const Node& source, std::string_view suffix) {
   Blueprint copy(source.kind);
-  static_cast<Properties&>(copy) = source;
+  static_cast<Properties&>(copy) = source;  // NOLINT(cppcoreguidelines-slicing): the properties alone
   if (!source.name.empty()) copy.name = source.name + std::string(suffix);
   copy.handlers = source.handlers;
   copy.playing = IsClipLooping(source) || IsEmitting(source);
@@ -96,7 +96,7 @@ const Obj& Obj::CopyPropertiesFrom(const Obj& source) const {
   const Node* source_node = source.Resolve();
   if (!node || !source_node) return *this;
 
-  Properties copy = *source_node;
+  Properties copy = *source_node;  // NOLINT(cppcoreguidelines-slicing): the properties alone
   // Whatever the source is, a text stays a text, a picture a picture, and a clip that may be playing keeps a length.
   if (!copy.text || !node->text) copy.text = node->text;
   if (copy.text) copy.text->focused = node->text->focused;

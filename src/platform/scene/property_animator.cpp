@@ -96,7 +96,7 @@ std::vector<KeyXy> AsPairs(const std::vector<Key>& keys) {
 
 }  // namespace
 
-const Obj& Obj::Animate(Prop prop, std::vector<Key> keys, Callback on_end) const {
+const Obj& Obj::Animate(Prop prop, const std::vector<Key>& keys, Callback on_end) const {
   Node* node = ResolveAwaited(on_end);
   StartTrack(node, prop, AsPairs(keys), Repeat::Once, std::move(on_end));
   return *this;
@@ -108,7 +108,7 @@ const Obj& Obj::Animate(PropXy prop, std::vector<KeyXy> keys, Callback on_end) c
   return *this;
 }
 
-const Obj& Obj::AnimateLooped(Prop prop, std::vector<Key> keys) const {
+const Obj& Obj::AnimateLooped(Prop prop, const std::vector<Key>& keys) const {
   StartTrack(Resolve(), prop, AsPairs(keys), Repeat::Looped, {});
   return *this;
 }

@@ -146,7 +146,7 @@ void SceneCore::Call(const Callback& call) {
 void SceneCore::Fire(const Obj& object, Trigger trigger) {
   if (!object.Exists()) return;
   // Copies, because the handler may delete its object, rebind itself or overwrite the caller's handle.
-  const Obj sender = object;
+  const Obj sender = object;  // NOLINT(performance-unnecessary-copy-initialization)
   if (const Handler handler = sender.handler(trigger)) Call([&] { handler(sender); });
 }
 

@@ -51,7 +51,7 @@ void OptionsDialog::Bind() {
 void OptionsDialog::BindChecks() {
   platform::Display& display = platform().display();
   const auto bind = [this](const std::string& check, Callback toggle) {
-    BindCheck(check, [this, toggle] {
+    BindCheck(check, [this, toggle = std::move(toggle)] {
       toggle();
       CheckSet();  // the display may have refused
     });

@@ -45,7 +45,7 @@ class MenuTest : public GameTest {
   };
 
   static LevelCatalog::mapped_type Chapter(std::string name, ProgressType type) {
-    return [=](Level& level, const std::optional<std::string>& parameter) {
+    return [name = std::move(name), type](Level& level, const std::optional<std::string>& parameter) {
       level.chapter().LevelLoad({.level = name,
                                  .type = type,
                                  .start_room = "rm_bare",

@@ -14,7 +14,7 @@ using testing::ThrowsMessage;
 
 void StartDrill(Level& level, const std::optional<std::string>& parameter) {
   const auto room = [](std::string name) {
-    return [name](Level& owner) { return std::make_unique<Location>(owner, name); };
+    return [name = std::move(name)](Level& owner) { return std::make_unique<Location>(owner, name); };
   };
   StartChapter(level,
                {.level = "drill",

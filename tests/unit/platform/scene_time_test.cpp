@@ -19,16 +19,16 @@ struct Waiter {
 std::vector<Waiter> Waiters() {
   const auto stop = [](const Obj& it) { it.Stop(); };
   return {
-      {"<sprite name='it'/>", [](const Obj& it, Callback end) { it.FadeTo(1, 0.5, end); },
+      {"<sprite name='it'/>", [](const Obj& it, Callback end) { it.FadeTo(1, 0.5, std::move(end)); },
        [](const Obj& it) { it.StopAnimation(Prop::Alp); }},
       {"<group name='it'/>",
        [](const Obj& it, Callback end) {
-         it.MoveTo({5, 5}, 0.5, end);
+         it.MoveTo({5, 5}, 0.5, std::move(end));
        },
        [](const Obj& it) { it.StopAnimation(PropXy::Pos); }},
-      {"<anim name='it' frames='15'/>", [](const Obj& it, Callback end) { it.Play(end); }, stop},
-      {"<video name='it' time='0.5'/>", [](const Obj& it, Callback end) { it.Play(end); }, stop},
-      {"<timer name='it'/>", [](const Obj& it, Callback end) { it.StartTimer(0.5, end); }, stop},
+      {"<anim name='it' frames='15'/>", [](const Obj& it, Callback end) { it.Play(std::move(end)); }, stop},
+      {"<video name='it' time='0.5'/>", [](const Obj& it, Callback end) { it.Play(std::move(end)); }, stop},
+      {"<timer name='it'/>", [](const Obj& it, Callback end) { it.StartTimer(0.5, std::move(end)); }, stop},
   };
 }
 

@@ -118,7 +118,7 @@ bool Routes::GoTo(const std::string& place) {
     if (from == place) return true;
     const auto steps = FirstSteps();
     if (!steps.contains(place)) return false;
-    const Way way = steps.at(place);
+    const Way& way = steps.at(place);
     if (way.by == Way::By::Press) Press(way.object);
     if (way.by == Way::By::Leaving) pilot_.LeavePlace();
     if (way.by == Way::By::Map) pilot_.TravelByMap(way.to);

@@ -60,7 +60,7 @@ std::optional<Challenge> ChallengeIn(Level& level, const std::string& host, cons
 std::optional<Challenge> ChallengeOnScreen(Player& player) {
   Level& level = player.level();
   // A puzzle with its buttons out need not bear the name of its place, and may be part of a conversation.
-  const Challenge last_shown{level.puzzles().current(), PlaceOnScreen(player)};
+  Challenge last_shown{level.puzzles().current(), PlaceOnScreen(player)};
   const Obj info_button = player.obj("obj_int_button_info_impl");
   if (IsUnderWay(level, last_shown.win_flag()) && info_button.Exists() && info_button.input()) return last_shown;
   if (const std::string item = level.items().ShownItem(); !item.empty()) {
@@ -73,7 +73,7 @@ std::optional<Challenge> ChallengeOnScreen(Player& player) {
     if (auto inner = ChallengeIn(level, zone, GetObjectName(zone), InterfaceWidget::MiniHO)) return inner;
   }
   const std::string& room = level.room().shown();
-  const Challenge whole{GetObjectName(room), room};
+  Challenge whole{GetObjectName(room), room};
   const bool is_challenge = room.starts_with("ho_") || room.starts_with("mg_");
   if (is_challenge && !level.progress().IsEventDone(whole.win_flag())) return whole;
   return std::nullopt;

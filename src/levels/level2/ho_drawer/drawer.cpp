@@ -55,7 +55,7 @@ void Drawer::Build() {
               DrawPanel();
             })}});
   if (is_replay()) return;
-  Add(Hooks{.close = {Await([this](Callback done) { port().TapDownTimer(TAP_BLOCK_TIME, done); }),
+  Add(Hooks{.close = {Await([this](Callback done) { port().TapDownTimer(TAP_BLOCK_TIME, std::move(done)); }),
                       When("win_drawer", {KeyTaskDone("find_address"), KeyTaskAdd("show_house")})}});
 }
 
@@ -113,7 +113,7 @@ void Drawer::AddScraps() {
     Add(ExtraStep{.field = ScrapField(scrap),
                   .object = Scrap(scrap),
                   .action = {InputOff(Scrap(scrap)), Sound("common/audio/level2/aud_paper_to_table"),
-                             Await([this, scrap](Callback done) { FlyToPanel(scrap, done); })},
+                             Await([this, scrap](Callback done) { FlyToPanel(scrap, std::move(done)); })},
                   .state = {Delete(Scrap(scrap)), Show(Slot(scrap))},
                   .after = {Call([this] { DrawPanel(); })}});
     assembly.follows.push_back(ScrapField(scrap));
@@ -131,7 +131,7 @@ void Drawer::FlyToPanel(int scrap, Callback on_end) {
   const Obj sparks = obj("pfx_int_taskpanel_collect").Clone(Join("_", scrap, "_fx"), ui().top());
   sparks.SetPos(source.PosIn(ui().top())).StartParticles(source);
   for (const Obj& fading : {source, sparks}) fading.Animate(Prop::Alp, {{0, 1}, {0.3, 1}, {0.9, 0}});
-  slot.Animate(Prop::Alp, {{0, 0}, {0.3, 0}, {1, 1}}, [=] {
+  slot.Animate(Prop::Alp, {{0, 0}, {0.3, 0}, {1, 1}}, [=, on_end = std::move(on_end)] {
     flight.Delete();
     sparks.Delete();
     on_end();

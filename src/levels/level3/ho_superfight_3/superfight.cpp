@@ -79,7 +79,7 @@ void Superfight::Build() {
 
 // The attack does not wait for the strip.
 void Superfight::Press(const std::string& task, const std::string& object) {
-  const Step take = InOrder({Hide(object), Await([=, this](Callback done) { strip().Collapse(task, done); }),
+  const Step take = InOrder({Hide(object), Await([=, this](Callback done) { strip().Collapse(task, std::move(done)); }),
                              Call([=, this] { Find(task, object, FindEffect::None); })});
   const Attack* attack = std::ranges::find(ATTACKS, task, &Attack::task);
   RunLocked({attack == std::end(ATTACKS) ? take : Together({take, Strike(*attack, finds() + 1)})});

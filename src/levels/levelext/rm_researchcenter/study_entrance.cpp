@@ -14,7 +14,7 @@ std::string Light(int number) { return Join("spr_studyentrance_4_mmg_", number, 
 Keypad SavedKeypad(const Module& m) { return m.progress().Entry("clk_code_4").Load<Keypad>().value_or(Keypad{}); }
 
 Step ChangeKeypad(std::function<void(Keypad&)> change) {
-  return Instant([change](const Module& m) {
+  return Instant([change = std::move(change)](const Module& m) {
     Keypad keypad = SavedKeypad(m);
     change(keypad);
     m.progress().Entry("clk_code_4").Store(keypad);

@@ -42,7 +42,7 @@ void Extras::BindControls() {
     BindButton(Join("btn_extra_", control), Join("spr_extra_", control, "_focus"), std::move(action));
   };
   const auto after_click = [this](Callback action) {
-    return [this, action] {
+    return [this, action = std::move(action)] {
       audio().PlaySfx(CLICK_SOUND);
       action();
     };

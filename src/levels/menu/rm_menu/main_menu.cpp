@@ -80,7 +80,7 @@ void MainMenu::BindButtons() {
     ui().BindButtonHover(obj(button).OnPress(std::move(action)), obj(Join(button, "_focus")));
   };
   const auto after_click = [this](Callback action) {
-    return [this, action] {
+    return [this, action = std::move(action)] {
       dialogs().PlayClickSound();
       action();
     };
