@@ -5,7 +5,7 @@ JOBS ?= $(shell nproc)
 BUILD := build/$(PRESET)
 SOURCES = $(shell find src tools tests cmake -name '*.h' -o -name '*.cpp')
 
-.PHONY: all run test soak bench format lint packages clean
+.PHONY: all run test soak bench format lint tidy packages clean
 
 all: $(BUILD)/build.ninja
 	cmake --build $(BUILD) --target hidden-trail playtest
@@ -32,6 +32,13 @@ format: packages
 lint: packages
 	@clang-format --dry-run --Werror $(SOURCES)
 	scripts/check-includes
+
+# clang-tidy reads the compile commands of their own build folder, as it cannot use GCC's precompiled headers.
+# What it prints for every file that it passes is left out.
+tidy: packages
+	@cmake --preset tidy >/dev/null
+	@run-clang-tidy-19 -p build/tidy -j $(JOBS) -quiet >build/tidy/tidy.log 2>&1; \
+	  status=$$?; grep -vE '^(clang-tidy|[0-9]+ warnings? (and [0-9]+ errors? )?generated\.$$)' build/tidy/tidy.log; exit $$status
 
 packages:
 	@scripts/install-packages
