@@ -12,10 +12,10 @@ constexpr double NEXT_TICK = 0.0001;
 }  // namespace
 
 Condition MarkedByWin(std::string win_flag) {
-  return [win_flag](const Module& m) { return m.progress().Entry(win_flag).gotozz; };
+  return [win_flag = std::move(win_flag)](const Module& m) { return m.progress().Entry(win_flag).gotozz; };
 }
 
-Step ReopenAfterWin(const Zone& zone, Reopening reopening) {
+Step ReopenAfterWin(const Zone& zone, const Reopening& reopening) {
   Script reopen;
   if (!reopening.keeps_mark) {
     reopen.push_back(

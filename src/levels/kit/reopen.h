@@ -21,7 +21,7 @@ struct Reopening {
 };
 
 // For the room's `open` hook. The zone opens under a short lock, as soon as the room is on screen.
-Step ReopenAfterWin(const Zone& zone, Reopening reopening);
+Step ReopenAfterWin(const Zone& zone, const Reopening& reopening);
 
 // The win's mark is set.
 Condition MarkedByWin(std::string win_flag);

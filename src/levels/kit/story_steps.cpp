@@ -152,7 +152,7 @@ Step CloseZone() {
 
 Step BackInRoom(std::string_view timer) { return InOrder({LockFor(FADE), Wait(timer, NEXT_TICK)}); }
 
-Step LeadInto(std::string_view location, std::string_view timer, std::string win_flag) {
+Step LeadInto(std::string_view location, std::string_view timer, const std::string& win_flag) {
   return When(Not(win_flag), {BackInRoom(timer), When(Not(win_flag), {GotoRoom(location)})});
 }
 
@@ -201,7 +201,8 @@ Step CutScene(Film film) {
 }
 
 Step SubtitledScene(Film film, std::string subtitle, std::string_view timer, double seconds) {
-  const Step show = Instant([subtitle](const Module& m) { m.ui().DialogVideoSubtitleShow(subtitle); });
+  const Step show =
+      Instant([subtitle = std::move(subtitle)](const Module& m) { m.ui().DialogVideoSubtitleShow(subtitle); });
   const Step hide = Instant([](const Module& m) { m.ui().DialogVideoSubtitleHide(); });
   return InOrder({HideWidgets(), Together({CutScene(std::move(film)), Meanwhile({show, Wait(timer, seconds), hide})}),
                   hide, ShowWidgets(false)});

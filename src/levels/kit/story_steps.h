@@ -61,7 +61,7 @@ Step CloseZone();
 Step BackInRoom(std::string_view timer);
 // For the same hook: on into the search or puzzle of `win_flag` unless it is won. The test comes twice, since a zone
 // that is left by the map has its timer wait until the player is back.
-Step LeadInto(std::string_view location, std::string_view timer, std::string win_flag);
+Step LeadInto(std::string_view location, std::string_view timer, const std::string& win_flag);
 Step OpenExit(std::string_view gate);
 Step CloseExit(std::string_view gate);
 // The map's rooms are named without "rm_".
