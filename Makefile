@@ -38,7 +38,8 @@ lint: packages
 tidy: packages
 	@cmake --preset tidy >/dev/null
 	@run-clang-tidy-19 -p build/tidy -j $(JOBS) -quiet >build/tidy/tidy.log 2>&1; \
-	  status=$$?; grep -vE '^(clang-tidy|[0-9]+ warnings? (and [0-9]+ errors? )?generated\.$$)' build/tidy/tidy.log; exit $$status
+	  status=$$?; grep -vE '^(\[ *[0-9]+/[0-9]+\].*|Running clang-tidy.*|[0-9]+ warnings? (and [0-9]+ errors? )?generated\.|)$$' \
+	  build/tidy/tidy.log; exit $$status
 
 packages:
 	@scripts/install-packages
