@@ -119,16 +119,14 @@ Step NoDrag(std::string_view item) {
 }
 
 Step CountPieces(std::string_view text, std::vector<std::string> flags, std::string_view complete_mark) {
-  const auto taken = [flags](const Module& m) {
+  const size_t all = flags.size();
+  const auto taken = [flags = std::move(flags)](const Module& m) {
     return std::ranges::count_if(flags, [&m](auto& flag) { return m.progress().IsEventDone(flag); });
   };
-  const Step count = With(text, [taken, all = flags.size()](const Module& m, auto& name) {
-    m.obj(name).SetRawText(Join(taken(m), "/", all));
-  });
+  const Step count =
+      With(text, [taken, all](const Module& m, auto& name) { m.obj(name).SetRawText(Join(taken(m), "/", all)); });
   if (complete_mark.empty()) return count;
-  const Condition complete = [taken, all = flags.size()](const Module& m) {
-    return static_cast<size_t>(taken(m)) == all;
-  };
+  const Condition complete = [taken, all](const Module& m) { return static_cast<size_t>(taken(m)) == all; };
   return InOrder({count, When(complete, {Show(complete_mark)})});
 }
 
