@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
 #include <numeric>
 
 namespace desktop {
@@ -17,15 +18,9 @@ struct Crossing {
   int winding;
 };
 
-// From pixel x onwards, the row's coverage differs by this much.
-struct Step {
-  int x;
-  int change;
-};
-
-// The lists of a row are short and come almost in order, which an insertion sort is quickest at.
+// The lists of a line are short and come almost in order, which an insertion sort is quickest at.
 template <typename Item, typename Key>
-void SortFew(std::span<Item> items, Key Item::*key) {
+void SortFew(std::span<Item> items, Key key) {
   constexpr size_t FEW = 16;
   if (items.size() > FEW) {
     std::ranges::sort(items, {}, key);
@@ -34,17 +29,55 @@ void SortFew(std::span<Item> items, Key Item::*key) {
   for (size_t i = 1; i < items.size(); ++i) {
     const Item item = items[i];
     size_t at = i;
-    for (; at > 0 && items[at - 1].*key > item.*key; --at) items[at] = items[at - 1];
+    for (; at > 0 && std::invoke(key, items[at - 1]) > std::invoke(key, item); --at) items[at] = items[at - 1];
     items[at] = item;
   }
 }
 
-void AddSteps(float x, int sign, std::vector<Step>& steps) {
-  const int pixel = static_cast<int>(std::floor(x));
-  const int in_pixel = static_cast<int>((pixel + 1 - x) * LINE_WEIGHT + 0.5f);
-  steps.push_back({pixel, sign * in_pixel});
-  steps.push_back({pixel + 1, sign * (LINE_WEIGHT - in_pixel)});
-}
+// The changes of coverage along a row, kept by pixel: the lines of a row mostly cross an edge within a few pixels of
+// each other, so there are far fewer pixels where the coverage changes than there are crossings.
+class RowChanges {
+ public:
+  explicit RowChanges(PixelBox clip) : left_(clip.left), changes_(clip.width() + 2), marked_(clip.width() + 2) {}
+
+  // From pixel x onwards, the row's coverage differs by this much.
+  void Add(int x, int change) {
+    const int at = x - left_;
+    if (!marked_[at]) {
+      marked_[at] = true;
+      touched_.push_back(at);
+    }
+    changes_[at] += change;
+  }
+
+  // `lines` is negative where the outline is left.
+  void AddEdge(float x, int lines) {
+    const int pixel = static_cast<int>(std::floor(x));
+    const int in_pixel = static_cast<int>((pixel + 1 - x) * LINE_WEIGHT + 0.5f);
+    Add(pixel, lines * in_pixel);
+    Add(pixel + 1, lines * (LINE_WEIGHT - in_pixel));
+  }
+
+  // Gives the runs of like coverage, and clears the row for the next.
+  void Finish(int y, const Outline::RunSink& sink) {
+    SortFew(std::span(touched_), std::identity{});
+    int weight = 0;
+    for (size_t i = 0; i < touched_.size(); ++i) {
+      const int at = touched_[i];
+      weight += changes_[at];
+      changes_[at] = 0;
+      marked_[at] = false;
+      if (weight > 0 && i + 1 < touched_.size()) sink(y, at + left_, touched_[i + 1] + left_, weight);
+    }
+    touched_.clear();
+  }
+
+ private:
+  int left_;
+  std::vector<int> changes_;
+  std::vector<uint8_t> marked_;
+  std::vector<int> touched_;
+};
 
 }  // namespace
 
@@ -123,35 +156,48 @@ void Outline::Rasterise(PixelBox clip, const RunSink& sink) const {
     const auto [first, end] = lines_of(edge);
     const auto& [from, to] = edge;
     const double slope = first < end ? (to.x - from.x) / (to.y - from.y) : 0;
+    const int winding = to.y > from.y ? 1 : -1;
+    if (slope == 0) {
+      const Crossing upright{static_cast<float>(std::clamp<double>(from.x, clip.left, clip.right)), winding};
+      for (int line = first; line < end; ++line) crossings[filled[line]++] = upright;
+      continue;
+    }
     for (int line = first; line < end; ++line) {
       const double x = from.x + ((top_line + line + 0.5) / LINES_PER_ROW - from.y) * slope;
-      crossings[filled[line]++] = {static_cast<float>(std::clamp<double>(x, clip.left, clip.right)),
-                                   to.y > from.y ? 1 : -1};
+      crossings[filled[line]++] = {static_cast<float>(std::clamp<double>(x, clip.left, clip.right)), winding};
     }
   }
 
-  std::vector<Step> steps;
+  RowChanges row(clip);
   for (int y = top; y < bottom; ++y) {
     const int first_line = (y - top) * LINES_PER_ROW;
     if (starts[first_line] == starts[first_line + LINES_PER_ROW]) continue;
-    steps.clear();
+    // Lines that cross the same edges at the same places, as they do between upright edges, are counted once.
+    std::span<const Crossing> previous;
+    int alike = 0;
+    const auto add = [&row](std::span<const Crossing> on_line, int lines) {
+      int winding = 0;
+      for (const Crossing& crossing : on_line) {
+        if (winding == 0) row.AddEdge(crossing.x, lines);
+        winding += crossing.winding;
+        if (winding == 0) row.AddEdge(crossing.x, -lines);
+      }
+    };
     for (int line = first_line; line < first_line + LINES_PER_ROW; ++line) {
       const auto on_line = std::span(crossings).subspan(starts[line], starts[line + 1] - starts[line]);
       SortFew(on_line, &Crossing::x);
-      int winding = 0;
-      for (const Crossing& crossing : on_line) {
-        if (winding == 0) AddSteps(crossing.x, 1, steps);
-        winding += crossing.winding;
-        if (winding == 0) AddSteps(crossing.x, -1, steps);
+      if (alike > 0 && std::ranges::equal(on_line, previous, [](const Crossing& a, const Crossing& b) {
+            return a.x == b.x && a.winding == b.winding;
+          })) {
+        ++alike;
+        continue;
       }
+      if (alike > 0) add(previous, alike);
+      previous = on_line;
+      alike = 1;
     }
-
-    SortFew(std::span(steps), &Step::x);
-    int weight = 0;
-    for (size_t i = 0; i + 1 < steps.size(); ++i) {
-      weight += steps[i].change;
-      if (weight > 0 && steps[i].x < steps[i + 1].x) sink(y, steps[i].x, steps[i + 1].x, weight);
-    }
+    add(previous, alike);
+    row.Finish(y, sink);
   }
 }
 
