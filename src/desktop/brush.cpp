@@ -18,6 +18,27 @@ Color Between(Color from, Color to, double share) {
 
 }  // namespace
 
+// The loops over pixels are also made for wider registers, to be chosen when the program loads on a processor that
+// has them. Only some systems can choose so.
+#if defined(__x86_64__) && defined(__ELF__)
+#define WITH_WIDER_REGISTERS [[gnu::target_clones("avx2", "default")]]
+#else
+#define WITH_WIDER_REGISTERS
+#endif
+
+WITH_WIDER_REGISTERS void LayOver(const Pixel* top, uint32_t weight, int count, Pixel* out) {
+  if (weight == FULL_WEIGHT) {
+    for (int i = 0; i < count; ++i) out[i] = Over(top[i], out[i]);
+  } else {
+    for (int i = 0; i < count; ++i) out[i] = Over(Weighted(top[i], weight), out[i]);
+  }
+}
+
+WITH_WIDER_REGISTERS void LayOver(Pixel top, int count, Pixel* out) {
+  const uint32_t rest = FULL_WEIGHT - (top >> 24);
+  for (int i = 0; i < count; ++i) out[i] = top + Weighted(out[i], rest);
+}
+
 Grain::Grain() : noise_(SIDE * SIDE) {
   struct Octave {
     int cell;
@@ -70,7 +91,8 @@ void Brush::SetGrain(const Grain& grain, double strength) {
   grain_weight_ = std::clamp(strength, 0.0, 1.0) * FULL_WEIGHT;
 }
 
-void Brush::Shade(int y, int from, int count, Pixel* out) const {
+// Gives the colour of a run that has a single one.
+bool Brush::Shade(int y, int from, int count, Pixel* out) const {
   const float last = ramp_.size() - 1;
   const Vec2 start = to_gradient_.Apply({from + 0.5, y + 0.5}) * last, step = to_gradient_.x_axis * last;
   const float u = start.x, v = start.y, step_u = step.x, step_v = step.y;
@@ -78,8 +100,8 @@ void Brush::Shade(int y, int from, int count, Pixel* out) const {
     return static_cast<Pixel>(static_cast<int>(std::min(std::max(place, 0.f), last) + 0.5f));
   };
   if (ramp_.size() == 1 || (!radial_ && std::abs(step_u * count) < 0.5f)) {
-    std::fill_n(out, count, ramp_[index(u)]);
-    return;
+    *out = ramp_[index(u)];
+    return true;
   }
 
   // The places first and the colours after, because only the first loop can be done many pixels at once.
@@ -92,6 +114,7 @@ void Brush::Shade(int y, int from, int count, Pixel* out) const {
     for (int i = 0; i < count; ++i) out[i] = index(u + i * step_u);
   }
   for (int i = 0; i < count; ++i) out[i] = ramp_[out[i]];
+  return false;
 }
 
 // Lightens and darkens each pixel in proportion to its brightness.
@@ -119,10 +142,19 @@ void Brush::Fill(const Outline& outline, Bitmap& target) const {
     const int count = to - from;
     const bool covers = opaque_ && weight == FULL_WEIGHT;
     Pixel* shaded = covers ? out : line.data();
-    Shade(y, from, count, shaded);
+    if (Shade(y, from, count, shaded)) {
+      if (grain_weight_ == 0) {
+        if (covers) {
+          std::fill_n(out, count, *shaded);
+        } else {
+          LayOver(Weighted(*shaded, weight), count, out);
+        }
+        return;
+      }
+      std::fill_n(shaded, count, *shaded);
+    }
     if (grain_weight_ > 0) Roughen(y, from, count, shaded);
-    if (covers) return;
-    for (int i = 0; i < count; ++i) out[i] = Over(Weighted(shaded[i], weight), out[i]);
+    if (!covers) LayOver(shaded, weight, count, out);
   });
 }
 

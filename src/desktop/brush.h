@@ -35,7 +35,8 @@ class Brush {
   void Fill(const Outline& outline, Bitmap& target) const;
 
  private:
-  void Shade(int y, int from, int count, Pixel* out) const;
+  // True when the run has a single colour, which is then given in out[0] alone.
+  bool Shade(int y, int from, int count, Pixel* out) const;
   void Roughen(int y, int from, int count, Pixel* out) const;
 
   std::vector<Pixel> ramp_;
