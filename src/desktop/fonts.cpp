@@ -2,9 +2,13 @@
 
 #include <SDL_ttf.h>
 #include <fontconfig/fontconfig.h>
+#include <ft2build.h>
+#include FT_FREETYPE_H
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 
 #include "desktop/sdl.h"
 #include "platform/string_map.h"
@@ -22,6 +26,9 @@ constexpr int POINTS_PER_PIXEL = 8;
 constexpr int DOTS_PER_INCH = 72 / POINTS_PER_PIXEL;
 constexpr double SYMBOL_SIZE = 110;     // a text symbol then stands as high as a pictogram
 constexpr size_t KEPT_PICTOGRAMS = 96;  // about 9 MB
+
+constexpr const char* EMOJI_FAMILY = "Noto Color Emoji";
+constexpr const char* EMOJI_STYLE = "Regular";
 
 constexpr std::string_view PICTOGRAM_SELECTOR = "\uFE0F";
 constexpr std::string_view TEXT_SELECTOR = "\uFE0E";
@@ -44,6 +51,43 @@ bool HasEveryCharacter(TTF_Font* face, std::string_view text) {
   return true;
 }
 
+// The one character of a text, or none when it has more or is not UTF-8.
+std::optional<FcChar32> SingleCharacter(std::string_view text) {
+  FcChar32 character = 0;
+  const int length = FcUtf8ToUcs4(reinterpret_cast<const FcChar8*>(text.data()), &character, text.size());
+  if (length <= 0 || static_cast<size_t>(length) != text.size()) return std::nullopt;
+  return character;
+}
+
+// A colour glyph as the font has it, laid out as a line of that one character would be: as wide as its advance and
+// as high as the font's line, on its baseline. Empty when the face has no colour glyph for it.
+Bitmap DrawColourGlyph(FT_Face face, FcChar32 character) {
+  const FT_UInt index = FT_Get_Char_Index(face, character);
+  if (index == 0 || FT_Load_Glyph(face, index, FT_LOAD_COLOR) != 0) return {};
+  const FT_GlyphSlot slot = face->glyph;
+  const FT_Bitmap& glyph = slot->bitmap;
+  if (glyph.pixel_mode != FT_PIXEL_MODE_BGRA || glyph.width == 0 || glyph.rows == 0) return {};
+
+  const auto ascender = static_cast<int>(face->size->metrics.ascender >> 6);
+  const int width = std::max<int>(slot->advance.x >> 6, slot->bitmap_left + glyph.width);
+  const int height = ascender - static_cast<int>(face->size->metrics.descender >> 6);
+  if (width <= 0 || height <= 0) return {};
+  // Its pixels are blue, green, red and alpha bytes, the colour already multiplied by the alpha.
+  Bitmap bitmap(width, height);
+  const int from = std::max(0, -slot->bitmap_left), to = std::min<int>(glyph.width, width - slot->bitmap_left);
+  for (int row = 0; row < static_cast<int>(glyph.rows); ++row) {
+    const int y = ascender - slot->bitmap_top + row;
+    if (y < 0 || y >= height) continue;
+    const uint8_t* source = glyph.buffer + static_cast<ptrdiff_t>(row) * glyph.pitch;
+    Pixel* out = bitmap.row(y) + slot->bitmap_left;
+    for (int x = from; x < to; ++x) {
+      const uint8_t* bytes = source + 4 * x;
+      out[x] = Pixel{bytes[3]} << 24 | Pixel{bytes[2]} << 16 | Pixel{bytes[1]} << 8 | bytes[0];
+    }
+  }
+  return bitmap;
+}
+
 // Starts the font library, and stops it once the faces have been closed.
 struct FontLibrary {
   FontLibrary() {
@@ -62,9 +106,39 @@ struct Fonts::State {
   Faces measuring;
   Faces drawing;
   Face emoji;
-  platform::StringMap<std::vector<Bitmap>> pictograms;  // each half the size of the one before
+  // Single colour pictograms are read straight from the font, which the text library would decode three times.
+  Owned<FT_LibraryRec_, FT_Done_FreeType> glyph_library;
+  Owned<FT_FaceRec_, FT_Done_Face> colour;
+  struct Pictogram {
+    std::vector<Bitmap> sizes;  // each half the size of the one before
+    uint64_t last_use = 0;
+  };
+  platform::StringMap<Pictogram> pictograms;
+  uint64_t uses = 0;
 
   Face Open(const std::string& family, const std::string& style) {
+    const std::string file = Find(family, style);
+    Face face(TTF_OpenFont(file.c_str(), MEASURING_SIZE));
+    if (!face) ThrowSdlError("cannot open the font \"" + family + "\"");
+    return face;
+  }
+
+  // The colour font at its first fixed size.
+  FT_Face Colour() {
+    if (colour) return colour.get();
+    const std::string file = Find(EMOJI_FAMILY, EMOJI_STYLE);
+    FT_Library library = nullptr;
+    if (!glyph_library && FT_Init_FreeType(&library) == 0) glyph_library.reset(library);
+    FT_Face face = nullptr;
+    if (!glyph_library || FT_New_Face(glyph_library.get(), file.c_str(), 0, &face) != 0) {
+      throw std::runtime_error("cannot open the font \"" + std::string(EMOJI_FAMILY) + "\"");
+    }
+    colour.reset(face);
+    if (face->num_fixed_sizes > 0) FT_Select_Size(face, 0);
+    return face;
+  }
+
+  std::string Find(const std::string& family, const std::string& style) {
     if (!installed) installed.reset(FcInitLoadConfigAndFonts());
     const std::string name = family + ":style=" + style;
     const Owned<FcPattern, FcPatternDestroy> wanted(FcNameParse(reinterpret_cast<const FcChar8*>(name.c_str())));
@@ -74,9 +148,7 @@ struct Fonts::State {
     if (!found || found->nfont == 0 || FcPatternGetString(found->fonts[0], FC_FILE, 0, &file) != FcResultMatch) {
       throw std::runtime_error("the font \"" + family + "\" is not installed");
     }
-    Face face(TTF_OpenFont(reinterpret_cast<const char*>(file), MEASURING_SIZE));
-    if (!face) ThrowSdlError("cannot open the font \"" + family + "\"");
-    return face;
+    return reinterpret_cast<const char*>(file);
   }
 
   TTF_Font* TextFace(Faces& faces, const platform::Font& font) {
@@ -112,17 +184,28 @@ Bitmap Fonts::DrawText(std::string_view text, const platform::Font& font) {
 
 const Bitmap& Fonts::Pictogram(std::string_view glyph, double height) {
   const std::string plain = WithoutVariationSelectors(glyph);
-  if (state_->pictograms.size() >= KEPT_PICTOGRAMS && !state_->pictograms.contains(plain)) state_->pictograms.clear();
-  std::vector<Bitmap>& sizes = state_->pictograms[plain];
+  auto& pictograms = state_->pictograms;
+  if (pictograms.size() >= KEPT_PICTOGRAMS && !pictograms.contains(plain)) {
+    // The one that has gone unused the longest makes room; rooms share many pictograms, so the rest stay.
+    pictograms.erase(std::ranges::min_element(pictograms, {}, [](const auto& kept) { return kept.second.last_use; }));
+  }
+  State::Pictogram& pictogram = pictograms[plain];
+  pictogram.last_use = ++state_->uses;
+  std::vector<Bitmap>& sizes = pictogram.sizes;
 
   if (sizes.empty()) {
-    if (!state_->emoji) state_->emoji = state_->Open("Noto Color Emoji", "Regular");
     Bitmap& full = sizes.emplace_back();
-    if (HasEveryCharacter(state_->emoji.get(), plain)) {
-      full = ToBitmap(Surface(TTF_RenderUTF8_Blended(state_->emoji.get(), plain.c_str(), WHITE)), Alpha::Multiplied);
-      // The font library keeps a copy of every colour glyph that it has drawn, which would double what is kept here.
-      // Setting the size again empties its store.
-      TTF_SetFontSize(state_->emoji.get(), MEASURING_SIZE);
+    if (const std::optional<FcChar32> character = SingleCharacter(plain)) {
+      full = DrawColourGlyph(state_->Colour(), *character);
+    } else {
+      // A sequence of characters may be joined into one pictogram, which takes the text library's shaping.
+      if (!state_->emoji) state_->emoji = state_->Open(EMOJI_FAMILY, EMOJI_STYLE);
+      if (HasEveryCharacter(state_->emoji.get(), plain)) {
+        full = ToBitmap(Surface(TTF_RenderUTF8_Blended(state_->emoji.get(), plain.c_str(), WHITE)), Alpha::Multiplied);
+        // The font library keeps a copy of every colour glyph that it has drawn, which would double what is kept
+        // here. Setting the size again empties its store.
+        TTF_SetFontSize(state_->emoji.get(), MEASURING_SIZE);
+      }
     }
     if (full.empty() && HasEveryCharacter(state_->TextFace(state_->measuring, {}), plain)) {
       full = DrawText(plain, {.size = SYMBOL_SIZE});

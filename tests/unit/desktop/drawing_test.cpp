@@ -148,6 +148,26 @@ TEST(Fonts, GivePictogramsWithCleanEdges) {
   }
 }
 
+// Decoding a pictogram is slow, so a full store makes room by the one that has gone unused the longest, and keeps
+// those that every room shows.
+TEST(Fonts, KeepThePictogramsInUseWhenManyOthersCome) {
+  Fonts fonts;
+  const Bitmap& disc = fonts.Pictogram("⚪", 128);
+  const Pixel* const decoded = disc.row(0);
+  const Pixel first = *disc.row(disc.height() / 2);
+  for (char32_t other = 0x1F330; other < 0x1F330 + 200; ++other) {
+    // Four bytes of UTF-8.
+    const std::string glyph{static_cast<char>(0xF0 | other >> 18), static_cast<char>(0x80 | (other >> 12 & 63)),
+                            static_cast<char>(0x80 | (other >> 6 & 63)), static_cast<char>(0x80 | (other & 63))};
+    fonts.Pictogram(glyph, 128);
+    const Bitmap& again = fonts.Pictogram("⚪", 128);
+    ASSERT_EQ(again.row(0), decoded) << "after U+" << std::hex << static_cast<uint32_t>(other);
+    ASSERT_EQ(*again.row(again.height() / 2), first);
+  }
+  // A sequence that the font joins into one pictogram is drawn too.
+  EXPECT_FALSE(fonts.Pictogram("🏳️‍🌈", 64).empty());
+}
+
 // Rows with long and short stretches of clear, opaque and translucent pixels.
 Bitmap Patchwork() {
   Bitmap bitmap(90, 4);
