@@ -91,56 +91,71 @@ void Brush::SetGrain(const Grain& grain, double strength) {
   grain_weight_ = std::clamp(strength, 0.0, 1.0) * FULL_WEIGHT;
 }
 
+namespace {
+
+// The places on a ramp of `last` + 1 colours, first as numbers and then as colours.
+WITH_WIDER_REGISTERS void ShadeAcross(float u, float step_u, float last, const Pixel* ramp, int count, Pixel* out) {
+  for (int i = 0; i < count; ++i) {
+    out[i] = static_cast<Pixel>(static_cast<int>(std::min(std::max(u + i * step_u, 0.f), last) + 0.5f));
+  }
+  for (int i = 0; i < count; ++i) out[i] = ramp[out[i]];
+}
+
+WITH_WIDER_REGISTERS void ShadeAround(float u, float v, float step_u, float step_v, float last, const Pixel* ramp,
+                                      int count, Pixel* out) {
+  for (int i = 0; i < count; ++i) {
+    const float a = u + i * step_u, b = v + i * step_v;
+    out[i] = static_cast<Pixel>(static_cast<int>(std::min(std::max(std::sqrt(a * a + b * b), 0.f), last) + 0.5f));
+  }
+  for (int i = 0; i < count; ++i) out[i] = ramp[out[i]];
+}
+
+// Lightens and darkens each pixel in proportion to its brightness.
+WITH_WIDER_REGISTERS void Roughen(const int8_t* noise, int16_t strength, int count, Pixel* out) {
+  for (int i = 0; i < count; ++i) {
+    const int16_t alpha = out[i] >> 24, factor = 128 + (static_cast<int16_t>(noise[i] * strength) >> 8);
+    const auto channel = [&](int shift) {
+      const int16_t value = static_cast<uint16_t>((out[i] >> shift & 255) * factor) >> 7;
+      return static_cast<Pixel>(std::min(value, alpha)) << shift;
+    };
+    out[i] = (out[i] & OPAQUE_BLACK) | channel(16) | channel(8) | channel(0);
+  }
+}
+
+}  // namespace
+
 // Gives the colour of a run that has a single one.
 bool Brush::Shade(int y, int from, int count, Pixel* out) const {
   const float last = ramp_.size() - 1;
   const Vec2 start = to_gradient_.Apply({from + 0.5, y + 0.5}) * last, step = to_gradient_.x_axis * last;
   const float u = start.x, v = start.y, step_u = step.x, step_v = step.y;
-  const auto index = [last](float place) {
-    return static_cast<Pixel>(static_cast<int>(std::min(std::max(place, 0.f), last) + 0.5f));
-  };
   if (ramp_.size() == 1 || (!radial_ && std::abs(step_u * count) < 0.5f)) {
-    *out = ramp_[index(u)];
+    *out = ramp_[static_cast<int>(std::min(std::max(u, 0.f), last) + 0.5f)];
     return true;
   }
-
-  // The places first and the colours after, because only the first loop can be done many pixels at once.
   if (radial_) {
-    for (int i = 0; i < count; ++i) {
-      const float a = u + i * step_u, b = v + i * step_v;
-      out[i] = index(std::sqrt(a * a + b * b));
-    }
+    ShadeAround(u, v, step_u, step_v, last, ramp_.data(), count, out);
   } else {
-    for (int i = 0; i < count; ++i) out[i] = index(u + i * step_u);
+    ShadeAcross(u, step_u, last, ramp_.data(), count, out);
   }
-  for (int i = 0; i < count; ++i) out[i] = ramp_[out[i]];
   return false;
 }
 
-// Lightens and darkens each pixel in proportion to its brightness.
 void Brush::Roughen(int y, int from, int count, Pixel* out) const {
-  const int16_t strength = grain_weight_;
   while (count > 0) {
     const int offset = from & (Grain::SIDE - 1), stretch = std::min(count, Grain::SIDE - offset);
-    const int8_t* noise = grain_->row(y) + offset;
-    for (int i = 0; i < stretch; ++i) {
-      const int16_t alpha = out[i] >> 24, factor = 128 + (static_cast<int16_t>(noise[i] * strength) >> 8);
-      const auto channel = [&](int shift) {
-        const int16_t value = static_cast<uint16_t>((out[i] >> shift & 255) * factor) >> 7;
-        return static_cast<Pixel>(std::min(value, alpha)) << shift;
-      };
-      out[i] = (out[i] & OPAQUE_BLACK) | channel(16) | channel(8) | channel(0);
-    }
+    desktop::Roughen(grain_->row(y) + offset, static_cast<int16_t>(grain_weight_), stretch, out);
     from += stretch, out += stretch, count -= stretch;
   }
 }
 
 void Brush::Fill(const Outline& outline, Bitmap& target) const {
-  std::vector<Pixel> line(target.width());
+  std::vector<Pixel> line;
   outline.Rasterise(target.box(), [&](int y, int from, int to, uint32_t weight) {
     Pixel* out = target.row(y) + from;
     const int count = to - from;
     const bool covers = opaque_ && weight == FULL_WEIGHT;
+    if (!covers && line.size() < static_cast<size_t>(count)) line.resize(count);
     Pixel* shaded = covers ? out : line.data();
     if (Shade(y, from, count, shaded)) {
       if (grain_weight_ == 0) {

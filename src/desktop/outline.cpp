@@ -38,7 +38,8 @@ void SortFew(std::span<Item> items, Key key) {
 // each other, so there are far fewer pixels where the coverage changes than there are crossings.
 class RowChanges {
  public:
-  explicit RowChanges(PixelBox clip) : left_(clip.left), changes_(clip.width() + 2), marked_(clip.width() + 2) {}
+  // The pixels from `left` to `right` may change, and the one after them.
+  RowChanges(int left, int right) : left_(left), changes_(right - left + 2), marked_(right - left + 2) {}
 
   // From pixel x onwards, the row's coverage differs by this much.
   void Add(int x, int change) {
@@ -132,7 +133,10 @@ void Outline::Rasterise(PixelBox clip, const RunSink& sink) const {
   };
   // Only the rows that the outline reaches are looked at.
   int top = clip.bottom, bottom = clip.top;
+  double left = clip.right, right = clip.left;
   for (const auto& [from, to] : edges_) {
+    left = std::min({left, from.x, to.x});
+    right = std::max({right, from.x, to.x});
     top = std::min(top, line_at(std::min(from.y, to.y)) / LINES_PER_ROW);
     bottom = std::max(bottom, (line_at(std::max(from.y, to.y)) + LINES_PER_ROW - 1) / LINES_PER_ROW);
   }
@@ -168,7 +172,11 @@ void Outline::Rasterise(PixelBox clip, const RunSink& sink) const {
     }
   }
 
-  RowChanges row(clip);
+  // Crossings are kept within the clip and the outline's extent, give or take a rounding, and so are their pixels.
+  const auto pixel_at = [&](double x) {
+    return static_cast<int>(std::floor(std::clamp<double>(x, clip.left, clip.right)));
+  };
+  RowChanges row(pixel_at(left) - 1, pixel_at(right) + 1);
   for (int y = top; y < bottom; ++y) {
     const int first_line = (y - top) * LINES_PER_ROW;
     if (starts[first_line] == starts[first_line + LINES_PER_ROW]) continue;
