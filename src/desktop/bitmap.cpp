@@ -13,7 +13,7 @@ constexpr size_t SMALLEST_MAPPED = 256 << 10;  // bytes; smaller bitmaps come an
 
 // One pass of a box blur down the columns. The result comes out transposed, so that the next pass blurs the rows.
 // The radius may have a fraction, which weighs the two outermost rows.
-Bitmap BlurAndTranspose(const Bitmap& source, double radius) {
+WITH_WIDER_REGISTERS Bitmap BlurAndTranspose(const Bitmap& source, double radius) {
   const int whole = static_cast<int>(radius), channels = source.width() * 4;
   const float fraction = radius - whole, share = 1 / (2 * radius + 1);
   const std::vector<Pixel> outside(source.width());
@@ -40,7 +40,11 @@ Bitmap BlurAndTranspose(const Bitmap& source, double radius) {
 
 Pixel* PixelAllocator::allocate(size_t count) {
   const size_t bytes = count * sizeof(Pixel);
-  if (bytes < SMALLEST_MAPPED) return static_cast<Pixel*>(::operator new(bytes));
+  if (bytes < SMALLEST_MAPPED) {
+    auto* pixels = static_cast<Pixel*>(::operator new(bytes));
+    std::fill_n(pixels, count, 0);
+    return pixels;
+  }
   void* pixels = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
   if (pixels == MAP_FAILED) throw std::bad_alloc();
   return static_cast<Pixel*>(pixels);
@@ -106,15 +110,22 @@ void Bitmap::KeepSector(double share) {
   }
 }
 
-Bitmap Bitmap::Halved() const {
+namespace {
+
+WITH_WIDER_REGISTERS void HalveRow(const Pixel* upper, const Pixel* lower, int width, int half_width, Pixel* out) {
   constexpr uint32_t HALF = FULL_WEIGHT / 2;
+  for (int x = 0; x < half_width; ++x) {
+    const int left = 2 * x, right = std::min(left + 1, width - 1);
+    out[x] = Mix(Mix(upper[left], upper[right], HALF), Mix(lower[left], lower[right], HALF), HALF);
+  }
+}
+
+}  // namespace
+
+Bitmap Bitmap::Halved() const {
   Bitmap half((width_ + 1) / 2, (height_ + 1) / 2);
   for (int y = 0; y < half.height(); ++y) {
-    const Pixel *upper = row(2 * y), *lower = row(std::min(2 * y + 1, height_ - 1));
-    for (int x = 0; x < half.width(); ++x) {
-      const int left = 2 * x, right = std::min(left + 1, width_ - 1);
-      half.row(y)[x] = Mix(Mix(upper[left], upper[right], HALF), Mix(lower[left], lower[right], HALF), HALF);
-    }
+    HalveRow(row(2 * y), row(std::min(2 * y + 1, height_ - 1)), width_, half.width(), half.row(y));
   }
   return half;
 }

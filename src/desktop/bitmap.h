@@ -13,6 +13,14 @@ using platform::Rect;
 using platform::Transform;
 using platform::Vec2;
 
+// Marks a loop over pixels that is also made for wider registers, to be chosen when the program loads on a processor
+// that has them. Only some systems can choose so.
+#if defined(__x86_64__) && defined(__ELF__)
+#define WITH_WIDER_REGISTERS [[gnu::target_clones("avx2", "default")]]
+#else
+#define WITH_WIDER_REGISTERS
+#endif
+
 // 0xAARRGGBB, with the colour already multiplied by the alpha.
 using Pixel = uint32_t;
 
@@ -41,6 +49,7 @@ Rect BoundsOf(Rect rect, const Transform& transform);
 
 // Keeps the pixels of a large bitmap in memory of its own, which goes back to the system with the bitmap. The heap
 // would keep it for later, and the process would stay as large as it ever was.
+// Its memory comes cleared: the system clears what it maps, so a large bitmap of clear pixels is not written twice.
 struct PixelAllocator {
   using value_type = Pixel;
   template <typename>
@@ -50,6 +59,9 @@ struct PixelAllocator {
 
   Pixel* allocate(size_t count);
   void deallocate(Pixel* pixels, size_t count);
+  // A new pixel is left as it came, clear.
+  void construct(Pixel*) {}
+  void construct(Pixel* pixel, Pixel value) { *pixel = value; }
   friend bool operator==(PixelAllocator, PixelAllocator) { return true; }
 };
 
@@ -57,7 +69,9 @@ class Bitmap {
  public:
   Bitmap() = default;
   Bitmap(int width, int height, Pixel fill = 0)
-      : width_(width), height_(height), pixels_(static_cast<size_t>(width) * height, fill) {}
+      : width_(width), height_(height), pixels_(static_cast<size_t>(width) * height) {
+    if (fill != 0) Fill(fill);
+  }
 
   int width() const { return width_; }
   int height() const { return height_; }

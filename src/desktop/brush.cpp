@@ -18,14 +18,6 @@ Color Between(Color from, Color to, double share) {
 
 }  // namespace
 
-// The loops over pixels are also made for wider registers, to be chosen when the program loads on a processor that
-// has them. Only some systems can choose so.
-#if defined(__x86_64__) && defined(__ELF__)
-#define WITH_WIDER_REGISTERS [[gnu::target_clones("avx2", "default")]]
-#else
-#define WITH_WIDER_REGISTERS
-#endif
-
 WITH_WIDER_REGISTERS void LayOver(const Pixel* top, uint32_t weight, int count, Pixel* out) {
   if (weight == FULL_WEIGHT) {
     for (int i = 0; i < count; ++i) out[i] = Over(top[i], out[i]);
