@@ -7,6 +7,7 @@
 #include "desktop/fonts.h"
 #include "desktop/image_cache.h"
 #include "desktop/offscreen.h"
+#include "desktop/outline.h"
 #include "desktop/painter.h"
 #include "platform/display.h"
 #include "platform/module_loader.h"
@@ -145,6 +146,36 @@ TEST(Fonts, GivePictogramsWithCleanEdges) {
     const Pixel alpha = pixel >> 24, green = pixel >> 8 & 255;
     ASSERT_LE(green, alpha);
     ASSERT_GE(green + 8, alpha / 2);
+  }
+}
+
+// Coverage is added up by pixel within the clip, for outlines inside it, across its edges and wholly outside it.
+TEST(Outline, CoversTheAreaWithinTheClip) {
+  struct Case {
+    std::vector<Vec2> points;
+    double area;  // within the clip of 0..40 x 0..30
+  };
+  const std::vector<Case> cases{
+      {{{5, 5}, {15, 5}, {15, 25}, {5, 25}}, 200},
+      {{{5.5, 5.25}, {15.25, 5.25}, {15.25, 24.75}, {5.5, 24.75}}, 9.75 * 19.5},
+      {{{-10, 2}, {10, 2}, {10, 12}, {-10, 12}}, 100},
+      {{{30, 0}, {60, 0}, {60, 30}, {30, 30}}, 300},
+      {{{50, 5}, {70, 5}, {70, 25}, {50, 25}}, 0},
+      {{{-5, -5}, {45, -5}, {45, 35}, {-5, 35}}, 1200},
+      {{{20, -10}, {50, 20}, {20, 50}, {-10, 20}}, 1100},  // a diamond, cut off at every side
+      {{{0, 0}, {40, 30}, {0, 30}}, 600},
+  };
+  const PixelBox clip{0, 0, 40, 30};
+  for (const auto& [points, area] : cases) {
+    Outline outline({});
+    outline.AddPolygon(points);
+    double covered = 0;
+    outline.Rasterise(clip, [&](int y, int from, int to, uint32_t weight) {
+      ASSERT_TRUE(y >= clip.top && y < clip.bottom && from >= clip.left && to <= clip.right && from < to) << y;
+      ASSERT_LE(weight, FULL_WEIGHT);
+      covered += (to - from) * static_cast<double>(weight) / FULL_WEIGHT;
+    });
+    EXPECT_NEAR(covered, area, 0.5) << points.front().x << ", " << points.front().y;
   }
 }
 
