@@ -11,8 +11,11 @@ constexpr int FRACTION_BITS = 16;
 
 int64_t Fixed(double value) { return std::llround(value * (1 << FRACTION_BITS)); }
 
+// The helpers of Draw are built into it, for each kind of register that it is made for: a call between code for
+// wide registers and code for narrow ones can cost more than the call does.
+
 // Narrows [from, to) to the x for which start + x * step lies in [low, high).
-void KeepInside(double start, double step, double low, double high, int& from, int& to) {
+[[gnu::always_inline]] inline void KeepInside(double start, double step, double low, double high, int& from, int& to) {
   constexpr double NUDGE = 1e-6;  // settles a centre that lies on the edge between two blits the same way for both
   if (std::abs(step) < NUDGE * NUDGE) {
     if (start + NUDGE < low || start + NUDGE >= high) to = from;
@@ -25,7 +28,7 @@ void KeepInside(double start, double step, double low, double high, int& from, i
 }
 
 // Reads smoothly along a line through the source. Its border is continued outwards.
-void Sample(const Bitmap& source, Vec2 start, Vec2 step, int count, Pixel* out) {
+[[gnu::always_inline]] inline void Sample(const Bitmap& source, Vec2 start, Vec2 step, int count, Pixel* out) {
   const int64_t last_x = Fixed(source.width() - 1), last_y = Fixed(source.height() - 1);
   const int64_t step_x = Fixed(step.x), step_y = Fixed(step.y);
   int64_t x = Fixed(start.x - 0.5), y = Fixed(start.y - 0.5);
@@ -169,9 +172,7 @@ Coverage::Coverage(const Bitmap& bitmap) {
 
 WITH_WIDER_REGISTERS void Draw(const Bitmap& source, const Blit& blit, Bitmap& target, const Coverage* coverage) {
   const Rect& part = blit.source;
-  const Rect bounds = BoundsOf(part, blit.place);
-  const PixelBox box =
-      PixelBox::Of({bounds.x - 1, bounds.y - 1, bounds.w + 2, bounds.h + 2}).Within(blit.clip).Within(target.box());
+  const PixelBox box = Reach(blit, target);
   if (source.empty() || box.empty() || !std::isnormal(blit.place.determinant())) return;
 
   Pixel tint = ToPixel(blit.tint);
@@ -217,6 +218,87 @@ WITH_WIDER_REGISTERS void Draw(const Bitmap& source, const Blit& blit, Bitmap& t
     }
     Lay(top, count, tint, blit.blend, line.data(), out);
   }
+}
+
+bool Coverage::Clear(PixelBox box) const {
+  for (int y = std::max(box.top, 0); y < std::min<int>(box.bottom, row_starts_.size() - 1); ++y) {
+    for (const Run& run : Row(y)) {
+      if (run.to > box.left && run.from < box.right) return false;
+    }
+  }
+  return true;
+}
+
+PixelBox Reach(const Blit& blit, const Bitmap& target) {
+  const Rect bounds = BoundsOf(blit.source, blit.place);
+  return PixelBox::Of({bounds.x - 1, bounds.y - 1, bounds.w + 2, bounds.h + 2}).Within(blit.clip).Within(target.box());
+}
+
+PixelBox Read(const Blit& blit, const Bitmap& source) {
+  // A smooth read takes the pixels on both sides of where it falls, and the border beyond the edge.
+  const Rect& part = blit.source;
+  const auto low = [](double edge) { return static_cast<int>(std::floor(edge - 0.5)); };
+  const auto high = [](double edge) { return static_cast<int>(std::ceil(edge - 0.5)) + 1; };
+  return PixelBox{low(part.x), low(part.y), high(part.x + part.w), high(part.y + part.h)}.Within(source.box());
+}
+
+bool KeepsColumnsAlike(const Blit& blit, const Bitmap& source) {
+  return IsWholePixelShift(blit.place) || (source.width() == 1 && source.height() == 1);
+}
+
+PixelBox Overwritten(const Blit& blit, const Bitmap& source, PixelBox opaque) {
+  const Transform& place = blit.place;
+  if (blit.blend != Blend::Normal || ToPixel(blit.tint) < OPAQUE_BLACK || opaque.empty() || place.x_axis.y != 0 ||
+      place.y_axis.x != 0 || !std::isnormal(place.determinant())) {
+    return {};
+  }
+  const Rect& part = blit.source;
+  const double left = std::max<double>(part.x, opaque.left), top = std::max<double>(part.y, opaque.top);
+  const double right = std::min<double>(part.x + part.w, opaque.right);
+  const double bottom = std::min<double>(part.y + part.h, opaque.bottom);
+  if (right <= left || bottom <= top) return {};
+  const bool flat = source.width() == 1 && source.height() == 1;
+  const bool exact = IsWholePixelShift(place) && part.x == std::round(part.x) && part.y == std::round(part.y) &&
+                     part.w == std::round(part.w) && part.h == std::round(part.h);
+  // A smooth read reaches half a pixel past where it falls; one pixel each way on both sides leaves room for rounding.
+  const double in_source = exact || flat ? 0 : 1;
+  const Rect kept{left + in_source, top + in_source, right - left - 2 * in_source, bottom - top - 2 * in_source};
+  if (kept.w <= 0 || kept.h <= 0) return {};
+  PixelBox box = PixelBox::Of(BoundsOf(kept, place));
+  if (!exact) box = {box.left + 1, box.top + 1, box.right - 1, box.bottom - 1};
+  return box.Within(blit.clip);
+}
+
+PixelBox OpaqueBox(const Bitmap& bitmap) {
+  const auto opaque = [&bitmap](int y, int from, int to) {
+    const Pixel* row = bitmap.row(y);
+    Pixel every = ~0u;
+    for (int x = from; x < to; ++x) every &= row[x];
+    return every >= OPAQUE_BLACK;
+  };
+  PixelBox best;
+  const int height = bitmap.height(), width = bitmap.width();
+  for (const int y : {height / 2, height / 4, height * 3 / 4}) {
+    if (y >= height) continue;
+    // The widest opaque stretch of the row.
+    const Pixel* row = bitmap.row(y);
+    int from = 0, to = 0;
+    for (int x = 0; x < width;) {
+      if (row[x] < OPAQUE_BLACK) {
+        ++x;
+        continue;
+      }
+      const int start = x;
+      while (x < width && row[x] >= OPAQUE_BLACK) ++x;
+      if (x - start > to - from) from = start, to = x;
+    }
+    if (to - from <= best.width() && height <= best.height()) continue;
+    PixelBox box{from, y, to, y + 1};
+    while (box.top > 0 && opaque(box.top - 1, from, to)) --box.top;
+    while (box.bottom < height && opaque(box.bottom, from, to)) ++box.bottom;
+    if (!box.empty() && (best.empty() || box.width() * box.height() > best.width() * best.height())) best = box;
+  }
+  return best;
 }
 
 Transform Stretch(Rect from, Rect to) {

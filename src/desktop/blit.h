@@ -30,6 +30,8 @@ class Coverage {
   std::span<const Run> Row(int y) const {
     return std::span(runs_).subspan(row_starts_[y], row_starts_[y + 1] - row_starts_[y]);
   }
+  // No pixel of the box is other than clear. Short clear stretches count as not clear.
+  bool Clear(PixelBox box) const;
 
  private:
   std::vector<Run> runs_;
@@ -38,6 +40,20 @@ class Coverage {
 
 // Covers the pixels whose centres fall in the source rectangle, so neighbouring blits leave no seam.
 void Draw(const Bitmap& source, const Blit& blit, Bitmap& target, const Coverage* coverage = nullptr);
+
+// The pixels of the target that a blit may change.
+PixelBox Reach(const Blit& blit, const Bitmap& target);
+// The pixels of the source that a blit may read, those next to its rectangle included.
+PixelBox Read(const Blit& blit, const Bitmap& source);
+// Whether a blit gives every pixel the same value when its clip is narrowed at the left or right. Narrowing at the
+// top or bottom never changes a pixel, but a stretched row is sampled from its first pixel onwards.
+bool KeepsColumnsAlike(const Blit& blit, const Bitmap& source);
+// The pixels of the target that a blit sets whatever lay there before, given a box of the source whose pixels are all
+// opaque. Empty when the blit blends, is turned or lets some of the background through.
+PixelBox Overwritten(const Blit& blit, const Bitmap& source, PixelBox opaque);
+// A large box of pixels that are all opaque: as wide as the widest opaque stretch of one of a few rows, and as tall as
+// that stretch stays opaque above and below.
+PixelBox OpaqueBox(const Bitmap& bitmap);
 
 // Maps one rectangle onto another.
 Transform Stretch(Rect from, Rect to);

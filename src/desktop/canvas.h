@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "desktop/blit.h"
 
@@ -29,18 +30,33 @@ class Canvas {
   // Starts a black frame of that many pixels.
   virtual void Clear(Vec2 size) = 0;
   virtual void Draw(const Image& image, const Blit& blit) = 0;
+  // Ends the frame. A canvas may hold back what it is given until then, so its images must live that long.
+  virtual void Finish() {}
 };
 
+// Draws a frame only when it is finished. Then it passes over the pixels that an opaque picture drawn later covers,
+// and pictures that have nothing to show where they are drawn.
 class MemoryCanvas : public Canvas {
  public:
   std::unique_ptr<Image> Adopt(Bitmap bitmap) override;
   void Clear(Vec2 size) override;
   void Draw(const Image& image, const Blit& blit) override;
+  void Finish() override;
 
   const Bitmap& frame() const { return frame_; }
 
  private:
+  struct Drawing {
+    const Image* image;
+    Blit blit;
+    size_t first_piece = 0;  // of what remains to be drawn, in pieces_
+    size_t end_piece = 0;
+  };
+
   Bitmap frame_;
+  std::vector<Drawing> drawings_;
+  std::vector<PixelBox> pieces_;
+  std::vector<PixelBox> covered_;
 };
 
 }  // namespace desktop

@@ -60,6 +60,7 @@ void Renderer::DrawFrame(const Viewport& viewport) {
 
   canvas_.Clear(viewport.canvas_size);
   DrawTree(*platform_.scene().root().node(), {viewport.to_pixels, {}, viewport.box});
+  canvas_.Finish();
   images_.EndFrame();
   previous_scales_.swap(drawn_scales_);
   drawn_scales_.clear();

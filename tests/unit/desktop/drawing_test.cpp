@@ -2,8 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <random>
 
 #include "desktop/blit.h"
+#include "desktop/canvas.h"
 #include "desktop/fonts.h"
 #include "desktop/image_cache.h"
 #include "desktop/offscreen.h"
@@ -259,6 +261,89 @@ TEST(Blit, SmoothsAStretchedPicture) {
         const Vec2 at = place.Unapply({x + 0.5, y + 0.5});
         EXPECT_THAT(target.row(y)[x], Shows(expected(at.x, at.y) & 0xffffff)) << x << ", " << y << " flip " << flip;
       }
+    }
+  }
+}
+
+// An opaque card with a translucent rim of `rim` pixels, a clear centre of `hole` pixels and a colour of its own.
+Bitmap Card(int width, int height, int rim, int hole, Pixel colour) {
+  Bitmap bitmap(width, height, colour);
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      const int edge = std::min({x, y, width - 1 - x, height - 1 - y});
+      if (edge < rim) bitmap.row(y)[x] = 0x80402010;
+      if (std::abs(2 * x + 1 - width) < 2 * hole && std::abs(2 * y + 1 - height) < 2 * hole) bitmap.row(y)[x] = 0;
+    }
+  }
+  return bitmap;
+}
+
+TEST(Blit, FindsABoxOfOpaquePixels) {
+  const std::pair<Bitmap, PixelBox> cases[] = {
+      {Card(30, 20, 0, 0, OPAQUE_BLACK), {0, 0, 30, 20}},
+      {Card(30, 20, 2, 0, OPAQUE_BLACK | 0x123456), {2, 2, 28, 18}},
+      {Card(30, 20, 0, 0, 0x80402010), {}},
+      {Bitmap(1, 1, OPAQUE_BLACK), {0, 0, 1, 1}},
+  };
+  for (const auto& [bitmap, box] : cases) {
+    const PixelBox found = OpaqueBox(bitmap);
+    EXPECT_EQ(std::tie(found.left, found.top, found.right, found.bottom),
+              std::tie(box.left, box.top, box.right, box.bottom));
+  }
+  // A card with a hole: the box lies beside the hole and holds no pixel that is not opaque.
+  const Bitmap holed = Card(40, 30, 1, 6, OPAQUE_BLACK | 0x00ff00);
+  const PixelBox found = OpaqueBox(holed);
+  ASSERT_FALSE(found.empty());
+  for (int y = found.top; y < found.bottom; ++y) {
+    for (int x = found.left; x < found.right; ++x) ASSERT_GE(holed.row(y)[x], OPAQUE_BLACK) << x << ", " << y;
+  }
+}
+
+// The canvas leaves out what opaque pictures cover and what has nothing to show, but the frame comes out as if every
+// picture had been drawn in its turn: scenes of opaque, holed, translucent and one-pixel pictures, laid on whole
+// pixels, stretched, flipped and turned, tinted, blended and clipped.
+TEST(MemoryCanvas, GivesTheFrameOfDrawingEveryPictureInTurn) {
+  const std::vector<Bitmap> bitmaps{Card(90, 60, 0, 0, OPAQUE_BLACK | 0x2080c0),
+                                    Card(100, 80, 3, 12, OPAQUE_BLACK | 0xc04020),
+                                    Card(30, 30, 0, 0, 0x80402010),
+                                    Bitmap(1, 1, OPAQUE_BLACK | 0x30ff30),
+                                    Bitmap(1, 1, 0x40404040),
+                                    Patchwork()};
+  MemoryCanvas canvas;
+  std::vector<std::unique_ptr<Image>> images;
+  for (const Bitmap& bitmap : bitmaps) images.push_back(canvas.Adopt(bitmap));
+
+  std::mt19937 random(7);
+  const auto uniform = [&random](double low, double high) { return std::uniform_real_distribution(low, high)(random); };
+  const auto pick = [&random](int count) { return std::uniform_int_distribution(0, count - 1)(random); };
+  const Vec2 size{160, 120};
+  for (int scene = 0; scene < 60; ++scene) {
+    Bitmap expected(size.x, size.y, OPAQUE_BLACK);
+    canvas.Clear(size);
+    for (int drawn = 0; drawn < 12; ++drawn) {
+      const int which = pick(bitmaps.size());
+      const Bitmap& source = bitmaps[which];
+      const Vec2 at{std::round(uniform(-30, 150)), std::round(uniform(-30, 110))};
+      Transform place{.origin = at};
+      const int shape = pick(5);
+      if (shape == 1) place = {{uniform(0.5, 2), 0}, {0, uniform(0.5, 2)}, at};
+      if (shape == 2) place = {{-1, 0}, {0, uniform(1, 2)}, at};
+      if (shape == 3) place = Transform::Of(at, uniform(0, 6.3), {1, 1});
+      if (source.width() == 1) place = {{uniform(10, 120), 0}, {0, uniform(10, 120)}, at};
+      const Rect part = pick(3) == 0 ? Rect{1, 1, source.width() - 2.5, source.height() - 1.0} : source.rect();
+      const Color tint = pick(3) == 0 ? Color{1, 0.5, 0.8, pick(2) ? 1 : 0.6} : Color{};
+      const auto blend = pick(4) == 0 ? platform::Blend(pick(3)) : platform::Blend::Normal;
+      const PixelBox clip =
+          pick(3) == 0 ? PixelBox{pick(80), pick(60), 80 + pick(80), 60 + pick(60)} : PixelBox{0, 0, 160, 120};
+      const Blit blit{part, place, tint, blend, clip};
+      canvas.Draw(*images[which], blit);
+      const Coverage coverage(source);
+      Draw(source, blit, expected, &coverage);
+    }
+    canvas.Finish();
+    for (int y = 0; y < expected.height(); ++y) {
+      ASSERT_TRUE(std::equal(expected.row(y), expected.row(y) + expected.width(), canvas.frame().row(y)))
+          << "scene " << scene << ", row " << y;
     }
   }
 }
