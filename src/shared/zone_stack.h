@@ -33,9 +33,6 @@ class ZoneStack : public Module {
   // A zone that is not open is left alone.
   void Close(const std::string& zone);
 
-  // True from the start of the first zone's opening to the end of the last one's closing.
-  bool IsAnyShown() const { return !stack_.empty(); }
-
  private:
   enum class State { Opening, Open, Closing };
 

@@ -5,7 +5,10 @@
 #include "shared/interface/interface.h"
 #include "shared/level.h"
 
-// The order matters: it gives the depths that are left out, and a widget that sits on another comes after it.
+namespace {
+
+// The standing interface of a story chapter. The order matters: it gives the depths that are left out, and a widget
+// that sits on another comes after it.
 void AddChapterWidgets(Level& level, const ChapterOptions& options) {
   using enum InterfaceWidget;
   Interface& ui = level.ui();
@@ -48,6 +51,8 @@ void AddChapterWidgets(Level& level, const ChapterOptions& options) {
   if (options.counter_badge) ui.WidgetAdd(Counter, 10);
   ui.WidgetsAdd({{Collectibles2, 25}, {Collectibles, 25}, {Achievements, 25}, {Morph, 25}});
 }
+
+}  // namespace
 
 void StartChapter(Level& level, ChapterTables tables, const std::optional<std::string>& parameter,
                   const ChapterOptions& options) {

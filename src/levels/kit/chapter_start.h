@@ -13,9 +13,6 @@ struct ChapterOptions {
   ByName<TutorialPage> tutorial_pages;
 };
 
-// The standing interface of a story chapter.
-void AddChapterWidgets(Level& level, const ChapterOptions& options);
-
 // All that a story chapter's start module has to do: adds the widgets, loads the chapter and brings back what the
 // profile keeps apart from the story's flags.
 void StartChapter(Level& level, ChapterTables tables, const std::optional<std::string>& parameter,

@@ -33,6 +33,13 @@ Condition Any(std::initializer_list<Condition> conditions) {
   };
 }
 
+Condition AllOf(std::vector<std::string> set, std::string_view member) {
+  std::erase(set, member);
+  return [all = std::vector<Condition>(set.begin(), set.end())](const Module& module) {
+    return std::ranges::all_of(all, [&](const Condition& one) { return one.Holds(module); });
+  };
+}
+
 Condition Started(std::string flag) {
   return [flag = std::move(flag)](const Module& module) { return module.progress().IsEventStart(flag); };
 }

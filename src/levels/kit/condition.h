@@ -4,6 +4,8 @@
 #include <functional>
 #include <initializer_list>
 #include <string>
+#include <string_view>
+#include <vector>
 
 class Module;
 
@@ -32,6 +34,9 @@ class Condition {
 
 Condition Not(Condition condition);
 Condition Any(std::initializer_list<Condition> conditions);
+// Every flag of the set but `member` holds, so that member completes it: the last of a set, in any order, plays the
+// finale. Without a member: the set is complete.
+Condition AllOf(std::vector<std::string> set, std::string_view member = {});
 // The search or puzzle of this flag has been entered.
 Condition Started(std::string flag);
 

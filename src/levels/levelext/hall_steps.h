@@ -2,15 +2,11 @@
 
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "levels/kit/story_steps.h"
 
 // What the chapter's rooms have in common.
 namespace levelext {
-
-// Every flag of a set but `member` is done, so that member completes it. Without a member: the set is complete.
-kit::Condition AllOf(std::vector<std::string> set, const std::string& member = {});
 
 // The answer of something that is locked.
 kit::Script Rattle(std::string_view caption, std::string_view sound, std::string_view animation);

@@ -98,7 +98,7 @@ TEST_F(NavigationTest, ZonesStackAndCloseOneAtATime) {
   EXPECT_FALSE(obj("rm_porch").active());
 
   Do("obj_int_frame_subroom_button_zz_bench");
-  EXPECT_FALSE(level().subroom().IsAnyShown());
+  EXPECT_THAT(level().navigation().list_zz(), IsEmpty());
   EXPECT_TRUE(CanReach("grm_porch_attic"));
 }
 

@@ -2,6 +2,7 @@
 
 #include "fixtures/fixture_levels.h"
 #include "levels/common/collectibles.h"
+#include "levels/kit/condition.h"
 #include "platform/phone_bridge.h"
 #include "shared/navigation.h"
 #include "support/game_test.h"
@@ -32,6 +33,21 @@ TEST_F(ProgressTest, AZoneEndsWhenItsFlagsAreDoneAndItsFragmentIsTaken) {
   EXPECT_FALSE(obj("gzz_attic_chest").Exists());
   EXPECT_FALSE(level().navigation().IsInSubRoom());
   EXPECT_FALSE(state().progress[ProgressType::Std].flags.contains("use_latchkey")) << "each story has its own flags";
+}
+
+// A fragment in the set counts once it is taken, as in any other condition.
+TEST_F(ProgressTest, TheLastOfASetInAnyOrderCompletesIt) {
+  Jump("levelext");
+  const Module probe(level());
+  const std::vector<std::string> set = {"get_latchkey", "get_collect_2_4_8", "get_thimble"};
+  progress().SetEventDone("get_thimble");
+  level().collectibles().GetCollectDone("get_collect_2_4_8");
+  EXPECT_TRUE(kit::AllOf(set, "get_latchkey").Holds(probe));
+  EXPECT_FALSE(kit::AllOf(set, "get_thimble").Holds(probe));
+  EXPECT_FALSE(kit::AllOf(set).Holds(probe));
+
+  progress().SetEventDone("get_latchkey");
+  EXPECT_TRUE(kit::AllOf(set).Holds(probe));
 }
 
 TEST_F(ProgressTest, AnUndeclaredFlagMayBeAskedAboutButIsAFaultToMark) {

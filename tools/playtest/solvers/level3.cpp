@@ -25,8 +25,6 @@ SolverTable Level3Solvers() {
   solvers["fire"] = SolveFireDiscs;
   solvers["ventilation"] = SolveDuct;
 
-  // Puzzles and small searches in close-ups.
-
   return solvers;
 }
 

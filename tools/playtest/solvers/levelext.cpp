@@ -30,8 +30,6 @@ SolverTable LevelExtSolvers() {
   solvers["clk_picking"] = SolveButtonLock;
   solvers["mini_ho_armchair_4"] = SolveTravellingBag;
 
-  // Puzzles and small searches in close-ups.
-
   return solvers;
 }
 

@@ -24,45 +24,34 @@ void AddAmulets(Zone& banner) {
                 When("use_stashpiece_2_3", {Play("anm_banner_stash_xx_1")})})};
   const struct {
     const char *flag, *item, *place, *in_cap, *in_room;
-    Condition others_set;
   } amulets[] = {
-      {"use_stashpiece_2_1",
-       "inv_stashpiece_2_1",
-       "obj_banner_use_stashpiece_2_1",
-       "anm_banner_stash_xx_3",
-       "spr_nursery_banner_amulet_3",
-       {"use_stashpiece_2_2", "use_stashpiece_2_3"}},
-      {"use_stashpiece_2_2",
-       "inv_stashpiece_2_2",
-       "obj_banner_use_stashpiece_2_2",
-       "anm_banner_stash_xx_2",
-       "spr_nursery_banner_amulet_2",
-       {"use_stashpiece_2_1", "use_stashpiece_2_3"}},
-      {"use_stashpiece_2_3",
-       "inv_stashpiece_2_3",
-       "obj_banner_use_stashpiece_2_3",
-       "anm_banner_stash_xx_1",
-       "spr_nursery_banner_amulet_1",
-       {"use_stashpiece_2_1", "use_stashpiece_2_2"}},
+      {"use_stashpiece_2_1", "inv_stashpiece_2_1", "obj_banner_use_stashpiece_2_1", "anm_banner_stash_xx_3",
+       "spr_nursery_banner_amulet_3"},
+      {"use_stashpiece_2_2", "inv_stashpiece_2_2", "obj_banner_use_stashpiece_2_2", "anm_banner_stash_xx_2",
+       "spr_nursery_banner_amulet_2"},
+      {"use_stashpiece_2_3", "inv_stashpiece_2_3", "obj_banner_use_stashpiece_2_3", "anm_banner_stash_xx_1",
+       "spr_nursery_banner_amulet_1"},
   };
+  std::vector<std::string> set;
+  for (const auto& amulet : amulets) set.emplace_back(amulet.flag);
   for (const auto& amulet : amulets) {
-    banner.Add(Use{
-        .flag = amulet.flag,
-        .item = amulet.item,
-        .place = amulet.place,
-        .needs = "use_paperknife_2",
-        .gate_needs = "dlg_nursery_phoned",
-        .refusal = shake_cap,
-        .action = {Sound("common/audio/level2/aud_use_stashpiece_2_1_nursery"), FadeIn(amulet.in_cap),
-                   When(amulet.others_set, {Sound("common/audio/level2/aud_slide_metal"), Hide("anm_banner_stash_xx"),
-                                            Show("anm_banner_stash_down"), Play("anm_banner_stash_down")})},
-        .in_room = {Show(amulet.in_room),
-                    When(amulet.others_set,
-                         {Delete("spr_nursery_banner_cap_close"), Show("spr_nursery_banner_cap_open"),
-                          OpenGate("gmg_nursery_wall"), CloseGate("gzz_nursery_banner")})},
-        .in_zone = {Delete(amulet.place), Show(amulet.in_cap),
-                    When(amulet.others_set, {Delete("spr_banner_stash_close_cap", "anm_banner_stash_xx")})},
-        .after = {When(amulet.others_set, {CloseZone()})}});
+    const Condition others_set = AllOf(set, amulet.flag);
+    banner.Add(
+        Use{.flag = amulet.flag,
+            .item = amulet.item,
+            .place = amulet.place,
+            .needs = "use_paperknife_2",
+            .gate_needs = "dlg_nursery_phoned",
+            .refusal = shake_cap,
+            .action = {Sound("common/audio/level2/aud_use_stashpiece_2_1_nursery"), FadeIn(amulet.in_cap),
+                       When(others_set, {Sound("common/audio/level2/aud_slide_metal"), Hide("anm_banner_stash_xx"),
+                                         Show("anm_banner_stash_down"), Play("anm_banner_stash_down")})},
+            .in_room = {Show(amulet.in_room),
+                        When(others_set, {Delete("spr_nursery_banner_cap_close"), Show("spr_nursery_banner_cap_open"),
+                                          OpenGate("gmg_nursery_wall"), CloseGate("gzz_nursery_banner")})},
+            .in_zone = {Delete(amulet.place), Show(amulet.in_cap),
+                        When(others_set, {Delete("spr_banner_stash_close_cap", "anm_banner_stash_xx")})},
+            .after = {When(others_set, {CloseZone()})}});
   }
 }
 

@@ -22,11 +22,10 @@ void AddTiles(Zone& garden) {
       {"use_gardendecorationpiece_2_4", "inv_gardendecorationpiece_2_4", "spr_gardendecoration_close_part_4",
        "spr_outskirtshouse_gardendecoration_amulet_4"},
   };
+  std::vector<std::string> set;
+  for (const auto& tile : tiles) set.emplace_back(tile.flag);
   for (const auto& tile : tiles) {
-    Condition others_set;
-    for (const auto& other : tiles) {
-      if (&other != &tile) others_set = {others_set, other.flag};
-    }
+    const Condition others_set = AllOf(set, tile.flag);
     garden.Add(Use{
         .flag = tile.flag,
         .item = tile.item,

@@ -25,14 +25,6 @@ constexpr struct Part {
      "spr_secondfloor_3_vendingmachine_chip"},
 };
 
-Condition OthersFitted(const Part& part) {
-  Condition all;
-  for (const Part& other : PARTS) {
-    if (&other != &part) all = Condition{all, other.flag};
-  }
-  return all;
-}
-
 }  // namespace
 
 void SecondFloor::AddVendingMachine() {
@@ -68,18 +60,21 @@ void SecondFloor::AddVendingMachine() {
                                 Delete("obj_vendingmachine_clk_microcircuit_old", "anm_vendingmachine_chip_old",
                                        "anm_vendingmachine_smoke")}});
 
+  std::vector<std::string> fitted;
+  for (const Part& part : PARTS) fitted.emplace_back(part.flag);
   for (const Part& part : PARTS) {
+    const Condition others_fitted = AllOf(fitted, part.flag);
     machine.Add(Use{
         .flag = part.flag,
         .item = part.item,
         .place = part.place,
         .action = {Sound(part.sound), FadeIn(part.in_zone),
-                   When(OthersFitted(part),
+                   When(others_fitted,
                         {Sound("common/audio/level3/aud_machine_poweron"),
                          Together({FadeIn("spr_vendingmachine_button_light"), FadeIn("spr_vendingmachine_over")})})},
         .in_room = {Show(part.in_room)},
         .in_zone = {Delete(part.place), Show(part.in_zone),
-                    When(OthersFitted(part), {Show("spr_vendingmachine_button_light", "spr_vendingmachine_over")})}});
+                    When(others_fitted, {Show("spr_vendingmachine_button_light", "spr_vendingmachine_over")})}});
   }
 
   machine.Add(

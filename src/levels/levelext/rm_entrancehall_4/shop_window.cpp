@@ -1,6 +1,6 @@
+#include "levels/kit/condition.h"
 #include "levels/kit/puzzle_hosts.h"
 #include "levels/levelext/counters.h"
-#include "levels/levelext/hall_steps.h"
 #include "levels/levelext/rm_entrancehall_4/entrance_hall.h"
 #include "levels/levelext/rm_entrancehall_4/sticks_rules.h"
 

@@ -1,5 +1,4 @@
 #include "levels/levelext/rm_hallofmindpower/hall_of_mind_power.h"
-#include "levels/levelext/hall_steps.h"
 
 namespace levelext {
 

@@ -1,5 +1,5 @@
+#include "levels/kit/condition.h"
 #include "levels/kit/reopen.h"
-#include "levels/levelext/hall_steps.h"
 #include "levels/levelext/rm_researchcenter/research_centre.h"
 
 namespace levelext {
