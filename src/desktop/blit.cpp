@@ -208,6 +208,16 @@ WITH_WIDER_REGISTERS void Draw(const Bitmap& source, const Blit& blit, Bitmap& t
       }
       continue;
     }
+    if (flat && blit.blend == Blend::Normal) {
+      // A shade of one colour is laid as that colour, without looking at each of its pixels first.
+      const Pixel colour = line.front();
+      if (colour >= OPAQUE_BLACK) {
+        std::fill_n(out, count, colour);
+      } else if (colour != 0) {
+        for (int i = 0; i < count; ++i) out[i] = Over(colour, out[i]);
+      }
+      continue;
+    }
     const Pixel* top = line.data();
     if (shifted && !flat) {
       top = source.row(start.y) + static_cast<int>(start.x);
