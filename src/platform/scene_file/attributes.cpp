@@ -1,6 +1,7 @@
 #include "platform/scene_file/attributes.h"
 
 #include <algorithm>
+#include <array>
 
 #include "platform/load_error.h"
 #include "platform/scene_file/words.h"
@@ -47,7 +48,11 @@ void Attributes::RejectChildren() const {
 std::optional<std::string_view> Attributes::Text(std::string_view name) {
   for (size_t i = 0; i < element_.attributes.size(); ++i) {
     const XmlAttribute& attribute = element_.attributes[i];
-    if (attribute.name != name) continue;
+    // Most names differ in their length or first letter, which settles it without a call.
+    if (attribute.name.size() != name.size() || (!name.empty() && attribute.name[0] != name[0]) ||
+        attribute.name != name) {
+      continue;
+    }
     asked_ |= uint64_t{1} << i;
     if (!attribute.value.empty()) return attribute.value;
   }
@@ -64,6 +69,17 @@ std::optional<int> Attributes::IndexAmong(std::string_view name, std::initialize
 }
 
 std::optional<bool> Attributes::Flag(std::string_view name) { return Choice<bool>(name, {"0", "1"}); }
+
+size_t Attributes::Numbers(std::string_view name, std::span<double> first) {
+  size_t count = 0;
+  std::string_view text = Text(name).value_or("");
+  for (std::string_view word; !(word = TakeWord(text, " ,\t\r\n")).empty(); ++count) {
+    const auto number = ParseNumber(word);
+    if (!number) Expected(name, "made of numbers");
+    if (count < first.size()) first[count] = *number;
+  }
+  return count;
+}
 
 std::vector<double> Attributes::Numbers(std::string_view name) {
   std::vector<double> numbers;
@@ -108,24 +124,27 @@ std::optional<double> Attributes::Angle(std::string_view name) {
 }
 
 std::optional<Vec2> Attributes::Point(std::string_view name) {
-  const std::vector<double> numbers = Numbers(name);
-  if (numbers.empty()) return std::nullopt;
-  if (numbers.size() != 2) Expected(name, "\"x y\"");
+  std::array<double, 2> numbers{};
+  const size_t count = Numbers(name, numbers);
+  if (count == 0) return std::nullopt;
+  if (count != 2) Expected(name, "\"x y\"");
   return Vec2{numbers[0], numbers[1]};
 }
 
 std::optional<Vec2> Attributes::Size(std::string_view name) {
-  const std::vector<double> numbers = Numbers(name);
-  if (numbers.empty()) return std::nullopt;
-  if (numbers.size() > 2) Expected(name, "one number or two");
-  return Vec2{numbers.front(), numbers.back()};
+  std::array<double, 2> numbers{};
+  const size_t count = Numbers(name, numbers);
+  if (count == 0) return std::nullopt;
+  if (count > 2) Expected(name, "one number or two");
+  return Vec2{numbers[0], numbers[count - 1]};
 }
 
 std::optional<Rect> Attributes::Area(std::string_view name) {
-  const std::vector<double> numbers = Numbers(name);
-  if (numbers.empty()) return std::nullopt;
-  if (numbers.size() <= 2) return Rect::Around({}, {numbers.front(), numbers.back()});
-  if (numbers.size() != 4) Expected(name, "\"w h\" or \"x y w h\"");
+  std::array<double, 4> numbers{};
+  const size_t count = Numbers(name, numbers);
+  if (count == 0) return std::nullopt;
+  if (count <= 2) return Rect::Around({}, {numbers[0], numbers[count - 1]});
+  if (count != 4) Expected(name, "\"w h\" or \"x y w h\"");
   return Rect{numbers[0], numbers[1], numbers[2], numbers[3]};
 }
 
@@ -160,9 +179,17 @@ std::vector<Color> Attributes::Colors(std::string_view name) {
 }
 
 std::optional<Color> Attributes::OneColor(std::string_view name) {
-  const std::vector<Color> colors = Colors(name);
-  if (colors.size() > 1) Expected(name, "one colour");
-  return colors.empty() ? std::nullopt : std::optional(colors[0]);
+  std::string_view text = Text(name).value_or("");
+  const std::string_view word = TakeWord(text);
+  if (word.empty()) return std::nullopt;
+  const Color color = ParseColor(word);
+  // A second colour is named, and so checked, before the complaint, as when all are read.
+  if (const std::string_view second = TakeWord(text); !second.empty()) {
+    ParseColor(second);
+    for (std::string_view more; !(more = TakeWord(text)).empty();) ParseColor(more);
+    Expected(name, "one colour");
+  }
+  return color;
 }
 
 }  // namespace platform

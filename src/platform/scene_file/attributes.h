@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -52,6 +53,8 @@ class Attributes {
  private:
   [[noreturn]] void Expected(std::string_view name, std::string_view what) const;
   std::vector<double> Numbers(std::string_view name);
+  // Keeps as many of the numbers as `first` holds, and gives how many there are.
+  size_t Numbers(std::string_view name, std::span<double> first);
   std::optional<int> IndexAmong(std::string_view name, std::initializer_list<std::string_view> names);
   Color ParseColor(std::string_view word) const;
 

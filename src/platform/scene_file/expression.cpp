@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
+#include <cstdint>
 #include <stdexcept>
 
 #include "platform/geometry.h"
@@ -12,6 +12,10 @@ namespace platform {
 namespace {
 
 constexpr int MAX_DEPTH = 50;
+
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_'; }
+bool IsWordPart(char c) { return IsLetter(c) || (c >= '0' && c <= '9') || c == '.'; }
 
 const std::string* Find(const Variables& variables, std::string_view name) {
   const auto found =
@@ -36,7 +40,9 @@ class Arithmetic {
   }
 
   bool Take(char sign) {
-    rest_.remove_prefix(std::min(rest_.find_first_not_of(BLANKS), rest_.size()));
+    size_t blanks = 0;
+    while (blanks < rest_.size() && IsBlank(rest_[blanks])) ++blanks;
+    rest_.remove_prefix(blanks);
     if (!rest_.starts_with(sign)) return false;
     rest_.remove_prefix(1);
     return true;
@@ -83,12 +89,15 @@ class Arithmetic {
   }
 
   double Term() {
-    const auto end =
-        std::ranges::find_if_not(rest_, [](unsigned char c) { return std::isalnum(c) || c == '_' || c == '.'; });
-    const std::string_view word(rest_.begin(), end);
-    rest_.remove_prefix(word.size());
+    size_t length = 0;
+    while (length < rest_.size() && IsWordPart(rest_[length])) ++length;
+    const std::string_view word = rest_.substr(0, length);
+    rest_.remove_prefix(length);
     if (word.empty()) Fail("a number or variable is missing");
-    if (const auto number = ParseNumber(word)) return *number;
+    // A word that starts with a letter can only read as infinity or not-a-number, which are no numbers here.
+    if (!IsLetter(word[0])) {
+      if (const auto number = ParseNumber(word)) return *number;
+    }
     if (Take('(')) {
       if (word == "floor") return std::floor(Bracketed());
       if (word == "sin") return std::sin(Bracketed());
@@ -113,9 +122,15 @@ class Arithmetic {
 std::string Format(double number) {
   constexpr int DIGITS = 12;
   constexpr double NOISE = 1e-9;  // as in sin(pi)
+  // Twelve significant digits show every whole number below this without an exponent, as whole numbers print.
+  constexpr double WHOLE_LIMIT = 1e12;
   std::array<char, 32> buffer;
-  const auto result = std::to_chars(buffer.begin(), buffer.end(), std::abs(number) < NOISE ? 0.0 : number,
-                                    std::chars_format::general, DIGITS);
+  if (std::abs(number) < NOISE) return "0";
+  if (std::abs(number) < WHOLE_LIMIT && number == std::floor(number)) {
+    const auto result = std::to_chars(buffer.begin(), buffer.end(), static_cast<int64_t>(number));
+    return {buffer.data(), result.ptr};
+  }
+  const auto result = std::to_chars(buffer.begin(), buffer.end(), number, std::chars_format::general, DIGITS);
   return {buffer.data(), result.ptr};
 }
 
@@ -123,6 +138,7 @@ std::string Format(double number) {
 
 std::string Substitute(std::string_view text, const Variables& variables) {
   std::string result;
+  result.reserve(text.size());
   for (size_t open; (open = text.find('{')) != text.npos;) {
     const size_t close = text.find('}', open);
     if (close == text.npos) throw std::invalid_argument("'{' is not closed");

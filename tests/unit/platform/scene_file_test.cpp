@@ -33,6 +33,34 @@ TEST_F(SceneFile, RepeatsAndTemplatesWriteThemselvesOut) {
   EXPECT_THAT(obj("a").node()->picture->layers.at(0).fill, ElementsAre(Color{1, 0, 0, 0.5}));
 }
 
+// Worked out numbers become parts of names, so they must print the same however they were reached.
+TEST_F(SceneFile, ArithmeticPrintsNumbersAsNamesNeedThem) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"2.5 * 2", "5"},
+      {"1 / 4", "0.25"},
+      {"0.1 + 0.2", "0.3"},
+      {"1 / 3", "0.333333333333"},
+      {"-1.5 * 0", "0"},
+      {"0 - 999999999999", "-999999999999"},
+      {"999999999999 + 1", "1e+12"},
+      {"123456789012345678 / 1", "1.23456789012e+17"},
+      {"x * 10", "-25"},
+  };
+  std::string groups;
+  for (const auto& [expression, printed] : cases) {
+    groups += "<group name='n_{" + expression + "}'/>";
+  }
+  Load("<template name='sums' x=''>" + groups + "</template><sums x='-2.5'/>");
+  for (const auto& [expression, printed] : cases) EXPECT_TRUE(obj("n_" + printed).Exists()) << expression;
+}
+
+// Plain decimals and those with an exponent or many digits read alike.
+TEST_F(SceneFile, NumbersReadTheSameInEveryForm) {
+  Load("<group name='a' at='-.5 12.' scale='0.1e1 1.0000000000000001'/>");
+  EXPECT_THAT(obj("a").pos(), IsAt(-0.5, 12));
+  EXPECT_THAT(obj("a").scale(), IsAt(1, 1));
+}
+
 TEST_F(SceneFile, APictureMayBeDeclaredAfterItsUse) {
   const Obj early = Load("<sprite name='early' res='late'/><sprite name='resized' res='late' size='5'/>");
   EXPECT_THAT(early.size(), IsAt(0, 0));
