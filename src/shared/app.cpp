@@ -1,5 +1,7 @@
 #include "shared/app.h"
 
+#include <array>
+#include <tuple>
 #include <utility>
 
 #include "levels/common/audio.h"
@@ -18,6 +20,28 @@
 #include "shared/level.h"
 #include "shared/profiles.h"
 #include "shared/storage_warning.h"
+
+namespace {
+
+// Makes `to` equal to `from` while copying only the entries that differ. Between two checkpoints few flags change,
+// and a late save holds hundreds of them, so a plain copy would rebuild every entry for a found object or two.
+void CopyChangedEntries(const ByName<ProgressEntry>& from, ByName<ProgressEntry>& to) {
+  auto kept = to.begin();
+  for (const auto& [name, entry] : from) {
+    if (kept == to.end() || kept->first != name) {
+      while (kept != to.end() && kept->first < name) kept = to.erase(kept);
+      if (kept == to.end() || kept->first != name) {
+        to.emplace_hint(kept, name, entry);
+        continue;
+      }
+    }
+    if (!(kept->second == entry)) kept->second = entry;
+    ++kept;
+  }
+  to.erase(kept, to.end());
+}
+
+}  // namespace
 
 App::App(platform::Platform& platform, LevelCatalog levels)
     : platform_(platform),
@@ -132,6 +156,17 @@ void App::AbandonAction() {
 }
 
 void App::TakeCheckpoint() {
+  // The flags are set aside on both sides for the plain copy of the rest, and then brought up to date in place.
+  std::array<ByName<ProgressEntry>, std::tuple_size_v<decltype(ProgressSlots::slots)>> live, kept;
+  for (size_t i = 0; i < live.size(); ++i) {
+    live[i] = std::move(state_.progress.slots[i].flags);
+    kept[i] = std::move(checkpoint_.progress.slots[i].flags);
+  }
   checkpoint_ = state_;
+  for (size_t i = 0; i < live.size(); ++i) {
+    CopyChangedEntries(live[i], kept[i]);
+    state_.progress.slots[i].flags = std::move(live[i]);
+    checkpoint_.progress.slots[i].flags = std::move(kept[i]);
+  }
   state_touched_ = false;
 }

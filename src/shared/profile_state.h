@@ -26,6 +26,8 @@ struct FoundEntry {
   std::string item;
   std::string object;
 
+  friend bool operator==(const FoundEntry&, const FoundEntry&) = default;
+
   void Fields(auto& field) {
     field("task", task);
     field("item", item);
@@ -39,6 +41,8 @@ struct TutorialArrow {
   double pos_y = 0;
   double ang = 0;
   std::string target;
+
+  friend bool operator==(const TutorialArrow&, const TutorialArrow&) = default;
 
   void Fields(auto& field) {
     field("pos_x", pos_x);
@@ -54,6 +58,8 @@ struct TutorialPage {
   double posx = 0;
   double posy = 0;
   std::vector<TutorialArrow> arrows;
+
+  friend bool operator==(const TutorialPage&, const TutorialPage&) = default;
 
   void Fields(auto& field) {
     field("shown", shown);
@@ -72,6 +78,8 @@ struct TutorialState {
   std::string currentpage = "tutorial_page_1";
   ByName<TutorialPage> pages;
 
+  friend bool operator==(const TutorialState&, const TutorialState&) = default;
+
   void Fields(auto& field) {
     field("no", no);
     field("currentpage", currentpage);
@@ -84,6 +92,8 @@ struct ReplayClock {
   double set_time = 0;
   double time = 0;
   double extra = 0;
+
+  friend bool operator==(const ReplayClock&, const ReplayClock&) = default;
 
   void Fields(auto& field) {
     field("default", set_time);
@@ -107,6 +117,8 @@ struct ProgressEntry {
   std::optional<ReplayClock> timer;    // of a replay that shows the timer gauge
   bool visor = false;                  // of a room's "opn_": the visor has been used there
   platform::Value own;                 // the location's own fields, through Load and Store
+
+  friend bool operator==(const ProgressEntry&, const ProgressEntry&) = default;
 
   // Nothing when none are stored, they have the wrong shape, or the struct's Valid() refuses them.
   template <class Saved>
