@@ -3,11 +3,15 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <array>
 #include <cerrno>
+#include <charconv>
 #include <cmath>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <utility>
 
 #include "platform/debug_log.h"
 #include "platform/message_bus.h"
@@ -55,19 +59,73 @@ json NumberToJson(double number) {
   return number;
 }
 
-json ToJson(const Value& from) {
-  if (const auto* truth = from.As<bool>()) return *truth;
-  if (const auto* number = from.As<double>()) return NumberToJson(*number);
-  if (const auto* text = from.As<std::string>()) return *text;
-  json to;
-  if (const auto* list = from.As<Value::List>()) {
-    to = json::array();
-    for (const Value& element : *list) to.push_back(ToJson(element));
-  } else if (const auto* record = from.As<Value::Record>()) {
-    to = json::object();
-    for (const auto& [key, element] : *record) to.emplace(key, ToJson(element));
+// Writes the same text as the JSON library's compact dump of the value, without building the library's tree first: a
+// late save holds tens of thousands of values. What is rare, such as a fraction or a text that needs escaping, is still
+// written by the library, so that both ways agree to the byte.
+class Writer {
+ public:
+  explicit Writer(std::string& out) : out_(out) {}
+
+  void Write(const Value& value) {
+    if (const auto* truth = value.As<bool>()) {
+      out_ += *truth ? "true" : "false";
+    } else if (const auto* number = value.As<double>()) {
+      WriteNumber(*number);
+    } else if (const auto* text = value.As<std::string>()) {
+      WriteText(*text);
+    } else if (const auto* list = value.As<Value::List>()) {
+      out_ += '[';
+      for (size_t i = 0; i < list->size(); ++i) {
+        if (i > 0) out_ += ',';
+        Write((*list)[i]);
+      }
+      out_ += ']';
+    } else if (const auto* record = value.As<Value::Record>()) {
+      out_ += '{';
+      bool first = true;
+      for (const auto& [key, element] : *record) {
+        if (!std::exchange(first, false)) out_ += ',';
+        WriteText(key);
+        out_ += ':';
+        Write(element);
+      }
+      out_ += '}';
+    } else {
+      out_ += "null";
+    }
   }
-  return to;
+
+ private:
+  void WriteNumber(double number) {
+    const json converted = NumberToJson(number);
+    if (const auto* whole = converted.get_ptr<const json::number_integer_t*>()) {
+      std::array<char, 24> digits;
+      out_.append(digits.data(), std::to_chars(digits.begin(), digits.end(), *whole).ptr);
+    } else {
+      out_ += converted.dump();
+    }
+  }
+
+  // Printable ASCII but for the quote and the backslash stands as it is; the rest is the library's to escape.
+  void WriteText(const std::string& text) {
+    const bool plain = std::ranges::all_of(text, [](char c) { return c >= 0x20 && c < 0x7f && c != '"' && c != '\\'; });
+    if (plain) {
+      out_ += '"';
+      out_ += text;
+      out_ += '"';
+    } else {
+      out_ += json(text).dump(-1, ' ', false, json::error_handler_t::replace);
+    }
+  }
+
+  std::string& out_;
+};
+
+std::string Document(const Value& data) {
+  std::string text = "{\"data\":";
+  Writer(text).Write(data);
+  text += ",\"format\":" + std::to_string(FORMAT) + "}\n";
+  return text;
 }
 
 std::error_code LastError() { return {errno, std::generic_category()}; }
@@ -122,14 +180,11 @@ StoredFile ReadStoredFile(const fs::path& file) {
 }
 
 bool WriteStoredFile(Platform& platform, const fs::path& file, const Value& data) {
-  json document = json::object();
-  document["format"] = FORMAT;
-  document["data"] = ToJson(data);
   const fs::path fresh = fs::path(file) += ".new";
 
   std::error_code error;
   fs::create_directories(file.parent_path(), error);
-  if (!error) error = WriteAndSync(fresh, document.dump(-1, ' ', false, json::error_handler_t::replace) + "\n");
+  if (!error) error = WriteAndSync(fresh, Document(data));
   if (!error) fs::rename(fresh, file, error);
   if (error) {
     unlink(fresh.c_str());

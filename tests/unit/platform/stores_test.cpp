@@ -87,6 +87,36 @@ TEST_F(Stores, ProfilesKeepTheirOrderChoiceAndSavesAcrossRuns) {
   EXPECT_EQ(store().Load(), std::nullopt);
 }
 
+// A save is written straight from its values, so every kind of value must come back as it went in.
+TEST_F(Stores, EveryKindOfValueComesBackFromASave) {
+  const Value::List kinds{{},
+                          {true},
+                          {false},
+                          {0.0},
+                          {-3.0},
+                          {0.25},
+                          {-1e-7},
+                          {1e300},
+                          {9007199254740993.0},
+                          {std::string("")},
+                          {std::string("tab\tquote\"back\\slash\x01\x7f")},
+                          {std::string("Жанна 花子")},
+                          {Value::List{}},
+                          {Value::Record{}}};
+  const Value saved{Value::Record{{"kinds", {kinds}}, {"nested", {Value::Record{{"b", {kinds}}, {"a", {1.0}}}}}}};
+  AddWithSave("Ann");
+  ASSERT_TRUE(store().Save(saved));
+  Restart();
+  ASSERT_TRUE(store().Select("Ann"));
+  EXPECT_EQ(store().Load(), saved);
+
+  // A broken letter cannot be written as it stands, and becomes the replacement character.
+  ASSERT_TRUE(store().Save({std::string("a\xff")}));
+  Restart();
+  ASSERT_TRUE(store().Select("Ann"));
+  EXPECT_EQ(store().Load(), Value{std::string("a\xef\xbf\xbd")});
+}
+
 TEST_F(Stores, OddNamesWorkAndStayInsideTheFolder) {
   const std::vector<std::string> names{"../x", "a/b", "/etc/x", "Жанна", "花子", "profiles", "\"\\\n", "."};
   for (const std::string& name : names) AddWithSave(name);
