@@ -65,7 +65,7 @@ class Expander {
       XmlElement copy{.name = element.name, .line = scope.LineOf(element)};
       copy.attributes.reserve(element.attributes.size());
       for (const auto& [name, value] : element.attributes) {
-        copy.attributes.push_back({name, Substitute(value, scope.variables)});
+        copy.attributes.push_back({name, Substitute(value, scope.variables, sums_)});
       }
       copy.children.reserve(element.children.size());
       ExpandAll(element.children, scope, copy.children);
@@ -75,7 +75,7 @@ class Expander {
 
   void RepeatRange(const XmlElement& repeat, Scope& scope, Elements& out) {
     if (repeat.attributes.size() != 1) throw std::invalid_argument("<repeat> takes one range, or columns and rows");
-    const std::string range = Substitute(repeat.attributes[0].value, scope.variables);
+    const std::string range = Substitute(repeat.attributes[0].value, scope.variables, sums_);
     const size_t dots = range.find("..");
     const auto first = ParseNumber(range.substr(0, dots));
     const auto last = dots == range.npos ? std::nullopt : ParseNumber(range.substr(dots + 2));
@@ -95,7 +95,7 @@ class Expander {
       throw std::invalid_argument("<repeat> takes one range, or columns and rows");
     }
     const std::vector<std::string_view> columns = Words(*repeat.Attribute("columns"));
-    const std::string rows = Substitute(*repeat.Attribute("rows"), scope.variables);
+    const std::string rows = Substitute(*repeat.Attribute("rows"), scope.variables, sums_);
     for (const std::string_view row : Words(rows, ";")) {
       const std::vector<std::string_view> cells = Words(row);
       if (cells.empty()) continue;
@@ -120,9 +120,9 @@ class Expander {
     for (const auto& [name, fallback] : pattern.attributes) {
       // The template's own name is no default: as a parameter, `name` starts out empty.
       const std::string* given = use.Attribute(name);
-      std::string value = given            ? Substitute(*given, scope.variables)
+      std::string value = given            ? Substitute(*given, scope.variables, sums_)
                           : name == "name" ? ""
-                                           : Substitute(fallback, inner.variables);
+                                           : Substitute(fallback, inner.variables, sums_);
       inner.variables.emplace_back(name, std::move(value));
     }
     ExpandAll(pattern.children, inner, out);
@@ -132,6 +132,7 @@ class Expander {
   }
 
   const Source& source_;
+  Sums sums_;
   int depth_ = 0;
   double steps_ = 0;
 };

@@ -112,6 +112,8 @@ TEST_F(SceneFile, AMistakeGivesFileLineAndReasonAndLeavesNothing) {
       {"<blob><group/></blob>", "no <content/>"},
       {"<template name='loop'><loop/></template><loop/>", "nested too deeply"},
       {"<group z='{j}'/>", "unknown variable 'j'"},
+      {"<group z='{j + (}'/>", "unknown variable 'j'"},
+      {"<template name='t' v=''><group z='{2 * v}'/></template><t v='abc'/>", "'v' is 'abc', not a number"},
       {"<group z='{1 / 0}'/>", "no number"},
       {"<group z='{" + std::string(9999, '(') + "}'/>", "too many brackets"},
       {"<repeat i='1-3'/>", "no range"},
