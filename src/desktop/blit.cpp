@@ -194,7 +194,10 @@ WITH_WIDER_REGISTERS void Draw(const Bitmap& source, const Blit& blit, Bitmap& t
 
     const Vec2 start = row_start + step * from;
     Pixel* out = target.row(y) + from;
-    if (shifted && coverage && !flat) {
+    // A part that reaches past the bitmap takes its border there, which only sampling gives.
+    const bool whole = shifted && !flat && start.x >= 0 && start.y >= 0 && start.y < source.height() &&
+                       static_cast<int>(start.x) + count <= source.width();
+    if (whole && coverage) {
       const int first = start.x, end = first + count;
       const Pixel* row = source.row(start.y);
       for (const Coverage::Run& run : coverage->Row(start.y)) {
@@ -219,7 +222,7 @@ WITH_WIDER_REGISTERS void Draw(const Bitmap& source, const Blit& blit, Bitmap& t
       continue;
     }
     const Pixel* top = line.data();
-    if (shifted && !flat) {
+    if (whole) {
       top = source.row(start.y) + static_cast<int>(start.x);
     } else if (!flat && Fixed(step.y) == 0) {
       SampleAlongRow(source, start, step.x, count, line.data(), mixed);
@@ -249,7 +252,11 @@ PixelBox Read(const Blit& blit, const Bitmap& source) {
   const Rect& part = blit.source;
   const auto low = [](double edge) { return static_cast<int>(std::floor(edge - 0.5)); };
   const auto high = [](double edge) { return static_cast<int>(std::ceil(edge - 0.5)) + 1; };
-  return PixelBox{low(part.x), low(part.y), high(part.x + part.w), high(part.y + part.h)}.Within(source.box());
+  // A part beyond the edge reads the border there, as a draw does.
+  if (source.empty()) return {};
+  const int width = source.width(), height = source.height();
+  return {std::clamp(low(part.x), 0, width - 1), std::clamp(low(part.y), 0, height - 1),
+          std::clamp(high(part.x + part.w), 1, width), std::clamp(high(part.y + part.h), 1, height)};
 }
 
 bool KeepsColumnsAlike(const Blit& blit, const Bitmap& source) {

@@ -319,7 +319,7 @@ TEST(Blit, FindsABoxOfOpaquePixels) {
 
 // The canvas leaves out what opaque pictures cover and what has nothing to show, but the frame comes out as if every
 // picture had been drawn in its turn: scenes of opaque, holed, translucent and one-pixel pictures, laid on whole
-// pixels, stretched, flipped and turned, tinted, blended and clipped.
+// pixels, stretched, flipped and turned, tinted, blended and clipped, whole or in part.
 TEST(MemoryCanvas, GivesTheFrameOfDrawingEveryPictureInTurn) {
   const std::vector<Bitmap> bitmaps{Card(90, 60, 0, 0, OPAQUE_BLACK | 0x2080c0),
                                     Card(100, 80, 3, 12, OPAQUE_BLACK | 0xc04020),
@@ -348,7 +348,13 @@ TEST(MemoryCanvas, GivesTheFrameOfDrawingEveryPictureInTurn) {
       if (shape == 2) place = {{-1, 0}, {0, uniform(1, 2)}, at};
       if (shape == 3) place = Transform::Of(at, uniform(0, 6.3), {1, 1});
       if (source.width() == 1) place = {{uniform(10, 120), 0}, {0, uniform(10, 120)}, at};
-      const Rect part = pick(3) == 0 ? Rect{1, 1, source.width() - 2.5, source.height() - 1.0} : source.rect();
+      // Parts within the picture, and parts that reach past its edges or lie beyond them, where the border goes on.
+      const double width = source.width(), height = source.height();
+      const int cut = pick(6);
+      const Rect part = cut == 0   ? Rect{1, 1, width - 2.5, height - 1}
+                        : cut == 1 ? Rect{-3, -2, width + 6, height + 4}
+                        : cut == 2 ? Rect{width + 1, 0, 2, height}
+                                   : source.rect();
       const Color tint = pick(3) == 0 ? Color{1, 0.5, 0.8, pick(2) ? 1 : 0.6} : Color{};
       const auto blend = pick(4) == 0 ? platform::Blend(pick(3)) : platform::Blend::Normal;
       const PixelBox clip =
