@@ -194,11 +194,13 @@ const Bitmap& Fonts::Pictogram(std::string_view glyph, double height) {
   std::vector<Bitmap>& sizes = pictogram.sizes;
 
   if (sizes.empty()) {
-    Bitmap& full = sizes.emplace_back();
-    if (const std::optional<FcChar32> character = SingleCharacter(plain)) {
+    // The faces are opened before anything is kept, so that a font that cannot be opened leaves no empty pictogram.
+    Bitmap full;
+    if (const std::optional<FcChar32> character = SingleCharacter(plain))
       full = DrawColourGlyph(state_->Colour(), *character);
-    } else {
-      // A sequence of characters may be joined into one pictogram, which takes the text library's shaping.
+    if (full.empty()) {
+      // A sequence of characters may be joined into one pictogram, which takes the text library's shaping; so does a
+      // character that the colour font has at no size of its own.
       if (!state_->emoji) state_->emoji = state_->Open(EMOJI_FAMILY, EMOJI_STYLE);
       if (HasEveryCharacter(state_->emoji.get(), plain)) {
         full = ToBitmap(Surface(TTF_RenderUTF8_Blended(state_->emoji.get(), plain.c_str(), WHITE)), Alpha::Multiplied);
@@ -210,6 +212,7 @@ const Bitmap& Fonts::Pictogram(std::string_view glyph, double height) {
     if (full.empty() && HasEveryCharacter(state_->TextFace(state_->measuring, {}), plain)) {
       full = DrawText(plain, {.size = SYMBOL_SIZE});
     }
+    sizes.push_back(std::move(full));
   }
 
   // Smooth scaling skips pixels when it shrinks by more than half.
