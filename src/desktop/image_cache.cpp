@@ -5,23 +5,16 @@
 namespace desktop {
 
 const Image* ImageCache::Get(Key key, const std::function<Bitmap()>& rasterise) {
-  if (const auto found = Find(key)) return *found;
-  Bitmap bitmap = rasterise();
-  return Put(std::move(key), std::move(bitmap));
-}
-
-std::optional<const Image*> ImageCache::Find(const Key& key) {
-  const auto found = entries_.find(key);
-  if (found == entries_.end()) return std::nullopt;
+  auto found = entries_.find(key);
+  if (found == entries_.end()) {
+    Bitmap bitmap = rasterise();
+    Entry entry{.bytes = sizeof(Entry) + sizeof(Pixel) * bitmap.width() * bitmap.height()};
+    if (!bitmap.empty()) entry.image = canvas_.Adopt(std::move(bitmap));
+    bytes_ += entry.bytes;
+    found = entries_.emplace(std::move(key), std::move(entry)).first;
+  }
   found->second.last_frame = frame_;
   return found->second.image.get();
-}
-
-const Image* ImageCache::Put(Key key, Bitmap bitmap) {
-  Entry entry{.bytes = sizeof(Entry) + sizeof(Pixel) * bitmap.width() * bitmap.height(), .last_frame = frame_};
-  if (!bitmap.empty()) entry.image = canvas_.Adopt(std::move(bitmap));
-  bytes_ += entry.bytes;
-  return entries_.emplace(std::move(key), std::move(entry)).first->second.image.get();
 }
 
 void ImageCache::EndFrame() {

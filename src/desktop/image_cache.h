@@ -5,7 +5,6 @@
 #include <functional>
 #include <map>
 #include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -30,11 +29,6 @@ class ImageCache {
 
   // Null when there is nothing to draw. Valid until the frame ends.
   const Image* Get(Key key, const std::function<Bitmap()>& rasterise);
-  // The same for an image that is kept already: empty when there is none.
-  std::optional<const Image*> Find(const Key& key);
-  bool Has(const Key& key) const { return entries_.contains(key); }
-  // Keeps a new image. The key has none yet.
-  const Image* Put(Key key, Bitmap bitmap);
   void EndFrame();
 
   void Release(std::string_view res);

@@ -98,25 +98,6 @@ bool Painter::Export(std::string_view res, const std::filesystem::path& file) {
   return !bitmap.empty() && IMG_SavePNG(ToSurface(bitmap).get(), file.c_str()) == 0;
 }
 
-bool Painter::PaintsAlone(const Picture& picture) const {
-  std::vector<const Picture*> within;
-  return PaintsAlone(picture, within);
-}
-
-bool Painter::PaintsAlone(const Picture& picture, std::vector<const Picture*>& within) const {
-  // A picture that uses itself is reported, and so is one that cannot be found.
-  if (std::ranges::count(within, &picture) > 0 || !FindFile(picture.res).empty()) return false;
-  within.push_back(&picture);
-  const bool alone = std::ranges::all_of(picture.layers, [&](const Layer& layer) {
-    if (layer.shape == Shape::Icon || layer.shape == Shape::Label) return false;
-    if (layer.shape != Shape::Use) return true;
-    const Picture* used = platform_.pictures().Find(layer.text);
-    return used && PaintsAlone(*used, within);
-  });
-  within.pop_back();
-  return alone;
-}
-
 std::filesystem::path Painter::FindFile(std::string_view res) const {
   // The shared art's paths are written without "assets/".
   const std::string path = std::string(res.starts_with("art/") ? "assets/" : "").append(res);

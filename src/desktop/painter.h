@@ -27,15 +27,11 @@ class Painter {
   Bitmap Paint(const platform::Picture& picture, double scale);
   // The same, but a picture of one flat colour comes back as a single pixel.
   Bitmap PaintCompact(const platform::Picture& picture, double scale);
-  // Whether another painter may paint the picture on another thread while this one paints: it must need no font,
-  // no file and no fault report, which are not safe to share.
-  bool PaintsAlone(const platform::Picture& picture) const;
   // Writes the picture's file at its full size, or else its stand-in, as a PNG file.
   bool Export(std::string_view res, const std::filesystem::path& file);
 
  private:
   std::filesystem::path FindFile(std::string_view res) const;
-  bool PaintsAlone(const platform::Picture& picture, std::vector<const platform::Picture*>& within) const;
   Bitmap PaintInto(const platform::Picture& picture, Vec2 pixels);
   // `to_pixels` maps the layer's own coordinates, which are centred on it.
   void PaintLayer(const platform::Layer& layer, const Transform& to_pixels, Bitmap& target);

@@ -1,10 +1,6 @@
 #include "desktop/renderer.h"
 
-#include <atomic>
 #include <cmath>
-#include <cstdio>
-#include <exception>
-#include <thread>
 
 #include "desktop/fonts.h"
 #include "platform/display.h"
@@ -25,9 +21,6 @@ constexpr double LARGEST_REPAINTED = 400;
 // A picture is painted with at most this many pixels, a full-HD screen and a half, and enlarged from there.
 constexpr double MOST_PIXELS = 3.2e6;
 constexpr int SWEEP_STEPS = 180;
-// Threads that paint beside the one that draws. More gain little, as they share the memory's speed, and each keeps
-// memory of its own.
-constexpr size_t MOST_HELPERS = 3;
 
 constexpr Color TEXT_SHADOW{0, 0, 0, 0.75};
 constexpr double SHADOW_OFFSET = 0.06;  // of the font's size
@@ -66,9 +59,7 @@ void Renderer::DrawFrame(const Viewport& viewport) {
   for (const std::string& res : released.paths) images_.Release(res);
 
   canvas_.Clear(viewport.canvas_size);
-  whole_ = {viewport.to_pixels, {}, viewport.box};
-  painted_ahead_ = false;
-  DrawTree(*platform_.scene().root().node(), whole_);
+  DrawTree(*platform_.scene().root().node(), {viewport.to_pixels, {}, viewport.box});
   canvas_.Finish();
   images_.EndFrame();
   previous_scales_.swap(drawn_scales_);
@@ -147,7 +138,7 @@ void Renderer::DrawGrid(const Node& node, const Context& context) {
 }
 
 void Renderer::DrawText(const platform::TextState& text, const Context& context) {
-  if (!text.layout || gathering_) return;
+  if (!text.layout) return;
   const platform::TextStyle& style = text.style;
   const auto draw = [&](const std::string& run, Vec2 top_left, Color color) {
     Context inked = context;
@@ -194,82 +185,16 @@ void Renderer::DrawImage(const Image& image, Rect source, const Context& context
       {source, place, {corrected(tint.r), corrected(tint.g), corrected(tint.b), tint.a}, context.blend, context.clip});
 }
 
-ImageCache::Key Renderer::Wanted::Key() const {
-  return {picture->res, ImageCache::Key::Kind::Picture, scale, steps * 2 + padded};
-}
-
 const Image* Renderer::PictureImage(const Picture& picture, double scale, bool padded, double sweep) {
-  const Wanted wanted{&picture, scale, padded, static_cast<int>(std::lround(std::min(sweep, 1.0) * SWEEP_STEPS))};
-  ImageCache::Key key = wanted.Key();
-  if (gathering_) {
-    if (!images_.Has(key)) gathering_->push_back(wanted);
-    return nullptr;
-  }
-  if (const auto found = images_.Find(key)) return *found;
-  if (!painted_ahead_) {
-    PaintAhead();
-    if (const auto found = images_.Find(key)) return *found;
-  }
-  return images_.Put(std::move(key), Paint(painter_, wanted));
-}
-
-// At the first picture that a frame misses, the pictures that the rest of it misses too are painted side by side,
-// each on a thread of its own, as far as they need nothing that is not safe to share.
-void Renderer::PaintAhead() {
-  painted_ahead_ = true;
-  std::vector<Wanted> wanted;
-  std::vector<DrawnScale> drawn;
-  drawn.swap(drawn_scales_);  // the pass asks for every scale again
-  gathering_ = &wanted;
-  DrawTree(*platform_.scene().root().node(), whole_);
-  gathering_ = nullptr;
-  drawn_scales_.swap(drawn);
-
-  std::vector<Wanted> alone;
-  for (const Wanted& one : wanted) {
-    const auto same = [&](const Wanted& other) { return other.Key() == one.Key(); };
-    if (painter_.PaintsAlone(*one.picture) && std::ranges::none_of(alone, same)) alone.push_back(one);
-  }
-  if (alone.size() < 2) return;
-  // The largest first, so that the last to end starts early.
-  std::ranges::sort(alone, std::greater{}, [](const Wanted& one) {
-    return one.picture->size.x * one.picture->size.y * one.scale * one.scale;
+  const int steps = std::lround(std::min(sweep, 1.0) * SWEEP_STEPS);
+  return images_.Get({picture.res, ImageCache::Key::Kind::Picture, scale, steps * 2 + padded}, [&] {
+    const bool whole = steps == SWEEP_STEPS;
+    Bitmap bitmap = whole && !padded ? painter_.PaintCompact(picture, scale) : painter_.Paint(picture, scale);
+    if (!whole) bitmap.KeepSector(static_cast<double>(steps) / SWEEP_STEPS);
+    bitmap.ApplyGamma(gamma_);
+    if (padded) return bitmap.Padded();
+    return bitmap;
   });
-
-  const size_t threads =
-      std::min({alone.size() - 1, MOST_HELPERS, size_t{std::max(2U, std::thread::hardware_concurrency()) - 1}});
-  while (helpers_.size() < threads) helpers_.emplace_back(platform_, fonts_);
-  std::vector<Bitmap> painted(alone.size());
-  std::vector<std::exception_ptr> failures(alone.size());
-  std::atomic<size_t> next = 0;
-  const auto paint = [&](Painter& painter) {
-    for (size_t i = next++; i < alone.size(); i = next++) {
-      try {
-        painted[i] = Paint(painter, alone[i]);
-      } catch (...) {
-        failures[i] = std::current_exception();
-      }
-    }
-  };
-  {
-    std::vector<std::jthread> helpers;
-    for (size_t i = 0; i < threads; ++i) helpers.emplace_back(paint, std::ref(helpers_[i]));
-    paint(painter_);
-  }
-  for (size_t i = 0; i < alone.size(); ++i) {
-    if (failures[i]) std::rethrow_exception(failures[i]);
-    images_.Put(alone[i].Key(), std::move(painted[i]));
-  }
-}
-
-Bitmap Renderer::Paint(Painter& painter, const Wanted& wanted) const {
-  const auto& [picture, scale, padded, steps] = wanted;
-  const bool whole = steps == SWEEP_STEPS;
-  Bitmap bitmap = whole && !padded ? painter.PaintCompact(*picture, scale) : painter.Paint(*picture, scale);
-  if (!whole) bitmap.KeepSector(static_cast<double>(steps) / SWEEP_STEPS);
-  bitmap.ApplyGamma(gamma_);
-  if (padded) return bitmap.Padded();
-  return bitmap;
 }
 
 // A large picture is painted at the scale at which it is drawn, which spares a smooth enlargement of every pixel in

@@ -36,19 +36,7 @@ class Renderer {
   void DrawRun(const std::string& run, const platform::Font& font, Vec2 top_left, const Context& context);
   void DrawImage(const Image& image, Rect source, const Context& context, Transform place);
 
-  // A picture as it is to be painted.
-  struct Wanted {
-    const platform::Picture* picture;
-    double scale;
-    bool padded;
-    int steps;  // of the sweep
-
-    ImageCache::Key Key() const;
-  };
-
   const Image* PictureImage(const platform::Picture& picture, double scale, bool padded, double sweep);
-  void PaintAhead();
-  Bitmap Paint(Painter& painter, const Wanted& wanted) const;
   double RasterScale(const platform::Picture& picture, const Context& context);
   double SteppedScale(const Context& context) const;
   double Zoom(const Transform& to_pixels) const;
@@ -57,13 +45,8 @@ class Renderer {
   Fonts& fonts_;
   Canvas& canvas_;
   Painter painter_;
-  std::vector<Painter> helpers_;  // one a thread that paints beside this one
   ImageCache images_;
-  Context whole_;  // the frame's
-  // The pictures that the frame misses, while a pass over the tree only gathers them.
-  std::vector<Wanted>* gathering_ = nullptr;
-  bool painted_ahead_ = false;  // in this frame
-  double scale_ = 0;            // the window's scale and the gamma that the images were made for
+  double scale_ = 0;  // the window's scale and the gamma that the images were made for
   double gamma_ = 1;
   // The scales at which large pictures were wanted in this frame and the one before.
   using DrawnScale = std::pair<const platform::Picture*, double>;

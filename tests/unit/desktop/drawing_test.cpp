@@ -78,24 +78,6 @@ TEST(Painter, PaintsEachKindOfLayer) {
   for (const auto& [layers, probes] : cases) ExpectDrawn("<sprite size='100'>" + layers + "</sprite>", probes);
 }
 
-// A frame that lacks several pictures paints those that need no font side by side, and the others in turn.
-TEST(Renderer, PaintsTheMissingPicturesOfAFrameTogether) {
-  ExpectDrawn(
-      "<sprite at='-300 0' size='100'><box fill='#ff0000' round='20'/></sprite>"
-      "<sprite at='-150 0' size='100'><box size='60' fill='white' blur='4'/></sprite>"
-      "<sprite at='0 0' size='100'><use res='art/flash' size='20' fill='#00ff00'/></sprite>"
-      "<sprite at='150 0' size='100'><label raw='█' font='60' fill='#0000ff'/></sprite>"
-      "<sprite at='300 -50' ang='30deg' size='100'><box fill='white'/></sprite>",
-      {{-300, 0, RED},
-       {-349, -49, BLACK},
-       {-150, 0, WHITE},
-       {-190, 0, BLACK},
-       {0, 0, GREEN},
-       {30, 0, BLACK},
-       {150, 0, BLUE},
-       {300, -50, WHITE}});
-}
-
 TEST(Renderer, DrawsWhatObjectsInherit) {
   const std::string red = "<sprite size='40' fill='#ff0000' ", white = "<sprite size='40' fill='white' ";
   const std::pair<std::string, std::vector<Probe>> cases[] = {
