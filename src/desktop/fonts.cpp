@@ -64,7 +64,7 @@ std::optional<FcChar32> SingleCharacter(std::string_view text) {
 Bitmap DrawColourGlyph(FT_Face face, FcChar32 character) {
   const FT_UInt index = FT_Get_Char_Index(face, character);
   if (index == 0 || FT_Load_Glyph(face, index, FT_LOAD_COLOR) != 0) return {};
-  const FT_GlyphSlot slot = face->glyph;
+  const FT_GlyphSlotRec* slot = face->glyph;
   const FT_Bitmap& glyph = slot->bitmap;
   if (glyph.pixel_mode != FT_PIXEL_MODE_BGRA || glyph.width == 0 || glyph.rows == 0) return {};
 
