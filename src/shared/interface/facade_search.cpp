@@ -23,7 +23,8 @@ void RecordWin(const Interface& ui) {
   ui.progress().slot().common.currentroom = ui.chapter().relation("ho_" + SceneName(ui)).exitroom;
 }
 
-// There the inventory bar stays away after a search.
+// There the inventory bar stays away after a search's task list; after the item panel it comes back, and the mystery
+// room's hub hides it again when it is entered.
 bool InMysteryRoom(const Interface& ui) {
   return ui.state().currentprogress == ProgressType::Scr || ui.state().current_slot().common.chapter == "levelscr";
 }
@@ -120,7 +121,7 @@ void Interface::ItemPanelShow(std::vector<HoPanelItem> items) {
 }
 
 void Interface::ItemPanelHide() {
-  SetSearching(*this, false, !InMysteryRoom(*this));
+  SetSearching(*this, false);
   if (auto* panel = Find<ItemPanel>()) panel->Hide();
 }
 

@@ -150,6 +150,19 @@ TEST_F(SearchPanelsTest, ClosingTheGuideBringsTheBarBackOnlyOutsideASearch) {
   }
 }
 
+// In the mystery room the bar stays away after a task list, but the item panel gives it back: the hub hides it again.
+TEST_F(SearchPanelsTest, InTheMysteryRoomOnlyTheItemPanelBringsTheBarBack) {
+  Start();
+  state().currentprogress = ProgressType::Scr;
+  for (const std::string_view search : {"ho_clutter", "ho_altar"}) {
+    Goto(search);
+    Goto("rm_attic");
+    Settle();
+    EXPECT_EQ(obj("int_inventory").visible(), search == "ho_altar") << search;
+    EXPECT_TRUE(obj("int_inventory").input()) << search;
+  }
+}
+
 TEST_F(SearchPanelsTest, TheHeadersTabsSwapTheListAndTheBar) {
   extra_widgets_ = {InterfaceWidget::TaskHeader};
   Start();
