@@ -25,7 +25,7 @@ double HeapInUse() {
 
 }  // namespace
 
-Worst MeasureChapterLoad() {
+Worst MeasureChapterLoad(const std::function<void(const std::string&, Seconds)>& each) {
   Worst slowest;
   for (const char* chapter : CHAPTERS) {
     playtest::Player player({.levels = GameLevels()});
@@ -37,7 +37,9 @@ Worst MeasureChapterLoad() {
       player.Launch();
       return TimeOf([&player] { player.Continue(); });
     };
-    slowest.Consider(MedianOf(LOADS, load), chapter);
+    const Seconds median = MedianOf(LOADS, load);
+    if (each) each(chapter, median);
+    slowest.Consider(median, chapter);
   }
   return slowest;
 }

@@ -1,11 +1,16 @@
 #pragma once
 
+#include <functional>
+
 #include "bench/timing.h"
 
 namespace bench {
 
-// Continues each chapter from a save made at its last step.
-Worst MeasureChapterLoad();
+// Makes this program measure chapter_load alone, and print each chapter's figure.
+inline constexpr const char* CHAPTER_LOAD_OPTION = "--chapter-load";
+
+// Continues each chapter from a save made at its last step. Tells each chapter's median to `each`, when it is given.
+Worst MeasureChapterLoad(const std::function<void(const std::string&, Seconds)>& each = {});
 
 // The bytes that 100 level switches add to the heap, with every level's first room drawn.
 double MeasureMemoryGrowth();

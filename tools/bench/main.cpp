@@ -59,20 +59,35 @@ void MeasureAll(const std::filesystem::path& script) {
   Print("memory_growth", MeasureMemoryGrowth(), MEGABYTES);
 }
 
+void MeasureChapterLoadAlone() {
+  Print("chapter_load", MeasureChapterLoad([](const std::string& chapter, Seconds median) {
+          Print(("chapter_load " + chapter).c_str(), median.count(), MILLISECONDS);
+        }),
+        MILLISECONDS);
+}
+
 }  // namespace
 }  // namespace bench
 
 int main(int argc, char** argv) {
   std::filesystem::path script = playtest::ProjectRoot() / "tests/walkthroughs/game.play";
   bool first_frame_only = false;
+  bool chapter_load_only = false;
 
   CLI::App cli("Measures Hidden Trail's speed and memory. docs/bench.md explains the figures.", "bench");
   cli.add_option("script", script, "The script to play, instead of the whole game");
   cli.add_flag(bench::FIRST_FRAME_OPTION, first_frame_only)->group("");
+  cli.add_flag(bench::CHAPTER_LOAD_OPTION, chapter_load_only, "Measure chapter_load alone, and each chapter's figure");
   CLI11_PARSE(cli, argc, argv);
 
   try {
-    first_frame_only ? bench::ShowFirstFrame() : bench::MeasureAll(script);
+    if (first_frame_only) {
+      bench::ShowFirstFrame();
+    } else if (chapter_load_only) {
+      bench::MeasureChapterLoadAlone();
+    } else {
+      bench::MeasureAll(script);
+    }
   } catch (const std::exception& error) {
     std::cerr << "bench: " << error.what() << '\n';
     return 1;
