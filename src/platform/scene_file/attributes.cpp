@@ -27,6 +27,7 @@ std::optional<Color> ParseHex(std::string_view digits) {
 
 Attributes::Attributes(const XmlElement& element, const Source& source) : element_(element), source_(source) {
   if (element.attributes.size() > MAX_ATTRIBUTES) Fail("too many attributes");
+  for (const XmlAttribute& attribute : element.attributes) names_ |= NameBit(attribute.name);
 }
 
 void Attributes::Fail(const std::string& reason) const { throw LoadError(source_.file, element_.line, reason); }
@@ -45,7 +46,7 @@ void Attributes::RejectChildren() const {
   if (!element_.children.empty()) Fail("<" + element_.name + "> cannot hold <" + element_.children[0].name + ">");
 }
 
-std::optional<std::string_view> Attributes::Text(std::string_view name) {
+std::optional<std::string_view> Attributes::Find(std::string_view name) {
   for (size_t i = 0; i < element_.attributes.size(); ++i) {
     const XmlAttribute& attribute = element_.attributes[i];
     // Most names differ in their length or first letter, which settles it without a call.
@@ -152,6 +153,7 @@ std::vector<Vec2> Attributes::Points(std::string_view name) {
   const std::vector<double> numbers = Numbers(name);
   if (numbers.size() % 2 != 0) Expected(name, "\"x y, x y, ...\"");
   std::vector<Vec2> points;
+  points.reserve(numbers.size() / 2);
   for (size_t i = 0; i < numbers.size(); i += 2) points.push_back({numbers[i], numbers[i + 1]});
   return points;
 }

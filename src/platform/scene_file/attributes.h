@@ -24,7 +24,10 @@ class Attributes {
   void RejectUnknown() const;
   void RejectChildren() const;
 
-  std::optional<std::string_view> Text(std::string_view name);
+  std::optional<std::string_view> Text(std::string_view name) {
+    // Most names that are asked for are absent, which their bit tells without a search.
+    return names_ & NameBit(name) ? Find(name) : std::nullopt;
+  }
   std::optional<bool> Flag(std::string_view name);
   std::optional<double> Number(std::string_view name);
   std::optional<double> Positive(std::string_view name);
@@ -51,6 +54,11 @@ class Attributes {
   }
 
  private:
+  // One of 64 bits, picked by the name's length and first letter.
+  static uint64_t NameBit(std::string_view name) {
+    return uint64_t{1} << ((name.size() * 7 + (name.empty() ? 0 : static_cast<unsigned char>(name[0]))) % 64);
+  }
+  std::optional<std::string_view> Find(std::string_view name);
   [[noreturn]] void Expected(std::string_view name, std::string_view what) const;
   std::vector<double> Numbers(std::string_view name);
   // Keeps as many of the numbers as `first` holds, and gives how many there are.
@@ -61,6 +69,7 @@ class Attributes {
   const XmlElement& element_;
   const Source& source_;
   uint64_t asked_ = 0;  // a bit an attribute
+  uint64_t names_ = 0;  // the NameBit of each attribute
 };
 
 }  // namespace platform

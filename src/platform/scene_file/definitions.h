@@ -14,13 +14,14 @@ struct Definitions {
   StringMap<Color> colors;
   StringMap<XmlElement> templates;
 
+  // Most files have no colours or templates of their own, which spares working out the name's hash.
   const Color* FindColor(std::string_view name) const {
-    const auto found = colors.find(name);
+    const auto found = colors.empty() ? colors.end() : colors.find(name);
     return found != colors.end() ? &found->second : shared ? shared->FindColor(name) : nullptr;
   }
 
   const XmlElement* FindTemplate(std::string_view name) const {
-    const auto found = templates.find(name);
+    const auto found = templates.empty() ? templates.end() : templates.find(name);
     return found != templates.end() ? &found->second : shared ? shared->FindTemplate(name) : nullptr;
   }
 };

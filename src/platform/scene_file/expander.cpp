@@ -31,17 +31,16 @@ class Expander {
 
   void ExpandAll(const Elements& elements, Scope& scope, Elements& out) {
     for (const XmlElement& element : elements) {
-      const int line = scope.LineOf(element);
-      if (++depth_ > MAX_DEPTH) Fail(line, "<" + element.name + "> is nested too deeply; does a template use itself?");
-      CountSteps(1, line);
-      if (element.text.find_first_not_of(BLANKS) != std::string::npos)
-        Fail(line, "stray text in <" + element.name + ">");
-      try {
-        ExpandOne(element, scope, out);
-      } catch (const std::invalid_argument& error) {
-        Fail(line, error.what());
-      }
-      --depth_;
+      Checked(element, scope, [&] { ExpandOne(element, scope, out); });
+    }
+  }
+
+  // The same for elements that nothing needs afterwards, such as those of a file outside its templates: what needs
+  // no writing out is moved rather than copied.
+  void ExpandOwned(Elements& elements, Scope& scope, Elements& out) {
+    for (XmlElement& element : elements) {
+      Checked(element, scope,
+              [&] { IsPlain(element) ? MoveOne(element, scope, out) : ExpandOne(element, scope, out); });
     }
   }
 
@@ -50,6 +49,24 @@ class Expander {
 
   void CountSteps(double steps, int line) {
     if ((steps_ += steps) > MAX_STEPS) Fail(line, "the file grows too large");
+  }
+
+  void Checked(const XmlElement& element, const Scope& scope, const auto& expand) {
+    const int line = scope.LineOf(element);
+    if (++depth_ > MAX_DEPTH) Fail(line, "<" + element.name + "> is nested too deeply; does a template use itself?");
+    CountSteps(1, line);
+    if (element.text.find_first_not_of(BLANKS) != std::string::npos) Fail(line, "stray text in <" + element.name + ">");
+    try {
+      expand();
+    } catch (const std::invalid_argument& error) {
+      Fail(line, error.what());
+    }
+    --depth_;
+  }
+
+  // An object or layer, which stands for itself.
+  bool IsPlain(const XmlElement& element) const {
+    return element.name != "repeat" && element.name != "content" && !source_.definitions.FindTemplate(element.name);
   }
 
   void ExpandOne(const XmlElement& element, Scope& scope, Elements& out) {
@@ -71,6 +88,19 @@ class Expander {
       ExpandAll(element.children, scope, copy.children);
       out.push_back(std::move(copy));
     }
+  }
+
+  void MoveOne(XmlElement& element, Scope& scope, Elements& out) {
+    XmlElement moved{.name = std::move(element.name), .line = scope.LineOf(element)};
+    moved.attributes = std::move(element.attributes);
+    for (XmlAttribute& attribute : moved.attributes) {
+      if (attribute.value.find('{') != std::string::npos) {
+        attribute.value = Substitute(attribute.value, scope.variables, sums_);
+      }
+    }
+    moved.children.reserve(element.children.size());
+    ExpandOwned(element.children, scope, moved.children);
+    out.push_back(std::move(moved));
   }
 
   void RepeatRange(const XmlElement& repeat, Scope& scope, Elements& out) {
@@ -102,9 +132,9 @@ class Expander {
       if (cells.size() != columns.size()) {
         throw std::invalid_argument("row " + Quoted(row) + " needs " + std::to_string(columns.size()) + " values");
       }
-      for (size_t i = 0; i < cells.size(); ++i) scope.variables.emplace_back(columns[i], cells[i]);
+      for (size_t i = 0; i < cells.size(); ++i) scope.variables.emplace_back(columns[i], std::string(cells[i]));
       ExpandAll(repeat.children, scope, out);
-      scope.variables.resize(scope.variables.size() - cells.size());
+      scope.variables.erase(scope.variables.end() - static_cast<ptrdiff_t>(cells.size()), scope.variables.end());
     }
   }
 
@@ -117,6 +147,7 @@ class Expander {
     Elements content;
     ExpandAll(use.children, scope, content);
     Scope inner{.content = &content, .line_of_use = scope.LineOf(use)};
+    inner.variables.reserve(pattern.attributes.size());
     for (const auto& [name, fallback] : pattern.attributes) {
       // The template's own name is no default: as a parameter, `name` starts out empty.
       const std::string* given = use.Attribute(name);
@@ -139,10 +170,11 @@ class Expander {
 
 }  // namespace
 
-std::vector<XmlElement> Expand(const std::vector<XmlElement>& elements, const Source& source) {
+std::vector<XmlElement> Expand(std::vector<XmlElement>&& elements, const Source& source) {
   Elements expanded;
+  expanded.reserve(elements.size());
   Scope scope;
-  Expander(source).ExpandAll(elements, scope, expanded);
+  Expander(source).ExpandOwned(elements, scope, expanded);
   return expanded;
 }
 

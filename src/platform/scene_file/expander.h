@@ -7,7 +7,7 @@
 namespace platform {
 
 // Writes out the repeats, templates and {...} of the elements. What a template makes bears the line of its use, which
-// is in the file being read. Throws LoadError.
-std::vector<XmlElement> Expand(const std::vector<XmlElement>& elements, const Source& source);
+// is in the file being read. The elements are used up. Throws LoadError.
+std::vector<XmlElement> Expand(std::vector<XmlElement>&& elements, const Source& source);
 
 }  // namespace platform

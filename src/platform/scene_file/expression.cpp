@@ -19,10 +19,10 @@ bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_'; }
 bool IsWordPart(char c) { return IsLetter(c) || (c >= '0' && c <= '9') || c == '.'; }
 
-const std::string* Find(const Variables& variables, std::string_view name) {
+const Variable* Find(const Variables& variables, std::string_view name) {
   const auto found =
-      std::find_if(variables.rbegin(), variables.rend(), [&](auto& entry) { return entry.first == name; });
-  return found == variables.rend() ? nullptr : &found->second;
+      std::find_if(variables.rbegin(), variables.rend(), [&](const Variable& entry) { return entry.name == name; });
+  return found == variables.rend() ? nullptr : &*found;
 }
 
 class Arithmetic {
@@ -106,9 +106,9 @@ class Arithmetic {
       if (word == "cos") return std::cos(Bracketed());
       Fail("unknown function " + Quoted(word));
     }
-    if (const std::string* value = Find(variables_, word)) {
-      if (const auto number = ParseNumber(*value)) return *number;
-      Fail(Quoted(word) + " is " + Quoted(*value) + ", not a number");
+    if (const Variable* variable = Find(variables_, word)) {
+      if (variable->number) return *variable->number;
+      Fail(Quoted(word) + " is " + Quoted(variable->value) + ", not a number");
     }
     if (word == "pi") return PI;
     Fail("unknown variable " + Quoted(word));
@@ -133,7 +133,8 @@ using Steps = std::vector<Step>;
 
 class Compiler {
  public:
-  explicit Compiler(std::string_view text) : rest_(text) {}
+  // A sum has about a step for every three characters.
+  explicit Compiler(std::string_view text) : rest_(text) { steps_.reserve(text.size() / 3 + 1); }
 
   std::optional<Steps> Compile() {
     if (!Sum() || !rest_.empty()) return std::nullopt;
@@ -254,10 +255,9 @@ double Run(const Steps& steps, std::string_view text, const Variables& variables
         stack[top++] = step.number;
         break;
       case Step::Op::Variable: {
-        if (const std::string* value = Find(variables, step.name)) {
-          const auto number = ParseNumber(*value);
-          if (!number) fail(Quoted(step.name) + " is " + Quoted(*value) + ", not a number");
-          stack[top++] = *number;
+        if (const Variable* variable = Find(variables, step.name)) {
+          if (!variable->number) fail(Quoted(step.name) + " is " + Quoted(variable->value) + ", not a number");
+          stack[top++] = *variable->number;
         } else if (step.name == "pi") {
           stack[top++] = PI;
         } else {
@@ -293,23 +293,73 @@ double Run(const Steps& steps, std::string_view text, const Variables& variables
   return value;
 }
 
+// Twelve significant digits, as to_chars gives them for numbers from 1e-4 to 1e12 whose last digit is plain to see;
+// nothing for others. Reading a number and rounding it that way costs a few multiplications, where to_chars works
+// out every digit exactly.
+bool AppendFixed(double number, std::string& out) {
+  constexpr std::array<double, 16> POWERS = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                             1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+  constexpr int DIGITS = 12;
+  constexpr double LOWEST = 1e11, LIMIT = 1e12;  // the twelve digits as a whole number
+  // The product below is off by less than 1e-4, so a fraction this far from a half rounds as the exact one would.
+  constexpr double CLEAR = 1e-3;
+  const double size = std::abs(number);
+  if (!(size >= 1e-4 && size < LIMIT)) return false;
+  // The number of digits after the point among the twelve; the logarithm can be one off either way.
+  int shift = std::clamp(DIGITS - 1 - static_cast<int>(std::floor(std::log10(size))), 0, 15);
+  if (shift < 15 && size * POWERS[static_cast<size_t>(shift)] < LOWEST) ++shift;
+  if (shift > 0 && size * POWERS[static_cast<size_t>(shift)] >= LIMIT) --shift;
+  const double scaled = size * POWERS[static_cast<size_t>(shift)];
+  const double whole = std::floor(scaled);
+  const double fraction = scaled - whole;
+  if (scaled < LOWEST || scaled >= LIMIT || std::abs(fraction - 0.5) < CLEAR) return false;
+  const double rounded = fraction > 0.5 ? whole + 1 : whole;
+  if (rounded >= LIMIT) return false;
+
+  std::array<char, DIGITS> digits;
+  std::to_chars(digits.data(), digits.data() + DIGITS, static_cast<uint64_t>(rounded));
+  const auto point = static_cast<size_t>(std::max(DIGITS - shift, 0));  // the digits before it
+  size_t used = DIGITS;                                                 // without the zeros that end the fraction
+  while (used > point && digits[used - 1] == '0') --used;
+
+  if (number < 0) out += '-';
+  const std::string_view all(digits.data(), used);
+  if (point > 0) {
+    out += all.substr(0, point);
+    if (used > point) (out += '.') += all.substr(point);
+  } else {
+    out += "0.";
+    out.append(static_cast<size_t>(shift - DIGITS), '0');
+    out += all;
+  }
+  return true;
+}
+
 // Whole numbers come out without a fraction, so that they can be part of a name.
-std::string Format(double number) {
+void AppendNumber(double number, std::string& out) {
   constexpr int DIGITS = 12;
   constexpr double NOISE = 1e-9;  // as in sin(pi)
   // Twelve significant digits show every whole number below this without an exponent, as whole numbers print.
   constexpr double WHOLE_LIMIT = 1e12;
   std::array<char, 32> buffer;
-  if (std::abs(number) < NOISE) return "0";
+  if (std::abs(number) < NOISE) {
+    out += '0';
+    return;
+  }
   if (std::abs(number) < WHOLE_LIMIT && number == std::floor(number)) {
     const auto result = std::to_chars(buffer.begin(), buffer.end(), static_cast<int64_t>(number));
-    return {buffer.data(), result.ptr};
+    out.append(buffer.data(), result.ptr);
+    return;
   }
+  if (AppendFixed(number, out)) return;
   const auto result = std::to_chars(buffer.begin(), buffer.end(), number, std::chars_format::general, DIGITS);
-  return {buffer.data(), result.ptr};
+  out.append(buffer.data(), result.ptr);
 }
 
 }  // namespace
+
+Variable::Variable(std::string_view name, std::string value)
+    : name(name), value(std::move(value)), number(ParseNumber(this->value)) {}
 
 struct Sums::Read {
   StringMap<std::optional<Steps>> texts;
@@ -325,15 +375,21 @@ double Sums::Evaluate(std::string_view text, const Variables& variables) {
 }
 
 std::string Substitute(std::string_view text, const Variables& variables, Sums& sums) {
-  std::string result;
-  result.reserve(text.size());
+  if (text.find('{') == text.npos) return std::string(text);
+  // Written into a buffer that stays, so that the result is allocated once, at its size, if at all.
+  thread_local std::string result;
+  result.clear();
   for (size_t open; (open = text.find('{')) != text.npos;) {
     const size_t close = text.find('}', open);
     if (close == text.npos) throw std::invalid_argument("'{' is not closed");
     const std::string_view inside = text.substr(open + 1, close - open - 1);
-    const std::string* value = Find(variables, inside);
+    const Variable* variable = Find(variables, inside);
     result += text.substr(0, open);
-    result += value ? *value : Format(sums.Evaluate(inside, variables));
+    if (variable) {
+      result += variable->value;
+    } else {
+      AppendNumber(sums.Evaluate(inside, variables), result);
+    }
     text.remove_prefix(close + 1);
   }
   result += text;

@@ -1,15 +1,24 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 namespace platform {
 
-// Names and values; a later entry hides an earlier one of the same name.
-using Variables = std::vector<std::pair<std::string, std::string>>;
+// A name and its value, which arithmetic reads as a number.
+struct Variable {
+  Variable(std::string_view name, std::string value);
+
+  std::string name;
+  std::string value;
+  std::optional<double> number;  // the value read once, as sums use it again and again
+};
+
+// A later entry hides an earlier one of the same name.
+using Variables = std::vector<Variable>;
 
 // The arithmetic of one file, read once a text: a repeat works out the same sums again and again.
 class Sums {

@@ -49,9 +49,9 @@ Definitions ReadSharedArt(Platform& platform) {
     TakeDefinitions(root, file, definitions);
   }
   StringMap<Picture> pictures;
-  for (const auto& [file, root] : files) {
+  for (auto& [file, root] : files) {
     const Source source{file, definitions};
-    for (const XmlElement& element : Expand(root.children, source)) {
+    for (const XmlElement& element : Expand(std::move(root.children), source)) {
       if (element.name != "picture") throw LoadError(file, element.line, "<" + element.name + "> is no shared art");
       Picture picture = ReadPicture(element, source);
       const std::string res = picture.res;
@@ -97,7 +97,7 @@ Obj ModuleLoader::LoadTree(std::string_view module_path, const TreeOptions& opti
   ObjectReader reader(platform, source, module_path, options, state_->actions);
   SceneCore& scene = platform.scene().core();
   Obj first;
-  for (Blueprint& blueprint : reader.ReadTrees(Expand(root.children, source))) {
+  for (Blueprint& blueprint : reader.ReadTrees(Expand(std::move(root.children), source))) {
     const Obj tree = scene.Build(std::move(blueprint));
     if (!first.Exists()) first = tree;
   }

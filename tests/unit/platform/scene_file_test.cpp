@@ -1,3 +1,7 @@
+#include <array>
+#include <charconv>
+#include <cmath>
+
 #include "platform/load_error.h"
 #include "platform/node.h"
 #include "unit/platform/scene_test.h"
@@ -52,6 +56,34 @@ TEST_F(SceneFile, ArithmeticPrintsNumbersAsNamesNeedThem) {
   }
   Load("<template name='sums' x=''>" + groups + "</template><sums x='-2.5'/>");
   for (const auto& [expression, printed] : cases) EXPECT_TRUE(obj("n_" + printed).Exists()) << expression;
+}
+
+// Other numbers keep twelve significant digits, as the general format of the standard library gives them, whether
+// they are large or small, or end halfway between two ways of rounding.
+TEST_F(SceneFile, ArithmeticRoundsToTwelveDigitsAsTheLibraryDoes) {
+  constexpr int COUNT = 3000;
+  const std::pair<std::string, double (*)(double)> sums[] = {
+      {"k / 7", [](double k) { return k / 7; }},
+      {"k * 0.0137 - 20", [](double k) { return k * 0.0137 - 20; }},
+      {"1 / (k * 13)", [](double k) { return 1 / (k * 13); }},
+      {"k * k * k * 37.3", [](double k) { return k * k * k * 37.3; }},
+      {"k / 1000 + 0.0000000000005", [](double k) { return k / 1000 + 0.0000000000005; }},
+      {"sin(k) * 1000", [](double k) { return std::sin(k) * 1000; }},
+  };
+  std::string groups;
+  for (size_t i = 0; i < std::size(sums); ++i)
+    groups += "<group name='s" + std::to_string(i) + "_{k}_{" + sums[i].first + "}'/>";
+  Load("<repeat k='1.." + std::to_string(COUNT) + "'>" + groups + "</repeat>");
+  for (size_t i = 0; i < std::size(sums); ++i) {
+    for (int k = 1; k <= COUNT; ++k) {
+      std::array<char, 32> printed;
+      const double number = sums[i].second(k);
+      const auto end = std::to_chars(printed.begin(), printed.end(), number, std::chars_format::general, 12).ptr;
+      const std::string name =
+          "s" + std::to_string(i) + "_" + std::to_string(k) + "_" + std::string(printed.data(), end);
+      ASSERT_TRUE(obj(name).Exists()) << sums[i].first << " with k = " << k;
+    }
+  }
 }
 
 // Plain decimals and those with an exponent or many digits read alike.
