@@ -1,8 +1,13 @@
 #include <sys/resource.h>
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
+#include <functional>
 #include <iomanip>
 #include <iostream>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "bench/first_frame.h"
 #include "bench/level_switches.h"
@@ -20,6 +25,7 @@ struct Unit {
 constexpr Unit SECONDS{"s", 1}, MILLISECONDS{"ms", 1e-3}, MICROSECONDS{"us", 1e-6}, MEGABYTES{"MB", 1e6};
 
 constexpr int REFERENCE_FRAMES = 101;
+constexpr size_t ROOMS_LISTED = 8;
 
 void Print(const char* name, double value, Unit unit) {
   std::cout << name << ' ' << std::fixed << std::setprecision(2) << value / unit.size << ' ' << unit.name << std::endl;
@@ -40,6 +46,19 @@ double PeakMemory() {
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
   return usage.ru_maxrss * 1024.0;
+}
+
+// The playthrough alone, with the rooms whose ticks cost most, for work on the ticks.
+void MeasureTicksOnly(const std::filesystem::path& script) {
+  const TickFigures ticks = MeasureTicks(script);
+  Print("playthrough", ticks.playthrough.count(), SECONDS);
+  Print("tick", ticks.mean_tick, MICROSECONDS);
+  std::vector<std::pair<Seconds, std::string>> rooms;
+  for (const auto& [room, mean] : ticks.mean_ticks) rooms.emplace_back(mean, room);
+  std::ranges::sort(rooms, std::greater{});
+  rooms.resize(std::min(rooms.size(), ROOMS_LISTED));
+  for (const auto& [mean, room] : rooms)
+    std::cerr << "  " << room << ' ' << mean.count() / MICROSECONDS.size << " us\n";
 }
 
 void MeasureAll(const std::filesystem::path& script) {
@@ -73,11 +92,13 @@ int main(int argc, char** argv) {
   std::filesystem::path script = playtest::ProjectRoot() / "tests/walkthroughs/game.play";
   bool first_frame_only = false;
   bool chapter_load_only = false;
+  bool ticks_only = false;
 
   CLI::App cli("Measures Hidden Trail's speed and memory. docs/bench.md explains the figures.", "bench");
   cli.add_option("script", script, "The script to play, instead of the whole game");
   cli.add_flag(bench::FIRST_FRAME_OPTION, first_frame_only)->group("");
   cli.add_flag(bench::CHAPTER_LOAD_OPTION, chapter_load_only, "Measure chapter_load alone, and each chapter's figure");
+  cli.add_flag("--ticks", ticks_only, "Measure the playthrough and tick alone, and list the costliest rooms");
   CLI11_PARSE(cli, argc, argv);
 
   try {
@@ -85,6 +106,8 @@ int main(int argc, char** argv) {
       bench::ShowFirstFrame();
     } else if (chapter_load_only) {
       bench::MeasureChapterLoadAlone();
+    } else if (ticks_only) {
+      bench::MeasureTicksOnly(script);
     } else {
       bench::MeasureAll(script);
     }

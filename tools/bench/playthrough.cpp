@@ -121,7 +121,9 @@ TickFigures MeasureTicks(const std::filesystem::path& script) {
 
   TickFigures figures{.playthrough = TimeOf([&] { Play(script, {count}); })};
   for (const auto& [room, total] : rooms) {
-    if (total.ticks >= FEWEST_TICKS) figures.mean_tick.Consider(total.time / total.ticks, room);
+    if (total.ticks < FEWEST_TICKS) continue;
+    figures.mean_ticks[room] = total.time / total.ticks;
+    figures.mean_tick.Consider(total.time / total.ticks, room);
   }
   return figures;
 }

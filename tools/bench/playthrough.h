@@ -1,6 +1,8 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
+#include <string>
 
 #include "bench/timing.h"
 
@@ -8,7 +10,8 @@ namespace bench {
 
 struct TickFigures {
   Seconds playthrough;
-  Worst mean_tick;  // of a room
+  Worst mean_tick;                            // of a room
+  std::map<std::string, Seconds> mean_ticks;  // of every room that was seen for long enough
 };
 
 struct FrameFigures {
