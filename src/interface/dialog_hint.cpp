@@ -28,10 +28,11 @@ void DialogHint::Init() {
 void DialogHint::Show(std::string_view target_room) {
   target_room_ = target_room;
   const std::string picture =
-      Join("assets/levels/", state().current_slot().common.chapter, "/", target_room, "/miniback");
+      Join("assets/levels/", read_state().current_slot().common.chapter, "/", target_room, "/miniback");
   obj("spr_int_dialog_hint").SetRes(platform().pictures().Find(picture) ? picture : "art/miniback");
   obj("txt_int_dialog_hint_room_name")
-      .SetText(Join("pop_", GetObjectName(target_room), state().currentprogress == ProgressType::Std ? "" : "_ce"));
+      .SetText(
+          Join("pop_", GetObjectName(target_room), read_state().currentprogress == ProgressType::Std ? "" : "_ce"));
   panel_.SetAlp(0).FadeTo(1, SHOW_ANIM_TIME, presence_.BeginShow(), Ease::Out);
   panel_.SetInput(true);
 }

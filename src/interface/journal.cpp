@@ -84,11 +84,12 @@ void Journal::Turn(int step) {
 }
 
 void Journal::UpdateControls() {
-  const int first_page = state().currentprogress == ProgressType::Std ? 1 : FIRST_BONUS_PAGE;
+  const int first_page = read_state().currentprogress == ProgressType::Std ? 1 : FIRST_BONUS_PAGE;
   obj("txt_diary_page_number").SetRawText(std::to_string(current_page_ - first_page + 1));
   // Both arrows stay in sight; only one with a page to turn to takes a press.
   obj("obj_diary_add_arrow_left").SetInput(current_page_ > first_page);
-  obj("obj_diary_add_arrow_right").SetInput(current_page_ < PageOfEntry(state().current_slot().common.diary.last_page));
+  obj("obj_diary_add_arrow_right")
+      .SetInput(current_page_ < PageOfEntry(read_state().current_slot().common.diary.last_page));
 }
 
 Obj Journal::Page(int number) const { return obj(Join("obj_diary_page_", number)); }

@@ -133,7 +133,7 @@ Obj MapLook::Piece(std::string_view prefix, const MapRoomEntry& entry, std::stri
 }
 
 void MapLook::DrawRoom(const MapRoomEntry& entry) {
-  const bool pinned = !entry.lock && state().gamemode != GameMode::Hardcore;
+  const bool pinned = !entry.lock && read_state().gamemode != GameMode::Hardcore;
   Piece("obj_", entry).SetShown(entry.visit);
   Piece("obj_", entry, "_marker").SetShown(entry.visit).SetInput(entry.visit && !entry.lock);
   Piece("spr_", entry, "_marker").SetVisible(pinned && !entry.activ);
@@ -147,11 +147,11 @@ void MapLook::ShowPopup(const MapRoomEntry& entry) {
   const Vec2 beside = popup_start_ + POPUP_OFFSET;
   const Vec2 end{std::clamp(beside.x, POPUP_MIN_X, POPUP_MAX_X), std::max(beside.y, POPUP_MIN_Y)};
 
-  const std::string& chapter_name = state().current_slot().common.chapter;
+  const std::string& chapter_name = read_state().current_slot().common.chapter;
   obj("spr_map_popup_window_ico")
       .SetRes(Join("assets/interface/resources/map/layers/", chapter_name, "/rm_", entry.name, "_miniback"));
   obj("txt_map_popup_window_ico_name")
-      .SetText(Join("pop_", entry.name, state().currentprogress == ProgressType::Ext ? "_ce" : ""));
+      .SetText(Join("pop_", entry.name, read_state().currentprogress == ProgressType::Ext ? "_ce" : ""));
   const Obj popup = obj("obj_map_popup_window").SetPos(popup_start_).SetScale(0).SetAlp(0);
   popup.MoveTo(end, POPUP_TIME).ScaleTo(1, POPUP_TIME).FadeTo(1, POPUP_TIME);
 }

@@ -60,7 +60,7 @@ void PhoneButton::CheckFunction() {
 bool PhoneButton::IsDue(const DueCall& call) const {
   return call.room == room().shown() && progress().IsEventDone(call.prev_event) &&
          !progress().IsEventDone(call.event) &&
-         (call.contact.empty() || std::ranges::count(state().phone.contacts, call.contact) > 0);
+         (call.contact.empty() || std::ranges::count(read_state().phone.contacts, call.contact) > 0);
 }
 
 void PhoneButton::CallAnimStart() {
@@ -101,7 +101,7 @@ void PhoneButton::ListContacts() {
   const Obj list = obj("obj_int_button_phone_big_contacts");
   for (const Obj& row : list.children()) row.Delete();
   int number = 0;
-  for (const std::string& contact : state().phone.contacts) {
+  for (const std::string& contact : read_state().phone.contacts) {
     const Obj row = obj("obj_int_button_phone_big_contact").Clone(Join("_", ++number), list);
     obj(Join("txt_int_button_phone_big_contact_", number)).SetText("str_phone_contact_" + contact);
     const Obj focus = scene().Create(Kind::Sprite, Join("spr_int_button_phone_big_", contact, "_focus"), row);

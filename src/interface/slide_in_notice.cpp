@@ -70,8 +70,8 @@ void SlideInNotice::Stay() {
 }
 
 bool SlideInNotice::IsTutorialDue() const {
-  return !style_.tutorial_page.empty() && state().currentprogress == ProgressType::Std &&
-         state().current_slot().common.chapter == "level1" && tutorial().IsPageDue(style_.tutorial_page);
+  return !style_.tutorial_page.empty() && read_state().currentprogress == ProgressType::Std &&
+         read_state().current_slot().common.chapter == "level1" && tutorial().IsPageDue(style_.tutorial_page);
 }
 
 void SlideInNotice::Hide() {

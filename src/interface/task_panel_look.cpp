@@ -35,7 +35,7 @@ void TaskPanelLook::ClearLines() {
 
 std::string TaskPanelLook::TaskText(std::string task_id) const {
   // A replay shows the texts of the story's search.
-  if (state().current_slot().common.chapter == "levelscr") {
+  if (read_state().current_slot().common.chapter == "levelscr") {
     constexpr std::string_view REPLAY = "_scr_";
     for (size_t at; (at = task_id.find(REPLAY)) != std::string::npos;) task_id.erase(at, REPLAY.size() - 1);
   }

@@ -59,7 +59,7 @@ void VisorButton::CheckVisorActive() {
   const VisorRoom* row = ShownRow();
   if (!row) return;
   const std::string place = GetObjectName(room().shown());
-  const auto& story = state().progress[ProgressType::Std].flags;
+  const auto& story = read_state().progress[ProgressType::Std].flags;
   const auto opened = story.find("opn_" + place);
   const bool used = progress().IsEventDone("clk_visor_" + place) || (opened != story.end() && opened->second.visor);
   SetMarker(progress().IsEventDone(row->start_event) && !used);

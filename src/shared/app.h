@@ -37,10 +37,13 @@ class App final : public platform::Game {
   bool HasChapter(std::string_view name) const { return name != "menu" && levels_.contains(name); }
   Level* level() const { return level_.get(); }  // null between levels
 
+  // For a change: a tick that asks for it is followed by a checkpoint.
   ProfileState& state() {
     state_touched_ = true;
     return state_;
   }
+  // For reading alone, which needs no checkpoint.
+  const ProfileState& read_state() const { return state_; }
   // `owner` is the profile that the state is saved for; with an empty one it is never saved.
   void ReplaceState(ProfileState state, std::string owner);
   void SaveState();

@@ -110,7 +110,7 @@ void Core::CheaterReset() {
   if (platform().info().cheats) ui().WidgetAdd(InterfaceWidget::Cheater);
 }
 
-GameMode Core::GetGameMode() const { return state().gamemode; }
+GameMode Core::GetGameMode() const { return read_state().gamemode; }
 
 void Core::UpdateGameMode() {
   const GameMode real = GetGameMode();
@@ -122,7 +122,7 @@ void Core::UpdatePerformanceMode() { modes().UpdatePerformanceMode(); }
 
 void Core::SaveInterfaceTimers() {
   if (const std::string& shown = room().shown(); GetObjectPrefix(shown) == "mg") {
-    ProgressEntry* puzzle = progress().Find("win_" + GetObjectName(shown));
+    ProgressEntry* puzzle = progress().FindToChange("win_" + GetObjectName(shown));
     if (puzzle && puzzle->start && !puzzle->done) puzzle->skiptimer = ui().ButtonSkipGetTime();
   }
   progress().slot().common.hinttimer = ui().ButtonHintGetTime();

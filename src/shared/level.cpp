@@ -105,6 +105,7 @@ Location* Level::FindLocation(std::string_view name) const {
 
 App& Module::app() const { return level_.app_; }
 ProfileState& Module::state() const { return app().state(); }
+const ProfileState& Module::read_state() const { return app().read_state(); }
 platform::Platform& Module::platform() const { return app().platform(); }
 platform::SceneGraph& Module::scene() const { return platform().scene(); }
 Obj Module::obj(std::string_view name) const { return scene()[name]; }

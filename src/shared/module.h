@@ -76,7 +76,9 @@ class Module {
 
   Level& level() const { return level_; }
   App& app() const;
+  // For a change; read_state() for a look, which spares the checkpoint that a change is followed by.
   ProfileState& state() const;
+  const ProfileState& read_state() const;
   platform::Platform& platform() const;
   platform::SceneGraph& scene() const;
   // Virtual for the replays, whose code gives the names that their objects have in the story.

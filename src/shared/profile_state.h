@@ -340,6 +340,7 @@ struct ProfileState {
   bool cheater = false;  // the cheat panel colours its flags by kind
 
   ProgressSlot& current_slot() { return progress[currentprogress]; }
+  const ProgressSlot& current_slot() const { return progress[currentprogress]; }
 
   void Fields(auto& field) {
     field("project", project);

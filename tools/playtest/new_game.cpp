@@ -15,7 +15,7 @@ void SwitchEverythingOff(Player& player) {
       if (on) player.Click(Join("dialog_gamemode_custom_", name, "_check"));
     }
   };
-  CustomMode switches = player.state().gamemode_custom;
+  CustomMode switches = player.read_state().gamemode_custom;
   switches.Fields(switch_off);
   player.Click("dialog_gamemode_custom_button_center");
 }

@@ -102,6 +102,7 @@ class Player {
   App& app();
   Level& level();
   ProfileState& state() { return app().state(); }
+  const ProfileState& read_state() { return app().read_state(); }  // a look, which the game need not checkpoint
   Obj obj(std::string_view name) { return platform().scene()[name]; }
 
  private:

@@ -47,7 +47,7 @@ const Value* Child(const Value& value, const std::string& key) {
 }
 
 std::string StateAt(Player& player, const std::string& path) {
-  const Value state = platform::ToValue(player.state());
+  const Value state = platform::ToValue(player.read_state());
   const Value* at = &state;
   std::istringstream keys(path);
   for (std::string key; std::getline(keys, key, '.');) {

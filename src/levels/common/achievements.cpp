@@ -56,7 +56,7 @@ std::string Achievements::Icon(int picture) {
 }
 
 bool Achievements::IsEarned(std::string_view name) const {
-  const auto& done = state().achievements.done;
+  const auto& done = read_state().achievements.done;
   const auto found = done.find(name);
   return found != done.end() && found->second;
 }

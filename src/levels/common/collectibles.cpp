@@ -150,7 +150,7 @@ void Collectibles::GetCollectDone(std::string_view fragment) {
 }
 
 bool Collectibles::IsGetCollect(std::string_view fragment) const {
-  const auto& done = state().collectibles2.done;
+  const auto& done = read_state().collectibles2.done;
   const auto found = done.find(fragment);
   return fragment.empty() || (found != done.end() && found->second);
 }

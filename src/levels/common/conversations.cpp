@@ -32,7 +32,7 @@ void PutAway(const Obj& step, const Obj& characters) { step.SetLive(false).SetPo
 }  // namespace
 
 std::string VoicePath(const Module& module, std::string_view name, int line) {
-  return Join("common/audio/", module.state().current_slot().common.chapter, "/aud_", name, "_", line, "_voc");
+  return Join("common/audio/", module.read_state().current_slot().common.chapter, "/aud_", name, "_", line, "_voc");
 }
 
 std::string Conversations::Name(std::string_view prefix, std::string_view part) const {

@@ -43,7 +43,7 @@ std::string Hints::NextFlag() const {
 
 void Hints::ButtonHint_Click(bool charged) {
   if (!modes().Allows(Help::Hint)) {
-    captions().ShowTextBox(state().gamemode == GameMode::Hardcore ? "hnt_hardcore" : "hnt_custommode");
+    captions().ShowTextBox(read_state().gamemode == GameMode::Hardcore ? "hnt_hardcore" : "hnt_custommode");
     return;
   }
   if (!charged) {
@@ -174,7 +174,7 @@ void Hints::MarkCloseButton() {
 }
 
 void Hints::NoteHintUsed(const std::string& win_flag) {
-  if (ProgressEntry* entry = progress().Find(win_flag)) entry->hint_clk = true;
+  if (ProgressEntry* entry = progress().FindToChange(win_flag)) entry->hint_clk = true;
 }
 
 }  // namespace common_impl

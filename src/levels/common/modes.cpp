@@ -68,8 +68,8 @@ void Modes::Init() {
 
 bool Modes::Allows(Help help) const {
   const HelpRow& row = *std::ranges::find(HELP, help, &HelpRow::help);
-  const GameMode mode = state().gamemode;
-  return mode == GameMode::Custom ? state().gamemode_custom.*row.custom_switch : mode <= row.hardest;
+  const GameMode mode = read_state().gamemode;
+  return mode == GameMode::Custom ? read_state().gamemode_custom.*row.custom_switch : mode <= row.hardest;
 }
 
 void Modes::UpdateGameMode() {

@@ -25,16 +25,27 @@ int PhotoOf(std::string_view chapter) {
 
 }  // namespace
 
+const ProgressSlot& Progress::read_slot() const {
+  const ProfileState& state = read_state();
+  return state.progress[chapter().current().value_or(state.currentprogress)];
+}
+
 ProgressSlot& Progress::slot() const { return state().progress[chapter().current().value_or(state().currentprogress)]; }
 
-ProgressEntry* Progress::Find(std::string_view flag) const {
+const ProgressEntry* Progress::Find(std::string_view flag) const {
+  const auto& flags = read_slot().flags;
+  const auto found = flags.find(flag);
+  return found == flags.end() ? nullptr : &found->second;
+}
+
+ProgressEntry* Progress::FindToChange(std::string_view flag) const {
   auto& flags = slot().flags;
   const auto found = flags.find(flag);
   return found == flags.end() ? nullptr : &found->second;
 }
 
 ProgressEntry& Progress::Entry(std::string_view flag) {
-  if (ProgressEntry* entry = Find(flag)) return *entry;
+  if (ProgressEntry* entry = FindToChange(flag)) return *entry;
   const std::string complaint = Join("the flag \"", flag, "\" is not in the chapter's progress table");
   platform().log().Write(complaint);
   platform().ReportFault(complaint);

@@ -19,10 +19,13 @@ class Progress : public Module {
   bool IsEventDone(std::string_view flag) const;
   bool IsEventStart(std::string_view flag) const;
 
-  // Keep none of these beyond the call: a load replaces the state.
+  // Keep none of these beyond the call: a load replaces the state. The ones for reading spare the checkpoint that
+  // follows a tick in which the state could have changed.
+  const ProgressSlot& read_slot() const;
   ProgressSlot& slot() const;
   // Null for a flag without a record.
-  ProgressEntry* Find(std::string_view flag) const;
+  const ProgressEntry* Find(std::string_view flag) const;
+  ProgressEntry* FindToChange(std::string_view flag) const;
   // For writing. A flag without a record gets one, and is reported as a fault.
   ProgressEntry& Entry(std::string_view flag);
 

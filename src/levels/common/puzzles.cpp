@@ -37,7 +37,7 @@ bool Puzzles::MiniGameShow(std::string_view name) {
 }
 
 bool Puzzles::MiniGameHide(std::string_view name) {
-  ProgressEntry* entry = progress().Find("win_" + NameOrShown(name));
+  ProgressEntry* entry = progress().FindToChange("win_" + NameOrShown(name));
   if (!entry || !entry->start || entry->done) return false;
   entry->skiptimer = ui().ButtonSkipGetTime();
   ui().ButtonInfoHide();
@@ -71,7 +71,7 @@ void Puzzles::ButtonReset_Click() {
 void Puzzles::ButtonSkip_Click(bool skip_ready) {
   if (UncoverMinigame()) return;
   if (!modes().Allows(Help::Skip)) {
-    captions().ShowTextBox(state().gamemode == GameMode::Hardcore ? "str_skip_hardcore" : "str_skip_custommode");
+    captions().ShowTextBox(read_state().gamemode == GameMode::Hardcore ? "str_skip_hardcore" : "str_skip_custommode");
     return;
   }
   if (!skip_ready) {

@@ -46,7 +46,7 @@ void Stopwatches::Stop(std::string_view name) {
   const Obj stopwatch = Stopwatch(name);
   if (!stopwatch.Exists()) return;
   stopwatch.SetPlaying(false);
-  if (ProgressEntry* record = progress().Find(Join("win_", name))) record->time_passing = stopwatch.time();
+  if (ProgressEntry* record = progress().FindToChange(Join("win_", name))) record->time_passing = stopwatch.time();
 }
 
 std::optional<double> Stopwatches::Finish(std::string_view name) {

@@ -29,7 +29,7 @@ void Tutorial::TutorialShow(std::string_view page) {
     return;
   }
   if (!IsPageDue(page)) return;
-  TutorialState& tutorial = *Record()->state;
+  TutorialState& tutorial = *RecordToChange()->state;
   ResetButtons(tutorial.no == TutorialAnswer::Declined);
   tutorial.currentpage = page;
   const TutorialPage& layout = *Page(page);
@@ -37,7 +37,7 @@ void Tutorial::TutorialShow(std::string_view page) {
 }
 
 void Tutorial::TutorialSetShown(std::string_view page) {
-  if (TutorialPage* found = Page(page)) found->shown = true;
+  if (TutorialPage* found = PageToChange(page)) found->shown = true;
   for (const auto& [its_page, notice] : NOTICE_OF_PAGE) {
     if (its_page == page) ui().NoticeHide(notice);
   }
@@ -56,7 +56,7 @@ bool Tutorial::IsPageShown(std::string_view page) const {
 }
 
 void Tutorial::Tutorial_Click(std::string_view button) {
-  ProgressEntry* record = Record();
+  ProgressEntry* record = RecordToChange();
   if (!record) return;
   if (button == "empty") {
     if (!record->start) return;  // the first page wants a real answer
@@ -77,17 +77,23 @@ void Tutorial::Tutorial_Click(std::string_view button) {
   }
 }
 
-ProgressEntry* Tutorial::Record() const {
+const ProgressEntry* Tutorial::Record() const {
   if (chapter().current() != ProgressType::Std) return nullptr;
-  ProgressEntry* record = progress().Find("see_tutorial");
+  const ProgressEntry* record = progress().Find("see_tutorial");
   return record && record->state ? record : nullptr;
 }
 
-TutorialPage* Tutorial::Page(std::string_view page) const {
-  ProgressEntry* record = Record();
+const TutorialPage* Tutorial::Page(std::string_view page) const {
+  const ProgressEntry* record = Record();
   if (!record) return nullptr;
   const auto found = record->state->pages.find(page);
   return found == record->state->pages.end() ? nullptr : &found->second;
+}
+
+ProgressEntry* Tutorial::RecordToChange() const { return Record() ? progress().FindToChange("see_tutorial") : nullptr; }
+
+TutorialPage* Tutorial::PageToChange(std::string_view page) const {
+  return Page(page) ? &RecordToChange()->state->pages.find(page)->second : nullptr;
 }
 
 void Tutorial::ResetButtons(bool declined) {

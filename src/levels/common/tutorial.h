@@ -25,8 +25,11 @@ class Tutorial : public Module {
   void Tutorial_Click(std::string_view button);
 
  private:
-  ProgressEntry* Record() const;
-  TutorialPage* Page(std::string_view page) const;
+  // Null outside the main story. The first two are for reading.
+  const ProgressEntry* Record() const;
+  const TutorialPage* Page(std::string_view page) const;
+  ProgressEntry* RecordToChange() const;
+  TutorialPage* PageToChange(std::string_view page) const;
   void ResetButtons(bool declined);
 };
 

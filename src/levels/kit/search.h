@@ -133,6 +133,7 @@ class Search : public Stage, protected Place {
   std::string Name(std::string_view story_object) const { return stem_.Rename(story_object); }
   bool is_replay() const { return stem_.is_replay(); }
   ProgressEntry& entry() const;
+  const ProgressEntry& saved_entry() const;  // for reading, which spares the checkpoint that a change is followed by
   TaskStrip& strip() { return *strip_; }
 
  private:

@@ -147,18 +147,23 @@ void Search::ItemFound(const std::string& item) {
 
 ProgressEntry& Search::entry() const { return progress().Entry(stem_.win_flag()); }
 
-bool Search::IsWon() const { return entry().done; }
+const ProgressEntry& Search::saved_entry() const {
+  const ProgressEntry* found = progress().Find(stem_.win_flag());
+  return found ? *found : entry();  // which reports the missing record
+}
 
-int Search::finds() const { return static_cast<int>(entry().found.size()); }
+bool Search::IsWon() const { return saved_entry().done; }
+
+int Search::finds() const { return static_cast<int>(saved_entry().found.size()); }
 
 bool Search::IsFound(std::string_view task_or_item) const {
   const std::string item = Join("itm_", stem_.name(), "_", task_or_item);
-  return std::ranges::any_of(entry().found,
+  return std::ranges::any_of(saved_entry().found,
                              [&](const FoundEntry& find) { return find.task == task_or_item || find.item == item; });
 }
 
 int Search::Saved(std::string_view field) const {
-  const auto fields = entry().Load<ByName<int>>().value_or(ByName<int>{});
+  const auto fields = saved_entry().Load<ByName<int>>().value_or(ByName<int>{});
   const auto found = fields.find(field);
   return found == fields.end() ? 0 : found->second;
 }

@@ -34,7 +34,7 @@ void ProgressStepper::TakeBack(size_t position) {
   ProgressEntry& entry = progress().Entry(flag);
   entry.done = entry.start = false;
   if (GetObjectPrefix(flag) == "win") {
-    if (ProgressEntry* opening = progress().Find("opn_" + GetObjectName(flag))) {
+    if (ProgressEntry* opening = progress().FindToChange("opn_" + GetObjectName(flag))) {
       opening->done = opening->start = false;
     } else {
       entry = {};

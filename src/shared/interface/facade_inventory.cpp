@@ -48,7 +48,7 @@ bool Interface::InventoryAutoHideGet() const {
   return !bar || bar->GetAutohide();
 }
 
-void Interface::InventoryAutoHideLoad() { InventoryAutoHideSet(state().inventory_autohide, true); }
+void Interface::InventoryAutoHideLoad() { InventoryAutoHideSet(read_state().inventory_autohide, true); }
 
 void Interface::ComplexInvShow(std::string_view item) {
   if (auto* panel = Find<ComplexInv>()) panel->Show(item);

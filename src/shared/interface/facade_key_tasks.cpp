@@ -27,7 +27,8 @@ void Interface::KeyTaskDone(std::string_view task, bool runtime, Callback func_e
 }
 
 void Interface::KeyUpdate() {
-  if (auto* button = Find<ButtonTask>()) button->Update(state().task_current != NO_TASK, state().task_current);
+  if (auto* button = Find<ButtonTask>())
+    button->Update(read_state().task_current != NO_TASK, read_state().task_current);
 }
 
 void Interface::DialogTaskShow(std::string_view task, TaskState state, Callback func_end) {

@@ -35,7 +35,7 @@ void Interface::ActiveTaskRoom(std::string_view room_name, bool active) {
 }
 
 void Interface::StrategyGuideShow(std::optional<int> page) {
-  if (auto* guide = Find<StrategyGuide>()) guide->Show(page.value_or(state().strategy_guide_page));
+  if (auto* guide = Find<StrategyGuide>()) guide->Show(page.value_or(read_state().strategy_guide_page));
 }
 
 void Interface::StrategyGuideHide() {

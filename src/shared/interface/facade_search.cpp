@@ -26,7 +26,8 @@ void RecordWin(const Interface& ui) {
 // There the inventory bar stays away after a search's task list; after the item panel it comes back, and the mystery
 // room's hub hides it again when it is entered.
 bool InMysteryRoom(const Interface& ui) {
-  return ui.state().currentprogress == ProgressType::Scr || ui.state().current_slot().common.chapter == "levelscr";
+  return ui.read_state().currentprogress == ProgressType::Scr ||
+         ui.read_state().current_slot().common.chapter == "levelscr";
 }
 
 // A search's panel takes the place of the inventory bar, and the player may zoom into the scene. With the task

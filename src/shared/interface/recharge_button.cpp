@@ -86,8 +86,8 @@ bool RechargeButton::IsAllowed() const {
 }
 
 double RechargeButton::FullTimeOfDifficulty() const {
-  const GameMode mode = state().gamemode;
-  const CustomMode& custom = state().gamemode_custom;
+  const GameMode mode = read_state().gamemode;
+  const CustomMode& custom = read_state().gamemode_custom;
   if (mode == GameMode::Custom && IsAllowed()) return is_hint_ ? custom.hint_value : custom.skip_value;
 
   const platform::RechargeSeconds& seconds = is_hint_ ? platform().config().hint : platform().config().skip;

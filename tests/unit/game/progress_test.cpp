@@ -1,9 +1,12 @@
 #include "levels/common/progress.h"
 
+#include <functional>
+
 #include "fixtures/fixture_levels.h"
 #include "levels/common/collectibles.h"
 #include "levels/kit/condition.h"
 #include "platform/phone_bridge.h"
+#include "shared/interface/interface.h"
 #include "shared/navigation.h"
 #include "support/game_test.h"
 
@@ -70,6 +73,51 @@ TEST_F(ProgressTest, APhoneReportsWhatIsTakenAndADesktopNothing) {
   };
   EXPECT_THAT(usage_on(platform::Device::Pc), testing::IsEmpty());
   EXPECT_THAT(usage_on(platform::Device::Ios), testing::ElementsAre(UsageReport{UsageEvent::ObjectTaken, "latchkey"}));
+}
+
+// Closing in the middle of an action keeps the state as it stood after the last change between two actions, by
+// whichever way that change was written. Reading is no change, and a change made during the action is dropped.
+TEST_F(ProgressTest, TheCheckpointHasEveryChangeMadeBetweenActions) {
+  struct Case {
+    const char* name;
+    std::function<void()> write;
+    std::function<bool(const ProfileState&)> kept;
+  };
+  const auto story = [](const ProfileState& state) -> const ProgressSlot& { return state.progress[ProgressType::Std]; };
+  const std::vector<Case> cases = {
+      {"the state", [&] { state().bbt["bbt_probe"] = 2; },
+       [](const ProfileState& state) { return state.bbt.contains("bbt_probe"); }},
+      {"the slot", [&] { progress().slot().common.diary.last_page = 3; },
+       [&](const ProfileState& state) { return story(state).common.diary.last_page == 3; }},
+      {"an entry", [&] { progress().Entry("get_thimble").skip_clk = true; },
+       [&](const ProfileState& state) { return story(state).flags.at("get_thimble").skip_clk; }},
+      {"an entry found for a change", [&] { progress().FindToChange("get_thimble")->hint_clk = true; },
+       [&](const ProfileState& state) { return story(state).flags.at("get_thimble").hint_clk; }},
+      {"a mark", [&] { progress().SetEventDone("get_thimble"); },
+       [&](const ProfileState& state) { return story(state).flags.at("get_thimble").done; }},
+  };
+  for (const Case& change : cases) {
+    for (const bool during_action : {false, true}) {
+      SCOPED_TRACE(testing::Message() << change.name << (during_action ? ", during the action" : ""));
+      Close();
+      Jump("fixture");
+      Wait(0.1);
+      ASSERT_FALSE(change.kept(state()));
+      const auto start_action = [this] {
+        level().ui().DialogVideoShow("", true);  // covers the menu button
+        Settle();
+      };
+      if (during_action) start_action();
+      change.write();
+      Wait(0.1);
+      EXPECT_TRUE(progress().IsEventDone("get_thimble") || progress().Find("get_thimble"));  // a look changes nothing
+      Wait(0.1);
+      if (!during_action) start_action();
+
+      Relaunch();
+      EXPECT_EQ(change.kept(state()), !during_action);
+    }
+  }
 }
 
 }  // namespace

@@ -105,7 +105,7 @@ class Masher {
   void ReturnToStory() {
     pilot_.Trace("# back from the menu");
     player_.Settle();
-    const ProgressType story = player_.state().currentprogress;
+    const ProgressType story = player_.read_state().currentprogress;
     if (story == ProgressType::Scr) return player_.Continue();  // the way in from the extras has tests of its own
     player_.Click("menu_but_play");
     const std::string button = Join("dialog_playchoice_", platform::NameOf(story), "_button_play");

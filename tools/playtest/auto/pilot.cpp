@@ -148,7 +148,7 @@ bool Pilot::ChapterIsOver() {
 bool Pilot::HasReached(const std::string& flag) {
   if (flag.empty()) return ChapterIsOver();
   if (done_.contains(flag)) return true;
-  const bool known = player_.state().current_slot().flags.contains(flag);
+  const bool known = player_.read_state().current_slot().flags.contains(flag);
   if (ChapterIsOver() && known) throw PlayError(Join("expected ", flag, " to be done before the chapter's end"));
   if (!ChapterIsOver() && !known && !flag.starts_with("get_collect_2_")) {
     throw PlayError(Join("\"", chapter_, "\" has no flag \"", flag, "\""));

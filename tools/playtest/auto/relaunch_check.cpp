@@ -93,7 +93,7 @@ void RelaunchCheck::StartTwin() {
   std::filesystem::remove_all(twin_dir_.path());
   std::filesystem::copy(player_.data_dir(), twin_dir_.path(), std::filesystem::copy_options::recursive);
   twin_.Launch();
-  twin_.platform().profiles().Save(platform::ToValue(player_.state()));
+  twin_.platform().profiles().Save(platform::ToValue(player_.read_state()));
   twin_.Continue();
 
   // It may have gone further: entering a room can start what was waiting.

@@ -44,10 +44,10 @@ const std::string& PlaceOf(const common_impl::HintRecord& record) {
 
 std::set<std::string> DoneFlags(Player& player) {
   std::set<std::string> done;
-  for (const auto& [flag, entry] : player.state().current_slot().flags) {
+  for (const auto& [flag, entry] : player.read_state().current_slot().flags) {
     if (entry.done && flag != "see_tutorial") done.insert(flag);
   }
-  for (const auto& [fragment, taken] : player.state().collectibles2.done) {
+  for (const auto& [fragment, taken] : player.read_state().collectibles2.done) {
     if (taken) done.insert(fragment);
   }
   return done;

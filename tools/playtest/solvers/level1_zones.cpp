@@ -8,7 +8,7 @@ namespace {
 
 template <class Board>
 Board SavedBoard(Player& player, const Challenge& challenge) {
-  return player.state().current_slot().flags.at(challenge.win_flag()).Load<Board>().value_or(Board{});
+  return player.read_state().current_slot().flags.at(challenge.win_flag()).Load<Board>().value_or(Board{});
 }
 
 }  // namespace

@@ -16,7 +16,8 @@ namespace {
 // A lock has nothing saved before its first press.
 template <class Lock>
 Lock SavedLock(Player& player, const Challenge& challenge) {
-  return player.level().progress().Entry(challenge.win_flag()).Load<Lock>().value_or(Lock{});
+  const ProgressEntry* entry = player.level().progress().Find(challenge.win_flag());
+  return entry ? entry->Load<Lock>().value_or(Lock{}) : Lock{};
 }
 
 }  // namespace

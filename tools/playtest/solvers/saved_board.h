@@ -10,7 +10,8 @@ namespace playtest {
 template <class Board>
 Board SavedBoard(Player& player, const Challenge& challenge) {
   player.WaitUntil("the move to end", [&] { return !player.level().ui().IsInputLocked(); });
-  const std::optional<Board> board = player.level().progress().Entry(challenge.win_flag()).Load<Board>();
+  const ProgressEntry* entry = player.level().progress().Find(challenge.win_flag());
+  const std::optional<Board> board = entry ? entry->Load<Board>() : std::nullopt;
   if (!board) throw PlayError(Join("expected a valid board in ", challenge.win_flag()));
   return *board;
 }

@@ -89,7 +89,7 @@ void Vases::Turn(int vase) {
 }
 
 bool Vases::IsLeft(const std::string& copy) const {
-  return std::ranges::count(entry().found, Name(copy), &FoundEntry::object) == 0;
+  return std::ranges::count(saved_entry().found, Name(copy), &FoundEntry::object) == 0;
 }
 
 void Vases::SetTasks() {

@@ -101,10 +101,10 @@ void Hill::AddBusDoor(Zone& bus) {
 
   Add(Hooks{
       .open = {ReopenAfterWin(bus, {.win_flag = "win_bus_4", .timer = "tmr_hill_4_gotozz", .keeps_mark = true})}});
-  bus.Add(Hooks{
-      .open = {When(about_to_open, {Lock(), Sound("common/audio/levelext/aud_open_metal_door"),
-                                    Together({FadeOut("spr_bus_4_door"), FadeIn("spr_bus_4_door_open")}), Unlock(),
-                                    Call([this] { progress().Find("win_bus_4")->gotozz = false; }), stand_open})}});
+  bus.Add(Hooks{.open = {When(about_to_open,
+                              {Lock(), Sound("common/audio/levelext/aud_open_metal_door"),
+                               Together({FadeOut("spr_bus_4_door"), FadeIn("spr_bus_4_door_open")}), Unlock(),
+                               Call([this] { progress().FindToChange("win_bus_4")->gotozz = false; }), stand_open})}});
 }
 
 }  // namespace levelext

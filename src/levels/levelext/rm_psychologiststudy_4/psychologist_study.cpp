@@ -61,15 +61,16 @@ void PsychologistStudy::AddFilms() {
 }
 
 void PsychologistStudy::AddCommander() {
-  const auto visit = [this] { return progress().Find("opn_psychologiststudy_4"); };
   const Condition box_is_down =
-      Any({"opn_evidence_4", [visit] { return visit()->Load<Visit>().value_or(Visit{}).anim_loc; }});
+      Any({"opn_evidence_4",
+           [this] { return progress().Find("opn_psychologiststudy_4")->Load<Visit>().value_or(Visit{}).anim_loc; }});
   const Step show_box_down =
       InOrder({Show("anm_psychologiststudy_4_man", "spr_psychologiststudy_4_box_end"),
                Hide("anm_psychologiststudy_4_man_box"), OpenGate("gho_psychologiststudy_4_evidence_4")});
   const Step put_box_down =
       InOrder({Sound("common/audio/levelext/aud_commander_put_box"), Play("anm_psychologiststudy_4_man_box"), Unlock(),
-               Call([visit] { visit()->Store(Visit{.anim_loc = true}); }), show_box_down});
+               Call([this] { progress().FindToChange("opn_psychologiststudy_4")->Store(Visit{.anim_loc = true}); }),
+               show_box_down});
 
   Add(Beat{.flag = "dlg_psychologiststudy_4_commander",
            .object = "obj_psychologiststudy_4_dlg",

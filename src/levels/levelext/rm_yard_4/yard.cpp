@@ -58,7 +58,7 @@ void Yard::Build() {
 
 // A dog crosses the yard on the third visit, and never again.
 void Yard::CountVisit() {
-  ProgressEntry& entry = *progress().Find("opn_yard_4");
+  ProgressEntry& entry = *progress().FindToChange("opn_yard_4");
   const auto before = entry.Load<Visits>();
   const int earlier = before ? std::min(before->anim_loc + 1, Visits::LAST_COUNTED) : 0;
   entry.Store(Visits{earlier});
