@@ -85,6 +85,17 @@ void MeasureChapterLoadAlone() {
         MILLISECONDS);
 }
 
+// Only the frames, with the median of every screen that had enough of them, for looking at more than the worst.
+void MeasureFramesOnly(const std::filesystem::path& script) {
+  Print("reference_frame", MeasureReferenceFrame().count(), MILLISECONDS);
+  const FrameFigures frames = MeasureFrames(script);
+  for (const auto& [time, screen] : frames.screens) {
+    std::cout << "  " << std::fixed << std::setprecision(2) << time.count() / MILLISECONDS.size << " ms " << screen
+              << '\n';
+  }
+  Print("frame", frames.median_frame, MILLISECONDS);
+}
+
 }  // namespace
 }  // namespace bench
 
@@ -93,12 +104,14 @@ int main(int argc, char** argv) {
   bool first_frame_only = false;
   bool chapter_load_only = false;
   bool ticks_only = false;
+  bool frames_only = false;
 
   CLI::App cli("Measures Hidden Trail's speed and memory. docs/bench.md explains the figures.", "bench");
   cli.add_option("script", script, "The script to play, instead of the whole game");
   cli.add_flag(bench::FIRST_FRAME_OPTION, first_frame_only)->group("");
   cli.add_flag(bench::CHAPTER_LOAD_OPTION, chapter_load_only, "Measure chapter_load alone, and each chapter's figure");
   cli.add_flag("--ticks", ticks_only, "Measure the playthrough and tick alone, and list the costliest rooms");
+  cli.add_flag("--frames", frames_only, "Measure the frames alone, and list the median frame of every screen");
   CLI11_PARSE(cli, argc, argv);
 
   try {
@@ -108,6 +121,8 @@ int main(int argc, char** argv) {
       bench::MeasureChapterLoadAlone();
     } else if (ticks_only) {
       bench::MeasureTicksOnly(script);
+    } else if (frames_only) {
+      bench::MeasureFramesOnly(script);
     } else {
       bench::MeasureAll(script);
     }

@@ -84,8 +84,11 @@ class FrameSampler {
   FrameFigures Figures() const {
     FrameFigures figures{.room_entry = room_entry_};
     for (const auto& [screen, frames] : frames_) {
-      if (frames.size() >= FEWEST_FRAMES) figures.median_frame.Consider(Median(frames), screen);
+      if (frames.size() < FEWEST_FRAMES) continue;
+      figures.median_frame.Consider(Median(frames), screen);
+      figures.screens.emplace_back(Median(frames), screen);
     }
+    std::ranges::sort(figures.screens, std::greater{});
     return figures;
   }
 

@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "bench/timing.h"
 
@@ -17,6 +19,7 @@ struct TickFigures {
 struct FrameFigures {
   Worst median_frame;  // of a room, zone or close-up
   Worst room_entry;
+  std::vector<std::pair<Seconds, std::string>> screens;  // the median frame of each, slowest first
 };
 
 // Each plays the script once, on the widest screen: the first with nothing drawn, the second drawing in memory.
