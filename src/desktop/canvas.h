@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -35,7 +36,8 @@ class Canvas {
 };
 
 // Draws a frame only when it is finished. Then it passes over the pixels that an opaque picture drawn later covers,
-// and pictures that have nothing to show where they are drawn.
+// and pictures that have nothing to show where they are drawn. It keeps the frame before, and draws again only where
+// a picture is not drawn as it was then.
 class MemoryCanvas : public Canvas {
  public:
   std::unique_ptr<Image> Adopt(Bitmap bitmap) override;
@@ -48,13 +50,21 @@ class MemoryCanvas : public Canvas {
  private:
   struct Drawing {
     const Image* image;
+    uint64_t serial;  // of the image, which another may take the place of in memory
     Blit blit;
     size_t first_piece = 0;  // of what remains to be drawn, in pieces_
     size_t end_piece = 0;
   };
 
+  static bool Same(const Drawing& a, const Drawing& b);
+  // Boxes apart from each other, out of which this frame is the same as the one before.
+  std::vector<PixelBox> ChangedBoxes() const;
+
   Bitmap frame_;
+  uint64_t adopted_ = 0;
   std::vector<Drawing> drawings_;
+  std::vector<Drawing> drawn_;  // in the frame as it stands
+  bool frame_kept_ = false;     // it holds the whole of the frame that drawn_ gives
   std::vector<PixelBox> pieces_;
   std::vector<PixelBox> covered_;
 };

@@ -299,9 +299,10 @@ TEST(Blit, FindsABoxOfOpaquePixels) {
   }
 }
 
-// The canvas leaves out what opaque pictures cover and what has nothing to show, but the frame comes out as if every
-// picture had been drawn in its turn: scenes of opaque, holed, translucent and one-pixel pictures, laid on whole
-// pixels, stretched, flipped and turned, tinted, blended and clipped, whole or in part.
+// The canvas leaves out what opaque pictures cover and what has nothing to show, and keeps what has not changed since
+// the frame before, but the frame comes out as if every picture had been drawn in its turn on a cleared one: scenes of
+// opaque, holed, translucent and one-pixel pictures, laid on whole pixels, stretched, flipped and turned, tinted,
+// blended and clipped, whole or in part, each new or the one before with a picture changed, added or taken away.
 TEST(MemoryCanvas, GivesTheFrameOfDrawingEveryPictureInTurn) {
   const std::vector<Bitmap> bitmaps{Card(90, 60, 0, 0, OPAQUE_BLACK | 0x2080c0),
                                     Card(100, 80, 3, 12, OPAQUE_BLACK | 0xc04020),
@@ -317,39 +318,57 @@ TEST(MemoryCanvas, GivesTheFrameOfDrawingEveryPictureInTurn) {
   const auto uniform = [&random](double low, double high) { return std::uniform_real_distribution(low, high)(random); };
   const auto pick = [&random](int count) { return std::uniform_int_distribution(0, count - 1)(random); };
   const Vec2 size{160, 120};
-  for (int scene = 0; scene < 60; ++scene) {
+  const auto any_drawing = [&] {
+    const int which = pick(bitmaps.size());
+    const Bitmap& source = bitmaps[which];
+    const Vec2 at{std::round(uniform(-30, 150)), std::round(uniform(-30, 110))};
+    Transform place{.origin = at};
+    const int shape = pick(5);
+    if (shape == 1) place = {{uniform(0.5, 2), 0}, {0, uniform(0.5, 2)}, at};
+    if (shape == 2) place = {{-1, 0}, {0, uniform(1, 2)}, at};
+    if (shape == 3) place = Transform::Of(at, uniform(0, 6.3), {1, 1});
+    if (source.width() == 1) place = {{uniform(10, 120), 0}, {0, uniform(10, 120)}, at};
+    // Parts within the picture, and parts that reach past its edges or lie beyond them, where the border goes on.
+    const double width = source.width(), height = source.height();
+    const int cut = pick(6);
+    const Rect part = cut == 0   ? Rect{1, 1, width - 2.5, height - 1}
+                      : cut == 1 ? Rect{-3, -2, width + 6, height + 4}
+                      : cut == 2 ? Rect{width + 1, 0, 2, height}
+                                 : source.rect();
+    const Color tint = pick(3) == 0 ? Color{1, 0.5, 0.8, pick(2) ? 1 : 0.6} : Color{};
+    const auto blend = pick(4) == 0 ? platform::Blend(pick(3)) : platform::Blend::Normal;
+    const PixelBox clip =
+        pick(3) == 0 ? PixelBox{pick(80), pick(60), 80 + pick(80), 60 + pick(60)} : PixelBox{0, 0, 160, 120};
+    return std::pair(which, Blit{part, place, tint, blend, clip});
+  };
+
+  std::vector<std::pair<int, Blit>> scene;
+  for (int count = 0; count < 120; ++count) {
+    const int change = pick(6);
+    if (change == 0 || scene.empty()) {
+      scene.clear();
+      for (int drawn = 0; drawn < 12; ++drawn) scene.push_back(any_drawing());
+    } else if (change == 1) {
+      scene.insert(scene.begin() + pick(scene.size()), any_drawing());
+    } else if (change == 2) {
+      scene.erase(scene.begin() + pick(scene.size()));
+    } else if (change == 3) {
+      scene[pick(scene.size())].second.place.origin.x += 1;
+    } else if (change == 4) {
+      scene[pick(scene.size())] = any_drawing();
+    }
+
     Bitmap expected(size.x, size.y, OPAQUE_BLACK);
     canvas.Clear(size);
-    for (int drawn = 0; drawn < 12; ++drawn) {
-      const int which = pick(bitmaps.size());
-      const Bitmap& source = bitmaps[which];
-      const Vec2 at{std::round(uniform(-30, 150)), std::round(uniform(-30, 110))};
-      Transform place{.origin = at};
-      const int shape = pick(5);
-      if (shape == 1) place = {{uniform(0.5, 2), 0}, {0, uniform(0.5, 2)}, at};
-      if (shape == 2) place = {{-1, 0}, {0, uniform(1, 2)}, at};
-      if (shape == 3) place = Transform::Of(at, uniform(0, 6.3), {1, 1});
-      if (source.width() == 1) place = {{uniform(10, 120), 0}, {0, uniform(10, 120)}, at};
-      // Parts within the picture, and parts that reach past its edges or lie beyond them, where the border goes on.
-      const double width = source.width(), height = source.height();
-      const int cut = pick(6);
-      const Rect part = cut == 0   ? Rect{1, 1, width - 2.5, height - 1}
-                        : cut == 1 ? Rect{-3, -2, width + 6, height + 4}
-                        : cut == 2 ? Rect{width + 1, 0, 2, height}
-                                   : source.rect();
-      const Color tint = pick(3) == 0 ? Color{1, 0.5, 0.8, pick(2) ? 1 : 0.6} : Color{};
-      const auto blend = pick(4) == 0 ? platform::Blend(pick(3)) : platform::Blend::Normal;
-      const PixelBox clip =
-          pick(3) == 0 ? PixelBox{pick(80), pick(60), 80 + pick(80), 60 + pick(60)} : PixelBox{0, 0, 160, 120};
-      const Blit blit{part, place, tint, blend, clip};
+    for (const auto& [which, blit] : scene) {
       canvas.Draw(*images[which], blit);
-      const Coverage coverage(source);
-      Draw(source, blit, expected, &coverage);
+      const Coverage coverage(bitmaps[which]);
+      Draw(bitmaps[which], blit, expected, &coverage);
     }
     canvas.Finish();
     for (int y = 0; y < expected.height(); ++y) {
       ASSERT_TRUE(std::equal(expected.row(y), expected.row(y) + expected.width(), canvas.frame().row(y)))
-          << "scene " << scene << ", row " << y;
+          << "scene " << count << ", change " << change << ", row " << y;
     }
   }
 }
