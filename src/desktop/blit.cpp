@@ -2,6 +2,10 @@
 
 #include <cmath>
 
+#if defined(__x86_64__) && defined(__ELF__)
+#include <immintrin.h>
+#endif
+
 namespace desktop {
 namespace {
 
@@ -27,13 +31,100 @@ int64_t Fixed(double value) { return std::llround(value * (1 << FRACTION_BITS));
   from = first;
 }
 
+#if defined(__x86_64__) && defined(__ELF__)
+#define WITH_GATHER 1
+
+// Mix for eight pixels, with each weight given twice in its lane, as two channels are worked on in each multiplication.
+[[gnu::target("avx2"), gnu::always_inline]] inline __m256i Mix8(__m256i from, __m256i to, __m256i weight) {
+  const __m256i rest = _mm256_sub_epi16(_mm256_set1_epi32(0x01000100), weight);
+  const __m256i even = _mm256_set1_epi32(0x00ff00ff);
+  const __m256i low = _mm256_srli_epi16(_mm256_add_epi16(_mm256_mullo_epi16(_mm256_and_si256(from, even), rest),
+                                                         _mm256_mullo_epi16(_mm256_and_si256(to, even), weight)),
+                                        8);
+  const __m256i high = _mm256_add_epi16(_mm256_mullo_epi16(_mm256_srli_epi16(from, 8), rest),
+                                        _mm256_mullo_epi16(_mm256_srli_epi16(to, 8), weight));
+  return _mm256_or_si256(low, _mm256_andnot_si256(even, high));
+}
+
+// The weight in the fraction of eight positions, twice in each lane.
+[[gnu::target("avx2"), gnu::always_inline]] inline __m256i Weights8(__m256i at) {
+  const __m256i weight = _mm256_and_si256(_mm256_srli_epi32(at, FRACTION_BITS - 8), _mm256_set1_epi32(255));
+  return _mm256_or_si256(weight, _mm256_slli_epi32(weight, 16));
+}
+
+// Sample, eight pixels at a time, for as many as can be so with positions in 32 bits. Gives how many it did.
+[[gnu::target("avx2")]] int SampleEight(const Bitmap& source, int64_t x, int64_t y, int64_t step_x, int64_t step_y,
+                                        int count, Pixel* out) {
+  constexpr int64_t FAR = int64_t{1} << 29;  // a position and its sum with eight steps stay within 32 bits
+  const int64_t end_x = x + step_x * count, end_y = y + step_y * count;
+  if (count < 8 || source.width() >= (1 << (30 - FRACTION_BITS)) || source.height() >= (1 << (30 - FRACTION_BITS)) ||
+      std::max({std::abs(x), std::abs(y), std::abs(end_x), std::abs(end_y), std::abs(step_x) * 8,
+                std::abs(step_y) * 8}) >= FAR) {
+    return 0;
+  }
+  const __m256i last_x = _mm256_set1_epi32(Fixed(source.width() - 1)),
+                last_y = _mm256_set1_epi32(Fixed(source.height() - 1));
+  const __m256i zero = _mm256_setzero_si256(), width = _mm256_set1_epi32(source.width());
+  const __m256i lanes = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+  __m256i xs = _mm256_add_epi32(_mm256_set1_epi32(x), _mm256_mullo_epi32(lanes, _mm256_set1_epi32(step_x)));
+  __m256i ys = _mm256_add_epi32(_mm256_set1_epi32(y), _mm256_mullo_epi32(lanes, _mm256_set1_epi32(step_y)));
+  const __m256i jump_x = _mm256_set1_epi32(step_x * 8), jump_y = _mm256_set1_epi32(step_y * 8);
+  const auto* pixels = reinterpret_cast<const int*>(source.row(0));
+  int i = 0;
+  for (; i + 8 <= count; i += 8) {
+    const __m256i u = _mm256_min_epi32(_mm256_max_epi32(xs, zero), last_x);
+    const __m256i v = _mm256_min_epi32(_mm256_max_epi32(ys, zero), last_y);
+    const __m256i at = _mm256_add_epi32(_mm256_mullo_epi32(_mm256_srli_epi32(v, FRACTION_BITS), width),
+                                        _mm256_srli_epi32(u, FRACTION_BITS));
+    // A comparison gives -1 where it holds: the next column, and the next row, are read only inside the bitmap.
+    const __m256i right = _mm256_sub_epi32(at, _mm256_cmpgt_epi32(last_x, u));
+    const __m256i down = _mm256_and_si256(_mm256_cmpgt_epi32(last_y, v), width);
+    const __m256i a = _mm256_i32gather_epi32(pixels, at, 4), b = _mm256_i32gather_epi32(pixels, right, 4);
+    const __m256i c = _mm256_i32gather_epi32(pixels, _mm256_add_epi32(at, down), 4);
+    const __m256i d = _mm256_i32gather_epi32(pixels, _mm256_add_epi32(right, down), 4);
+    const __m256i across = Weights8(u);
+    const __m256i mixed = Mix8(Mix8(a, b, across), Mix8(c, d, across), Weights8(v));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i), mixed);
+    xs = _mm256_add_epi32(xs, jump_x);
+    ys = _mm256_add_epi32(ys, jump_y);
+  }
+  return i;
+}
+
+// The last step of SampleAlongRow, eight pixels at a time, for as many as can be. Gives how many it did.
+[[gnu::target("avx2")]] int SampleRowEight(const Pixel* row, int32_t begin, int32_t end, int32_t stride, int count,
+                                           Pixel* out) {
+  const auto* pixels = reinterpret_cast<const int*>(row);
+  const __m256i last = _mm256_set1_epi32(end), zero = _mm256_setzero_si256();
+  const __m256i jump = _mm256_set1_epi32(stride * 8);
+  __m256i xs = _mm256_add_epi32(_mm256_set1_epi32(begin), _mm256_mullo_epi32(_mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7),
+                                                                             _mm256_set1_epi32(stride)));
+  int i = 0;
+  for (; i + 8 <= count; i += 8) {
+    const __m256i u = _mm256_min_epi32(_mm256_max_epi32(xs, zero), last);
+    const __m256i column = _mm256_srli_epi32(u, FRACTION_BITS);
+    const __m256i next = _mm256_sub_epi32(column, _mm256_cmpgt_epi32(last, u));
+    const __m256i mixed =
+        Mix8(_mm256_i32gather_epi32(pixels, column, 4), _mm256_i32gather_epi32(pixels, next, 4), Weights8(u));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i), mixed);
+    xs = _mm256_add_epi32(xs, jump);
+  }
+  return i;
+}
+#endif
+
 // Reads smoothly along a line through the source. Its border is continued outwards.
 [[gnu::always_inline]] inline void Sample(const Bitmap& source, Vec2 start, Vec2 step, int count, Pixel* out) {
   const int64_t last_x = Fixed(source.width() - 1), last_y = Fixed(source.height() - 1);
   const int64_t step_x = Fixed(step.x), step_y = Fixed(step.y);
   int64_t x = Fixed(start.x - 0.5), y = Fixed(start.y - 0.5);
   const auto weight = [](int64_t at) { return static_cast<uint32_t>(at >> (FRACTION_BITS - 8) & 255); };
-  for (int i = 0; i < count; ++i, x += step_x, y += step_y) {
+  int i = 0;
+#ifdef WITH_GATHER
+  if (__builtin_cpu_supports("avx2")) i = SampleEight(source, x, y, step_x, step_y, count, out);
+  x += step_x * i, y += step_y * i;
+#endif
+  for (; i < count; ++i, x += step_x, y += step_y) {
     const int64_t u = std::clamp<int64_t>(x, 0, last_x), v = std::clamp<int64_t>(y, 0, last_y);
     const Pixel* upper = source.row(v >> FRACTION_BITS) + (u >> FRACTION_BITS);
     const Pixel* lower = v < last_y ? upper + source.width() : upper;
@@ -69,7 +160,11 @@ int64_t Fixed(double value) { return std::llround(value * (1 << FRACTION_BITS));
   const int32_t begin = x - (static_cast<int64_t>(first) << FRACTION_BITS),
                 end = last_x - (static_cast<int64_t>(first) << FRACTION_BITS);
   const int32_t stride = step_x;
-  for (int i = 0; i < count; ++i) {
+  int i = 0;
+#ifdef WITH_GATHER
+  if (__builtin_cpu_supports("avx2")) i = SampleRowEight(row, begin, end, stride, count, out);
+#endif
+  for (; i < count; ++i) {
     const int32_t u = std::clamp(begin + i * stride, int32_t{0}, end);
     const int32_t column = u >> FRACTION_BITS;
     out[i] = Mix(row[column], row[column + (u < end)], u >> (FRACTION_BITS - 8) & 255);

@@ -239,7 +239,7 @@ TEST(Blit, GivesTheSamePixelsWithAndWithoutTheCoverage) {
   }
 }
 
-// An upright picture that is enlarged, flipped or both mixes its pixels in proportion, and continues its border.
+// A picture that is enlarged, flipped or turned mixes its pixels in proportion, and continues its border.
 TEST(Blit, SmoothsAStretchedPicture) {
   Bitmap source(2, 2);
   source.row(0)[0] = OPAQUE_BLACK, source.row(0)[1] = OPAQUE_BLACK | 0xff0000;
@@ -252,14 +252,18 @@ TEST(Blit, SmoothsAStretchedPicture) {
     };
     return ToPixel({channel(0, 1, 0, 1), channel(0, 0, 1, 1), channel(0, 0, 0, 1), 1});
   };
-  for (const double flip : {1.0, -1.0}) {
-    const Transform place{{4 * flip, 0}, {0, 4}, {flip > 0 ? 0.0 : 8.0, 0}};
-    Bitmap target(8, 8, OPAQUE_BLACK);
+  // Turned, the rows are long enough to be read many pixels at a time.
+  const std::array places{Transform{{4, 0}, {0, 4}, {0, 0}}, Transform{{-4, 0}, {0, 4}, {8, 0}},
+                          Transform::Of({20, 2}, 0.6, {12, 12}), Transform::Of({38, 20}, 2.2, {12, 12})};
+  for (const Transform& place : places) {
+    Bitmap target(40, 40, OPAQUE_BLACK);
     Draw(source, {source.rect(), place, {}, {}, target.box()}, target);
-    for (int y = 0; y < 8; ++y) {
-      for (int x = 0; x < 8; ++x) {
+    for (int y = 0; y < target.height(); ++y) {
+      for (int x = 0; x < target.width(); ++x) {
         const Vec2 at = place.Unapply({x + 0.5, y + 0.5});
-        EXPECT_THAT(target.row(y)[x], Shows(expected(at.x, at.y) & 0xffffff)) << x << ", " << y << " flip " << flip;
+        if (!source.rect().Contains(at)) continue;
+        EXPECT_THAT(target.row(y)[x], Shows(expected(at.x, at.y) & 0xffffff))
+            << x << ", " << y << " turned " << place.x_axis.y;
       }
     }
   }
