@@ -1,6 +1,7 @@
 #include "platform/scene/motion.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/scene/scene_core.h"
 
@@ -10,16 +11,18 @@ namespace {
 void Retire(Motion& motion) {
   motion.Leave();
   std::erase(motion.node->motions, &motion);
+  SceneOf(*motion.node).motions().NoteOver();
   motion.node = nullptr;
 }
 
-bool Runs(const Motion& motion) {
-  if (!motion.node || motion.paused) return false;
-  for (const Node* node = motion.node; node; node = node->parent) {
-    if (!node->active) return false;
+bool IsLive(const Node& node) {
+  for (const Node* step = &node; step; step = step->parent) {
+    if (!step->active) return false;
   }
   return true;
 }
+
+bool Runs(const Motion& motion) { return motion.node && !motion.paused && IsLive(*motion.node); }
 
 }  // namespace
 
@@ -50,7 +53,12 @@ void Motions::Advance(double seconds, SceneCore& scene) {
   Sweep();
   std::vector<std::shared_ptr<Motion>> ended;
   for (const auto& motion : running_) {
-    if (Runs(*motion) && motion->Step(seconds)) {
+    if (motion->held_still_at == activations_ || !motion->node || motion->paused) continue;
+    if (!IsLive(*motion->node)) {
+      motion->held_still_at = activations_;
+      continue;
+    }
+    if (motion->Step(seconds)) {
       motion->ended = true;
       ended.push_back(motion);
     }
@@ -72,6 +80,7 @@ bool Motions::CallsBackWithin(double seconds) const {
 }
 
 void Motions::Sweep() {
+  if (!std::exchange(some_over_, false)) return;
   std::erase_if(running_, [](const auto& motion) { return !motion->node; });
 }
 

@@ -39,6 +39,8 @@ class Motion {
   Callback on_end;
   bool paused = false;
   bool ended = false;  // in this tick, and its callback has yet to run
+  // The count of activations at which an inactive object above the node was last found to hold it still.
+  uint64_t held_still_at = 0;
 };
 
 // The running motions in start order, so that a tick never visits an object that stands still.
@@ -56,9 +58,16 @@ class Motions {
   bool CallsBackWithin(double seconds) const;
   // Frees the motions that are over.
   void Sweep();
+  void NoteOver() { some_over_ = true; }
+  // An object has been made active or has moved in the tree, which may set going a motion that an inactive object
+  // above it held still. Until then a tick passes over such a motion at a glance: a level has many of them, in its
+  // rooms that are out of play.
+  void NoteActivation() { ++activations_; }
 
  private:
   std::vector<std::shared_ptr<Motion>> running_;
+  bool some_over_ = false;  // since the last sweep, which has nothing to do until one is
+  uint64_t activations_ = 1;
 };
 
 // Each kind of motion that an object can start out with.

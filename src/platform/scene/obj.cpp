@@ -103,6 +103,7 @@ const Obj& Obj::CopyPropertiesFrom(const Obj& source) const {
   if (!copy.clip) copy.clip = node->clip;
   node->Set(Prop::PosZ, copy.pos_z);
   ++node->placements;
+  if (copy.active) SceneOf(*node).motions().NoteActivation();
   static_cast<Properties&>(*node) = std::move(copy);
   SceneOf(*node).FindPicture(*node);
   return *this;
@@ -144,7 +145,11 @@ bool Obj::visible() const { return Read().visible; }
 bool Obj::active() const { return Read().active; }
 bool Obj::input() const { return Read().input; }
 const Obj& Obj::SetVisible(bool on) const { return Write(&Properties::visible, on); }
-const Obj& Obj::SetActive(bool on) const { return Write(&Properties::active, on); }
+const Obj& Obj::SetActive(bool on) const {
+  Node* node = Resolve();
+  if (node && on) SceneOf(*node).motions().NoteActivation();
+  return Write(&Properties::active, on);
+}
 const Obj& Obj::SetInput(bool on) const { return Write(&Properties::input, on); }
 const Obj& Obj::SetShown(bool on) const { return SetVisible(on).SetActive(on); }
 const Obj& Obj::SetEnabled(bool on) const { return SetInput(on).SetActive(on); }

@@ -81,6 +81,7 @@ void SceneCore::Attach(Node& node, Node* parent) {
     node.parent->draw_order.clear();
   }
   node.parent = parent;
+  motions_.NoteActivation();  // the node may have come under active objects
   if (parent) {
     parent->children.push_back(&node);
     parent->draw_order.clear();

@@ -1,3 +1,6 @@
+#include <functional>
+#include <utility>
+
 #include "platform/message_bus.h"
 #include "platform/messages.h"
 #include "platform/node.h"
@@ -49,6 +52,36 @@ TEST_F(SceneTime, EndsComeOnTimeOnceAndWaitOnlyWhileInactive) {
     EXPECT_THAT(TakeCalls(), ElementsAre("end"));
     Tick(60);
     EXPECT_THAT(TakeCalls(), IsEmpty());
+  }
+}
+
+// An inactive object holds the motions below it still, until nothing above them is inactive, by whatever way.
+TEST_F(SceneTime, AMotionHeldStillGoesOnOnceNothingAboveItIsInactive) {
+  const std::vector<std::pair<const char*, std::function<void()>>> releases = {
+      {"made active", [&] { obj("room").SetActive(true); }},
+      {"given an active object's properties", [&] { obj("room").CopyPropertiesFrom(obj("other")); }},
+      {"moved out", [&] { obj("it").AttachTo(scene().level_layer()); }},
+      {"its parent moved out", [&] { obj("box").AttachTo(scene().level_layer()); }},
+  };
+  for (const auto& [name, release] : releases) {
+    SCOPED_TRACE(name);
+    Show("<group name='box'><sprite name='it' alp='0'/></group><sprite name='other'/>");
+    obj("it").FadeTo(1, 0.5, Note("end"));
+    Tick(10);
+    obj("room").SetActive(false);
+    const double held_at = obj("it").alp();
+    Tick(60);
+    obj("other").SetActive(true);  // which frees nothing else
+    Tick(60);
+    EXPECT_EQ(obj("it").alp(), held_at);
+    EXPECT_THAT(TakeCalls(), IsEmpty());
+
+    release();
+    Tick(19);
+    EXPECT_THAT(TakeCalls(), IsEmpty());
+    Tick();
+    EXPECT_THAT(TakeCalls(), ElementsAre("end"));
+    EXPECT_EQ(obj("it").alp(), 1);
   }
 }
 
