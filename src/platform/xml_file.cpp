@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <fstream>
 #include <pugixml.hpp>
-#include <sstream>
 
 #include "platform/load_error.h"
 
@@ -24,25 +23,26 @@ class Converter {
     return line_;
   }
 
-  XmlElement Convert(pugi::xml_node node, int depth) {
-    XmlElement element{.name = node.name(), .line = LineAt(node.offset_debug())};
+  // Fills in an element that is already in its place, so that nothing is moved.
+  void Convert(pugi::xml_node node, int depth, XmlElement& element) {
+    element.name = node.name();
+    element.line = LineAt(node.offset_debug());
     if (depth > MAX_DEPTH) throw LoadError(file_, element.line, "elements are nested too deeply");
     element.attributes.reserve(std::distance(node.attributes_begin(), node.attributes_end()));
     for (const pugi::xml_attribute attribute : node.attributes()) {
       if (element.Attribute(attribute.name())) {
         throw LoadError(file_, element.line, std::string("attribute '") + attribute.name() + "' is given twice");
       }
-      element.attributes.push_back({attribute.name(), attribute.value()});
+      element.attributes.emplace_back(attribute.name(), attribute.value());
     }
     element.children.reserve(std::distance(node.begin(), node.end()));
     for (const pugi::xml_node child : node.children()) {
       if (child.type() == pugi::node_element) {
-        element.children.push_back(Convert(child, depth + 1));
+        Convert(child, depth + 1, element.children.emplace_back());
       } else {
         element.text += child.value();
       }
     }
-    return element;
   }
 
  private:
@@ -60,18 +60,21 @@ const std::string* XmlElement::Attribute(std::string_view attribute) const {
 }
 
 XmlElement ReadXmlFile(const std::filesystem::path& file, std::string_view root_name) {
-  const std::ifstream stream(file, std::ios::binary);
-  if (!stream) throw LoadError(file.string(), 0, "cannot be read");
-  std::ostringstream buffer;
-  buffer << stream.rdbuf();
-  const std::string source = std::move(buffer).str();
+  // Read at once into a text of the file's size.
+  std::ifstream stream(file, std::ios::binary | std::ios::ate);
+  const std::streamoff size = stream ? static_cast<std::streamoff>(stream.tellg()) : -1;
+  std::string source(static_cast<size_t>(std::max<std::streamoff>(size, 0)), '\0');
+  if (size < 0 || !stream.seekg(0) || !stream.read(source.data(), size)) {
+    throw LoadError(file.string(), 0, "cannot be read");
+  }
 
   Converter converter(file.string(), source);
   pugi::xml_document document;
   const auto parsed = document.load_buffer(source.data(), source.size(), pugi::parse_default, pugi::encoding_utf8);
   if (!parsed) throw LoadError(file.string(), converter.LineAt(parsed.offset), parsed.description());
 
-  XmlElement root = converter.Convert(document.document_element(), 0);
+  XmlElement root;
+  converter.Convert(document.document_element(), 0, root);
   if (root.name != root_name) {
     throw LoadError(file.string(), root.line, "the root element must be <" + std::string(root_name) + ">");
   }

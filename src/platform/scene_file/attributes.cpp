@@ -74,7 +74,7 @@ std::optional<bool> Attributes::Flag(std::string_view name) { return Choice<bool
 size_t Attributes::Numbers(std::string_view name, std::span<double> first) {
   size_t count = 0;
   std::string_view text = Text(name).value_or("");
-  for (std::string_view word; !(word = TakeWord(text, " ,\t\r\n")).empty(); ++count) {
+  for (std::string_view word; !(word = TakeWordBy(text, IsBlankOrComma)).empty(); ++count) {
     const auto number = ParseNumber(word);
     if (!number) Expected(name, "made of numbers");
     if (count < first.size()) first[count] = *number;
@@ -86,7 +86,7 @@ std::vector<double> Attributes::Numbers(std::string_view name) {
   std::vector<double> numbers;
   std::string_view text = Text(name).value_or("");
   numbers.reserve((text.size() + 1) / 2);
-  for (std::string_view word; !(word = TakeWord(text, " ,\t\r\n")).empty();) {
+  for (std::string_view word; !(word = TakeWordBy(text, IsBlankOrComma)).empty();) {
     const auto number = ParseNumber(word);
     if (!number) Expected(name, "made of numbers");
     numbers.push_back(*number);
@@ -176,19 +176,19 @@ Color Attributes::ParseColor(std::string_view word) const {
 std::vector<Color> Attributes::Colors(std::string_view name) {
   std::vector<Color> colors;
   std::string_view text = Text(name).value_or("");
-  for (std::string_view word; !(word = TakeWord(text)).empty();) colors.push_back(ParseColor(word));
+  for (std::string_view word; !(word = TakeWordBy(text, IsBlank)).empty();) colors.push_back(ParseColor(word));
   return colors;
 }
 
 std::optional<Color> Attributes::OneColor(std::string_view name) {
   std::string_view text = Text(name).value_or("");
-  const std::string_view word = TakeWord(text);
+  const std::string_view word = TakeWordBy(text, IsBlank);
   if (word.empty()) return std::nullopt;
   const Color color = ParseColor(word);
   // A second colour is named, and so checked, before the complaint, as when all are read.
-  if (const std::string_view second = TakeWord(text); !second.empty()) {
+  if (const std::string_view second = TakeWordBy(text, IsBlank); !second.empty()) {
     ParseColor(second);
-    for (std::string_view more; !(more = TakeWord(text)).empty();) ParseColor(more);
+    for (std::string_view more; !(more = TakeWordBy(text, IsBlank)).empty();) ParseColor(more);
     Expected(name, "one colour");
   }
   return color;

@@ -79,19 +79,23 @@ class Expander {
     } else if (const XmlElement* pattern = source_.definitions.FindTemplate(element.name)) {
       UseTemplate(*pattern, element, scope, out);
     } else {
-      XmlElement copy{.name = element.name, .line = scope.LineOf(element)};
+      // Made in place, as only its children are written out while it is being filled in.
+      XmlElement& copy = out.emplace_back();
+      copy.name = element.name;
+      copy.line = scope.LineOf(element);
       copy.attributes.reserve(element.attributes.size());
       for (const auto& [name, value] : element.attributes) {
-        copy.attributes.push_back({name, Substitute(value, scope.variables, sums_)});
+        copy.attributes.emplace_back(name, Substitute(value, scope.variables, sums_));
       }
       copy.children.reserve(element.children.size());
       ExpandAll(element.children, scope, copy.children);
-      out.push_back(std::move(copy));
     }
   }
 
   void MoveOne(XmlElement& element, Scope& scope, Elements& out) {
-    XmlElement moved{.name = std::move(element.name), .line = scope.LineOf(element)};
+    XmlElement& moved = out.emplace_back();
+    moved.line = scope.LineOf(element);
+    moved.name = std::move(element.name);
     moved.attributes = std::move(element.attributes);
     for (XmlAttribute& attribute : moved.attributes) {
       if (attribute.value.find('{') != std::string::npos) {
@@ -100,7 +104,6 @@ class Expander {
     }
     moved.children.reserve(element.children.size());
     ExpandOwned(element.children, scope, moved.children);
-    out.push_back(std::move(moved));
   }
 
   void RepeatRange(const XmlElement& repeat, Scope& scope, Elements& out) {

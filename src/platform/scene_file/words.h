@@ -14,14 +14,8 @@ namespace platform {
 
 inline constexpr std::string_view BLANKS = " \t\r\n";
 
-// Takes the next piece between separators off the text; empty when there is none left.
-inline std::string_view TakeWord(std::string_view& text, std::string_view separators = BLANKS) {
-  const auto separates = [separators](char c) {
-    for (const char separator : separators) {
-      if (c == separator) return true;
-    }
-    return false;
-  };
+// Takes the next piece between characters for which `separates` holds off the text; empty when there is none left.
+inline std::string_view TakeWordBy(std::string_view& text, const auto& separates) {
   size_t start = 0;
   while (start < text.size() && separates(text[start])) ++start;
   size_t end = start;
@@ -30,6 +24,20 @@ inline std::string_view TakeWord(std::string_view& text, std::string_view separa
   text.remove_prefix(end);
   return word;
 }
+
+// The same with the separators given as characters.
+inline std::string_view TakeWord(std::string_view& text, std::string_view separators = BLANKS) {
+  return TakeWordBy(text, [separators](char c) {
+    for (const char separator : separators) {
+      if (c == separator) return true;
+    }
+    return false;
+  });
+}
+
+// Blanks and commas, which come between numbers, tested in a way that the compiler can make a single lookup.
+inline bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+inline bool IsBlankOrComma(char c) { return IsBlank(c) || c == ','; }
 
 inline std::vector<std::string_view> Words(std::string_view text, std::string_view separators = BLANKS) {
   std::vector<std::string_view> words;
