@@ -96,6 +96,19 @@ void MeasureFramesOnly(const std::filesystem::path& script) {
   Print("frame", frames.median_frame, MILLISECONDS);
 }
 
+// Every room's dearest entry, the dearest first, split into its tick and its first frame.
+void MeasureRoomEntries(const std::filesystem::path& script, size_t count) {
+  const FrameFigures frames = MeasureFrames(script);
+  std::vector<std::pair<std::string, RoomEntry>> entries(frames.room_entries.begin(), frames.room_entries.end());
+  std::ranges::sort(entries, std::greater{}, [](const auto& entry) { return entry.second.total(); });
+  if (entries.size() > count) entries.resize(count);
+  for (const auto& [room, entry] : entries) {
+    std::cout << room << ' ' << std::fixed << std::setprecision(2) << entry.total().count() / MILLISECONDS.size
+              << " ms (tick " << entry.tick.count() / MILLISECONDS.size << ", frame "
+              << entry.frame.count() / MILLISECONDS.size << ")" << std::endl;
+  }
+}
+
 }  // namespace
 }  // namespace bench
 
@@ -105,6 +118,7 @@ int main(int argc, char** argv) {
   bool chapter_load_only = false;
   bool ticks_only = false;
   bool frames_only = false;
+  size_t room_entries = 0;
 
   CLI::App cli("Measures Hidden Trail's speed and memory. docs/bench.md explains the figures.", "bench");
   cli.add_option("script", script, "The script to play, instead of the whole game");
@@ -112,6 +126,8 @@ int main(int argc, char** argv) {
   cli.add_flag(bench::CHAPTER_LOAD_OPTION, chapter_load_only, "Measure chapter_load alone, and each chapter's figure");
   cli.add_flag("--ticks", ticks_only, "Measure the playthrough and tick alone, and list the costliest rooms");
   cli.add_flag("--frames", frames_only, "Measure the frames alone, and list the median frame of every screen");
+  cli.add_option("--room-entries", room_entries,
+                 "Measure room switches alone, and list the dearest entries of this many rooms");
   CLI11_PARSE(cli, argc, argv);
 
   try {
@@ -123,6 +139,8 @@ int main(int argc, char** argv) {
       bench::MeasureTicksOnly(script);
     } else if (frames_only) {
       bench::MeasureFramesOnly(script);
+    } else if (room_entries > 0) {
+      bench::MeasureRoomEntries(script, room_entries);
     } else {
       bench::MeasureAll(script);
     }

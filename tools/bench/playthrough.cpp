@@ -73,7 +73,9 @@ class FrameSampler {
     const bool changed = std::exchange(screen_, screen) != screen || switch_ended;
 
     if (switching || switch_ended) {
-      room_entry_.Consider(tick_cost + (changed ? Draw(level.platform()) : Seconds()), screen);
+      const RoomEntry entry{tick_cost, changed ? Draw(level.platform()) : Seconds()};
+      room_entry_.Consider(entry.total(), screen);
+      if (RoomEntry& worst = room_entries_[screen]; entry.total() > worst.total()) worst = entry;
     } else if (changed || frames_[screen].size() < ENOUGH_FRAMES || ++undrawn_ticks_ >= TICKS_BETWEEN_FRAMES) {
       frames_[screen].push_back(Draw(level.platform()));
     }
@@ -82,7 +84,7 @@ class FrameSampler {
   void ReleasePlatform() { offscreen_.reset(); }
 
   FrameFigures Figures() const {
-    FrameFigures figures{.room_entry = room_entry_};
+    FrameFigures figures{.room_entry = room_entry_, .room_entries = room_entries_};
     for (const auto& [screen, frames] : frames_) {
       if (frames.size() < FEWEST_FRAMES) continue;
       figures.median_frame.Consider(Median(frames), screen);
@@ -102,6 +104,7 @@ class FrameSampler {
   std::optional<desktop::Offscreen> offscreen_;
   std::map<std::string, std::vector<Seconds>> frames_;
   Worst room_entry_;
+  std::map<std::string, RoomEntry> room_entries_;
   std::string screen_;
   bool was_switching_ = false;
   int undrawn_ticks_ = 0;

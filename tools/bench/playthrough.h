@@ -16,10 +16,18 @@ struct TickFigures {
   std::map<std::string, Seconds> mean_ticks;  // of every room that was seen for long enough
 };
 
+// The dearest switch into one room, and how much of it was the tick and how much the frame.
+struct RoomEntry {
+  Seconds tick{};
+  Seconds frame{};
+  Seconds total() const { return tick + frame; }
+};
+
 struct FrameFigures {
   Worst median_frame;  // of a room, zone or close-up
   Worst room_entry;
   std::vector<std::pair<Seconds, std::string>> screens;  // the median frame of each, slowest first
+  std::map<std::string, RoomEntry> room_entries;         // by room
 };
 
 // Each plays the script once, on the widest screen: the first with nothing drawn, the second drawing in memory.
