@@ -1,9 +1,12 @@
 #include "desktop/bitmap.h"
 
 #include <sys/mman.h>
+#include <unistd.h>
 
 #include <array>
 #include <cmath>
+#include <cstring>
+#include <mutex>
 #include <new>
 
 namespace desktop {
@@ -36,6 +39,91 @@ WITH_WIDER_REGISTERS Bitmap BlurAndTranspose(const Bitmap& source, double radius
   return result;
 }
 
+// Fresh memory from the system costs a fault on the first touch of every page, and for a new screen of pictures those
+// faults take about as long as the painting. Screens come and go with pictures of much the same sizes, so the memory of
+// bitmaps that have gone is kept, up to a limit, and a new bitmap takes it before any fresh memory. What is kept is
+// memory that the process held a moment before, and it is used up first: the process grows no larger than it would
+// without it.
+class MappingPool {
+ public:
+  // `bytes` is a whole number of pages.
+  void* Take(size_t bytes) {
+    const std::scoped_lock lock(mutex_);
+    if (kept_.empty()) return nullptr;
+    // The smallest mapping that is large enough, or else the largest.
+    const auto better = [bytes](const Mapping& one, const Mapping& other) {
+      return other.bytes < bytes ? one.bytes > other.bytes : one.bytes >= bytes && one.bytes < other.bytes;
+    };
+    auto best = kept_.begin();
+    for (auto mapping = kept_.begin(); mapping != kept_.end(); ++mapping) {
+      if (better(*mapping, *best)) best = mapping;
+    }
+    const Mapping taken = *best;
+    kept_.erase(best);
+    kept_bytes_ -= taken.bytes;
+    if (taken.bytes >= bytes) {
+      Shrink(taken, bytes);
+      std::memset(taken.start, 0, bytes);
+      return taken.start;
+    }
+    // It grows by fresh pages, and as many kept ones go back to the system.
+    void* grown = mremap(taken.start, taken.bytes, bytes, MREMAP_MAYMOVE);
+    if (grown == MAP_FAILED) {
+      munmap(taken.start, taken.bytes);
+      return nullptr;
+    }
+    std::memset(grown, 0, taken.bytes);
+    for (size_t fresh = bytes - taken.bytes; fresh > 0 && !kept_.empty();) {
+      Mapping& last = kept_.back();
+      const size_t given = std::min(fresh, last.bytes);
+      Shrink(last, last.bytes - given);
+      last.bytes -= given;
+      kept_bytes_ -= given;
+      fresh -= given;
+      if (last.bytes == 0) kept_.pop_back();
+    }
+    return grown;
+  }
+
+  void Give(void* start, size_t bytes) {
+    const std::scoped_lock lock(mutex_);
+    kept_.push_back({start, bytes});
+    kept_bytes_ += bytes;
+    while (kept_bytes_ > MOST_KEPT) {
+      munmap(kept_.front().start, kept_.front().bytes);
+      kept_bytes_ -= kept_.front().bytes;
+      kept_.erase(kept_.begin());
+    }
+  }
+
+ private:
+  static constexpr size_t MOST_KEPT = 64 << 20;  // bytes
+
+  struct Mapping {
+    void* start;
+    size_t bytes;
+  };
+
+  // Gives the pages past `bytes` back to the system.
+  static void Shrink(const Mapping& mapping, size_t bytes) {
+    if (mapping.bytes > bytes) munmap(static_cast<char*>(mapping.start) + bytes, mapping.bytes - bytes);
+  }
+
+  std::mutex mutex_;
+  std::vector<Mapping> kept_;  // the oldest first
+  size_t kept_bytes_ = 0;
+};
+
+MappingPool& Mappings() {
+  static MappingPool pool;
+  return pool;
+}
+
+size_t WholePages(size_t bytes) {
+  static const auto page = static_cast<size_t>(sysconf(_SC_PAGESIZE));
+  return (bytes + page - 1) / page * page;
+}
+
 }  // namespace
 
 Pixel* PixelAllocator::allocate(size_t count) {
@@ -45,15 +133,19 @@ Pixel* PixelAllocator::allocate(size_t count) {
     std::fill_n(pixels, count, 0);
     return pixels;
   }
+  if (void* kept = Mappings().Take(WholePages(bytes))) return static_cast<Pixel*>(kept);
   void* pixels = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
   if (pixels == MAP_FAILED) throw std::bad_alloc();
+  // A bitmap is painted nearly all over and then read all over. Asking for all its pages at once costs half as much
+  // as a fault for each; a system that cannot do so leaves them to come one by one.
+  madvise(pixels, bytes, MADV_POPULATE_WRITE);
   return static_cast<Pixel*>(pixels);
 }
 
 void PixelAllocator::deallocate(Pixel* pixels, size_t count) {
   const size_t bytes = count * sizeof(Pixel);
   if (bytes < SMALLEST_MAPPED) return ::operator delete(pixels);
-  munmap(pixels, bytes);
+  Mappings().Give(pixels, WholePages(bytes));
 }
 
 PixelBox PixelBox::Of(Rect rect) {

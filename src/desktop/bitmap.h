@@ -47,8 +47,9 @@ struct PixelBox {
 // The upright box around a rectangle that has been moved, scaled and turned.
 Rect BoundsOf(Rect rect, const Transform& transform);
 
-// Keeps the pixels of a large bitmap in memory of its own, which goes back to the system with the bitmap. The heap
-// would keep it for later, and the process would stay as large as it ever was.
+// Keeps the pixels of a large bitmap in memory of its own. The heap would keep it for later, and the process would stay
+// as large as it ever was; this memory goes back to the system, but for a bounded amount that the next large bitmaps
+// take first.
 // Its memory comes cleared: the system clears what it maps, so a large bitmap of clear pixels is not written twice.
 struct PixelAllocator {
   using value_type = Pixel;

@@ -377,6 +377,28 @@ TEST(MemoryCanvas, GivesTheFrameOfDrawingEveryPictureInTurn) {
   }
 }
 
+// Large bitmaps take the memory of those that have gone, which must come back as clear as fresh memory: when the new
+// bitmap is smaller, of the same size or larger, and when several went at once.
+TEST(Bitmap, ComesClearInTheMemoryOfOneThatWent) {
+  struct Case {
+    int gone_side;
+    int gone_count;
+    int side;
+  };
+  for (const auto [gone_side, gone_count, side] : {Case{1000, 1, 600}, {600, 1, 600}, {600, 1, 900}, {500, 3, 1200}}) {
+    std::vector<Bitmap> gone;
+    for (int i = 0; i < gone_count; ++i) gone.emplace_back(gone_side, gone_side, 0xff123456);
+    gone.clear();
+    Bitmap bitmap(side, side);
+    int dirty = 0;
+    for (int y = 0; y < bitmap.height(); ++y) {
+      dirty += std::ranges::count_if(std::span(bitmap.row(y), side), [](Pixel pixel) { return pixel != 0; });
+    }
+    EXPECT_EQ(dirty, 0) << gone_side << " then " << side;
+    bitmap.Fill(0xff654321);
+  }
+}
+
 TEST(ImageCache, DropsTheLongestUndrawnButNeverTheFrameOnScreen) {
   MemoryCanvas canvas;
   ImageCache cache(canvas, 2.5 * 100 * 100 * sizeof(Pixel));
