@@ -54,9 +54,12 @@ void Motions::Advance(double seconds, SceneCore& scene) {
   std::vector<std::shared_ptr<Motion>> ended;
   for (const auto& motion : running_) {
     if (motion->held_still_at == activations_ || !motion->node || motion->paused) continue;
-    if (!IsLive(*motion->node)) {
-      motion->held_still_at = activations_;
-      continue;
+    if (motion->live_at != deactivations_) {
+      if (!IsLive(*motion->node)) {
+        motion->held_still_at = activations_;
+        continue;
+      }
+      motion->live_at = deactivations_;
     }
     if (motion->Step(seconds)) {
       motion->ended = true;

@@ -39,8 +39,10 @@ class Motion {
   Callback on_end;
   bool paused = false;
   bool ended = false;  // in this tick, and its callback has yet to run
-  // The count of activations at which an inactive object above the node was last found to hold it still.
+  // What the last look up the tree found: an inactive object that holds it still, as of that count of activations,
+  // or none, as of that count of deactivations.
   uint64_t held_still_at = 0;
+  uint64_t live_at = 0;
 };
 
 // The running motions in start order, so that a tick never visits an object that stands still.
@@ -59,15 +61,17 @@ class Motions {
   // Frees the motions that are over.
   void Sweep();
   void NoteOver() { some_over_ = true; }
-  // An object has been made active or has moved in the tree, which may set going a motion that an inactive object
-  // above it held still. Until then a tick passes over such a motion at a glance: a level has many of them, in its
-  // rooms that are out of play.
+  // Whether the motions below an object may run changes only when it is made active or inactive, or moves in the
+  // tree. Until then a tick takes the last answer, and passes at a glance over the many motions in rooms that are out
+  // of play.
   void NoteActivation() { ++activations_; }
+  void NoteDeactivation() { ++deactivations_; }
 
  private:
   std::vector<std::shared_ptr<Motion>> running_;
   bool some_over_ = false;  // since the last sweep, which has nothing to do until one is
   uint64_t activations_ = 1;
+  uint64_t deactivations_ = 1;
 };
 
 // Each kind of motion that an object can start out with.

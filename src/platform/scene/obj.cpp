@@ -103,7 +103,7 @@ const Obj& Obj::CopyPropertiesFrom(const Obj& source) const {
   if (!copy.clip) copy.clip = node->clip;
   node->Set(Prop::PosZ, copy.pos_z);
   ++node->placements;
-  if (copy.active) SceneOf(*node).motions().NoteActivation();
+  copy.active ? SceneOf(*node).motions().NoteActivation() : SceneOf(*node).motions().NoteDeactivation();
   static_cast<Properties&>(*node) = std::move(copy);
   SceneOf(*node).FindPicture(*node);
   return *this;
@@ -146,8 +146,10 @@ bool Obj::active() const { return Read().active; }
 bool Obj::input() const { return Read().input; }
 const Obj& Obj::SetVisible(bool on) const { return Write(&Properties::visible, on); }
 const Obj& Obj::SetActive(bool on) const {
-  Node* node = Resolve();
-  if (node && on) SceneOf(*node).motions().NoteActivation();
+  if (Node* node = Resolve()) {
+    Motions& motions = SceneOf(*node).motions();
+    on ? motions.NoteActivation() : motions.NoteDeactivation();
+  }
   return Write(&Properties::active, on);
 }
 const Obj& Obj::SetInput(bool on) const { return Write(&Properties::input, on); }

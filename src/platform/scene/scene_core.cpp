@@ -81,7 +81,8 @@ void SceneCore::Attach(Node& node, Node* parent) {
     node.parent->draw_order.clear();
   }
   node.parent = parent;
-  motions_.NoteActivation();  // the node may have come under active objects
+  motions_.NoteActivation();  // the node may have come under objects that are active, or inactive
+  motions_.NoteDeactivation();
   if (parent) {
     parent->children.push_back(&node);
     parent->draw_order.clear();

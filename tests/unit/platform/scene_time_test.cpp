@@ -55,20 +55,30 @@ TEST_F(SceneTime, EndsComeOnTimeOnceAndWaitOnlyWhileInactive) {
   }
 }
 
-// An inactive object holds the motions below it still, until nothing above them is inactive, by whatever way.
+// An inactive object above holds a motion still, however it came to be above it or inactive, until nothing above the
+// motion is inactive, however that comes about.
 TEST_F(SceneTime, AMotionHeldStillGoesOnOnceNothingAboveItIsInactive) {
-  const std::vector<std::pair<const char*, std::function<void()>>> releases = {
-      {"made active", [&] { obj("room").SetActive(true); }},
-      {"given an active object's properties", [&] { obj("room").CopyPropertiesFrom(obj("other")); }},
-      {"moved out", [&] { obj("it").AttachTo(scene().level_layer()); }},
-      {"its parent moved out", [&] { obj("box").AttachTo(scene().level_layer()); }},
+  struct Case {
+    const char* name;
+    std::function<void()> hold, release;
   };
-  for (const auto& [name, release] : releases) {
-    SCOPED_TRACE(name);
-    Show("<group name='box'><sprite name='it' alp='0'/></group><sprite name='other'/>");
+  const auto room_off = [&] { obj("room").SetActive(false); };
+  const std::vector<Case> cases = {
+      {"made inactive and active", room_off, [&] { obj("room").SetActive(true); }},
+      {"given an active object's properties", room_off, [&] { obj("room").CopyPropertiesFrom(obj("other")); }},
+      {"moved out", room_off, [&] { obj("it").AttachTo(scene().level_layer()); }},
+      {"its parent moved out", room_off, [&] { obj("box").AttachTo(scene().level_layer()); }},
+      {"moved in and out of an inactive object", [&] { obj("box").AttachTo(obj("shelf")); },
+       [&] { obj("box").AttachTo(obj("room")); }},
+      {"given an inactive object's properties", [&] { obj("room").CopyPropertiesFrom(obj("shelf")); },
+       [&] { obj("room").SetActive(true); }},
+  };
+  for (const Case& held : cases) {
+    SCOPED_TRACE(held.name);
+    Show("<group name='box'><sprite name='it' alp='0'/></group><sprite name='other'/><group name='shelf' active='0'/>");
     obj("it").FadeTo(1, 0.5, Note("end"));
     Tick(10);
-    obj("room").SetActive(false);
+    held.hold();
     const double held_at = obj("it").alp();
     Tick(60);
     obj("other").SetActive(true);  // which frees nothing else
@@ -76,7 +86,7 @@ TEST_F(SceneTime, AMotionHeldStillGoesOnOnceNothingAboveItIsInactive) {
     EXPECT_EQ(obj("it").alp(), held_at);
     EXPECT_THAT(TakeCalls(), IsEmpty());
 
-    release();
+    held.release();
     Tick(19);
     EXPECT_THAT(TakeCalls(), IsEmpty());
     Tick();
