@@ -63,7 +63,7 @@ class MemoryCanvas : public Canvas {
   Bitmap frame_;
   uint64_t adopted_ = 0;
   std::vector<Drawing> drawings_;
-  std::vector<Drawing> drawn_;  // in the frame as it stands
+  std::vector<Drawing> drawn_;  // in the frame as it stands; their images may be gone
   bool frame_kept_ = false;     // it holds the whole of the frame that drawn_ gives
   std::vector<PixelBox> pieces_;
   std::vector<PixelBox> covered_;

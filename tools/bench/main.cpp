@@ -90,7 +90,7 @@ void MeasureFramesOnly(const std::filesystem::path& script) {
   Print("reference_frame", MeasureReferenceFrame().count(), MILLISECONDS);
   const FrameFigures frames = MeasureFrames(script);
   for (const auto& [time, screen] : frames.screens) {
-    std::cout << "  " << std::fixed << std::setprecision(2) << time.count() / MILLISECONDS.size << " ms " << screen
+    std::cerr << "  " << std::fixed << std::setprecision(2) << time.count() / MILLISECONDS.size << " ms " << screen
               << '\n';
   }
   Print("frame", frames.median_frame, MILLISECONDS);
