@@ -1,5 +1,7 @@
 #include "platform/profile_store.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <set>
 
@@ -88,20 +90,39 @@ std::optional<Value> ProfileStore::Load() {
   if (!slot_.read && !roster_.current.empty()) {
     StoredFile stored = ReadStoredFile(SaveFile());
     slot_ = {.read = true, .damaged = stored.status == StoredFile::Status::Unreadable};
-    if (stored.status == StoredFile::Status::Read) slot_.state = std::move(stored.data);
+    if (stored.status == StoredFile::Status::Read) {
+      slot_.state = std::move(stored.data);
+      slot_.stored = StampOf(SaveFile());
+    }
   }
   return slot_.state;
 }
 
 void ProfileStore::RejectSave() { slot_ = {.read = true, .damaged = true}; }
 
+// The game saves at every room switch and at every level's end and start, often with nothing changed since the last
+// time; each write waits for the disk. A file that nobody has touched since it held the same state is left as it is.
 bool ProfileStore::Save(Value state) {
   if (roster_.current.empty()) return false;
   if (!slot_.read) Load();
+  if (!slot_.damaged && slot_.stored && slot_.state == state && StampOf(SaveFile()) == slot_.stored) return true;
   slot_.state = std::move(state);
+  slot_.stored.reset();
   if (slot_.damaged && !SetAside(platform_, SaveFile())) return false;
   slot_.damaged = false;
-  return WriteStoredFile(platform_, SaveFile(), *slot_.state);
+  if (!WriteStoredFile(platform_, SaveFile(), *slot_.state)) return false;
+  slot_.stored = StampOf(SaveFile());
+  return true;
+}
+
+std::optional<ProfileStore::FileStamp> ProfileStore::StampOf(const fs::path& file) {
+  struct stat status {};
+  if (stat(file.c_str(), &status) != 0) return std::nullopt;
+  return FileStamp{.device = status.st_dev,
+                   .inode = status.st_ino,
+                   .size = status.st_size,
+                   .modified_seconds = status.st_mtim.tv_sec,
+                   .modified_nanoseconds = status.st_mtim.tv_nsec};
 }
 
 fs::path ProfileStore::SaveFile() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -68,12 +69,24 @@ class ProfileStore {
     }
   };
 
+  // Tells whether a file is still the one that was seen: a rename or a write changes it.
+  struct FileStamp {
+    uint64_t device = 0, inode = 0;
+    int64_t size = 0, modified_seconds = 0, modified_nanoseconds = 0;
+
+    friend bool operator==(const FileStamp&, const FileStamp&) = default;
+  };
+
   // What is known of the current profile's save.
   struct Slot {
     bool read = false;
     bool damaged = false;
     std::optional<Value> state;
+    // Of the file while it held `state`, as it was read or written. A save of that same state again writes nothing.
+    std::optional<FileStamp> stored;
   };
+
+  static std::optional<FileStamp> StampOf(const std::filesystem::path& file);
 
   std::filesystem::path FileOf(int number) const;
   bool WriteRoster(const Roster& roster);

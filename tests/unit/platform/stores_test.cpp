@@ -1,4 +1,5 @@
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <csignal>
 
@@ -16,6 +17,12 @@ namespace {
 namespace fs = std::filesystem;
 using Status = CurrentProfile::Status;
 using testing::ElementsAre;
+
+// Zero for a file that is not there. A write goes to a new file, which takes the old one's place.
+ino_t InodeOf(const fs::path& file) {
+  struct stat status {};
+  return stat(file.c_str(), &status) == 0 ? status.st_ino : 0;
+}
 
 Value State(std::string text) { return {Value::Record{{"room", {std::move(text)}}, {"share", {0.1}}}}; }
 
@@ -147,6 +154,32 @@ TEST_F(Stores, AnUnreadableSaveIsKeptWhenItIsReplaced) {
       EXPECT_TRUE(fs::exists(aside) && Read(aside) == damage.content);
       EXPECT_EQ(Restart().profiles().Load(), State("new"));
     }
+  }
+}
+
+TEST_F(Stores, TheSameStateIsWrittenOnlyWhileTheFileNoLongerHoldsIt) {
+  const auto inode = [this] { return InodeOf(store().SaveFile()); };
+  AddWithSave("Ann");
+  const auto written = inode();
+  EXPECT_TRUE(store().Save(State("Ann")));
+  EXPECT_EQ(inode(), written) << "nothing changed, so nothing was written";
+  EXPECT_TRUE(Restart().profiles().Load() == State("Ann") && store().Save(State("Ann")));
+  EXPECT_EQ(inode(), written) << "the state as it was read is on the disk already";
+
+  const std::vector<std::pair<const char*, std::function<void()>>> meddlings = {
+      {"removed", [this] { fs::remove(store().SaveFile()); }},
+      {"overwritten", [this] { Write(store().SaveFile(), R"({"format":1,"data":{"room":"other"}})"); }},
+      {"replaced",
+       [this] {
+         Write(Path("elsewhere"), "{}");
+         fs::rename(Path("elsewhere"), store().SaveFile());
+       }},
+  };
+  for (const auto& [meddling, meddle] : meddlings) {
+    SCOPED_TRACE(meddling);
+    meddle();
+    EXPECT_TRUE(store().Save(State("Ann")));
+    EXPECT_EQ(Restart().profiles().Load(), State("Ann"));
   }
 }
 
