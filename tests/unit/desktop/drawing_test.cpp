@@ -306,7 +306,8 @@ TEST(Blit, FindsABoxOfOpaquePixels) {
 // The canvas leaves out what opaque pictures cover and what has nothing to show, and keeps what has not changed since
 // the frame before, but the frame comes out as if every picture had been drawn in its turn on a cleared one: scenes of
 // opaque, holed, translucent and one-pixel pictures, laid on whole pixels, stretched, flipped and turned, tinted,
-// blended and clipped, whole or in part, each new or the one before with a picture changed, added or taken away.
+// blended and clipped, whole or in part, each new or the one before with a picture changed, added, taken away or drawn
+// at another turn, or with an image given up and another adopted, most often at the same address.
 TEST(MemoryCanvas, GivesTheFrameOfDrawingEveryPictureInTurn) {
   const std::vector<Bitmap> bitmaps{Card(90, 60, 0, 0, OPAQUE_BLACK | 0x2080c0),
                                     Card(100, 80, 3, 12, OPAQUE_BLACK | 0xc04020),
@@ -315,16 +316,21 @@ TEST(MemoryCanvas, GivesTheFrameOfDrawingEveryPictureInTurn) {
                                     Bitmap(1, 1, 0x40404040),
                                     Patchwork()};
   MemoryCanvas canvas;
+  // Each image, and the bitmap it holds.
   std::vector<std::unique_ptr<Image>> images;
-  for (const Bitmap& bitmap : bitmaps) images.push_back(canvas.Adopt(bitmap));
+  std::vector<int> held;
+  for (size_t which = 0; which < bitmaps.size(); ++which) {
+    images.push_back(canvas.Adopt(bitmaps[which]));
+    held.push_back(which);
+  }
 
   std::mt19937 random(7);
   const auto uniform = [&random](double low, double high) { return std::uniform_real_distribution(low, high)(random); };
   const auto pick = [&random](int count) { return std::uniform_int_distribution(0, count - 1)(random); };
   const Vec2 size{160, 120};
   const auto any_drawing = [&] {
-    const int which = pick(bitmaps.size());
-    const Bitmap& source = bitmaps[which];
+    const int which = pick(images.size());
+    const Bitmap& source = bitmaps[held[which]];
     const Vec2 at{std::round(uniform(-30, 150)), std::round(uniform(-30, 110))};
     Transform place{.origin = at};
     const int shape = pick(5);
@@ -347,8 +353,8 @@ TEST(MemoryCanvas, GivesTheFrameOfDrawingEveryPictureInTurn) {
   };
 
   std::vector<std::pair<int, Blit>> scene;
-  for (int count = 0; count < 120; ++count) {
-    const int change = pick(6);
+  for (int count = 0; count < 400; ++count) {
+    const int change = pick(8);
     if (change == 0 || scene.empty()) {
       scene.clear();
       for (int drawn = 0; drawn < 12; ++drawn) scene.push_back(any_drawing());
@@ -360,14 +366,22 @@ TEST(MemoryCanvas, GivesTheFrameOfDrawingEveryPictureInTurn) {
       scene[pick(scene.size())].second.place.origin.x += 1;
     } else if (change == 4) {
       scene[pick(scene.size())] = any_drawing();
+    } else if (change == 5) {
+      const auto moved = scene.begin() + pick(scene.size());
+      std::rotate(moved, moved + 1, scene.end());
+    } else if (change == 6) {
+      const int which = pick(images.size());
+      images[which].reset();
+      held[which] = (held[which] + 1 + pick(bitmaps.size() - 1)) % bitmaps.size();
+      images[which] = canvas.Adopt(bitmaps[held[which]]);
     }
 
     Bitmap expected(size.x, size.y, OPAQUE_BLACK);
     canvas.Clear(size);
     for (const auto& [which, blit] : scene) {
       canvas.Draw(*images[which], blit);
-      const Coverage coverage(bitmaps[which]);
-      Draw(bitmaps[which], blit, expected, &coverage);
+      const Coverage coverage(bitmaps[held[which]]);
+      Draw(bitmaps[held[which]], blit, expected, &coverage);
     }
     canvas.Finish();
     for (int y = 0; y < expected.height(); ++y) {
