@@ -14,9 +14,10 @@ namespace {
 
 constexpr size_t SMALLEST_MAPPED = 256 << 10;  // bytes; smaller bitmaps come and go too often to be worth a mapping
 
-// One pass of a box blur down the columns. The result comes out transposed, so that the next pass blurs the rows.
-// The radius may have a fraction, which weighs the two outermost rows.
-WITH_WIDER_REGISTERS Bitmap BlurAndTranspose(const Bitmap& source, double radius) {
+// One pass of a box blur down the columns. The result comes out transposed, so that the next pass blurs the rows; all
+// of it is written, so it may hold anything before. The radius may have a fraction, which weighs the two outermost
+// rows.
+WITH_WIDER_REGISTERS void BlurAndTranspose(const Bitmap& source, double radius, Bitmap& result) {
   const int whole = static_cast<int>(radius), channels = source.width() * 4;
   const float fraction = radius - whole, share = 1 / (2 * radius + 1);
   const std::vector<Pixel> outside(source.width());
@@ -24,7 +25,6 @@ WITH_WIDER_REGISTERS Bitmap BlurAndTranspose(const Bitmap& source, double radius
     return reinterpret_cast<const uint8_t*>(y >= 0 && y < source.height() ? source.row(y) : outside.data());
   };
 
-  Bitmap result(source.height(), source.width());
   std::vector<int> sums(channels);
   std::vector<Pixel> line(source.width());
   auto* out = reinterpret_cast<uint8_t*>(line.data());
@@ -36,7 +36,6 @@ WITH_WIDER_REGISTERS Bitmap BlurAndTranspose(const Bitmap& source, double radius
     for (int i = 0; i < channels; ++i) out[i] = (sum[i] + (before[i] + after[i]) * fraction) * share + 0.5f;
     for (int x = 0; x < source.width(); ++x) result.row(x)[y] = line[x];
   }
-  return result;
 }
 
 // Fresh memory from the system costs a fault on the first touch of every page, and for a new screen of pictures those
@@ -173,7 +172,12 @@ Pixel ToPixel(Color color) {
 void Bitmap::Blur(double deviation) {
   // Two box blurs each way; together they have the variance 2r(r + 1) / 3.
   const double radius = std::sqrt(1.5 * deviation * deviation + 0.25) - 0.5;
-  for (int pass = 0; pass < 4; ++pass) *this = BlurAndTranspose(*this, radius);
+  // The passes go back and forth between the bitmap and one transposed copy.
+  Bitmap across(height_, width_);
+  for (int pass = 0; pass < 2; ++pass) {
+    BlurAndTranspose(*this, radius, across);
+    BlurAndTranspose(across, radius, *this);
+  }
 }
 
 void Bitmap::ApplyGamma(double gamma) {

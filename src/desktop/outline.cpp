@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <functional>
+#include <memory>
 #include <numeric>
 
 namespace desktop {
@@ -39,14 +40,15 @@ void SortFew(std::span<Item> items, Key key) {
 class RowChanges {
  public:
   // The pixels from `left` to `right` may change, and the one after them.
-  RowChanges(int left, int right) : left_(left), changes_(right - left + 2), marked_(right - left + 2) {}
+  RowChanges(int left, int right)
+      : left_(left), changes_(right - left + 2), marked_(right - left + 2), touched_(right - left + 2) {}
 
   // From pixel x onwards, the row's coverage differs by this much.
   void Add(int x, int change) {
     const int at = x - left_;
     if (!marked_[at]) {
       marked_[at] = true;
-      touched_.push_back(at);
+      touched_[touched_count_++] = at;
     }
     changes_[at] += change;
   }
@@ -61,23 +63,25 @@ class RowChanges {
 
   // Gives the runs of like coverage, and clears the row for the next.
   void Finish(int y, const Outline::RunSink& sink) {
-    SortFew(std::span(touched_), std::identity{});
+    const std::span touched(touched_.data(), touched_count_);
+    SortFew(touched, std::identity{});
     int weight = 0;
-    for (size_t i = 0; i < touched_.size(); ++i) {
-      const int at = touched_[i];
+    for (size_t i = 0; i < touched.size(); ++i) {
+      const int at = touched[i];
       weight += changes_[at];
       changes_[at] = 0;
       marked_[at] = false;
-      if (weight > 0 && i + 1 < touched_.size()) sink(y, at + left_, touched_[i + 1] + left_, weight);
+      if (weight > 0 && i + 1 < touched.size()) sink(y, at + left_, touched[i + 1] + left_, weight);
     }
-    touched_.clear();
+    touched_count_ = 0;
   }
 
  private:
   int left_;
   std::vector<int> changes_;
   std::vector<uint8_t> marked_;
-  std::vector<int> touched_;
+  std::vector<int> touched_;  // each pixel at most once, so it never needs more room
+  size_t touched_count_ = 0;
 };
 
 }  // namespace
@@ -154,7 +158,8 @@ void Outline::Rasterise(PixelBox clip, const RunSink& sink) const {
     for (int line = first; line < end; ++line) ++starts[line + 1];
   }
   std::partial_sum(starts.begin(), starts.end(), starts.begin());
-  std::vector<Crossing> crossings(starts.back());
+  // Every crossing is written below, so the array is not cleared first.
+  const auto crossings = std::make_unique_for_overwrite<Crossing[]>(starts.back());
   std::vector<int> filled(starts.begin(), starts.end() - 1);
   for (const Edge& edge : edges_) {
     const auto [first, end] = lines_of(edge);
@@ -192,7 +197,7 @@ void Outline::Rasterise(PixelBox clip, const RunSink& sink) const {
       }
     };
     for (int line = first_line; line < first_line + LINES_PER_ROW; ++line) {
-      const auto on_line = std::span(crossings).subspan(starts[line], starts[line + 1] - starts[line]);
+      const auto on_line = std::span(crossings.get() + starts[line], starts[line + 1] - starts[line]);
       SortFew(on_line, &Crossing::x);
       if (alike > 0 && std::ranges::equal(on_line, previous, [](const Crossing& a, const Crossing& b) {
             return a.x == b.x && a.winding == b.winding;
