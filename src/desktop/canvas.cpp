@@ -20,6 +20,9 @@ struct MemoryImage : Image {
 constexpr int SMALLEST_COVER = 64 * 64;
 // A picture that is cut into more pieces than this is drawn with the rest of them whole.
 constexpr size_t MOST_PIECES = 16;
+// Rows of a frame drawn together: few enough that they stay in the processor's nearer memory from one drawing to the
+// next, and enough that a small picture is not drawn in many calls.
+constexpr int BAND_ROWS = 32;
 
 int Area(PixelBox box) { return box.empty() ? 0 : box.width() * box.height(); }
 
@@ -138,6 +141,31 @@ std::vector<PixelBox> MemoryCanvas::ChangedBoxes() const {
   return boxes;
 }
 
+void MemoryCanvas::DrawBand(PixelBox band, std::span<const PixelBox> changed, std::span<const PixelBox> black) {
+  for (const PixelBox& part : changed) {
+    const PixelBox in_band = part.Within(band);
+    if (in_band.empty()) continue;
+    for (const PixelBox& whole : black) {
+      const PixelBox box = whole.Within(in_band);
+      if (box.empty()) continue;
+      for (int y = box.top; y < box.bottom; ++y)
+        std::fill(frame_.row(y) + box.left, frame_.row(y) + box.right, OPAQUE_BLACK);
+    }
+  }
+  for (const Drawing& drawing : drawings_) {
+    const auto& image = static_cast<const MemoryImage&>(*drawing.image);
+    Blit blit = drawing.blit;
+    for (size_t piece = drawing.first_piece; piece < drawing.end_piece; ++piece) {
+      const PixelBox in_band = pieces_[piece].Within(band);
+      if (in_band.empty()) continue;
+      for (const PixelBox& part : changed) {
+        blit.clip = in_band.Within(part);
+        if (!blit.clip.empty()) desktop::Draw(image.bitmap, blit, frame_, &image.coverage);
+      }
+    }
+  }
+}
+
 void MemoryCanvas::Finish() {
   // From the last picture back to the first, each is cut down to what the opaque ones drawn after it leave in sight.
   pieces_.clear();
@@ -165,24 +193,11 @@ void MemoryCanvas::Finish() {
   // The black of the cleared frame shows only where nothing opaque was drawn.
   std::vector<PixelBox> black{frame_.box()};
   Uncover(black, 0, covered_, true);
-  for (const PixelBox& part : changed) {
-    for (const PixelBox& whole : black) {
-      const PixelBox box = whole.Within(part);
-      if (box.empty()) continue;
-      for (int y = box.top; y < box.bottom; ++y)
-        std::fill(frame_.row(y) + box.left, frame_.row(y) + box.right, OPAQUE_BLACK);
-    }
-  }
-
-  for (const Drawing& drawing : drawings_) {
-    const auto& image = static_cast<const MemoryImage&>(*drawing.image);
-    Blit blit = drawing.blit;
-    for (size_t piece = drawing.first_piece; piece < drawing.end_piece; ++piece) {
-      for (const PixelBox& part : changed) {
-        blit.clip = pieces_[piece].Within(part);
-        if (!blit.clip.empty()) desktop::Draw(image.bitmap, blit, frame_, &image.coverage);
-      }
-    }
+  // Each drawing changes a pixel from what it and its own picture hold alone, so the frame may be drawn a band of rows
+  // at a time, all the drawings in each, which finds the rows still at hand for those drawn over others.
+  for (int top = 0; top < frame_.height(); top += BAND_ROWS) {
+    const PixelBox band{0, top, frame_.width(), std::min(top + BAND_ROWS, frame_.height())};
+    DrawBand(band, changed, black);
   }
   drawn_.swap(drawings_);
   drawings_.clear();

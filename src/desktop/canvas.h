@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "desktop/blit.h"
@@ -59,6 +60,8 @@ class MemoryCanvas : public Canvas {
   static bool Same(const Drawing& a, const Drawing& b);
   // Boxes apart from each other, out of which this frame is the same as the one before.
   std::vector<PixelBox> ChangedBoxes() const;
+  // Draws what changed of the rows of the band.
+  void DrawBand(PixelBox band, std::span<const PixelBox> changed, std::span<const PixelBox> black);
 
   Bitmap frame_;
   uint64_t adopted_ = 0;
