@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <fstream>
 #include <pugixml.hpp>
+#include <system_error>
 
 #include "platform/load_error.h"
 
@@ -60,13 +61,19 @@ const std::string* XmlElement::Attribute(std::string_view attribute) const {
 }
 
 XmlElement ReadXmlFile(const std::filesystem::path& file, std::string_view root_name) {
-  // Read at once into a text of the file's size.
-  std::ifstream stream(file, std::ios::binary | std::ios::ate);
-  const std::streamoff size = stream ? static_cast<std::streamoff>(stream.tellg()) : -1;
-  std::string source(static_cast<size_t>(std::max<std::streamoff>(size, 0)), '\0');
-  if (size < 0 || !stream.seekg(0) || !stream.read(source.data(), size)) {
-    throw LoadError(file.string(), 0, "cannot be read");
+  std::ifstream stream(file, std::ios::binary);
+  if (!stream) throw LoadError(file.string(), 0, "cannot be read");
+  // Read into a text of the file's size, taken only as a guess: a folder has none (and some file systems give it a
+  // huge one), and a file may grow as it is read. One byte more shows the end; a read that fails ends the text.
+  std::error_code no_size;
+  const uintmax_t size = std::filesystem::file_size(file, no_size);
+  std::string source(no_size ? 0 : size + 1, '\0');
+  size_t filled = 0;
+  while (stream.read(source.data() + filled, static_cast<std::streamsize>(source.size() - filled)),
+         (filled += static_cast<size_t>(stream.gcount())) == source.size()) {
+    source.resize(std::max<size_t>(2 * source.size(), 4096));
   }
+  source.resize(filled);
 
   Converter converter(file.string(), source);
   pugi::xml_document document;

@@ -69,6 +69,13 @@ TEST_F(DataFiles, OnlyAGuideThatIsThereAndBadIsAFault) {
   EXPECT_THAT(platform().faults(), ElementsAre(HasSubstr("guide.xml:3: <image> needs \"src\"")));
 }
 
+TEST_F(DataFiles, AFolderInAFilesPlaceIsReadAsAnEmptyFile) {
+  // A folder has no size to go by, and some file systems give it a huge one.
+  std::filesystem::create_directories(Path("assets/guide_fr.xml"));
+  EXPECT_FALSE(platform().guide().Read("assets/guide_fr.xml"));
+  EXPECT_THAT(platform().faults(), ElementsAre(HasSubstr("guide_fr.xml:1: No document element found")));
+}
+
 TEST_F(DataFiles, TheConfigurationIsCheckedAndMayLeaveValuesOut) {
   Write("assets/config.xml", R"(<config><skip adv="90"/><link other="https://example.org"/></config>)");
   const GameConfig config = platform().config();
