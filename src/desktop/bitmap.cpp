@@ -84,9 +84,15 @@ class MappingPool {
     return grown;
   }
 
-  void Give(void* start, size_t bytes) {
+  // Never throws, as it runs where bitmaps are destroyed: memory that cannot be kept goes back to the system.
+  void Give(void* start, size_t bytes) noexcept {
     const std::scoped_lock lock(mutex_);
-    kept_.push_back({start, bytes});
+    if (bytes > MOST_KEPT) return Release({start, bytes});
+    try {
+      kept_.push_back({start, bytes});
+    } catch (const std::bad_alloc&) {
+      return Release({start, bytes});
+    }
     kept_bytes_ += bytes;
     while (kept_bytes_ > MOST_KEPT) {
       munmap(kept_.front().start, kept_.front().bytes);
@@ -103,6 +109,8 @@ class MappingPool {
     size_t bytes;
   };
 
+  static void Release(const Mapping& mapping) { munmap(mapping.start, mapping.bytes); }
+
   // Gives the pages past `bytes` back to the system.
   static void Shrink(const Mapping& mapping, size_t bytes) {
     if (mapping.bytes > bytes) munmap(static_cast<char*>(mapping.start) + bytes, mapping.bytes - bytes);
@@ -113,8 +121,10 @@ class MappingPool {
   size_t kept_bytes_ = 0;
 };
 
+// Shared by the whole process, as the heap is, and never destroyed, so that a bitmap freed while the process exits
+// still finds it.
 MappingPool& Mappings() {
-  static MappingPool pool;
+  static auto& pool = *new MappingPool;
   return pool;
 }
 

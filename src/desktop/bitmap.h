@@ -50,7 +50,7 @@ Rect BoundsOf(Rect rect, const Transform& transform);
 // Keeps the pixels of a large bitmap in memory of its own. The heap would keep it for later, and the process would stay
 // as large as it ever was; this memory goes back to the system, but for a bounded amount that the next large bitmaps
 // take first.
-// Its memory comes cleared: the system clears what it maps, so a large bitmap of clear pixels is not written twice.
+// Its memory comes cleared: the system clears what it maps, and the allocator what it takes from the kept memory.
 struct PixelAllocator {
   using value_type = Pixel;
   template <typename>
