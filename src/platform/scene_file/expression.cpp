@@ -24,6 +24,16 @@ const Variable* Find(const Variables& variables, std::string_view name) {
   return found == variables.rend() ? nullptr : &*found;
 }
 
+// Passes over blanks, and then over the sign if it comes next; the blanks go either way.
+bool TakeSign(std::string_view& rest, char sign) {
+  size_t blanks = 0;
+  while (blanks < rest.size() && IsBlank(rest[blanks])) ++blanks;
+  rest.remove_prefix(blanks);
+  if (!rest.starts_with(sign)) return false;
+  rest.remove_prefix(1);
+  return true;
+}
+
 class Arithmetic {
  public:
   Arithmetic(std::string_view text, const Variables& variables) : text_(text), rest_(text), variables_(variables) {}
@@ -40,14 +50,7 @@ class Arithmetic {
     throw std::invalid_argument("in {" + std::string(text_) + "}: " + reason);
   }
 
-  bool Take(char sign) {
-    size_t blanks = 0;
-    while (blanks < rest_.size() && IsBlank(rest_[blanks])) ++blanks;
-    rest_.remove_prefix(blanks);
-    if (!rest_.starts_with(sign)) return false;
-    rest_.remove_prefix(1);
-    return true;
-  }
+  bool Take(char sign) { return TakeSign(rest_, sign); }
 
   double Sum() {
     for (double value = Product();;) {
@@ -141,14 +144,7 @@ class Compiler {
   }
 
  private:
-  bool Take(char sign) {
-    size_t blanks = 0;
-    while (blanks < rest_.size() && IsBlank(rest_[blanks])) ++blanks;
-    rest_.remove_prefix(blanks);
-    if (!rest_.starts_with(sign)) return false;
-    rest_.remove_prefix(1);
-    return true;
-  }
+  bool Take(char sign) { return TakeSign(rest_, sign); }
 
   void Emit(Step::Op op) { steps_.push_back({.op = op}); }
 
