@@ -2,8 +2,10 @@
 
 #include <SDL_mixer.h>
 
+#include <algorithm>
 #include <array>
 #include <optional>
+#include <utility>
 
 #include "desktop/sdl.h"
 

@@ -80,6 +80,7 @@ platform::Platform& Player::platform() {
                                                 machine_->fonts);
     made->display().SetScreenSize({options_.width, platform::FIELD_HEIGHT});
     made->display().SetWindowSize({options_.width, platform::FIELD_HEIGHT});
+    if (options_.audio) made->mixer().Connect(*options_.audio);
   }
   return *made;
 }
