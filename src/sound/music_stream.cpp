@@ -107,8 +107,11 @@ MusicStream::MusicStream(const Score& score, const SoundFont& font, int sample_r
   auto frame = [&](double seconds) { return static_cast<int64_t>(std::llround(seconds * sample_rate)); };
   events_.reserve(score.events.size());
   for (const MusicEvent& event : score.events)
-    events_.push_back({.frame = frame(event.time), .kind = static_cast<uint8_t>(event.kind), .channel = event.channel,
-                       .key = event.key, .velocity = event.velocity});
+    events_.push_back({.frame = frame(event.time),
+                       .kind = static_cast<uint8_t>(event.kind),
+                       .channel = event.channel,
+                       .key = event.key,
+                       .velocity = event.velocity});
   loop_event_ = score.loop_event;
   loop_frame_ = frame(score.loop_start);
   end_frame_ = frame(score.length);
@@ -151,8 +154,10 @@ void MusicStream::Render(float* stereo, size_t frames) {
       }
     }
     int64_t until = now_ + static_cast<int64_t>(frames - done);
-    if (next_ < events_.size()) until = std::min(until, events_[next_].frame + offset_);
-    else if (loop_) until = std::min(until, end_frame_ + offset_);
+    if (next_ < events_.size())
+      until = std::min(until, events_[next_].frame + offset_);
+    else if (loop_)
+      until = std::min(until, end_frame_ + offset_);
     auto count = static_cast<size_t>(std::max<int64_t>(until - now_, 1));
     count = std::min(count, frames - done);
     float* block = stereo + 2 * done;
@@ -166,7 +171,8 @@ void MusicStream::Render(float* stereo, size_t frames) {
                    std::all_of(block, block + 2 * count, [](float s) { return std::fabs(s) < QUIET_LEVEL; });
       quiet_ = quiet ? quiet_ + static_cast<int64_t>(count) : 0;
       tail_ += static_cast<int64_t>(count);
-      if (quiet_ >= static_cast<int64_t>(QUIET_SECONDS * rate_) || tail_ >= static_cast<int64_t>(LONGEST_TAIL_SECONDS * rate_))
+      if (quiet_ >= static_cast<int64_t>(QUIET_SECONDS * rate_) ||
+          tail_ >= static_cast<int64_t>(LONGEST_TAIL_SECONDS * rate_))
         ended_ = true;
     }
   }

@@ -175,7 +175,13 @@ class Reader {
       std::string_view raw = text_.substr(at, end - at);
       ++line;
       at = end + 1;
-      if (auto hash = raw.find('#'); hash != std::string_view::npos) raw = raw.substr(0, hash);
+      // A comment starts with a '#' that starts a word; a sharp follows its letter.
+      for (size_t hash = raw.find('#'); hash != std::string_view::npos; hash = raw.find('#', hash + 1)) {
+        if (hash == 0 || raw[hash - 1] == ' ' || raw[hash - 1] == '\t') {
+          raw = raw.substr(0, hash);
+          break;
+        }
+      }
       std::string content = Trim(raw);
       if (content.empty()) continue;
       last_line_ = line;
@@ -215,8 +221,10 @@ class Reader {
 
   double Number(const std::string& text, int line, double low, double high, const std::string& what) const {
     double value = 0;
-    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size()) Fail(line, what + " must be a number, not '" + text + "'");
+    const char* begin = text.data() + (text.size() > 1 && text[0] == '+' ? 1 : 0);
+    auto [end, error] = std::from_chars(begin, text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size())
+      Fail(line, what + " must be a number, not '" + text + "'");
     if (value < low || value > high) {
       char range[64];
       std::snprintf(range, sizeof range, "%g to %g", low, high);
@@ -294,14 +302,17 @@ class Reader {
     if (letter < 0 || tonic.size() > 2 || (tonic.size() == 2 && !accidental))
       Fail(line, "a key's tonic is a note from a to g, with # or b, not '" + tonic + "'");
     auto mode = std::find_if(modes.begin(), modes.end(), [&](auto& entry) { return entry.first == words[2]; });
-    if (mode == modes.end()) Fail(line, "'" + words[2] + "' is not a mode: write major, minor, dorian, phrygian, lydian, mixolydian or locrian");
+    if (mode == modes.end())
+      Fail(line,
+           "'" + words[2] + "' is not a mode: write major, minor, dorian, phrygian, lydian, mixolydian or locrian");
     // The mode's scale is the major scale from one of its degrees; each letter takes what that scale gives it.
     Key key;
     key.text = tonic + " " + words[2];
     int tonic_pitch = LETTER_PITCH[letter] + accidental;
     int shift = LETTER_PITCH[mode->second];
     for (int degree = 0; degree < 7; ++degree) {
-      int pitch = tonic_pitch + LETTER_PITCH[(degree + mode->second) % 7] - shift + ((degree + mode->second) >= 7 ? 12 : 0);
+      int pitch =
+          tonic_pitch + LETTER_PITCH[(degree + mode->second) % 7] - shift + ((degree + mode->second) >= 7 ? 12 : 0);
       int target_letter = (letter + degree) % 7;
       int difference = ((pitch - LETTER_PITCH[target_letter]) % 12 + 12) % 12;
       if (difference > 6) difference -= 12;
@@ -385,7 +396,8 @@ class Reader {
 
   void ReadNamed(const std::string& kind, const std::string& content, int line) {
     auto colon = content.find(':');
-    std::string name = colon == std::string::npos ? "" : Trim(std::string_view(content).substr(kind.size(), colon - kind.size()));
+    std::string name =
+        colon == std::string::npos ? "" : Trim(std::string_view(content).substr(kind.size(), colon - kind.size()));
     if (!IsName(name)) Fail(line, "write '" + kind + " NAME: notes'");
     auto& table = kind == "phrase" ? phrases_ : patterns_;
     auto& other = kind == "phrase" ? patterns_ : phrases_;
@@ -483,7 +495,8 @@ class Reader {
 
   Chord ReadChord(const std::string& text, int line) const {
     auto pitch_class = [&](std::string_view note) {
-      int letter = note.empty() ? -1 : LetterIndex(static_cast<char>(std::tolower(static_cast<unsigned char>(note[0]))));
+      int letter =
+          note.empty() ? -1 : LetterIndex(static_cast<char>(std::tolower(static_cast<unsigned char>(note[0]))));
       if (letter < 0 || !std::isupper(static_cast<unsigned char>(note[0]))) return -1;
       int pitch = LETTER_PITCH[letter];
       if (note.size() > 1 && note[1] == '#') ++pitch;
@@ -491,9 +504,9 @@ class Reader {
       return (pitch + 12) % 12;
     };
     static const std::vector<std::pair<std::string, Quality>> qualities = {
-        {"", Quality::Major},     {"m", Quality::Minor},      {"dim", Quality::Dim},    {"aug", Quality::Aug},
-        {"sus2", Quality::Sus2},  {"sus4", Quality::Sus4},    {"7", Quality::Dom7},     {"maj7", Quality::Maj7},
-        {"m7", Quality::Min7},    {"m7b5", Quality::HalfDim}, {"dim7", Quality::Dim7},  {"6", Quality::Six},
+        {"", Quality::Major},    {"m", Quality::Minor},      {"dim", Quality::Dim},   {"aug", Quality::Aug},
+        {"sus2", Quality::Sus2}, {"sus4", Quality::Sus4},    {"7", Quality::Dom7},    {"maj7", Quality::Maj7},
+        {"m7", Quality::Min7},   {"m7b5", Quality::HalfDim}, {"dim7", Quality::Dim7}, {"6", Quality::Six},
         {"m6", Quality::MinSix}};
     Chord chord;
     std::string_view rest = text;
@@ -505,9 +518,11 @@ class Reader {
     size_t root_size = rest.size() > 1 && (rest[1] == '#' || rest[1] == 'b') ? 2 : 1;
     chord.root = pitch_class(rest.substr(0, root_size));
     if (chord.root < 0) Fail(line, "'" + text + "' is not a chord: a chord starts with a root from A to G");
-    auto quality = std::find_if(qualities.begin(), qualities.end(), [&](auto& q) { return q.first == rest.substr(root_size); });
+    auto quality =
+        std::find_if(qualities.begin(), qualities.end(), [&](auto& q) { return q.first == rest.substr(root_size); });
     if (quality == qualities.end())
-      Fail(line, "'" + text + "' is not a chord: the kinds are m, dim, aug, sus2, sus4, 7, maj7, m7, m7b5, dim7, 6, m6");
+      Fail(line,
+           "'" + text + "' is not a chord: the kinds are m, dim, aug, sus2, sus4, 7, maj7, m7, m7b5, dim7, 6, m6");
     chord.quality = quality->second;
     if (!bass.empty() || text.find('/') != std::string::npos) {
       chord.bass = bass.size() <= 2 ? pitch_class(bass) : -1;
@@ -553,13 +568,13 @@ class Reader {
       {{"ppp", 20}, {"pp", 35}, {"p", 50}, {"mp", 64}, {"mf", 80}, {"f", 96}, {"ff", 110}, {"fff", 124}}};
 
   static int DrumKey(std::string_view name) {
-    static constexpr std::array<std::pair<std::string_view, int>, 33> drums = {{
-        {"kick", 36},    {"bigkick", 35},   {"snare", 38},   {"rim", 37},      {"clap", 39},    {"hat", 42},
-        {"openhat", 46}, {"pedalhat", 44}, {"crash", 49},  {"ride", 51},     {"bell", 53},    {"splash", 55},
-        {"china", 52},   {"floor", 41},   {"tomlow", 45},  {"tommid", 47},   {"tomhigh", 50}, {"tamb", 54},
-        {"cowbell", 56}, {"shaker", 70},  {"cabasa", 69},  {"claves", 75},   {"woodhi", 76},  {"woodlow", 77},
-        {"triangle", 81}, {"mutetri", 80}, {"bongohi", 60}, {"bongolow", 61}, {"congahi", 63}, {"congalow", 64},
-        {"timbale", 65}, {"gong", 57},    {"chimes", 84}}};
+    static constexpr std::array<std::pair<std::string_view, int>, 33> drums = {
+        {{"kick", 36},     {"bigkick", 35},  {"snare", 38},   {"rim", 37},      {"clap", 39},    {"hat", 42},
+         {"openhat", 46},  {"pedalhat", 44}, {"crash", 49},   {"ride", 51},     {"bell", 53},    {"splash", 55},
+         {"china", 52},    {"floor", 41},    {"tomlow", 45},  {"tommid", 47},   {"tomhigh", 50}, {"tamb", 54},
+         {"cowbell", 56},  {"shaker", 70},   {"cabasa", 69},  {"claves", 75},   {"woodhi", 76},  {"woodlow", 77},
+         {"triangle", 81}, {"mutetri", 80},  {"bongohi", 60}, {"bongolow", 61}, {"congahi", 63}, {"congalow", 64},
+         {"timbale", 65},  {"gong", 57},     {"chimes", 84}}};
     for (auto& [drum, key] : drums)
       if (drum == name) return key;
     return -1;
@@ -614,9 +629,12 @@ class Reader {
   void ReadEnding(const std::string& text, size_t& at, Item& item, int line) const {
     while (at < text.size()) {
       char c = text[at++];
-      if (c == '~' && !item.tie) item.tie = true;
-      else if ((c == '^' || c == '?') && !item.accent) item.accent = c == '^' ? 1 : -1;
-      else Fail(line, "cannot read '" + text + "' as a note");
+      if (c == '~' && !item.tie)
+        item.tie = true;
+      else if ((c == '^' || c == '?') && !item.accent)
+        item.accent = c == '^' ? 1 : -1;
+      else
+        Fail(line, "cannot read '" + text + "' as a note");
     }
   }
 
@@ -677,7 +695,8 @@ class Reader {
         if (at != text.size()) Fail(line, "cannot read '" + text + "' as a rest");
         out.push_back({.kind = ItemKind::Rest, .tick = tick, .length = length, .line = line});
         tick += length;
-      } else if (first == 'o' && !context.part->out.drums && text.size() == 2 && std::isdigit(static_cast<unsigned char>(text[1]))) {
+      } else if (first == 'o' && !context.part->out.drums && text.size() == 2 &&
+                 std::isdigit(static_cast<unsigned char>(text[1]))) {
         run.octave = text[1] - '0';
       } else {
         Item item{.kind = ItemKind::Note, .tick = tick, .line = line};
@@ -708,8 +727,10 @@ class Reader {
   size_t Matching(const Tokens& tokens, size_t open, size_t end) const {
     int depth = 0;
     for (size_t i = open; i < end; ++i) {
-      if (tokens[i].text == "(") ++depth;
-      else if (tokens[i].text[0] == ')' && --depth == 0) return i;
+      if (tokens[i].text == "(")
+        ++depth;
+      else if (tokens[i].text[0] == ')' && --depth == 0)
+        return i;
     }
     Fail(tokens[open].line, "'(' is never closed");
   }
@@ -805,7 +826,8 @@ class Reader {
         for (auto& note : merged) {
           int at_tick = base + note.tick;
           if (at_tick >= stop) break;
-          Item item{.kind = ItemKind::Note, .tick = at_tick, .length = std::min(note.length, stop - at_tick), .line = line};
+          Item item{
+              .kind = ItemKind::Note, .tick = at_tick, .length = std::min(note.length, stop - at_tick), .line = line};
           for (int key : note.keys) item.keys.push_back(OverChord(key, c, lowest, *span.chord, line));
           item.accent = note.velocity;
           out.push_back(std::move(item));
@@ -823,19 +845,44 @@ class Reader {
     int pitch = offset - 12 * octave;
     int third = 4, fifth = 7, seventh = 12;
     switch (chord.quality) {
-      case Quality::Major: break;
-      case Quality::Minor: third = 3; break;
-      case Quality::Dim: third = 3, fifth = 6; break;
-      case Quality::Aug: fifth = 8; break;
-      case Quality::Sus2: third = 2; break;
-      case Quality::Sus4: third = 5; break;
-      case Quality::Dom7: seventh = 10; break;
-      case Quality::Maj7: seventh = 11; break;
-      case Quality::Min7: third = 3, seventh = 10; break;
-      case Quality::HalfDim: third = 3, fifth = 6, seventh = 10; break;
-      case Quality::Dim7: third = 3, fifth = 6, seventh = 9; break;
-      case Quality::Six: seventh = 9; break;
-      case Quality::MinSix: third = 3, seventh = 9; break;
+      case Quality::Major:
+        break;
+      case Quality::Minor:
+        third = 3;
+        break;
+      case Quality::Dim:
+        third = 3, fifth = 6;
+        break;
+      case Quality::Aug:
+        fifth = 8;
+        break;
+      case Quality::Sus2:
+        third = 2;
+        break;
+      case Quality::Sus4:
+        third = 5;
+        break;
+      case Quality::Dom7:
+        seventh = 10;
+        break;
+      case Quality::Maj7:
+        seventh = 11;
+        break;
+      case Quality::Min7:
+        third = 3, seventh = 10;
+        break;
+      case Quality::HalfDim:
+        third = 3, fifth = 6, seventh = 10;
+        break;
+      case Quality::Dim7:
+        third = 3, fifth = 6, seventh = 9;
+        break;
+      case Quality::Six:
+        seventh = 9;
+        break;
+      case Quality::MinSix:
+        third = 3, seventh = 9;
+        break;
     }
     int interval = pitch == 4 ? third : pitch == 7 ? fifth : pitch == 11 ? seventh : pitch;
     int root = chord.root > 6 ? chord.root - 12 : chord.root;
@@ -845,7 +892,8 @@ class Reader {
     return played;
   }
 
-  // Joins tied notes into one; notes keep their accent in `velocity` until the dynamics are applied.
+  // Joins tied notes into one, a note for each key; notes keep their accent in `velocity` until the dynamics are
+  // applied.
   std::vector<Note> JoinTies(const std::vector<Item>& items) const {
     std::vector<Note> notes;
     std::vector<std::pair<int, size_t>> held;  // a tied key and the note that it lengthens
@@ -855,25 +903,22 @@ class Reader {
       if (item.kind == ItemKind::Rest && !held.empty() && item.length > 0)
         Fail(held_line, "a tie must go straight on to a note of the same pitch, not to a rest");
       if (item.kind != ItemKind::Note) continue;
-      std::vector<std::pair<int, size_t>> next;
-      Note fresh{.tick = item.tick, .length = item.length, .velocity = item.accent};
       if (!held.empty() && item.tick != held_until) Fail(held_line, "a tie must go straight on to its note");
       for (auto& [key, index] : held)
         if (std::find(item.keys.begin(), item.keys.end(), key) == item.keys.end())
           Fail(item.line, "a tie joins notes of the same pitch");
+      std::vector<std::pair<int, size_t>> next;
       for (int key : item.keys) {
         auto tied = std::find_if(held.begin(), held.end(), [&](auto& h) { return h.first == key; });
+        size_t index = 0;
         if (tied != held.end()) {
-          notes[tied->second].length += item.length;
-          if (item.tie) next.push_back(*tied);
+          index = tied->second;
+          notes[index].length += item.length;
         } else {
-          fresh.keys.push_back(key);
+          index = notes.size();
+          notes.push_back({.tick = item.tick, .length = item.length, .keys = {key}, .velocity = item.accent});
         }
-      }
-      if (!fresh.keys.empty()) {
-        notes.push_back(fresh);
-        if (item.tie)
-          for (int key : fresh.keys) next.push_back({key, notes.size() - 1});
+        if (item.tie) next.push_back({key, index});
       }
       held = std::move(next);
       held_until = item.tick + item.length;
@@ -910,8 +955,8 @@ class Reader {
       last_bar = item.tick;
     }
     if (section_length && end != section_length)
-      Fail(line, "'" + part.out.name + "' lasts " + Bars(end, metre) + " in section '" + section.name + "', which lasts " +
-                     Bars(section_length, metre));
+      Fail(line, "'" + part.out.name + "' lasts " + Bars(end, metre) + " in section '" + section.name +
+                     "', which lasts " + Bars(section_length, metre));
     if (end % metre.bar())
       Fail(line, "'" + part.out.name + "' lasts " + Beats(end, metre) + ", which is no whole number of bars");
     if (!section_length) section_length = end;
@@ -937,7 +982,8 @@ class Reader {
                                    [](auto* i) { return i->kind == ItemKind::Dynamic; });
         if (target == marks.end()) Fail(mark.line, "a crescendo or diminuendo needs a dynamic after it on the line");
         if ((mark.level > 0) != ((*target)->level > level) || (*target)->level == level)
-          Fail(mark.line, mark.level > 0 ? "a crescendo must reach a louder dynamic" : "a diminuendo must reach a softer dynamic");
+          Fail(mark.line,
+               mark.level > 0 ? "a crescendo must reach a louder dynamic" : "a diminuendo must reach a softer dynamic");
         if (tick < (*target)->tick) {
           double span = (*target)->tick - mark.tick;
           return level + ((*target)->level - level) * (span > 0 ? (tick - mark.tick) / span : 1.0);
@@ -999,10 +1045,15 @@ class Reader {
         for (auto& note : notes) {
           for (int key : note.keys) {
             auto channel = static_cast<uint8_t>(part->out.channel);
-            score_.events.push_back({.time = seconds(note.tick), .kind = MusicEvent::Kind::NoteOn, .channel = channel,
-                                     .key = static_cast<uint8_t>(key), .velocity = static_cast<uint8_t>(note.velocity)});
-            score_.events.push_back({.time = seconds(note.tick + note.length), .kind = MusicEvent::Kind::NoteOff,
-                                     .channel = channel, .key = static_cast<uint8_t>(key)});
+            score_.events.push_back({.time = seconds(note.tick),
+                                     .kind = MusicEvent::Kind::NoteOn,
+                                     .channel = channel,
+                                     .key = static_cast<uint8_t>(key),
+                                     .velocity = static_cast<uint8_t>(note.velocity)});
+            score_.events.push_back({.time = seconds(note.tick + note.length),
+                                     .kind = MusicEvent::Kind::NoteOff,
+                                     .channel = channel,
+                                     .key = static_cast<uint8_t>(key)});
           }
         }
       }
@@ -1010,13 +1061,14 @@ class Reader {
     }
     if (!loop_found) Fail(loop_line_, "the loop goes on from '" + loop_ + "', which the form never plays");
     score_.length = time;
-    std::stable_sort(score_.events.begin(), score_.events.end(), [](const MusicEvent& a, const MusicEvent& b) {
+    auto by_time = [](const MusicEvent& a, const MusicEvent& b) {
       return a.time != b.time ? a.time < b.time : a.kind < b.kind;
-    });
+    };
+    std::stable_sort(score_.events.begin(), score_.events.end(), by_time);
+    // The notes that end right at the loop point belong to the pass before it.
+    MusicEvent loop_point{.time = score_.loop_start, .kind = MusicEvent::Kind::NoteOn};
     score_.loop_event = static_cast<size_t>(
-        std::lower_bound(score_.events.begin(), score_.events.end(), score_.loop_start,
-                         [](const MusicEvent& e, double t) { return e.time < t; }) -
-        score_.events.begin());
+        std::lower_bound(score_.events.begin(), score_.events.end(), loop_point, by_time) - score_.events.begin());
 
     if (length_ > 0) {
       double beat = 60 / tempo_.start;

@@ -57,7 +57,8 @@ bool WriteWav(const fs::path& file, const std::vector<float>& stereo, int rate) 
   put(4, 2), put(16, 2);
   out.write("data", 4);
   put(data, 4);
-  for (float s : stereo) put(static_cast<uint16_t>(static_cast<int16_t>(std::lround(std::clamp(s, -1.0f, 1.0f) * 32767))), 2);
+  for (float s : stereo)
+    put(static_cast<uint16_t>(static_cast<int16_t>(std::lround(std::clamp(s, -1.0f, 1.0f) * 32767))), 2);
   return static_cast<bool>(out);
 }
 
@@ -84,7 +85,8 @@ void SetGain(const fs::path& file, double gain) {
   } else {
     std::smatch length;
     std::regex length_line(R"(^length[^\n]*\n)", std::regex::multiline);
-    size_t at = std::regex_search(text, length, length_line) ? static_cast<size_t>(length.position(0) + length.length(0)) : 0;
+    size_t at =
+        std::regex_search(text, length, length_line) ? static_cast<size_t>(length.position(0) + length.length(0)) : 0;
     text.insert(at, std::string(line) + "\n");
   }
   std::ofstream(file, std::ios::binary) << text;
@@ -99,7 +101,8 @@ int main(int argc, char** argv) try {
   int rate = 44100;
   bool fix_gain = false;
 
-  CLI::App command("Renders scores, and prints their length, peak, loudness and the gain that would fit.", "score-render");
+  CLI::App command("Renders scores, and prints their length, peak, loudness and the gain that would fit.",
+                   "score-render");
   command.add_option("scores", inputs, "Score files, or folders of them")->required()->check(CLI::ExistingPath);
   command.add_option("-o,--out", out_dir, "A folder for a WAV file a score (none: nothing is written)");
   command.add_option("--font", font_file, "The sound font")->check(CLI::ExistingFile);
