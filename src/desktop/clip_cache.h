@@ -28,6 +28,7 @@ class ClipCache {
   struct Key {
     std::string path;
     platform::Channel channel = platform::Channel::Sfx;
+    bool loop = false;  // a loop is rendered to join up with itself
 
     friend auto operator<=>(const Key&, const Key&) = default;
   };

@@ -27,6 +27,8 @@ int PriorityOf(Channel channel) {
   return LIKELY_PRIORITY;
 }
 
+ClipCache::Key KeyOf(const platform::Sound& sound) { return {sound.path, sound.channel, sound.loop}; }
+
 }  // namespace
 
 WorkLane::WorkLane(int threads, std::function<void()> load) : load_(std::move(load)) {
@@ -110,7 +112,7 @@ StandIns::StandIns(std::unique_ptr<StandInSource> source, StandInOptions options
 StandIns::~StandIns() = default;
 
 void StandIns::Play(const platform::Sound& sound, StandInOutput& output) {
-  const ClipCache::Key key{sound.path, sound.channel};
+  const ClipCache::Key key = KeyOf(sound);
   const bool as_music = sound.channel == Channel::Soundtrack && !not_music_.contains(sound.path) && !music_failed_;
   if (!as_music) {
     if (auto clip = cache_.Find(key)) return output.PlayClip(sound, std::move(clip));
@@ -123,7 +125,7 @@ void StandIns::Play(const platform::Sound& sound, StandInOutput& output) {
 
   ++music_opening_;
   music_.Post(OPEN_PRIORITY, [this, id, sound, wanted] {
-    Result result{.id = id, .key = {sound.path, sound.channel}};
+    Result result{.id = id, .key = KeyOf(sound)};
     // A piece that was stopped before its turn came is not worth opening.
     if (*wanted) RunSafely([&] { result.music = source_->OpenMusic(sound.path, sound.loop); });
     Deliver(std::move(result));
@@ -136,7 +138,7 @@ void StandIns::Ask(const ClipCache::Key& key, int priority) {
     Result result{.key = key};
     if (!effects_failed_) {
       RunSafely([&] {
-        if (auto samples = source_->Render(key.path, key.channel)) result.clip = ToClip(*samples);
+        if (auto samples = source_->Render(key)) result.clip = ToClip(*samples);
       });
     }
     Deliver(std::move(result));
@@ -201,7 +203,7 @@ void StandIns::TakeResult(Result& result) {
   asked_.erase(result.key);
   if (result.clip) cache_.Add(result.key, result.clip);
   std::erase_if(pending_, [&](Pending& pending) {
-    if (pending.as_music || pending.ready || ClipCache::Key{pending.sound.path, pending.sound.channel} != result.key) {
+    if (pending.as_music || pending.ready || KeyOf(pending.sound) != result.key) {
       return false;
     }
     pending.clip = result.clip;

@@ -30,7 +30,7 @@ class StandInSource {
   virtual void LoadEffects() {}
   virtual void LoadMusic() {}
   // The whole sound as stereo samples at the mixing rate; nothing when nothing stands in for it on that channel.
-  virtual std::optional<std::vector<float>> Render(const std::string& path, platform::Channel channel) = 0;
+  virtual std::optional<std::vector<float>> Render(const ClipCache::Key& sound) = 0;
   // Null when no piece of music has the path.
   virtual std::unique_ptr<MusicSource> OpenMusic(const std::string& path, bool loop) = 0;
   // Sounds that are worth rendering before anyone asks, once the effects have loaded.

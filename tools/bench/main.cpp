@@ -13,6 +13,7 @@
 #include "bench/first_frame.h"
 #include "bench/level_switches.h"
 #include "bench/playthrough.h"
+#include "desktop/game_sounds.h"
 #include "desktop/reference_frame.h"
 #include "desktop/speakers.h"
 #include "playtest/project_root.h"
@@ -138,7 +139,7 @@ int main(int argc, char** argv) {
 
   // The game's own sound, on a device that plays to nowhere unless told otherwise.
   setenv("SDL_AUDIODRIVER", "dummy", false);
-  desktop::Speakers speakers;
+  desktop::Speakers speakers(desktop::GameSounds({playtest::ProjectRoot() / "assets"}));
   platform::AudioBackend* audio = silent ? nullptr : &speakers;
 
   try {

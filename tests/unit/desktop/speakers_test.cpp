@@ -25,7 +25,7 @@ constexpr int MUSIC_LEVEL = 0x0808;  // of its stand-in music
 // A steady level a second long for every effect, and a steady piece of music for "assets/theme".
 class SteadySource : public StandInSource {
  public:
-  std::optional<std::vector<float>> Render(const std::string&, Channel) override {
+  std::optional<std::vector<float>> Render(const ClipCache::Key&) override {
     return std::vector<float>(2 * 44100, LEVEL / 32767.0f);
   }
   std::unique_ptr<MusicSource> OpenMusic(const std::string& path, bool) override {

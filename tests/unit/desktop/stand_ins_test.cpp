@@ -36,7 +36,8 @@ class GatedSource : public StandInSource {
     if (!load_fault_.empty()) throw std::runtime_error(load_fault_);
   }
 
-  std::optional<std::vector<float>> Render(const std::string& path, Channel) override {
+  std::optional<std::vector<float>> Render(const ClipCache::Key& sound) override {
+    const std::string& path = sound.path;
     std::unique_lock lock(shared_->mutex);
     shared_->opened.wait(lock, [this] { return shared_->open; });
     shared_->rendered.push_back(path);
@@ -162,7 +163,7 @@ TEST_F(StandInsTest, AClickIsRenderedBeforeTheAmbienceThatWasAskedForFirst) {
   Open();
   Settle();
   EXPECT_THAT(Rendered(), ElementsAre("rain", "click", "voice", "river", "likely"));
-  EXPECT_TRUE(stand_ins_->cache().Contains({"likely", Channel::Sfx}));  // nobody asked, yet it is at hand
+  EXPECT_TRUE(stand_ins_->cache().Contains({"likely", Channel::Sfx, false}));  // nobody asked, yet it is at hand
 }
 
 TEST_F(StandInsTest, OnTheSoundtrackWhatIsNoMusicPlaysAsAClipAndWhatNothingServesIsSilent) {
