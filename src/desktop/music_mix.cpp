@@ -20,6 +20,15 @@ void MusicMix::Start(std::string path, std::unique_ptr<MusicSource> source, doub
   const bool fading = fade_in > 0;
   pieces_.push_back(
       {.path = std::move(path), .source = std::move(source), .gain = fading ? 0.0 : 1.0, .step = StepOver(fade_in, 1)});
+  while (pieces_.size() > MOST_PIECES) {
+    // The quietest of those on their way out, or else the oldest.
+    auto gone = pieces_.begin();
+    for (auto piece = pieces_.begin(); piece != pieces_.end() - 1; ++piece) {
+      if (piece->stopping && (!gone->stopping || piece->gain < gone->gain)) gone = piece;
+    }
+    finished_.push_back(std::move(gone->source));
+    pieces_.erase(gone);
+  }
 }
 
 void MusicMix::Stop(std::string_view path, double fade_out) {

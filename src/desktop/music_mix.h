@@ -23,6 +23,10 @@ class MusicSource {
 // ended leaves the mix, to be freed by whoever takes it.
 class MusicMix {
  public:
+  // Each piece has a synthesizer of its own, so a change of music faster than the fades, as a player who hurries
+  // through the menus makes, ends the piece that has faded furthest.
+  static constexpr size_t MOST_PIECES = 3;
+
   explicit MusicMix(int sample_rate) : sample_rate_(sample_rate) {}
 
   void Start(std::string path, std::unique_ptr<MusicSource> source, double fade_in);

@@ -1,7 +1,9 @@
 #include "desktop/stand_ins.h"
 
 #include <algorithm>
+#include <chrono>
 #include <exception>
+#include <limits>
 
 namespace desktop {
 namespace {
@@ -11,8 +13,9 @@ using platform::Channel;
 // What a player waits for most comes first: a click's sound before a voice, a voice before a room's ambience, and
 // all of those before what is only likely to be wanted.
 constexpr int LIKELY_PRIORITY = 3;
-constexpr int OPEN_PRIORITY = 0;
-constexpr int DISPOSE_PRIORITY = 1;
+// Music that has stopped is freed before more is opened, as each piece holds a synthesizer.
+constexpr int DISPOSE_PRIORITY = 0;
+constexpr int OPEN_PRIORITY = 1;
 
 int PriorityOf(Channel channel) {
   switch (channel) {
@@ -27,12 +30,36 @@ int PriorityOf(Channel channel) {
   return LIKELY_PRIORITY;
 }
 
+// Up to as many pieces as the mix holds, and one more on its way into it.
+constexpr int MOST_PIECES = MusicMix::MOST_PIECES + 1;
+constexpr std::chrono::milliseconds WAIT_FOR_ROOM{5};
+
 ClipCache::Key KeyOf(const platform::Sound& sound) { return {sound.path, sound.channel, sound.loop}; }
+
+// A piece that is counted for as long as it lives, wherever it is freed.
+class CountedPiece : public MusicSource {
+ public:
+  CountedPiece(std::unique_ptr<MusicSource> piece, std::shared_ptr<std::atomic<int>> count)
+      : piece_(std::move(piece)), count_(std::move(count)) {
+    ++*count_;
+  }
+  ~CountedPiece() override { --*count_; }
+
+  void Render(float* stereo, size_t frames) override { piece_->Render(stereo, frames); }
+  bool ended() const override { return piece_->ended(); }
+
+ private:
+  std::unique_ptr<MusicSource> piece_;
+  std::shared_ptr<std::atomic<int>> count_;
+};
 
 }  // namespace
 
-WorkLane::WorkLane(int threads, std::function<void()> load) : load_(std::move(load)) {
-  for (int i = 0; i < threads; ++i) threads_.emplace_back([this] { Serve(); });
+WorkLane::WorkLane(int threads, std::function<void()> load, int others_take) : load_(std::move(load)) {
+  for (int i = 0; i < threads; ++i) {
+    threads_.emplace_back(
+        [this, i, others_take] { Serve(i == 0, i == 0 ? std::numeric_limits<int>::max() : others_take); });
+  }
 }
 
 WorkLane::~WorkLane() {
@@ -49,7 +76,7 @@ void WorkLane::Post(int priority, std::function<void()> job) {
     const std::lock_guard lock(mutex_);
     jobs_.push({priority, posted_++, std::move(job)});
   }
-  changed_.notify_one();
+  changed_.notify_all();  // not every thread takes every job
 }
 
 bool WorkLane::idle() {
@@ -57,9 +84,9 @@ bool WorkLane::idle() {
   return loaded_ && jobs_.empty() && busy_ == 0;
 }
 
-void WorkLane::Serve() {
+void WorkLane::Serve(bool first, int most_priority) {
   std::unique_lock lock(mutex_);
-  if (!std::exchange(loading_, true)) {
+  if (first) {
     lock.unlock();
     load_();
     lock.lock();
@@ -67,7 +94,8 @@ void WorkLane::Serve() {
     changed_.notify_all();
   }
   while (true) {
-    changed_.wait(lock, [this] { return ending_ || (loaded_ && !jobs_.empty()); });
+    changed_.wait(lock,
+                  [&] { return ending_ || (loaded_ && !jobs_.empty() && jobs_.top().priority <= most_priority); });
     if (ending_) return;
     // The queue hands out its top only to read; it is taken away right after.
     Job job = std::move(const_cast<Job&>(jobs_.top()));
@@ -84,20 +112,22 @@ void WorkLane::Serve() {
 StandIns::StandIns(std::unique_ptr<StandInSource> source, StandInOptions options)
     : source_(std::move(source)),
       cache_(options.cache_bytes),
-      effects_(options.effect_workers,
-               [this] {
-                 RunSafely([this] {
-                   try {
-                     source_->LoadEffects();
-                   } catch (...) {
-                     effects_failed_ = true;
-                     throw;
-                   }
-                   Result result;
-                   result.likely = source_->Likely();
-                   Deliver(std::move(result));
-                 });
-               }),
+      effects_(
+          options.effect_workers,
+          [this] {
+            RunSafely([this] {
+              try {
+                source_->LoadEffects();
+              } catch (...) {
+                effects_failed_ = true;
+                throw;
+              }
+              Result result;
+              result.likely = source_->Likely();
+              Deliver(std::move(result));
+            });
+          },
+          PriorityOf(Channel::Sfx)),
       music_(1, [this] {
         RunSafely([this] {
           try {
@@ -124,10 +154,25 @@ void StandIns::Play(const platform::Sound& sound, StandInOutput& output) {
   if (!as_music) return Ask(key, PriorityOf(sound.channel));
 
   ++music_opening_;
+  OpenMusic(id, sound, wanted);
+}
+
+void StandIns::OpenMusic(uint64_t id, const platform::Sound& sound, std::shared_ptr<std::atomic<bool>> wanted) {
   music_.Post(OPEN_PRIORITY, [this, id, sound, wanted] {
+    // While the pieces of earlier changes still hold their synthesizers, this one waits for them to be freed.
+    if (*wanted && *pieces_ >= MOST_PIECES) {
+      std::this_thread::sleep_for(WAIT_FOR_ROOM);
+      return OpenMusic(id, sound, wanted);
+    }
     Result result{.id = id, .key = KeyOf(sound)};
     // A piece that was stopped before its turn came is not worth opening.
-    if (*wanted) RunSafely([&] { result.music = source_->OpenMusic(sound.path, sound.loop); });
+    if (*wanted) {
+      RunSafely([&] {
+        if (auto piece = source_->OpenMusic(sound.path, sound.loop)) {
+          result.music = std::make_unique<CountedPiece>(std::move(piece), pieces_);
+        }
+      });
+    }
     Deliver(std::move(result));
   });
 }

@@ -46,15 +46,18 @@ class StandInOutput {
 };
 
 struct StandInOptions {
-  size_t cache_bytes = size_t{40} << 20;
+  size_t cache_bytes = size_t{16} << 20;
+  // The first renders anything, one sound at a time, and the others only effects, which are short: so a click
+  // never waits for a room's ambience, and no more than one long sound is held twice over while it is converted.
   int effect_workers = 2;
 };
 
 // Threads that do the work of one kind, the most urgent first, each job once its lane has loaded.
 class WorkLane {
  public:
-  // `load` runs first, on one of the threads; the others wait for it.
-  WorkLane(int threads, std::function<void()> load);
+  // `load` runs first, on the first thread; the others wait for it. The first thread takes any job, and the others
+  // only those of a priority up to `others_take`.
+  WorkLane(int threads, std::function<void()> load, int others_take = 0);
   ~WorkLane();  // lets the jobs that have begun finish, and drops the rest
 
   // Lower priorities go first; equal ones in the order posted.
@@ -72,7 +75,7 @@ class WorkLane {
     }
   };
 
-  void Serve();
+  void Serve(bool first, int most_priority);
 
   std::function<void()> load_;
   std::mutex mutex_;
@@ -81,7 +84,6 @@ class WorkLane {
   uint64_t posted_ = 0;
   int busy_ = 0;
   bool loaded_ = false;
-  bool loading_ = false;
   bool ending_ = false;
   std::vector<std::thread> threads_;
 };
@@ -133,6 +135,7 @@ class StandIns {
   };
 
   void Ask(const ClipCache::Key& key, int priority);
+  void OpenMusic(uint64_t id, const platform::Sound& sound, std::shared_ptr<std::atomic<bool>> wanted);
   void Deliver(Result result);
   void TakeResult(Result& result);
   void StartReady(StandInOutput& output);
@@ -150,6 +153,7 @@ class StandIns {
 
   std::mutex results_mutex_;
   std::vector<Result> results_;
+  std::shared_ptr<std::atomic<int>> pieces_ = std::make_shared<std::atomic<int>>(0);  // opened and not yet freed
   std::atomic<bool> effects_failed_ = false;
   std::atomic<bool> music_failed_ = false;
 

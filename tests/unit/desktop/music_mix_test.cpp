@@ -73,6 +73,25 @@ TEST(MusicMix, AStopEndsEveryPieceOfThePathAtOnceWhenItHasNoFade) {
   EXPECT_EQ(mix.TakeFinished().size(), 2u);
 }
 
+TEST(MusicMix, MusicChangedFasterThanItFadesEndsThePieceThatHasFadedFurthest) {
+  MusicMix mix(RATE);
+  for (const char* path : {"first", "second", "third"}) {
+    mix.Start(path, std::make_unique<Level>(LEFT), 0);
+    Sides(mix, 1, 100);
+    mix.Stop(path, 2);
+  }
+  mix.Start("fourth", std::make_unique<Level>(RIGHT), 0);
+  EXPECT_EQ(mix.TakeFinished().size(), 1u);
+  // What is left: the second and the third on their way out, and the fourth.
+  EXPECT_THAT(Sides(mix, 1, 100), testing::ElementsAre(Near(0.9 + 0.95, 1)));
+  mix.Start("fifth", std::make_unique<Level>(RIGHT), 0);
+  mix.Start("sixth", std::make_unique<Level>(RIGHT), 0);
+  EXPECT_EQ(mix.TakeFinished().size(), 2u);
+  mix.Start("seventh", std::make_unique<Level>(RIGHT), 0);  // the oldest goes when none is on its way out
+  EXPECT_EQ(mix.TakeFinished().size(), 1u);
+  EXPECT_THAT(Sides(mix, 1, 100), testing::ElementsAre(Near(0, 3)));
+}
+
 TEST(MusicMix, APausedPieceHoldsItsPlaceAndTheVolumeActsOnAll) {
   MusicMix mix(RATE);
   mix.Start("once", std::make_unique<Level>(LEFT, 300), 0);

@@ -17,8 +17,8 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 using namespace std::chrono_literals;
 
-// Renders a short steady level for every path but those that begin with "unknown", each only once the test lets it.
-// Paths that begin with "theme" are music.
+// Renders a short steady level for every path but those that begin with "unknown", each only once the test lets it,
+// but for those that begin with "quick". Paths that begin with "theme" are music.
 class GatedSource : public StandInSource {
  public:
   struct Shared {
@@ -39,7 +39,7 @@ class GatedSource : public StandInSource {
   std::optional<std::vector<float>> Render(const ClipCache::Key& sound) override {
     const std::string& path = sound.path;
     std::unique_lock lock(shared_->mutex);
-    shared_->opened.wait(lock, [this] { return shared_->open; });
+    shared_->opened.wait(lock, [&] { return shared_->open || path.starts_with("quick"); });
     shared_->rendered.push_back(path);
     if (path.starts_with("unknown")) return std::nullopt;
     return std::vector<float>(64, 0.5f);
@@ -77,11 +77,14 @@ struct Heard : StandInOutput {
     EXPECT_EQ(clip->samples.size(), 64u);
     EXPECT_EQ(clip->samples[0], 16384);
   }
-  void PlayMusic(const Sound& sound, std::unique_ptr<MusicSource>) override {
+  void PlayMusic(const Sound& sound, std::unique_ptr<MusicSource> piece) override {
     started.push_back("music " + sound.path);
+    if (keep_music) music.push_back(std::move(piece));
   }
 
   std::vector<std::string> started;
+  bool keep_music = false;  // as a mix holds what it plays
+  std::vector<std::unique_ptr<MusicSource>> music;
 };
 
 class StandInsTest : public testing::Test {
@@ -107,6 +110,15 @@ class StandInsTest : public testing::Test {
       std::this_thread::sleep_for(1ms);
     }
     FAIL() << "the workers never finished";
+  }
+
+  // Until `done`, for a second at most.
+  bool AwaitStarts(const std::function<bool()>& done) {
+    for (int tries = 0; tries < 1000 && !done(); ++tries) {
+      std::this_thread::sleep_for(1ms);
+      stand_ins_->Update(heard_);
+    }
+    return done();
   }
 
   std::vector<std::string> Rendered() {
@@ -164,6 +176,35 @@ TEST_F(StandInsTest, AClickIsRenderedBeforeTheAmbienceThatWasAskedForFirst) {
   Settle();
   EXPECT_THAT(Rendered(), ElementsAre("rain", "click", "voice", "river", "likely"));
   EXPECT_TRUE(stand_ins_->cache().Contains({"likely", Channel::Sfx, false}));  // nobody asked, yet it is at hand
+}
+
+TEST_F(StandInsTest, AClickNeverWaitsForALongSoundAndLongSoundsAreRenderedOneAtATime) {
+  Make({.effect_workers = 2});
+  Play("rain", Channel::Env, true);
+  Play("river", Channel::Env, true);
+  std::this_thread::sleep_for(50ms);
+  Play("quick click");
+  EXPECT_TRUE(AwaitStarts([this] { return !heard_.started.empty(); }));
+  EXPECT_THAT(heard_.started, ElementsAre("quick click"));
+  EXPECT_THAT(Rendered(), ElementsAre("quick click"));  // and the ambience waits, one render behind the other
+  Open();
+  Settle();
+  EXPECT_THAT(Rendered(), ElementsAre("quick click", "rain", "river", "likely"));
+}
+
+TEST_F(StandInsTest, NoMoreMusicIsOpenedThanTheMixHoldsUntilEarlierPiecesAreFreed) {
+  Make();
+  Open();
+  heard_.keep_music = true;
+  const size_t most = MusicMix::MOST_PIECES + 1;
+  for (size_t i = 0; i <= most; ++i) Play("theme " + std::to_string(i), Channel::Soundtrack);
+  EXPECT_TRUE(AwaitStarts([&] { return heard_.music.size() == most; }));
+  std::this_thread::sleep_for(50ms);
+  stand_ins_->Update(heard_);
+  EXPECT_EQ(heard_.music.size(), most);
+  heard_.music.erase(heard_.music.begin());
+  EXPECT_TRUE(AwaitStarts([&] { return heard_.started.size() == most + 1; }));
+  EXPECT_EQ(heard_.started.back(), "music theme " + std::to_string(most));
 }
 
 TEST_F(StandInsTest, OnTheSoundtrackWhatIsNoMusicPlaysAsAClipAndWhatNothingServesIsSilent) {
