@@ -154,8 +154,7 @@ int Run(int argc, char** argv) {
 
   const fs::path root = PROJECT_ROOT;
   const auto start = std::chrono::steady_clock::now();
-  const sound::Catalogue catalogue = sound::Catalogue::Load(
-      root / "assets/sounds", {root / "assets/strings", root / "assets/strings_ce", root / "assets/strings_scr"});
+  const sound::Catalogue catalogue = sound::Catalogue::Load({root / "assets"});
   std::vector<Entry> entries = EffectsAmbienceAndVoices(catalogue, root, only);
   RenderAll(entries, out, jobs, !no_pictures);
   WritePage(entries, out);

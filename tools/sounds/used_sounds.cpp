@@ -13,7 +13,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr std::string_view SOUND_FOLDER = "\"common/audio/";
+constexpr std::string_view LEVELS = "assets/levels/";
+constexpr std::string_view SOUND_PREFIX = "aud_";
 
 bool IsNameLetter(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '/'; }
 
@@ -45,12 +46,17 @@ std::vector<UsedSound> UsedSounds(const fs::path& project_root) {
       std::stringstream buffer;
       buffer << stream.rdbuf();
       const std::string text = buffer.str();
-      for (size_t open = text.find(SOUND_FOLDER); open != std::string::npos; open = text.find(SOUND_FOLDER, open + 1)) {
+      // A literal path whose last part begins with "aud_" names a sound.
+      for (size_t open = text.find('"'); open != std::string::npos; open = text.find('"', open + 1)) {
         size_t close = open + 1;
         while (close < text.size() && IsNameLetter(text[close])) ++close;
-        if (close >= text.size() || text[close] != '"' || text[close - 1] == '/' || text[close - 1] == '_') continue;
-        if (IsStartOfPath(text, open, close)) continue;
-        paths.insert(text.substr(open + 1, close - open - 1));
+        if (close >= text.size() || text[close] != '"' || close == open + 1) continue;
+        std::string_view path(text.data() + open + 1, close - open - 1);
+        if (path.starts_with(LEVELS)) path.remove_prefix(LEVELS.size());
+        const size_t slash = path.rfind('/');
+        const bool sound = slash != std::string_view::npos && path.substr(slash + 1).starts_with(SOUND_PREFIX);
+        if (sound && !path.ends_with('_') && !IsStartOfPath(text, open, close)) paths.emplace(path);
+        open = close;
       }
     }
   }

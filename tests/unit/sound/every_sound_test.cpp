@@ -18,8 +18,7 @@ using platform::Channel;
 const std::filesystem::path ROOT = PROJECT_ROOT;
 
 const Catalogue& TheCatalogue() {
-  static const Catalogue catalogue = Catalogue::Load(
-      ROOT / "assets/sounds", {ROOT / "assets/strings", ROOT / "assets/strings_ce", ROOT / "assets/strings_scr"});
+  static const Catalogue catalogue = Catalogue::Load({ROOT / "assets"});
   return catalogue;
 }
 
@@ -27,6 +26,7 @@ struct Named {
   std::string path;
   Channel channel;
 };
+void PrintTo(const Named& named, std::ostream* out) { *out << named.path; }
 
 std::vector<Named> EverySound() {
   std::vector<Named> sounds;
