@@ -44,11 +44,11 @@ std::vector<Entry> EffectsAmbienceAndVoices(const sound::Catalogue& catalogue, c
                                             const std::string& only) {
   std::vector<Entry> entries;
   std::set<std::string> seen;
-  const auto add = [&](const std::string& path, Channel channel) {
+  const auto add = [&](const std::string& path, Channel channel, bool loop) {
     if (channel == Channel::Soundtrack || !seen.insert(path).second) return;
     if (!only.empty() && path.find(only) == std::string::npos) return;
     Entry entry{.path = path, .channel = channel};
-    if (auto recipe = catalogue.Find(path, channel)) {
+    if (auto recipe = catalogue.Find(path, channel, loop)) {
       entry.served_by = recipe->served_by;
       // Files are named from the project's root.
       for (size_t at; (at = entry.served_by.find(root.string() + "/")) != std::string::npos;) {
@@ -59,8 +59,8 @@ std::vector<Entry> EffectsAmbienceAndVoices(const sound::Catalogue& catalogue, c
     }
     entries.push_back(std::move(entry));
   };
-  for (const auto& written : catalogue.written()) add(written.path, written.channel);
-  for (const UsedSound& used : UsedSounds(root)) add(used.path, used.channel);
+  for (const auto& written : catalogue.written()) add(written.path, written.channel, false);
+  for (const UsedSound& used : UsedSounds(root)) add(used.path, used.channel, used.loop);
   return entries;
 }
 
