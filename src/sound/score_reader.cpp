@@ -887,7 +887,10 @@ class Reader {
     int interval = pitch == 4 ? third : pitch == 7 ? fifth : pitch == 11 ? seventh : pitch;
     int root = chord.root > 6 ? chord.root - 12 : chord.root;
     int played = c + 12 * octave + root + interval;
-    if (key == lowest && pitch == 0 && chord.bass >= 0) played -= ((chord.root - chord.bass) % 12 + 12) % 12;
+    if (key == lowest && pitch == 0 && chord.bass >= 0) {
+      int shift = ((chord.bass - chord.root) % 12 + 12) % 12;
+      played += shift > 5 ? shift - 12 : shift;  // the nearer of the bass notes above and below the root
+    }
     if (played < 0 || played > 127) Fail(line, "a pattern's note lies outside the keys of the synthesizer");
     return played;
   }

@@ -92,6 +92,20 @@ void SetGain(const fs::path& file, double gain) {
   std::ofstream(file, std::ios::binary) << text;
 }
 
+void ListNotes(const sound::Score& score) {
+  static const char* const names[] = {"c", "c#", "d", "eb", "e", "f", "f#", "g", "ab", "a", "bb", "b"};
+  for (size_t i = 0; i < score.events.size(); ++i) {
+    const sound::MusicEvent& on = score.events[i];
+    if (on.kind != sound::MusicEvent::Kind::NoteOn) continue;
+    auto off = std::find_if(score.events.begin() + static_cast<long>(i), score.events.end(), [&](auto& e) {
+      return e.kind == sound::MusicEvent::Kind::NoteOff && e.key == on.key && e.channel == on.channel;
+    });
+    auto part = std::find_if(score.parts.begin(), score.parts.end(), [&](auto& p) { return p.channel == on.channel; });
+    std::printf("%8.3f %-10s %-3s%d %6.3f %3d\n", on.time, part->name.c_str(), names[on.key % 12], on.key / 12 - 1,
+                off->time - on.time, on.velocity);
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) try {
@@ -100,6 +114,7 @@ int main(int argc, char** argv) try {
   fs::path font_file = sound::FindSoundFont();
   int rate = 44100;
   bool fix_gain = false;
+  bool list_notes = false;
 
   CLI::App command("Renders scores, and prints their length, peak, loudness and the gain that would fit.",
                    "score-render");
@@ -108,6 +123,7 @@ int main(int argc, char** argv) try {
   command.add_option("--font", font_file, "The sound font")->check(CLI::ExistingFile);
   command.add_option("--rate", rate, "Samples a second (44100)")->check(CLI::Range(8000, 96000));
   command.add_flag("--fix-gain", fix_gain, "Write the gain that fits into each score");
+  command.add_flag("--notes", list_notes, "List every note: when it starts, its part, pitch, length and velocity");
   CLI11_PARSE(command, argc, argv);
   if (font_file.empty()) throw std::runtime_error("no sound font is installed: give one with --font");
 
@@ -129,6 +145,7 @@ int main(int argc, char** argv) try {
     std::stringstream text;
     text << in.rdbuf();
     sound::Score score = sound::ReadScore(text.str(), file.string(), PlayedPath(file));
+    if (list_notes) ListNotes(score);
     auto start = std::chrono::steady_clock::now();
     std::vector<float> stereo = sound::RenderWhole(score, *font, rate);
     double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();

@@ -99,14 +99,16 @@ TEST(Score, PatternsTakeTheChordsToneForTone) {
   Score score = Read(
       "pattern up: c8 e g b\n"
       "section A\n"
-      "chords: | Am G7 | C/E Bdim |\n"
-      "p: %up*2\n"
-      "q: c1 | c1 |\n"
+      "chords: | Am G7 | C/E Bdim | C/G F/E |\n"
+      "p: %up*3\n"
+      "q: c1 | c1 | c1 |\n"
       "form A\n");
   EXPECT_THAT(Keys(score), ElementsAre(57, 60, 64, 69,    // Am, the root a little down, the seventh its octave
                                        55, 59, 62, 65,    // G7, with its own seventh
-                                       52, 64, 67, 72,    // C over E: the lowest root gives way to the bass
-                                       59, 62, 65, 71));  // Bdim, with its flat fifth
+                                       64, 64, 67, 72,    // C over E: the lowest root gives way to the bass
+                                       59, 62, 65, 71,    // Bdim, with its flat fifth
+                                       55, 64, 67, 72,    // the nearer G is below
+                                       64, 69, 72, 77));  // and the nearer E too
 }
 
 TEST(Score, APatternRestartsAtEachChordRepeatsWhileItLastsAndIsCutWhereItEnds) {
