@@ -50,6 +50,10 @@ std::vector<Entry> EffectsAmbienceAndVoices(const sound::Catalogue& catalogue, c
     Entry entry{.path = path, .channel = channel};
     if (auto recipe = catalogue.Find(path, channel)) {
       entry.served_by = recipe->served_by;
+      // Files are named from the project's root.
+      for (size_t at; (at = entry.served_by.find(root.string() + "/")) != std::string::npos;) {
+        entry.served_by.erase(at, root.string().size() + 1);
+      }
       entry.loop = recipe->loop;
       entry.render = [recipe = std::move(*recipe)] { return sound::Render(recipe); };
     }
@@ -74,7 +78,7 @@ std::string Escape(std::string_view text) {
   return out;
 }
 
-void RenderAll(std::vector<Entry>& entries, const fs::path& out, int jobs) {
+void RenderAll(std::vector<Entry>& entries, const fs::path& out, int jobs, bool pictures) {
   std::atomic<size_t> next = 0;
   std::mutex printing;
   const auto work = [&] {
@@ -89,6 +93,7 @@ void RenderAll(std::vector<Entry>& entries, const fs::path& out, int jobs) {
       const fs::path wav = out / (entry.path + ".wav");
       fs::create_directories(wav.parent_path());
       if (!sound::WriteWav(wav, pcm)) throw std::runtime_error("cannot write " + wav.string());
+      if (!pictures) continue;
       fs::path png = wav;
       png.replace_extension(".png");
       const std::string command = "sox " + Quote(wav) + " -n spectrogram -x 480 -y 193 -z 90 -t " +
@@ -122,10 +127,12 @@ void WritePage(const std::vector<Entry>& entries, const fs::path& out) {
         continue;
       }
       page << std::fixed << std::setprecision(1) << "<td>" << Escape(entry.served_by) << "</td><td>"
-           << std::setprecision(2) << entry.length << " s" << (entry.loop ? " loop" : "") << "</td><td>"
-           << std::setprecision(1) << entry.measures.peak << " / " << entry.measures.loudness << " dB";
+           << std::setprecision(2) << entry.length << " s" << (entry.loop ? " loop" : "") << "<br>"
+           << std::setprecision(0) << entry.seconds * 1000 << " ms to make</td><td>" << std::setprecision(1)
+           << entry.measures.peak << " / " << entry.measures.loudness << " dB";
       if (entry.loop)
-        page << "<br>seam " << entry.measures.seam_jump << "&times;, " << entry.measures.seam_level << " dB";
+        page << "<br>seam " << entry.measures.seam_jump << "&times;, " << entry.measures.seam_level << " dB (usually "
+             << entry.measures.usual_level_step << ")";
       page << "</td><td><a href='" << Escape(entry.path) << ".wav'><img src='" << Escape(entry.path)
            << ".png' loading=lazy></a></td></tr>\n";
     }
@@ -138,9 +145,11 @@ int Run(int argc, char** argv) {
   fs::path out = "build/sounds";
   int jobs = 3;
   std::string only;
+  bool no_pictures = false;
   app.add_option("--out", out, "folder of the WAV files and index.html");
   app.add_option("--jobs", jobs, "renders side by side")->check(CLI::Range(1, 64));
   app.add_option("--only", only, "only the paths that contain this");
+  app.add_flag("--no-spectrograms", no_pictures, "render and measure only");
   CLI11_PARSE(app, argc, argv);
 
   const fs::path root = PROJECT_ROOT;
@@ -148,7 +157,7 @@ int Run(int argc, char** argv) {
   const sound::Catalogue catalogue = sound::Catalogue::Load(
       root / "assets/sounds", {root / "assets/strings", root / "assets/strings_ce", root / "assets/strings_scr"});
   std::vector<Entry> entries = EffectsAmbienceAndVoices(catalogue, root, only);
-  RenderAll(entries, out, jobs);
+  RenderAll(entries, out, jobs, !no_pictures);
   WritePage(entries, out);
 
   const double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
