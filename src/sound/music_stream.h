@@ -6,6 +6,8 @@
 #include <memory>
 #include <vector>
 
+#include "sound/pcm.h"
+
 namespace sound {
 
 struct Score;
@@ -81,5 +83,8 @@ class MusicStream {
 
 // The whole piece, once through and rung out, as interleaved stereo at the rate given.
 std::vector<float> RenderWhole(const Score& score, const SoundFont& font, int sample_rate);
+// The piece once through and rung out at SAMPLE_RATE; a piece that loops on past its end for some seconds instead,
+// so that the loop can be heard.
+Pcm RenderScore(const Score& score, const SoundFont& font);
 
 }  // namespace sound

@@ -9,8 +9,8 @@ namespace {
 using ::testing::Gt;
 using ::testing::Lt;
 
-// Low enough to render the whole soundtrack quickly, and 2 seconds are a whole number of the synthesizer's blocks.
-constexpr int RATE = 32000;
+// Half the game's rate renders the soundtrack twice as fast, and measures its levels within half a decibel.
+constexpr int RATE = 22050;
 
 const SoundFont& Font() {
   static const std::shared_ptr<const SoundFont> font = SoundFont::Load(FindSoundFont());
@@ -53,7 +53,7 @@ Score Fixture(std::string_view body) {
 struct Track {
   std::string_view name;
   double length;  // seconds, as the game schedules the next one
-  bool loops;     // played looping, or started again at its length
+  bool loops;     // looped by the game, or started again at its length
 };
 
 constexpr Track SOUNDTRACK[] = {
@@ -88,6 +88,7 @@ TEST_P(Piece, LastsItsLengthAndPlaysAtTheMusicsLevelUnclipped) {
   if (track.length) {
     EXPECT_NEAR(score->length, track.length, 60 / score->tempo) << "within a beat";
   }
+  EXPECT_EQ(score->loops, track.loops) << "a piece that the game loops is written to loop";
 
   std::vector<float> whole = RenderWhole(*score, Font(), RATE);
   EXPECT_GE(double(whole.size() / 2) / RATE, score->length);

@@ -1,0 +1,317 @@
+#include "sound/catalogue.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+
+#include "platform/load_error.h"
+#include "platform/platform.h"
+#include "platform/scene_file/attributes.h"
+#include "platform/scene_file/expander.h"
+#include "platform/scene_file/words.h"
+#include "platform/xml_file.h"
+#include "sound/chance.h"
+#include "sound/reader.h"
+
+namespace sound {
+
+namespace fs = std::filesystem;
+using platform::Channel;
+using platform::XmlElement;
+
+namespace {
+
+constexpr std::string_view LEVELS_PREFIX = "assets/levels/";
+constexpr std::string_view MUSIC_FOLDER = "music";
+constexpr double LOOP_LENGTH = 12;  // seconds of an ambience loop that does not say
+constexpr double LETTERS_A_SECOND = 14;
+constexpr double VOICE_PAUSES = 0.6;  // seconds of breath around a line
+constexpr double SHORTEST_VOICE = 1, LONGEST_VOICE = 40;
+constexpr double LONGEST_EFFECT = 30;
+constexpr double DEFAULT_VARY = 1;  // semitones by which a default's pitch follows its name
+
+// Elements with a meaning of their own, which no kind may take as its name.
+constexpr std::array<std::string_view, 7> KEYWORDS = {"sound", "words", "word", "set", "template", "repeat", "content"};
+
+std::string_view BaseName(std::string_view path) {
+  const size_t slash = path.rfind('/');
+  return slash == std::string_view::npos ? path : path.substr(slash + 1);
+}
+
+std::string Lower(std::string_view text) {
+  std::string lower(text);
+  for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return lower;
+}
+
+std::string_view WithoutPrefix(std::string_view path) {
+  if (path.starts_with(LEVELS_PREFIX)) path.remove_prefix(LEVELS_PREFIX.size());
+  return path;
+}
+
+// How long a layer's notes last when nothing else bounds them.
+double RingOf(Source source) {
+  switch (source) {
+    case Source::Bar:
+      return 0.8;
+    case Source::Bowl:
+    case Source::Bell:
+      return 2.2;
+    case Source::Pluck:
+    case Source::String:
+    case Source::Chime:
+    case Source::Plate:
+      return 1.2;
+    case Source::Shaker:
+      return 0.5;
+    default:
+      return 0;
+  }
+}
+
+double LengthOfLayers(const Recipe& recipe) {
+  double length = 0.05;
+  const double tail = recipe.reverb > 0 ? 0.3 + 1.2 * recipe.room : 0.05;
+  for (const Layer& layer : recipe.layers) {
+    const double ring = RingOf(layer.source);
+    const double held = ring > 0 ? (layer.length > 0 ? layer.length + 0.2 : ring)
+                                 : (layer.length > 0 ? layer.length : 0.5) + layer.release;
+    const double last = layer.at + (std::max(layer.repeat, 1) - 1) * layer.every;
+    length = std::max(length, last + held + tail);
+  }
+  return std::min(length, LONGEST_EFFECT);
+}
+
+std::vector<fs::path> SoundFiles(const fs::path& folder) {
+  std::vector<fs::path> files;
+  std::error_code error;
+  if (folder.empty() || !fs::is_directory(folder, error)) return files;
+  for (auto entry = fs::recursive_directory_iterator(folder, error); entry != fs::recursive_directory_iterator();
+       entry.increment(error)) {
+    if (error) break;
+    if (entry.depth() == 0 && entry->is_directory() && entry->path().filename() == MUSIC_FOLDER) {
+      entry.disable_recursion_pending();
+    } else if (entry->is_regular_file() && entry->path().extension() == ".xml") {
+      files.push_back(entry->path());
+    }
+  }
+  std::ranges::sort(files);
+  return files;
+}
+
+struct File {
+  std::string name;
+  XmlElement root;
+};
+
+}  // namespace
+
+Channel ChannelOfName(std::string_view path) {
+  const std::string_view name = BaseName(path);
+  if (name.ends_with("_voc")) return Channel::Voice;
+  if (name.ends_with("_mus") || name.ends_with("_mus_env")) return Channel::Soundtrack;
+  if (name.ends_with("_env")) return Channel::Env;
+  return Channel::Sfx;
+}
+
+Catalogue Catalogue::Load(const platform::Platform& platform) {
+  std::vector<fs::path> strings;
+  for (const char* table : {"assets/strings", "assets/strings_ce", "assets/strings_scr"}) {
+    if (fs::path folder = platform.FindAsset(table); !folder.empty()) strings.push_back(std::move(folder));
+  }
+  return Load(platform.FindAsset("assets/sounds"), strings);
+}
+
+Catalogue Catalogue::Load(const fs::path& sounds_folder, const std::vector<fs::path>& string_folders) {
+  Catalogue catalogue;
+
+  // The texts first, so that a recipe can be held to its line.
+  platform::StringMap<std::string> line_ids;
+  for (const fs::path& folder : string_folders) {
+    std::error_code error;
+    std::vector<fs::path> files;
+    for (const auto& entry : fs::directory_iterator(folder, error)) {
+      if (entry.path().extension() == ".xml") files.push_back(entry.path());
+    }
+    std::ranges::sort(files);
+    for (const fs::path& file : files) {
+      for (XmlElement& entry : platform::ReadXmlFile(file, "strings").children) {
+        const std::string* id = entry.Attribute("id");
+        if (entry.name != "s" || !id) continue;
+        // A line is found by any ending of its id; a spoken text ("str_") wins over a caption, and a longer text over
+        // a shorter one.
+        for (size_t at = id->find('_'); at != std::string::npos; at = id->find('_', at + 1)) {
+          const std::string ending = id->substr(at + 1);
+          auto [known, added] = line_ids.try_emplace(ending, *id);
+          const auto rank = [&](const std::string& other) {
+            return std::pair(other.starts_with("str_"), catalogue.texts_[other].size());
+          };
+          if (!added && rank(known->second) < std::pair(id->starts_with("str_"), entry.text.size())) {
+            known->second = *id;
+          }
+        }
+        catalogue.texts_[*id] = std::move(entry.text);
+      }
+    }
+  }
+  for (const auto& [ending, id] : line_ids) catalogue.lines_[ending] = catalogue.texts_[id];
+
+  std::vector<File> files;
+  for (const fs::path& file : SoundFiles(sounds_folder))
+    files.push_back({file.string(), platform::ReadXmlFile(file, "sounds")});
+
+  // Kinds are templates, and every file sees those of all the others.
+  platform::Definitions kinds;
+  platform::StringMap<std::string> kind_places;
+  for (File& file : files) {
+    std::vector<XmlElement> rest;
+    for (XmlElement& element : file.root.children) {
+      if (element.name != "template") {
+        rest.push_back(std::move(element));
+        continue;
+      }
+      const std::string* named = element.Attribute("name");
+      if (!named || named->empty()) throw platform::LoadError(file.name, element.line, "a kind needs a 'name'");
+      const std::string name_text = *named;
+      const std::string* name = &name_text;
+      const std::string place = file.name + ":" + std::to_string(element.line);
+      if (IsLayer(*name) || std::ranges::find(KEYWORDS, *name) != KEYWORDS.end()) {
+        throw platform::LoadError(file.name, element.line,
+                                  "<" + *name + "> is a layer or keyword, and cannot be a kind");
+      }
+      if (const auto [known, added] = kind_places.try_emplace(*name, place); !added) {
+        throw platform::LoadError(file.name, element.line,
+                                  "the kind <" + *name + "> is defined twice, first at " + known->second);
+      }
+      kinds.templates.emplace(*name, std::move(element));
+    }
+    file.root.children = std::move(rest);
+  }
+
+  platform::StringMap<std::string> places;
+  for (File& file : files) {
+    const platform::Source source{file.name, kinds};
+    platform::Attributes root(file.root, source);
+    const std::string folder(root.Text("folder").value_or(""));
+    root.RejectUnknown();
+
+    const auto read_entry = [&](const XmlElement& element, platform::Attributes& attributes, Entry& entry) {
+      Recipe& recipe = entry.recipe;
+      recipe.loop = attributes.Flag("loop").value_or(false);
+      Settings settings{attributes.Positive("length"), attributes.Number("reverb"), attributes.Number("room")};
+      recipe.vary = attributes.Number("vary").value_or(DEFAULT_VARY);
+      entry.text = attributes.Text("text").value_or("");
+      if (!entry.text.empty() && !catalogue.texts_.contains(entry.text)) {
+        attributes.Fail("no string table has the text id " + platform::Quoted(entry.text));
+      }
+      attributes.RejectUnknown();
+      ReadBody(element, source, recipe.layers, settings);
+      if (recipe.layers.empty()) attributes.Fail("<" + element.name + "> has no layers");
+      if (settings.length) {
+        recipe.length = *settings.length;
+        entry.timed = true;
+      }
+      recipe.reverb = settings.reverb.value_or(0);
+      recipe.room = settings.room.value_or(0.5);
+      if (recipe.reverb < 0 || recipe.reverb > 1 || recipe.room < 0 || recipe.room > 1) {
+        attributes.Fail("'reverb' and 'room' must be from 0 to 1");
+      }
+    };
+
+    for (const XmlElement& element : platform::Expand(std::move(file.root.children), source)) {
+      platform::Attributes attributes(element, source);
+      const std::string place = file.name + ":" + std::to_string(element.line);
+      if (element.name == "sound") {
+        const auto name = attributes.Text("name");
+        const auto full = attributes.Text("path");
+        if (!name == !full) attributes.Fail("a <sound> takes either a 'name' (in the file's folder) or a 'path'");
+        const std::string path = full ? std::string(*full) : (folder.empty() ? "" : folder + "/") + std::string(*name);
+        const auto channel = attributes.Choice<Channel>("channel", {"sfx", "env", "soundtrack", "voice"});
+        Entry entry;
+        entry.recipe.served_by = place;
+        read_entry(element, attributes, entry);
+        if (const auto [known, added] = places.try_emplace(path, place); !added) {
+          attributes.Fail("the sound " + platform::Quoted(path) + " is written twice, first at " + known->second);
+        }
+        catalogue.written_.push_back({path, channel.value_or(ChannelOfName(path))});
+        catalogue.entries_.emplace(path, std::move(entry));
+      } else if (element.name == "words") {
+        const auto channel = attributes.Required(
+            attributes.Choice<Channel>("channel", {"sfx", "env", "soundtrack", "voice"}), "channel");
+        attributes.RejectUnknown();
+        for (const XmlElement& line : element.children) {
+          platform::Attributes word_attributes(line, source);
+          if (line.name != "word") word_attributes.Fail("<words> holds <word> lines, not <" + line.name + ">");
+          Word word;
+          const std::string match(word_attributes.Required(word_attributes.Text("match"), "match"));
+          std::string_view rest = match;
+          for (std::string_view each; !(each = platform::TakeWord(rest)).empty();) {
+            auto& parts = word.matches.emplace_back();
+            std::string_view pieces = each;
+            for (std::string_view part; !(part = platform::TakeWord(pieces, "+")).empty();)
+              parts.push_back(Lower(part));
+          }
+          word.label = "word " + std::string(match.substr(0, match.find(' '))) + " (" + file.name + ":" +
+                       std::to_string(line.line) + ")";
+          word.entry.recipe.served_by = word.label;
+          read_entry(line, word_attributes, word.entry);
+          catalogue.words_[static_cast<size_t>(channel)].push_back(std::move(word));
+        }
+      } else {
+        attributes.Fail("expected <sound>, <words> or <template>, not <" + element.name + ">");
+      }
+    }
+  }
+  return catalogue;
+}
+
+std::optional<Recipe> Catalogue::Find(std::string_view path, Channel channel, bool loop) const {
+  path = WithoutPrefix(path);
+  if (const auto written = entries_.find(path); written != entries_.end()) {
+    return Finish(written->second, path, channel, loop);
+  }
+  std::string name = Lower(BaseName(path));
+  if (name.starts_with("aud_")) name.erase(0, 4);
+  for (const Word& word : words_[static_cast<size_t>(channel)]) {
+    const bool matches = std::ranges::any_of(word.matches, [&](const std::vector<std::string>& parts) {
+      return std::ranges::all_of(parts, [&](const std::string& part) { return name.find(part) != std::string::npos; });
+    });
+    if (matches) return Finish(word.entry, path, channel, loop);
+  }
+  return std::nullopt;
+}
+
+const std::string* Catalogue::LineOf(std::string_view path, const std::string& text_id) const {
+  if (!text_id.empty()) {
+    const auto found = texts_.find(text_id);
+    return found == texts_.end() ? nullptr : &found->second;
+  }
+  std::string_view stem = BaseName(path);
+  if (stem.starts_with("aud_")) stem.remove_prefix(4);
+  if (stem.ends_with("_voc")) stem.remove_suffix(4);
+  const auto found = lines_.find(stem);
+  return found == lines_.end() ? nullptr : &found->second;
+}
+
+std::optional<Recipe> Catalogue::Finish(Entry entry, std::string_view path, Channel channel, bool loop) const {
+  Recipe& recipe = entry.recipe;
+  recipe.path = path;
+  recipe.channel = channel;
+  recipe.loop = recipe.loop || loop || channel == Channel::Env;
+  recipe.seed = HashOf(path);
+  if (!entry.timed) {
+    if (channel == Channel::Voice) {
+      const std::string* line = LineOf(path, entry.text);
+      if (!line) return std::nullopt;  // a murmur cannot know how long to go on
+      recipe.length = std::clamp(static_cast<double>(line->size()) / LETTERS_A_SECOND + VOICE_PAUSES, SHORTEST_VOICE,
+                                 LONGEST_VOICE);
+    } else if (recipe.loop) {
+      recipe.length = LOOP_LENGTH;
+    } else {
+      recipe.length = LengthOfLayers(recipe);
+    }
+  }
+  return recipe;
+}
+
+}  // namespace sound

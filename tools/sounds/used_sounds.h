@@ -1,0 +1,21 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/audio_mixer.h"
+
+namespace sounds {
+
+struct UsedSound {
+  std::string path;  // under assets/levels/
+  platform::Channel channel;
+};
+
+// The sound paths written out in full in the game's code and data, with the channel that the end of each name
+// suggests, sorted and without repeats. Paths that code completes at run time ("common/audio/aud_hoclk" + n) are left
+// out: their sounds are written recipes.
+std::vector<UsedSound> UsedSounds(const std::filesystem::path& project_root);
+
+}  // namespace sounds
