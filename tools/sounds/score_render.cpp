@@ -82,6 +82,49 @@ void ListNotes(const sound::Score& score) {
   }
 }
 
+sound::Score ReadFile(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return sound::ReadScore(text.str(), file.string(), PlayedPath(file));
+}
+
+// What the process holds now, and the most it has held, in MB.
+std::pair<double, double> Resident() {
+  std::ifstream status("/proc/self/status");
+  double now = 0, most = 0;
+  for (std::string line; std::getline(status, line);) {
+    if (line.starts_with("VmRSS:")) now = std::stod(line.substr(6)) / 1024;
+    if (line.starts_with("VmHWM:")) most = std::stod(line.substr(6)) / 1024;
+  }
+  return {now, most};
+}
+
+// Starts a stream of the first score and plays it for a while, then a second of the other beside it.
+int MeasureMemory(const std::vector<fs::path>& files, const sound::SoundFont& font) {
+  if (files.size() < 2) throw std::runtime_error("--memory plays two scores");
+  const sound::Score first = ReadFile(files[0]), second = ReadFile(files[1]);
+  std::vector<float> block(2 * 1024);
+  auto play = [&](std::vector<std::unique_ptr<sound::MusicStream>>& streams) {
+    for (int i = 0; i < 5 * sound::SAMPLE_RATE / 1024; ++i)
+      for (auto& stream : streams) stream->Render(block.data(), 1024);
+  };
+  const auto [before, unused] = Resident();
+  std::vector<std::unique_ptr<sound::MusicStream>> streams;
+  auto start = std::chrono::steady_clock::now();
+  streams.push_back(std::make_unique<sound::MusicStream>(first, font, sound::SAMPLE_RATE, true));
+  const double started = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+  play(streams);
+  const auto [one, most_one] = Resident();
+  streams.push_back(std::make_unique<sound::MusicStream>(second, font, sound::SAMPLE_RATE, true));
+  play(streams);
+  const auto [two, most_two] = Resident();
+  std::printf("%s: before %.1f MB; %s started in %.0f ms, +%.1f MB; with %s beside it +%.1f MB (most held %.1f MB)\n",
+              font.file().filename().c_str(), before, first.path.c_str(), started, one - before, second.path.c_str(),
+              two - before, most_two);
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) try {
@@ -90,6 +133,7 @@ int main(int argc, char** argv) try {
   fs::path font_file = sound::FindSoundFont();
   bool fix_gain = false;
   bool list_notes = false;
+  bool memory = false;
 
   CLI::App command("Renders scores, and prints their length, peak, loudness and the gain that would fit.",
                    "score-render");
@@ -97,6 +141,7 @@ int main(int argc, char** argv) try {
   command.add_option("-o,--out", out_dir, "A folder for a WAV file a score (none: nothing is written)");
   command.add_option("--font", font_file, "The sound font")->check(CLI::ExistingFile);
   command.add_flag("--fix-gain", fix_gain, "Write the gain that fits into each score");
+  command.add_flag("--memory", memory, "Play the first two scores together and print what each stream holds");
   command.add_flag("--notes", list_notes, "List every note: when it starts, its part, pitch, length and velocity");
   CLI11_PARSE(command, argc, argv);
   if (font_file.empty()) throw std::runtime_error("no sound font is installed: give one with --font");
@@ -113,13 +158,11 @@ int main(int argc, char** argv) try {
   std::sort(files.begin(), files.end());
 
   auto font = sound::SoundFont::Load(font_file);
+  if (memory) return MeasureMemory(files, *font);
   std::printf("%-40s %8s %8s %6s %8s %6s %6s %5s\n", "piece", "length", "render", "peak", "loudness", "gain", "fits",
               "speed");
   for (auto& file : files) {
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    sound::Score score = sound::ReadScore(text.str(), file.string(), PlayedPath(file));
+    sound::Score score = ReadFile(file);
     if (list_notes) ListNotes(score);
     auto start = std::chrono::steady_clock::now();
     sound::Pcm pcm = sound::RenderScore(score, *font);

@@ -2,6 +2,7 @@
 
 #include "sound/music_stream.h"
 #include "sound/score.h"
+#include "sounds/used_sounds.h"
 
 namespace sound {
 namespace {
@@ -51,27 +52,43 @@ Score Fixture(std::string_view body) {
 }
 
 struct Track {
-  std::string_view name;
-  double length;  // seconds, as the game schedules the next one
-  bool loops;     // looped by the game, or started again at its length
+  std::string_view path;
+  double length;        // seconds, as the game schedules the next one; 0 when it does not
+  bool loops;           // looped by the game, or started again at its length
+  bool written = true;  // false for the rotation, which is still to come
 };
 
 constexpr Track SOUNDTRACK[] = {
-    {"aud_psychologistsstudy_mus", 67, false},
-    {"aud_danger1_mus", 48, false},
-    {"aud_tention1_mus", 37, false},
-    {"aud_danger_moment1_mus", 13, false},
-    {"aud_adventure2_mus", 77.7, false},
-    {"aud_adventure1_mus", 88, false},
-    {"aud_danger_moment2_mus", 38, false},
-    {"aud_danger2_mus", 43, false},
-    {"aud_danger_moment3_mus", 30, false},
-    {"aud_danger3_mus", 70, false},
-    {"aud_credits_mus", 66, true},
-    {"aud_danger_moment4_mus", 15, false},
-    {"aud_mg_mus", 53.33, true},
-    {"aud_ho_mus", 78.33, true},
-    {"aud_maintheme_mus", 0, true},
+    {"common/audio/aud_psychologistsstudy_mus", 67, false},
+    {"common/audio/aud_danger1_mus", 48, false},
+    {"common/audio/aud_tention1_mus", 37, false},
+    {"common/audio/aud_danger_moment1_mus", 13, false},
+    {"common/audio/aud_adventure2_mus", 77.7, false},
+    {"common/audio/aud_adventure1_mus", 88, false},
+    {"common/audio/aud_danger_moment2_mus", 38, false},
+    {"common/audio/aud_danger2_mus", 43, false},
+    {"common/audio/aud_danger_moment3_mus", 30, false},
+    {"common/audio/aud_danger3_mus", 70, false},
+    {"common/audio/aud_credits_mus", 66, true},
+    {"common/audio/aud_danger_moment4_mus", 15, false},
+    {"common/audio/aud_mg_mus", 53.33, true},
+    {"common/audio/aud_ho_mus", 78.33, true},
+    {"common/audio/aud_maintheme_mus", 0, true},
+    {"common/audio/mus_env/aud_track1_mus_env", 76.7, false, false},
+    {"common/audio/mus_env/aud_track2_mus_env", 81, false, false},
+    {"common/audio/mus_env/aud_track3_mus_env", 92.5, false, false},
+    {"common/audio/mus_env/aud_track4_mus_env", 78, false, false},
+    {"common/audio/mus_env/aud_track5_mus_env", 57, false, false},
+    {"common/audio/mus_env/aud_track6_mus_env", 173, false, false},
+    {"common/audio/mus_env/aud_track7_mus_env", 119, false, false},
+    {"common/audio/mus_env/aud_track8_mus_env", 150, false, false},
+    {"common/audio/mus_env/aud_track9_mus_env", 106, false, false},
+    {"common/audio/mus_env/aud_track10_mus_env", 82, false, false},
+    {"common/audio/mus_env/aud_track11_mus_env", 71.5, false, false},
+    {"common/audio/mus_env/aud_track12_mus_env", 21, false, false},
+    {"common/audio/mus_env/aud_track13_mus_env", 150, false, false},
+    {"common/audio/mus_env/aud_track14_mus_env", 93, false, false},
+    {"common/audio/mus_env/aud_track15_mus_env", 156, false, false},
 };
 
 const Scores& Soundtrack() {
@@ -83,8 +100,9 @@ class Piece : public ::testing::TestWithParam<Track> {};
 
 TEST_P(Piece, LastsItsLengthAndPlaysAtTheMusicsLevelUnclipped) {
   const Track& track = GetParam();
-  const Score* score = Soundtrack().Find("common/audio/" + std::string(track.name));
-  ASSERT_NE(score, nullptr) << "no score for " << track.name;
+  const Score* score = Soundtrack().Find(track.path);
+  if (!score && !track.written) GTEST_SKIP() << "not written yet";
+  ASSERT_NE(score, nullptr) << "no score for " << track.path;
   if (track.length) {
     EXPECT_NEAR(score->length, track.length, 60 / score->tempo) << "within a beat";
   }
@@ -102,9 +120,8 @@ TEST_P(Piece, LastsItsLengthAndPlaysAtTheMusicsLevelUnclipped) {
 
 TEST_P(Piece, GoesOnFromItsLoopPointWithoutAGap) {
   const Track& track = GetParam();
-  if (!track.loops) GTEST_SKIP() << "played once";
-  const Score* score = Soundtrack().Find("common/audio/" + std::string(track.name));
-  ASSERT_NE(score, nullptr);
+  const Score* score = Soundtrack().Find(track.path);
+  if (!track.loops || !score) GTEST_SKIP() << "played once, or not written yet";
   MusicStream stream(*score, Font(), RATE, true);
   std::vector<float> played = Play(stream, score->length + 1);
   auto seam = static_cast<size_t>(std::llround(score->length * RATE)) * 2;
@@ -118,8 +135,19 @@ TEST_P(Piece, GoesOnFromItsLoopPointWithoutAGap) {
   EXPECT_FALSE(stream.ended());
 }
 
-INSTANTIATE_TEST_SUITE_P(Soundtrack, Piece, ::testing::ValuesIn(SOUNDTRACK),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Soundtrack, Piece, ::testing::ValuesIn(SOUNDTRACK), [](const auto& info) {
+  return std::string(info.param.path.substr(info.param.path.rfind('/') + 1));
+});
+
+TEST(Soundtrack, EveryPieceThatTheGameNamesIsWritten) {
+  int named = 0;
+  for (const sounds::UsedSound& used : sounds::UsedSounds(".")) {
+    if (used.channel != platform::Channel::Soundtrack) continue;
+    EXPECT_NE(Soundtrack().Find(used.path), nullptr) << used.path;
+    ++named;
+  }
+  EXPECT_GE(named, 14) << "the game's music was not found in its code";
+}
 
 TEST(Soundtrack, EveryPieceIsItsOwn) {
   // Each piece differs from each other in key, tempo or the set of its instruments.
@@ -134,7 +162,7 @@ TEST(Soundtrack, EveryPieceIsItsOwn) {
       EXPECT_TRUE(all[a].key != all[b].key || std::fabs(all[a].tempo - all[b].tempo) > 4 ||
                   programs(all[a]) != programs(all[b]))
           << all[a].path << " and " << all[b].path << " sound alike";
-  EXPECT_GE(all.size(), std::size(SOUNDTRACK));
+  EXPECT_GE(all.size(), 15u);
 }
 
 double Energy(const std::vector<float>& stereo, size_t from, size_t samples) {
