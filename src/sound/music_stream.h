@@ -35,7 +35,8 @@ std::filesystem::path FindSoundFont();
 class MusicStream {
  public:
   // Starts a synthesizer and reads the samples of the piece's instruments: slow (some tens of milliseconds), so build
-  // it on a worker thread, and hand it to the audio thread to render. Throws std::runtime_error when it cannot start.
+  // it on a worker thread, hand it to the audio thread to render, and destroy it off the audio thread too, as that
+  // frees the synthesizer. Throws std::runtime_error when it cannot start.
   MusicStream(const Score& score, const SoundFont& font, int sample_rate, bool loop);
   ~MusicStream();
   MusicStream(const MusicStream&) = delete;

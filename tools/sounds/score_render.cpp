@@ -101,7 +101,7 @@ std::pair<double, double> Resident() {
 }
 
 // Starts a stream of the first score and plays it for a while, then a second of the other beside it.
-int MeasureMemory(const std::vector<fs::path>& files, const sound::SoundFont& font) {
+int MeasureMemory(const std::vector<fs::path>& files, const sound::SoundFont& font, double at_start) {
   if (files.size() < 2) throw std::runtime_error("--memory plays two scores");
   const sound::Score first = ReadFile(files[0]), second = ReadFile(files[1]);
   std::vector<float> block(2 * 1024);
@@ -119,9 +119,11 @@ int MeasureMemory(const std::vector<fs::path>& files, const sound::SoundFont& fo
   streams.push_back(std::make_unique<sound::MusicStream>(second, font, sound::SAMPLE_RATE, true));
   play(streams);
   const auto [two, most_two] = Resident();
-  std::printf("%s: before %.1f MB; %s started in %.0f ms, +%.1f MB; with %s beside it +%.1f MB (most held %.1f MB)\n",
-              font.file().filename().c_str(), before, first.path.c_str(), started, one - before, second.path.c_str(),
-              two - before, most_two);
+  std::printf(
+      "%s: %.1f MB before the font, %.1f MB after; %s started in %.0f ms, +%.1f MB; with %s beside it "
+      "+%.1f MB; at most %.1f MB, %.1f MB more than before the font\n",
+      font.file().filename().c_str(), at_start, before, first.path.c_str(), started, one - before, second.path.c_str(),
+      two - before, most_two, most_two - at_start);
   return 0;
 }
 
@@ -157,8 +159,9 @@ int main(int argc, char** argv) try {
   }
   std::sort(files.begin(), files.end());
 
+  const double at_start = Resident().first;
   auto font = sound::SoundFont::Load(font_file);
-  if (memory) return MeasureMemory(files, *font);
+  if (memory) return MeasureMemory(files, *font, at_start);
   std::printf("%-40s %8s %8s %6s %8s %6s %6s %5s\n", "piece", "length", "render", "peak", "loudness", "gain", "fits",
               "speed");
   for (auto& file : files) {
