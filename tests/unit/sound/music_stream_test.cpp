@@ -53,9 +53,8 @@ Score Fixture(std::string_view body) {
 
 struct Track {
   std::string_view path;
-  double length;        // seconds, as the game schedules the next one; 0 when it does not
-  bool loops;           // looped by the game, or started again at its length
-  bool written = true;  // false for the rotation, which is still to come
+  double length;  // seconds, as the game schedules the next one; 0 when it does not
+  bool loops;     // looped by the game, or started again at its length
 };
 
 constexpr Track SOUNDTRACK[] = {
@@ -74,21 +73,21 @@ constexpr Track SOUNDTRACK[] = {
     {"common/audio/aud_mg_mus", 53.33, true},
     {"common/audio/aud_ho_mus", 78.33, true},
     {"common/audio/aud_maintheme_mus", 0, true},
-    {"common/audio/mus_env/aud_track1_mus_env", 76.7, false, false},
-    {"common/audio/mus_env/aud_track2_mus_env", 81, false, false},
-    {"common/audio/mus_env/aud_track3_mus_env", 92.5, false, false},
-    {"common/audio/mus_env/aud_track4_mus_env", 78, false, false},
-    {"common/audio/mus_env/aud_track5_mus_env", 57, false, false},
-    {"common/audio/mus_env/aud_track6_mus_env", 173, false, false},
-    {"common/audio/mus_env/aud_track7_mus_env", 119, false, false},
-    {"common/audio/mus_env/aud_track8_mus_env", 150, false, false},
-    {"common/audio/mus_env/aud_track9_mus_env", 106, false, false},
-    {"common/audio/mus_env/aud_track10_mus_env", 82, false, false},
-    {"common/audio/mus_env/aud_track11_mus_env", 71.5, false, false},
-    {"common/audio/mus_env/aud_track12_mus_env", 21, false, false},
-    {"common/audio/mus_env/aud_track13_mus_env", 150, false, false},
-    {"common/audio/mus_env/aud_track14_mus_env", 93, false, false},
-    {"common/audio/mus_env/aud_track15_mus_env", 156, false, false},
+    {"common/audio/mus_env/aud_track1_mus_env", 76.7, false},
+    {"common/audio/mus_env/aud_track2_mus_env", 81, false},
+    {"common/audio/mus_env/aud_track3_mus_env", 92.5, false},
+    {"common/audio/mus_env/aud_track4_mus_env", 78, false},
+    {"common/audio/mus_env/aud_track5_mus_env", 57, false},
+    {"common/audio/mus_env/aud_track6_mus_env", 173, false},
+    {"common/audio/mus_env/aud_track7_mus_env", 119, false},
+    {"common/audio/mus_env/aud_track8_mus_env", 150, false},
+    {"common/audio/mus_env/aud_track9_mus_env", 106, false},
+    {"common/audio/mus_env/aud_track10_mus_env", 82, false},
+    {"common/audio/mus_env/aud_track11_mus_env", 71.5, false},
+    {"common/audio/mus_env/aud_track12_mus_env", 21, false},
+    {"common/audio/mus_env/aud_track13_mus_env", 150, false},
+    {"common/audio/mus_env/aud_track14_mus_env", 93, false},
+    {"common/audio/mus_env/aud_track15_mus_env", 156, false},
 };
 
 const Scores& Soundtrack() {
@@ -101,7 +100,6 @@ class Piece : public ::testing::TestWithParam<Track> {};
 TEST_P(Piece, LastsItsLengthAndPlaysAtTheMusicsLevelUnclipped) {
   const Track& track = GetParam();
   const Score* score = Soundtrack().Find(track.path);
-  if (!score && !track.written) GTEST_SKIP() << "not written yet";
   ASSERT_NE(score, nullptr) << "no score for " << track.path;
   if (track.length) {
     EXPECT_NEAR(score->length, track.length, 60 / score->tempo) << "within a beat";
@@ -120,8 +118,9 @@ TEST_P(Piece, LastsItsLengthAndPlaysAtTheMusicsLevelUnclipped) {
 
 TEST_P(Piece, GoesOnFromItsLoopPointWithoutAGap) {
   const Track& track = GetParam();
+  if (!track.loops) GTEST_SKIP() << "played once";
   const Score* score = Soundtrack().Find(track.path);
-  if (!track.loops || !score) GTEST_SKIP() << "played once, or not written yet";
+  ASSERT_NE(score, nullptr);
   MusicStream stream(*score, Font(), RATE, true);
   std::vector<float> played = Play(stream, score->length + 1);
   auto seam = static_cast<size_t>(std::llround(score->length * RATE)) * 2;
@@ -162,7 +161,7 @@ TEST(Soundtrack, EveryPieceIsItsOwn) {
       EXPECT_TRUE(all[a].key != all[b].key || std::fabs(all[a].tempo - all[b].tempo) > 4 ||
                   programs(all[a]) != programs(all[b]))
           << all[a].path << " and " << all[b].path << " sound alike";
-  EXPECT_GE(all.size(), 15u);
+  EXPECT_GE(all.size(), std::size(SOUNDTRACK));
 }
 
 double Energy(const std::vector<float>& stereo, size_t from, size_t samples) {

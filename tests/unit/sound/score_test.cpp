@@ -145,6 +145,8 @@ TEST(Score, DynamicsAndHairpinsShapeVelocities) {
 }
 
 TEST(Score, SectionsPlayInTheFormWithTheirOwnTempoMetreAndKey) {
+  std::string head(HEAD);
+  head += "loop B\n";
   Score score = Read(
       "section A\n"
       "p: c1 |\n"
@@ -156,7 +158,7 @@ TEST(Score, SectionsPlayInTheFormWithTheirOwnTempoMetreAndKey) {
       "p: c1 |\n"
       "form A B A*2 C\n"
       "",
-      std::string(HEAD) + "loop B\n");
+      head);
   EXPECT_THAT(Keys(score), ElementsAre(60, 66, 60, 60, 60));
   EXPECT_THAT(Starts(score), ElementsAre(0, 2, 5, 7, 9));
   // Four quarters slowing steadily from 120 to 60 a minute take 4 ln 2 seconds.
