@@ -16,7 +16,9 @@
 #include "platform/load_error.h"
 #include "sound/catalogue.h"
 #include "sound/measure.h"
+#include "sound/music_stream.h"
 #include "sound/render.h"
+#include "sound/score.h"
 #include "sound/wav.h"
 #include "sounds/used_sounds.h"
 
@@ -64,7 +66,29 @@ std::vector<Entry> EffectsAmbienceAndVoices(const sound::Catalogue& catalogue, c
   return entries;
 }
 
-// Music joins here: its pieces, each an Entry whose render plays the piece through once.
+// The music that the game plays and every piece written, each an Entry whose render plays the piece through once
+// (a looping one on into its second turn, so that the loop is heard; its seam is no splice, so it has no seam figures).
+std::vector<Entry> Music(const fs::path& root, const std::string& only) {
+  const auto scores = std::make_shared<const sound::Scores>(sound::Scores::Load(root / "assets/sounds/music"));
+  const fs::path font_file = sound::FindSoundFont();
+  if (font_file.empty()) throw std::runtime_error("no sound font is installed for the music");
+  const std::shared_ptr<const sound::SoundFont> font = sound::SoundFont::Load(font_file);
+  std::set<std::string> paths;
+  for (const UsedSound& used : UsedSounds(root))
+    if (used.channel == Channel::Soundtrack) paths.insert(used.path);
+  for (const sound::Score& score : scores->all()) paths.insert(score.path);
+  std::vector<Entry> entries;
+  for (const std::string& path : paths) {
+    if (!only.empty() && path.find(only) == std::string::npos) continue;
+    Entry entry{.path = path, .channel = Channel::Soundtrack};
+    if (const sound::Score* score = scores->Find(path)) {
+      entry.served_by = "music/" + path + ".score" + (score->loops ? ", looping" : "");
+      entry.render = [scores, font, score] { return sound::RenderScore(*score, *font); };
+    }
+    entries.push_back(std::move(entry));
+  }
+  return entries;
+}
 
 std::string Quote(const fs::path& path) {
   std::string quoted = "'";
@@ -156,6 +180,7 @@ int Run(int argc, char** argv) {
   const auto start = std::chrono::steady_clock::now();
   const sound::Catalogue catalogue = sound::Catalogue::Load({root / "assets"});
   std::vector<Entry> entries = EffectsAmbienceAndVoices(catalogue, root, only);
+  std::ranges::move(Music(root, only), std::back_inserter(entries));
   RenderAll(entries, out, jobs, !no_pictures);
   WritePage(entries, out);
 
