@@ -10,21 +10,16 @@
 #include "platform/string_map.h"
 #include "sound/recipe.h"
 
-namespace platform {
-class Platform;
-}
-
 namespace sound {
 
 // The stand-ins of effects, ambience and voices: the recipes written for a path, and the defaults that the words of a
 // name give on its channel. Music is not here.
 class Catalogue {
  public:
-  // Reads every file under assets/sounds/ but the music folder, and the string tables for the lines of the voices.
-  // A bad file throws LoadError ("file:line: reason").
-  static Catalogue Load(const platform::Platform& platform);
-  static Catalogue Load(const std::filesystem::path& sounds_folder,
-                        const std::vector<std::filesystem::path>& string_folders);
+  // Reads, in each folder that stands for "assets/", every file under sounds/ but the music folder, and the string
+  // tables for the lines of the voices. An earlier folder's recipes, kinds and texts win over a later one's, as its
+  // files do. A bad file throws LoadError ("file:line: reason").
+  static Catalogue Load(const std::vector<std::filesystem::path>& asset_folders);
 
   // What stands in for the sound at `path` (under assets/levels/, without an extension; a leading "assets/levels/" is
   // passed over) when played on that channel, looped or not; empty when nothing can. Quick, but not meant for the
@@ -41,17 +36,20 @@ class Catalogue {
  private:
   struct Entry {
     Recipe recipe;
-    std::string text;    // a string id whose text the length follows
-    bool timed = false;  // the length was given
+    std::vector<std::string> texts;  // string ids whose texts the length follows
+    bool timed = false;              // the length was given
+    double least_length = 0;         // what the kinds ask for at least
+    double vary = 0;                 // semitones by which variants differ
   };
   struct Word {
     std::vector<std::vector<std::string>> matches;  // any of these, each of whose parts is in the name
-    std::string label;                              // what the contact sheet shows
+    std::string where;                              // file:line
     Entry entry;
   };
 
   std::optional<Recipe> Finish(Entry entry, std::string_view path, platform::Channel channel, bool loop) const;
-  const std::string* LineOf(std::string_view path, const std::string& text_id) const;
+  // How many letters the line of a voice has; empty when it has none.
+  std::optional<size_t> LettersOf(std::string_view path, const std::vector<std::string>& text_ids) const;
 
   platform::StringMap<Entry> entries_;
   std::vector<Written> written_;

@@ -20,6 +20,8 @@ constexpr int POLYPHONY = 96;
 constexpr double QUIET_SECONDS = 0.25;
 constexpr float QUIET_LEVEL = 1e-4f;  // -80 dBFS
 constexpr double LONGEST_TAIL_SECONDS = 10;
+// How far a looping piece is rendered into its second turn, to hear how it goes on.
+constexpr double PAST_THE_SEAM_SECONDS = 8;
 
 constexpr int CONTROL_VOLUME = 7;
 constexpr int CONTROL_PAN = 10;
@@ -193,6 +195,18 @@ std::vector<float> RenderWhole(const Score& score, const SoundFont& font, int sa
   while (last > 0 && std::fabs(stereo[last - 1]) < QUIET_LEVEL) --last;
   stereo.resize(std::max<size_t>((last + 1) / 2 * 2, static_cast<size_t>(score.length * sample_rate) * 2));
   return stereo;
+}
+
+Pcm RenderScore(const Score& score, const SoundFont& font) {
+  Pcm pcm;
+  if (!score.loops) {
+    pcm.samples = RenderWhole(score, font, SAMPLE_RATE);
+    return pcm;
+  }
+  MusicStream stream(score, font, SAMPLE_RATE, true);
+  pcm.samples.resize(2 * static_cast<size_t>(std::llround((score.length + PAST_THE_SEAM_SECONDS) * SAMPLE_RATE)));
+  stream.Render(pcm.samples.data(), pcm.frames());
+  return pcm;
 }
 
 }  // namespace sound

@@ -6,6 +6,8 @@
 #include <memory>
 #include <vector>
 
+#include "sound/pcm.h"
+
 namespace sound {
 
 struct Score;
@@ -33,7 +35,8 @@ std::filesystem::path FindSoundFont();
 class MusicStream {
  public:
   // Starts a synthesizer and reads the samples of the piece's instruments: slow (some tens of milliseconds), so build
-  // it on a worker thread, and hand it to the audio thread to render. Throws std::runtime_error when it cannot start.
+  // it on a worker thread, hand it to the audio thread to render, and destroy it off the audio thread too, as that
+  // frees the synthesizer. Throws std::runtime_error when it cannot start.
   MusicStream(const Score& score, const SoundFont& font, int sample_rate, bool loop);
   ~MusicStream();
   MusicStream(const MusicStream&) = delete;
@@ -81,5 +84,8 @@ class MusicStream {
 
 // The whole piece, once through and rung out, as interleaved stereo at the rate given.
 std::vector<float> RenderWhole(const Score& score, const SoundFont& font, int sample_rate);
+// The piece once through and rung out at SAMPLE_RATE; a piece that loops on past its end for some seconds instead,
+// so that the loop can be heard.
+Pcm RenderScore(const Score& score, const SoundFont& font);
 
 }  // namespace sound

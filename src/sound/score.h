@@ -43,6 +43,7 @@ struct Score {
   std::vector<MusicPart> parts;
   std::vector<MusicEvent> events;  // by time; at the same time, the ends of notes come first
   double length = 0;               // seconds until the form ends
+  bool loops = false;              // written to loop: the game plays it round and round
   double loop_start = 0;           // seconds: where a looping piece goes on from
   size_t loop_event = 0;           // the first event at or after loop_start
   double gain_db = 0;

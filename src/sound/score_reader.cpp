@@ -1064,6 +1064,7 @@ class Reader {
     }
     if (!loop_found) Fail(loop_line_, "the loop goes on from '" + loop_ + "', which the form never plays");
     score_.length = time;
+    score_.loops = !loop_.empty();
     auto by_time = [](const MusicEvent& a, const MusicEvent& b) {
       return a.time != b.time ? a.time < b.time : a.kind < b.kind;
     };

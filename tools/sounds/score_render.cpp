@@ -1,5 +1,5 @@
 // Renders scores to WAV files and tells how long and how loud they come out, and which gain would bring them to the
-// music's level.
+// music's level. A looping piece is rendered on into its second turn, and its seam measured there.
 #include <CLI/CLI.hpp>
 #include <chrono>
 #include <cmath>
@@ -9,57 +9,33 @@
 #include <sstream>
 
 #include "platform/load_error.h"
+#include "sound/measure.h"
 #include "sound/music_stream.h"
 #include "sound/score.h"
+#include "sound/wav.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-constexpr double TARGET_LOUDNESS = -18;
-constexpr double PEAK_CEILING = -1.5;  // a little under the limit of -1, so that a small change of notes stays under
-constexpr double WINDOW_SECONDS = 0.4;
+constexpr double PEAK_CEILING = -1.5;  // a little under the limit, so that a small change of notes stays under it
 
-struct Level {
-  double peak = -120;
-  double loudness = -120;
-};
-
-double Decibels(double amplitude) { return amplitude > 0 ? 20 * std::log10(amplitude) : -120; }
-
-// The largest sample, and the RMS of the loudest 400 ms.
-Level Measure(const std::vector<float>& stereo, int rate) {
-  Level level;
-  double peak = 0;
-  for (float s : stereo) peak = std::max(peak, static_cast<double>(std::fabs(s)));
-  size_t window = static_cast<size_t>(WINDOW_SECONDS * rate) * 2;
-  double sum = 0, loudest = 0;
-  for (size_t i = 0; i < stereo.size(); ++i) {
-    sum += static_cast<double>(stereo[i]) * stereo[i];
-    if (i >= window) sum -= static_cast<double>(stereo[i - window]) * stereo[i - window];
-    if (i + 1 >= window) loudest = std::max(loudest, sum);
+// Across the seam of a looping piece: the step between the frames on either side as a multiple of the largest step in
+// the 10 ms before, and the quietest 20 ms within half a second of it.
+std::pair<double, double> Seam(const sound::Pcm& pcm, double seconds) {
+  const auto seam = static_cast<size_t>(std::llround(seconds * sound::SAMPLE_RATE));
+  const auto sample = [&](size_t frame) { return static_cast<double>(pcm.samples[2 * frame]); };
+  double largest = 1e-9;
+  for (size_t frame = seam - sound::SAMPLE_RATE / 100; frame < seam - 1; ++frame)
+    largest = std::max(largest, std::abs(sample(frame + 1) - sample(frame)));
+  double quietest = 1;
+  const size_t window = sound::SAMPLE_RATE / 50;
+  for (size_t start = seam - sound::SAMPLE_RATE / 2; start < seam + sound::SAMPLE_RATE / 2; start += window) {
+    double peak = 0;
+    for (size_t frame = start; frame < start + window; ++frame) peak = std::max(peak, std::abs(sample(frame)));
+    quietest = std::min(quietest, peak);
   }
-  level.peak = Decibels(peak);
-  level.loudness = Decibels(std::sqrt(loudest / static_cast<double>(std::min(window, stereo.size()))));
-  return level;
-}
-
-bool WriteWav(const fs::path& file, const std::vector<float>& stereo, int rate) {
-  std::ofstream out(file, std::ios::binary);
-  auto put = [&](uint32_t value, int bytes) {
-    for (int i = 0; i < bytes; ++i) out.put(static_cast<char>((value >> (8 * i)) & 0xff));
-  };
-  auto data = static_cast<uint32_t>(stereo.size() * 2);
-  out.write("RIFF", 4);
-  put(36 + data, 4);
-  out.write("WAVEfmt ", 8);
-  put(16, 4), put(1, 2), put(2, 2), put(static_cast<uint32_t>(rate), 4), put(static_cast<uint32_t>(rate) * 4, 4);
-  put(4, 2), put(16, 2);
-  out.write("data", 4);
-  put(data, 4);
-  for (float s : stereo)
-    put(static_cast<uint16_t>(static_cast<int16_t>(std::lround(std::clamp(s, -1.0f, 1.0f) * 32767))), 2);
-  return static_cast<bool>(out);
+  return {std::abs(sample(seam) - sample(seam - 1)) / largest, 20 * std::log10(std::max(quietest, 1e-6))};
 }
 
 // The path that the game plays a score by: below "music" in the assets, else the file's name.
@@ -106,23 +82,68 @@ void ListNotes(const sound::Score& score) {
   }
 }
 
+sound::Score ReadFile(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return sound::ReadScore(text.str(), file.string(), PlayedPath(file));
+}
+
+// What the process holds now, and the most it has held, in MB.
+std::pair<double, double> Resident() {
+  std::ifstream status("/proc/self/status");
+  double now = 0, most = 0;
+  for (std::string line; std::getline(status, line);) {
+    if (line.starts_with("VmRSS:")) now = std::stod(line.substr(6)) / 1024;
+    if (line.starts_with("VmHWM:")) most = std::stod(line.substr(6)) / 1024;
+  }
+  return {now, most};
+}
+
+// Starts a stream of the first score and plays it for a while, then a second of the other beside it.
+int MeasureMemory(const std::vector<fs::path>& files, const sound::SoundFont& font, double at_start) {
+  if (files.size() < 2) throw std::runtime_error("--memory plays two scores");
+  const sound::Score first = ReadFile(files[0]), second = ReadFile(files[1]);
+  std::vector<float> block(2 * 1024);
+  auto play = [&](std::vector<std::unique_ptr<sound::MusicStream>>& streams) {
+    for (int i = 0; i < 5 * sound::SAMPLE_RATE / 1024; ++i)
+      for (auto& stream : streams) stream->Render(block.data(), 1024);
+  };
+  const auto [before, unused] = Resident();
+  std::vector<std::unique_ptr<sound::MusicStream>> streams;
+  auto start = std::chrono::steady_clock::now();
+  streams.push_back(std::make_unique<sound::MusicStream>(first, font, sound::SAMPLE_RATE, true));
+  const double started = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+  play(streams);
+  const auto [one, most_one] = Resident();
+  streams.push_back(std::make_unique<sound::MusicStream>(second, font, sound::SAMPLE_RATE, true));
+  play(streams);
+  const auto [two, most_two] = Resident();
+  std::printf(
+      "%s: %.1f MB before the font, %.1f MB after; %s started in %.0f ms, +%.1f MB; with %s beside it "
+      "+%.1f MB; at most %.1f MB, %.1f MB more than before the font\n",
+      font.file().filename().c_str(), at_start, before, first.path.c_str(), started, one - before, second.path.c_str(),
+      two - before, most_two, most_two - at_start);
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) try {
   std::vector<fs::path> inputs;
   fs::path out_dir;
   fs::path font_file = sound::FindSoundFont();
-  int rate = 44100;
   bool fix_gain = false;
   bool list_notes = false;
+  bool memory = false;
 
   CLI::App command("Renders scores, and prints their length, peak, loudness and the gain that would fit.",
                    "score-render");
   command.add_option("scores", inputs, "Score files, or folders of them")->required()->check(CLI::ExistingPath);
   command.add_option("-o,--out", out_dir, "A folder for a WAV file a score (none: nothing is written)");
   command.add_option("--font", font_file, "The sound font")->check(CLI::ExistingFile);
-  command.add_option("--rate", rate, "Samples a second (44100)")->check(CLI::Range(8000, 96000));
   command.add_flag("--fix-gain", fix_gain, "Write the gain that fits into each score");
+  command.add_flag("--memory", memory, "Play the first two scores together and print what each stream holds");
   command.add_flag("--notes", list_notes, "List every note: when it starts, its part, pitch, length and velocity");
   CLI11_PARSE(command, argc, argv);
   if (font_file.empty()) throw std::runtime_error("no sound font is installed: give one with --font");
@@ -138,28 +159,32 @@ int main(int argc, char** argv) try {
   }
   std::sort(files.begin(), files.end());
 
+  const double at_start = Resident().first;
   auto font = sound::SoundFont::Load(font_file);
-  std::printf("%-44s %8s %8s %7s %9s %6s %6s\n", "piece", "length", "render", "peak", "loudness", "gain", "fits");
+  if (memory) return MeasureMemory(files, *font, at_start);
+  std::printf("%-40s %8s %8s %6s %8s %6s %6s %5s\n", "piece", "length", "render", "peak", "loudness", "gain", "fits",
+              "speed");
   for (auto& file : files) {
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    sound::Score score = sound::ReadScore(text.str(), file.string(), PlayedPath(file));
+    sound::Score score = ReadFile(file);
     if (list_notes) ListNotes(score);
     auto start = std::chrono::steady_clock::now();
-    std::vector<float> stereo = sound::RenderWhole(score, *font, rate);
+    sound::Pcm pcm = sound::RenderScore(score, *font);
     double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    Level level = Measure(stereo, rate);
-    double fit = score.gain_db + TARGET_LOUDNESS - level.loudness;
-    fit = std::min(fit, score.gain_db + PEAK_CEILING - level.peak);
-    double rendered = static_cast<double>(stereo.size() / 2) / rate;
-    std::printf("%-44s %7.2fs %7.2fs %6.1f %8.1f %6.1f %6.1f   (%.0fx real time)\n", score.path.c_str(), score.length,
-                rendered, level.peak, level.loudness, score.gain_db, fit, rendered / seconds);
+    sound::Measures level = sound::Measure(pcm);
+    double target = sound::TargetLoudness(platform::Channel::Soundtrack);
+    double fit = std::min(score.gain_db + target - level.loudness, score.gain_db + PEAK_CEILING - level.peak);
+    std::printf("%-40s %7.2fs %7.2fs %6.1f %8.1f %6.1f %6.1f %4.0fx", score.path.c_str(), score.length, pcm.seconds(),
+                level.peak, level.loudness, score.gain_db, fit, pcm.seconds() / seconds);
+    if (score.loops) {
+      auto [step, quietest] = Seam(pcm, score.length);
+      std::printf("  seam: step %.2fx, quietest %.0f dB", step, quietest);
+    }
+    std::printf("\n");
     if (fix_gain) SetGain(file, std::round(fit * 10) / 10);
     if (!out_dir.empty()) {
       fs::path wav = out_dir / (score.path + ".wav");
       fs::create_directories(wav.parent_path());
-      if (!WriteWav(wav, stereo, rate)) throw std::runtime_error(wav.string() + ": cannot be written");
+      if (!sound::WriteWav(wav, pcm)) throw std::runtime_error(wav.string() + ": cannot be written");
     }
   }
   return 0;
