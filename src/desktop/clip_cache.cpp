@@ -23,25 +23,33 @@ std::shared_ptr<const Clip> ClipCache::Find(const Key& key) {
   return found->second.clip;
 }
 
-void ClipCache::Add(const Key& key, std::shared_ptr<const Clip> clip) {
+std::vector<std::shared_ptr<const Clip>> ClipCache::Add(const Key& key, std::shared_ptr<const Clip> clip) {
   Entry& entry = entries_[key];
-  if (entry.clip) bytes_ -= entry.clip->bytes();
+  std::vector<std::shared_ptr<const Clip>> gone;
+  if (entry.clip) {
+    bytes_ -= entry.clip->bytes();
+    gone.push_back(std::move(entry.clip));
+  }
   bytes_ += clip->bytes();
   entry = {std::move(clip), ++uses_};
-  Trim();
+  for (auto& clip : Trim()) gone.push_back(std::move(clip));
+  return gone;
 }
 
-void ClipCache::Trim() {
+std::vector<std::shared_ptr<const Clip>> ClipCache::Trim() {
+  std::vector<std::shared_ptr<const Clip>> gone;
   while (bytes_ > budget_bytes_) {
     auto oldest = entries_.end();
     for (auto entry = entries_.begin(); entry != entries_.end(); ++entry) {
       const bool free_to_go = entry->second.clip.use_count() == 1;
       if (free_to_go && (oldest == entries_.end() || entry->second.last_use < oldest->second.last_use)) oldest = entry;
     }
-    if (oldest == entries_.end()) return;  // everything is playing: the budget waits
+    if (oldest == entries_.end()) break;  // everything is playing: the budget waits
     bytes_ -= oldest->second.clip->bytes();
+    gone.push_back(std::move(oldest->second.clip));
     entries_.erase(oldest);
   }
+  return gone;
 }
 
 }  // namespace desktop

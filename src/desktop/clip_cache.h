@@ -38,10 +38,11 @@ class ClipCache {
   // Null when the clip is not kept. Counts as a use.
   std::shared_ptr<const Clip> Find(const Key& key);
   bool Contains(const Key& key) const { return entries_.contains(key); }
+  // Both return the clips that have left, for the caller to free where freeing holds nothing up.
   // Replaces a clip of that key, and makes room.
-  void Add(const Key& key, std::shared_ptr<const Clip> clip);
+  std::vector<std::shared_ptr<const Clip>> Add(const Key& key, std::shared_ptr<const Clip> clip);
   // Drops what is over the budget and free to go; for after a holder has let go of its clips.
-  void Trim();
+  std::vector<std::shared_ptr<const Clip>> Trim();
 
   size_t bytes() const { return bytes_; }
   size_t budget() const { return budget_bytes_; }

@@ -35,13 +35,7 @@ class Sounds : public StandInSource {
  public:
   explicit Sounds(std::vector<fs::path> asset_dirs) : asset_dirs_(std::move(asset_dirs)) {}
 
-  void LoadEffects() override {
-    std::vector<fs::path> strings;
-    for (const char* table : {"strings", "strings_ce", "strings_scr"}) {
-      if (fs::path folder = Find(table); !folder.empty()) strings.push_back(std::move(folder));
-    }
-    catalogue_ = sound::Catalogue::Load(Find("sounds"), strings);
-  }
+  void LoadEffects() override { catalogue_ = sound::Catalogue::Load(asset_dirs_); }
 
   void LoadMusic() override {
     scores_ = sound::Scores::Load(Find("sounds/music"));

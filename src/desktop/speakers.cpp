@@ -124,6 +124,7 @@ struct Speakers::State : StandInOutput {
   Voice* IdleVoice(const platform::Sound& sound, int& channel) {
     channel = Mix_GroupAvailable(EVERY_VOICE);
     if (channel < 0) return nullptr;
+    if (voices[channel].clip && stand_ins) stand_ins->LetGo({std::move(voices[channel].clip)});
     voices[channel] = {.sound = sound};
     Mix_Volume(channel, VolumeOf(sound.channel));
     return &voices[channel];
@@ -168,15 +169,14 @@ struct Speakers::State : StandInOutput {
 
   // A clip is held only while its voice plays it, so that the cache may let it go.
   void LetGoOfEndedClips() {
-    bool let_go = false;
+    std::vector<std::shared_ptr<const Clip>> ended;
     for (int channel = 0; channel < VOICES; ++channel) {
       Voice& voice = voices[channel];
       if (!voice.clip || Mix_Playing(channel)) continue;
-      voice.clip.reset();
+      ended.push_back(std::move(voice.clip));
       voice.clip_chunk = {};
-      let_go = true;
     }
-    if (let_go && stand_ins) stand_ins->Trim();
+    if (!ended.empty() && stand_ins) stand_ins->LetGo(std::move(ended));
   }
 };
 

@@ -1,5 +1,8 @@
 #include "desktop/stand_ins.h"
 
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <chrono>
 #include <exception>
@@ -13,6 +16,7 @@ using platform::Channel;
 // What a player waits for most comes first: a click's sound before a voice, a voice before a room's ambience, and
 // all of those before what is only likely to be wanted.
 constexpr int LIKELY_PRIORITY = 3;
+constexpr int FREE_PRIORITY = -1;  // quick, and it makes room
 // Music that has stopped is freed before more is opened, as each piece holds a synthesizer.
 constexpr int DISPOSE_PRIORITY = 0;
 constexpr int OPEN_PRIORITY = 1;
@@ -33,6 +37,7 @@ int PriorityOf(Channel channel) {
 // Up to as many pieces as the mix holds, and one more on its way into it.
 constexpr int MOST_PIECES = MusicMix::MOST_PIECES + 1;
 constexpr std::chrono::milliseconds WAIT_FOR_ROOM{5};
+constexpr int BACKGROUND_NICENESS = 10;
 
 ClipCache::Key KeyOf(const platform::Sound& sound) { return {sound.path, sound.channel, sound.loop}; }
 
@@ -79,12 +84,31 @@ void WorkLane::Post(int priority, std::function<void()> job) {
   changed_.notify_all();  // not every thread takes every job
 }
 
+void WorkLane::Offer(int priority, std::function<void()> job) {
+  offered_.emplace_back(priority, std::move(job));
+  Flush();
+}
+
+void WorkLane::Flush() {
+  if (offered_.empty()) return;
+  {
+    const std::unique_lock lock(mutex_, std::try_to_lock);
+    if (!lock) return;
+    for (auto& [priority, job] : offered_) jobs_.push({priority, posted_++, std::move(job)});
+  }
+  offered_.clear();
+  changed_.notify_all();
+}
+
 bool WorkLane::idle() {
+  Flush();
   const std::lock_guard lock(mutex_);
-  return loaded_ && jobs_.empty() && busy_ == 0;
+  return offered_.empty() && loaded_ && jobs_.empty() && busy_ == 0;
 }
 
 void WorkLane::Serve(bool first, int most_priority) {
+  // The game's thread comes first when the processor is busy: what is rendered here is wanted only a moment later.
+  setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), BACKGROUND_NICENESS);
   std::unique_lock lock(mutex_);
   if (first) {
     lock.unlock();
@@ -154,15 +178,16 @@ void StandIns::Play(const platform::Sound& sound, StandInOutput& output) {
   if (!as_music) return Ask(key, PriorityOf(sound.channel));
 
   ++music_opening_;
-  OpenMusic(id, sound, wanted);
+  music_.Offer(OPEN_PRIORITY, Opening(id, sound, wanted));
 }
 
-void StandIns::OpenMusic(uint64_t id, const platform::Sound& sound, std::shared_ptr<std::atomic<bool>> wanted) {
-  music_.Post(OPEN_PRIORITY, [this, id, sound, wanted] {
+std::function<void()> StandIns::Opening(uint64_t id, const platform::Sound& sound,
+                                        std::shared_ptr<std::atomic<bool>> wanted) {
+  return [this, id, sound, wanted] {
     // While the pieces of earlier changes still hold their synthesizers, this one waits for them to be freed.
     if (*wanted && *pieces_ >= MOST_PIECES) {
       std::this_thread::sleep_for(WAIT_FOR_ROOM);
-      return OpenMusic(id, sound, wanted);
+      return music_.Post(OPEN_PRIORITY, Opening(id, sound, wanted));
     }
     Result result{.id = id, .key = KeyOf(sound)};
     // A piece that was stopped before its turn came is not worth opening.
@@ -174,12 +199,12 @@ void StandIns::OpenMusic(uint64_t id, const platform::Sound& sound, std::shared_
       });
     }
     Deliver(std::move(result));
-  });
+  };
 }
 
 void StandIns::Ask(const ClipCache::Key& key, int priority) {
   if (!asked_.insert(key).second) return;
-  effects_.Post(priority, [this, key] {
+  effects_.Offer(priority, [this, key] {
     Result result{.key = key};
     if (!effects_failed_) {
       RunSafely([&] {
@@ -191,11 +216,14 @@ void StandIns::Ask(const ClipCache::Key& key, int priority) {
 }
 
 void StandIns::Stop(std::string_view path) {
-  std::erase_if(pending_, [path](const Pending& pending) {
+  std::vector<std::unique_ptr<MusicSource>> unheard;
+  std::erase_if(pending_, [&](Pending& pending) {
     if (pending.sound.path != path) return false;
     *pending.wanted = false;
+    if (pending.music) unheard.push_back(std::move(pending.music));
     return true;
   });
+  Dispose(std::move(unheard));
 }
 
 void StandIns::SetPaused(bool paused, StandInOutput& output) {
@@ -204,10 +232,13 @@ void StandIns::SetPaused(bool paused, StandInOutput& output) {
 }
 
 void StandIns::Update(StandInOutput& output) {
+  effects_.Flush();
+  music_.Flush();
   std::vector<Result> results;
   {
-    const std::lock_guard lock(results_mutex_);
-    results.swap(results_);
+    // What a worker is delivering right now waits for the next tick.
+    const std::unique_lock lock(results_mutex_, std::try_to_lock);
+    if (lock) results.swap(results_);
   }
   if (results.empty()) return;
   for (Result& result : results) TakeResult(result);
@@ -246,7 +277,7 @@ void StandIns::TakeResult(Result& result) {
   }
 
   asked_.erase(result.key);
-  if (result.clip) cache_.Add(result.key, result.clip);
+  if (result.clip) LetGo(cache_.Add(result.key, result.clip));
   std::erase_if(pending_, [&](Pending& pending) {
     if (pending.as_music || pending.ready || KeyOf(pending.sound) != result.key) {
       return false;
@@ -275,9 +306,15 @@ void StandIns::StartReady(StandInOutput& output) {
   }
 }
 
+void StandIns::LetGo(std::vector<std::shared_ptr<const Clip>> clips) {
+  for (auto& clip : cache_.Trim()) clips.push_back(std::move(clip));
+  if (clips.empty()) return;
+  effects_.Offer(FREE_PRIORITY, [clips = std::make_shared<decltype(clips)>(std::move(clips))] {});
+}
+
 void StandIns::Dispose(std::vector<std::unique_ptr<MusicSource>> music) {
   if (music.empty()) return;
-  music_.Post(DISPOSE_PRIORITY, [music = std::make_shared<decltype(music)>(std::move(music))] {});
+  music_.Offer(DISPOSE_PRIORITY, [music = std::make_shared<decltype(music)>(std::move(music))] {});
 }
 
 bool StandIns::idle() {

@@ -62,7 +62,11 @@ class WorkLane {
 
   // Lower priorities go first; equal ones in the order posted.
   void Post(int priority, std::function<void()> job);
-  // Whether nothing is queued or being done.
+  // The same for the game's thread alone, which never waits for a worker: while one holds the queue, the job is
+  // handed over at the next offer or flush.
+  void Offer(int priority, std::function<void()> job);
+  void Flush();
+  // Whether nothing is offered, queued or being done. On the game's thread.
   bool idle();
 
  private:
@@ -81,6 +85,7 @@ class WorkLane {
   std::mutex mutex_;
   std::condition_variable changed_;
   std::priority_queue<Job> jobs_;
+  std::vector<std::pair<int, std::function<void()>>> offered_;  // by the game's thread, not yet queued
   uint64_t posted_ = 0;
   int busy_ = 0;
   bool loaded_ = false;
@@ -106,8 +111,9 @@ class StandIns {
   void Update(StandInOutput& output);
   // Music that has stopped, freed on a worker.
   void Dispose(std::vector<std::unique_ptr<MusicSource>> music);
-  // For after the output has let go of clips.
-  void Trim() { cache_.Trim(); }
+  // Takes the clips that the output has stopped playing, and frees them and whatever else the cache can drop on a
+  // worker: freeing a large block holds up the threads that are mapping memory meanwhile.
+  void LetGo(std::vector<std::shared_ptr<const Clip>> clips);
   std::vector<std::string> TakeFaults() { return std::exchange(faults_, {}); }
 
   // Whether every job has been done and its result taken by Update.
@@ -135,7 +141,7 @@ class StandIns {
   };
 
   void Ask(const ClipCache::Key& key, int priority);
-  void OpenMusic(uint64_t id, const platform::Sound& sound, std::shared_ptr<std::atomic<bool>> wanted);
+  std::function<void()> Opening(uint64_t id, const platform::Sound& sound, std::shared_ptr<std::atomic<bool>> wanted);
   void Deliver(Result result);
   void TakeResult(Result& result);
   void StartReady(StandInOutput& output);
