@@ -84,10 +84,7 @@ void WorkLane::Post(int priority, std::function<void()> job) {
   changed_.notify_all();  // not every thread takes every job
 }
 
-void WorkLane::Offer(int priority, std::function<void()> job) {
-  offered_.emplace_back(priority, std::move(job));
-  Flush();
-}
+void WorkLane::Offer(int priority, std::function<void()> job) { offered_.emplace_back(priority, std::move(job)); }
 
 void WorkLane::Flush() {
   if (offered_.empty()) return;
@@ -175,10 +172,18 @@ void StandIns::Play(const platform::Sound& sound, StandInOutput& output) {
   const uint64_t id = ++plays_;
   auto wanted = std::make_shared<std::atomic<bool>>(true);
   pending_.push_back({.id = id, .sound = sound, .held_by_pause = !paused_, .as_music = as_music, .wanted = wanted});
-  if (!as_music) return Ask(key, PriorityOf(sound.channel));
+  if (as_music) {
+    ++music_opening_;
+    music_.Offer(OPEN_PRIORITY, Opening(id, sound, wanted));
+  } else {
+    Ask(key, PriorityOf(sound.channel));
+  }
+  HandOver();
+}
 
-  ++music_opening_;
-  music_.Offer(OPEN_PRIORITY, Opening(id, sound, wanted));
+void StandIns::HandOver() {
+  effects_.Flush();
+  music_.Flush();
 }
 
 std::function<void()> StandIns::Opening(uint64_t id, const platform::Sound& sound,
@@ -232,17 +237,15 @@ void StandIns::SetPaused(bool paused, StandInOutput& output) {
 }
 
 void StandIns::Update(StandInOutput& output) {
-  effects_.Flush();
-  music_.Flush();
   std::vector<Result> results;
   {
     // What a worker is delivering right now waits for the next tick.
     const std::unique_lock lock(results_mutex_, std::try_to_lock);
     if (lock) results.swap(results_);
   }
-  if (results.empty()) return;
   for (Result& result : results) TakeResult(result);
-  StartReady(output);
+  if (!results.empty()) StartReady(output);
+  HandOver();
 }
 
 void StandIns::TakeResult(Result& result) {
@@ -310,11 +313,13 @@ void StandIns::LetGo(std::vector<std::shared_ptr<const Clip>> clips) {
   for (auto& clip : cache_.Trim()) clips.push_back(std::move(clip));
   if (clips.empty()) return;
   effects_.Offer(FREE_PRIORITY, [clips = std::make_shared<decltype(clips)>(std::move(clips))] {});
+  HandOver();
 }
 
 void StandIns::Dispose(std::vector<std::unique_ptr<MusicSource>> music) {
   if (music.empty()) return;
   music_.Offer(DISPOSE_PRIORITY, [music = std::make_shared<decltype(music)>(std::move(music))] {});
+  HandOver();
 }
 
 bool StandIns::idle() {

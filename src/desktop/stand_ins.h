@@ -62,8 +62,8 @@ class WorkLane {
 
   // Lower priorities go first; equal ones in the order posted.
   void Post(int priority, std::function<void()> job);
-  // The same for the game's thread alone, which never waits for a worker: while one holds the queue, the job is
-  // handed over at the next offer or flush.
+  // The same for the game's thread alone, which never waits for a worker: the jobs offered are handed over by the
+  // next flush that finds the queue free.
   void Offer(int priority, std::function<void()> job);
   void Flush();
   // Whether nothing is offered, queued or being done. On the game's thread.
@@ -141,6 +141,7 @@ class StandIns {
   };
 
   void Ask(const ClipCache::Key& key, int priority);
+  void HandOver();
   std::function<void()> Opening(uint64_t id, const platform::Sound& sound, std::shared_ptr<std::atomic<bool>> wanted);
   void Deliver(Result result);
   void TakeResult(Result& result);
