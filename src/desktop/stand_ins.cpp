@@ -250,8 +250,9 @@ void StandIns::Update(StandInOutput& output) {
 
 void StandIns::TakeResult(Result& result) {
   if (!result.fault.empty()) faults_.push_back(std::move(result.fault));
-  for (const ClipCache::Key& key : result.likely) {
-    if (!cache_.Contains(key)) Ask(key, LIKELY_PRIORITY);
+  if (!result.likely.empty()) {
+    likely_.assign(result.likely.begin(), result.likely.end());
+    AskLikely();
   }
 
   if (result.id != 0) {
@@ -281,6 +282,11 @@ void StandIns::TakeResult(Result& result) {
 
   asked_.erase(result.key);
   if (result.clip) LetGo(cache_.Add(result.key, result.clip));
+  if (likely_asked_ == result.key) {
+    likely_asked_.reset();
+    if (result.clip) likely_bytes_ += result.clip->bytes();
+    AskLikely();
+  }
   std::erase_if(pending_, [&](Pending& pending) {
     if (pending.as_music || pending.ready || KeyOf(pending.sound) != result.key) {
       return false;
@@ -289,6 +295,18 @@ void StandIns::TakeResult(Result& result) {
     pending.ready = true;
     return !result.clip;  // nothing stands in for it, so it stays silent
   });
+}
+
+void StandIns::AskLikely() {
+  // One at a time, so that what is asked for meanwhile comes first, and within half the budget, so that the rest of
+  // it stays for what is played.
+  while (!likely_asked_ && !likely_.empty() && likely_bytes_ < cache_.budget() / 2) {
+    ClipCache::Key key = std::move(likely_.front());
+    likely_.pop_front();
+    if (cache_.Contains(key) || asked_.contains(key)) continue;
+    likely_asked_ = key;
+    Ask(key, LIKELY_PRIORITY);
+  }
 }
 
 void StandIns::StartReady(StandInOutput& output) {

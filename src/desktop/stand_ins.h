@@ -3,6 +3,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -141,6 +142,7 @@ class StandIns {
   };
 
   void Ask(const ClipCache::Key& key, int priority);
+  void AskLikely();
   void HandOver();
   std::function<void()> Opening(uint64_t id, const platform::Sound& sound, std::shared_ptr<std::atomic<bool>> wanted);
   void Deliver(Result result);
@@ -151,8 +153,11 @@ class StandIns {
   std::unique_ptr<StandInSource> source_;
   ClipCache cache_;
   std::vector<Pending> pending_;
-  std::set<ClipCache::Key> asked_;   // rendering, or queued for it
-  std::set<std::string> not_music_;  // soundtrack paths that are played as clips
+  std::set<ClipCache::Key> asked_;     // rendering, or queued for it
+  std::set<std::string> not_music_;    // soundtrack paths that are played as clips
+  std::deque<ClipCache::Key> likely_;  // still to be rendered ahead
+  std::optional<ClipCache::Key> likely_asked_;
+  size_t likely_bytes_ = 0;
   uint64_t plays_ = 0;
   size_t music_opening_ = 0;
   bool paused_ = false;
