@@ -1,12 +1,9 @@
 #include "desktop/stand_ins.h"
 
-#include <sys/resource.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <chrono>
 #include <exception>
-#include <limits>
+#include <thread>
 
 namespace desktop {
 namespace {
@@ -37,7 +34,6 @@ int PriorityOf(Channel channel) {
 // Up to as many pieces as the mix holds, and one more on its way into it.
 constexpr int MOST_PIECES = MusicMix::MOST_PIECES + 1;
 constexpr std::chrono::milliseconds WAIT_FOR_ROOM{5};
-constexpr int BACKGROUND_NICENESS = 10;
 
 ClipCache::Key KeyOf(const platform::Sound& sound) { return {sound.path, sound.channel, sound.loop}; }
 
@@ -59,76 +55,6 @@ class CountedPiece : public MusicSource {
 };
 
 }  // namespace
-
-WorkLane::WorkLane(int threads, std::function<void()> load, int others_take) : load_(std::move(load)) {
-  for (int i = 0; i < threads; ++i) {
-    threads_.emplace_back(
-        [this, i, others_take] { Serve(i == 0, i == 0 ? std::numeric_limits<int>::max() : others_take); });
-  }
-}
-
-WorkLane::~WorkLane() {
-  {
-    const std::lock_guard lock(mutex_);
-    ending_ = true;
-  }
-  changed_.notify_all();
-  for (std::thread& thread : threads_) thread.join();
-}
-
-void WorkLane::Post(int priority, std::function<void()> job) {
-  {
-    const std::lock_guard lock(mutex_);
-    jobs_.push({priority, posted_++, std::move(job)});
-  }
-  changed_.notify_all();  // not every thread takes every job
-}
-
-void WorkLane::Offer(int priority, std::function<void()> job) { offered_.emplace_back(priority, std::move(job)); }
-
-void WorkLane::Flush() {
-  if (offered_.empty()) return;
-  {
-    const std::unique_lock lock(mutex_, std::try_to_lock);
-    if (!lock) return;
-    for (auto& [priority, job] : offered_) jobs_.push({priority, posted_++, std::move(job)});
-  }
-  offered_.clear();
-  changed_.notify_all();
-}
-
-bool WorkLane::idle() {
-  Flush();
-  const std::lock_guard lock(mutex_);
-  return offered_.empty() && loaded_ && jobs_.empty() && busy_ == 0;
-}
-
-void WorkLane::Serve(bool first, int most_priority) {
-  // The game's thread comes first when the processor is busy: what is rendered here is wanted only a moment later.
-  setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), BACKGROUND_NICENESS);
-  std::unique_lock lock(mutex_);
-  if (first) {
-    lock.unlock();
-    load_();
-    lock.lock();
-    loaded_ = true;
-    changed_.notify_all();
-  }
-  while (true) {
-    changed_.wait(lock,
-                  [&] { return ending_ || (loaded_ && !jobs_.empty() && jobs_.top().priority <= most_priority); });
-    if (ending_) return;
-    // The queue hands out its top only to read; it is taken away right after.
-    Job job = std::move(const_cast<Job&>(jobs_.top()));
-    jobs_.pop();
-    ++busy_;
-    lock.unlock();
-    job.work();
-    job.work = nullptr;  // what it holds goes here, on the worker
-    lock.lock();
-    --busy_;
-  }
-}
 
 StandIns::StandIns(std::unique_ptr<StandInSource> source, StandInOptions options)
     : source_(std::move(source)),
@@ -173,7 +99,6 @@ void StandIns::Play(const platform::Sound& sound, StandInOutput& output) {
   auto wanted = std::make_shared<std::atomic<bool>>(true);
   pending_.push_back({.id = id, .sound = sound, .held_by_pause = !paused_, .as_music = as_music, .wanted = wanted});
   if (as_music) {
-    ++music_opening_;
     music_.Offer(OPEN_PRIORITY, Opening(id, sound, wanted));
   } else {
     Ask(key, PriorityOf(sound.channel));
@@ -256,7 +181,6 @@ void StandIns::TakeResult(Result& result) {
   }
 
   if (result.id != 0) {
-    --music_opening_;
     const auto pending = std::ranges::find(pending_, result.id, &Pending::id);
     if (pending == pending_.end()) {  // stopped meanwhile
       std::vector<std::unique_ptr<MusicSource>> unwanted;
