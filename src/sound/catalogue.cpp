@@ -1,6 +1,7 @@
 #include "sound/catalogue.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cmath>
 
@@ -28,10 +29,14 @@ constexpr double LETTERS_A_SECOND = 14;
 constexpr double VOICE_PAUSES = 0.6;  // seconds of breath around a line
 constexpr double SHORTEST_VOICE = 1, LONGEST_VOICE = 40;
 constexpr double LONGEST_EFFECT = 30;
-constexpr double DEFAULT_VARY = 1;  // semitones by which a default's pitch follows its name
+constexpr double DEFAULT_VARY = 1.5;  // semitones by which a default's pitch follows its name
+// How far, in units of `vary`, the pitch of a name ending in each digit moves: variants 1, 2 and 3 lie far apart.
+constexpr std::array<double, 10> VARIANT_STEPS = {0, -1, 1, 0.5, -0.5, 1.5, -1.5, 0.25, -0.25, 0.75};
+constexpr double SEEDED_SHARE = 0.3;  // and how far the name's seed moves it besides
 
 // Elements with a meaning of their own, which no kind may take as its name.
-constexpr std::array<std::string_view, 7> KEYWORDS = {"sound", "words", "word", "set", "template", "repeat", "content"};
+constexpr std::array<std::string_view, 8> KEYWORDS = {"sound", "words",    "word",   "set",
+                                                      "later", "template", "repeat", "content"};
 
 std::string_view BaseName(std::string_view path) {
   const size_t slash = path.rfind('/');
@@ -138,15 +143,15 @@ Catalogue Catalogue::Load(const fs::path& sounds_folder, const std::vector<fs::p
       for (XmlElement& entry : platform::ReadXmlFile(file, "strings").children) {
         const std::string* id = entry.Attribute("id");
         if (entry.name != "s" || !id) continue;
-        // A line is found by any ending of its id; a spoken text ("str_") wins over a caption, and a longer text over
-        // a shorter one.
+        // A line is found by any ending of its id; a subtitle ("sub_") wins over a spoken text ("str_"), which wins
+        // over a caption, and a longer text over a shorter one.
         for (size_t at = id->find('_'); at != std::string::npos; at = id->find('_', at + 1)) {
           const std::string ending = id->substr(at + 1);
           auto [known, added] = line_ids.try_emplace(ending, *id);
-          const auto rank = [&](const std::string& other) {
-            return std::pair(other.starts_with("str_"), catalogue.texts_[other].size());
+          const auto rank = [](const std::string& other, size_t size) {
+            return std::tuple(other.starts_with("sub_"), other.starts_with("str_"), size);
           };
-          if (!added && rank(known->second) < std::pair(id->starts_with("str_"), entry.text.size())) {
+          if (!added && rank(known->second, catalogue.texts_[known->second].size()) < rank(*id, entry.text.size())) {
             known->second = *id;
           }
         }
@@ -198,19 +203,22 @@ Catalogue Catalogue::Load(const fs::path& sounds_folder, const std::vector<fs::p
     const auto read_entry = [&](const XmlElement& element, platform::Attributes& attributes, Entry& entry) {
       Recipe& recipe = entry.recipe;
       recipe.loop = attributes.Flag("loop").value_or(false);
-      Settings settings{attributes.Positive("length"), attributes.Number("reverb"), attributes.Number("room")};
-      recipe.vary = attributes.Number("vary").value_or(DEFAULT_VARY);
-      entry.text = attributes.Text("text").value_or("");
-      if (!entry.text.empty() && !catalogue.texts_.contains(entry.text)) {
-        attributes.Fail("no string table has the text id " + platform::Quoted(entry.text));
+      const auto length = attributes.Positive("length");
+      Settings settings{attributes.Number("reverb"), attributes.Number("room")};
+      entry.vary = attributes.Number("vary").value_or(element.name == "word" ? DEFAULT_VARY : 0);
+      std::string_view ids = attributes.Text("text").value_or("");
+      for (std::string_view id; !(id = platform::TakeWord(ids)).empty();) {
+        if (!catalogue.texts_.contains(id)) attributes.Fail("no string table has the text id " + platform::Quoted(id));
+        entry.texts.emplace_back(id);
       }
       attributes.RejectUnknown();
       ReadBody(element, source, recipe.layers, settings);
       if (recipe.layers.empty()) attributes.Fail("<" + element.name + "> has no layers");
-      if (settings.length) {
-        recipe.length = *settings.length;
+      if (length) {
+        recipe.length = *length;
         entry.timed = true;
       }
+      entry.least_length = settings.least_length;
       recipe.reverb = settings.reverb.value_or(0);
       recipe.room = settings.room.value_or(0.5);
       if (recipe.reverb < 0 || recipe.reverb > 1 || recipe.room < 0 || recipe.room > 1) {
@@ -251,9 +259,7 @@ Catalogue Catalogue::Load(const fs::path& sounds_folder, const std::vector<fs::p
             for (std::string_view part; !(part = platform::TakeWord(pieces, "+")).empty();)
               parts.push_back(Lower(part));
           }
-          word.label = "word " + std::string(match.substr(0, match.find(' '))) + " (" + file.name + ":" +
-                       std::to_string(line.line) + ")";
-          word.entry.recipe.served_by = word.label;
+          word.where = file.name + ":" + std::to_string(line.line);
           read_entry(line, word_attributes, word.entry);
           catalogue.words_[static_cast<size_t>(channel)].push_back(std::move(word));
         }
@@ -273,24 +279,40 @@ std::optional<Recipe> Catalogue::Find(std::string_view path, Channel channel, bo
   std::string name = Lower(BaseName(path));
   if (name.starts_with("aud_")) name.erase(0, 4);
   for (const Word& word : words_[static_cast<size_t>(channel)]) {
-    const bool matches = std::ranges::any_of(word.matches, [&](const std::vector<std::string>& parts) {
+    const auto matched = std::ranges::find_if(word.matches, [&](const std::vector<std::string>& parts) {
       return std::ranges::all_of(parts, [&](const std::string& part) { return name.find(part) != std::string::npos; });
     });
-    if (matches) return Finish(word.entry, path, channel, loop);
+    if (matched == word.matches.end()) continue;
+    std::string words;
+    for (const std::string& part : *matched) words += (words.empty() ? "" : "+") + part;
+    auto recipe = Finish(word.entry, path, channel, loop);
+    if (recipe) recipe->served_by = "word " + words + " (" + word.where + ")";
+    return recipe;
   }
   return std::nullopt;
 }
 
-const std::string* Catalogue::LineOf(std::string_view path, const std::string& text_id) const {
-  if (!text_id.empty()) {
-    const auto found = texts_.find(text_id);
-    return found == texts_.end() ? nullptr : &found->second;
+std::optional<size_t> Catalogue::LettersOf(std::string_view path, const std::vector<std::string>& text_ids) const {
+  std::vector<const std::string*> lines;
+  for (const std::string& id : text_ids) lines.push_back(&texts_.find(id)->second);
+  if (text_ids.empty()) {
+    std::string_view stem = BaseName(path);
+    if (stem.starts_with("aud_")) stem.remove_prefix(4);
+    if (stem.ends_with("_voc")) stem.remove_suffix(4);
+    const auto found = lines_.find(stem);
+    if (found == lines_.end()) return std::nullopt;
+    lines.push_back(&found->second);
   }
-  std::string_view stem = BaseName(path);
-  if (stem.starts_with("aud_")) stem.remove_prefix(4);
-  if (stem.ends_with("_voc")) stem.remove_suffix(4);
-  const auto found = lines_.find(stem);
-  return found == lines_.end() ? nullptr : &found->second;
+  // Markup such as [color=#ffd27a] is not spoken.
+  size_t letters = 0;
+  for (const std::string* line : lines) {
+    bool markup = false;
+    for (const char c : *line) {
+      markup = c == '[' || (markup && c != ']');
+      letters += !markup && c != ']';
+    }
+  }
+  return letters;
 }
 
 std::optional<Recipe> Catalogue::Finish(Entry entry, std::string_view path, Channel channel, bool loop) const {
@@ -299,16 +321,23 @@ std::optional<Recipe> Catalogue::Finish(Entry entry, std::string_view path, Chan
   recipe.channel = channel;
   recipe.loop = recipe.loop || loop || channel == Channel::Env;
   recipe.seed = HashOf(path);
+  std::string_view name = BaseName(path);
+  for (const std::string_view suffix : {"_sfx", "_env", "_voc"}) {
+    if (name.ends_with(suffix)) name.remove_suffix(suffix.size());
+  }
+  const int digit = !name.empty() && std::isdigit(static_cast<unsigned char>(name.back())) ? name.back() - '0' : 0;
+  recipe.shift = entry.vary * (VARIANT_STEPS[digit] + SEEDED_SHARE * Chance(recipe.seed).Signed());
   if (!entry.timed) {
     if (channel == Channel::Voice) {
-      const std::string* line = LineOf(path, entry.text);
-      if (!line) return std::nullopt;  // a murmur cannot know how long to go on
-      recipe.length = std::clamp(static_cast<double>(line->size()) / LETTERS_A_SECOND + VOICE_PAUSES, SHORTEST_VOICE,
-                                 LONGEST_VOICE);
+      const std::optional<size_t> letters = LettersOf(path, entry.texts);
+      if (!letters) return std::nullopt;  // a murmur cannot know how long to go on
+      recipe.length =
+          std::clamp(static_cast<double>(*letters) / LETTERS_A_SECOND + VOICE_PAUSES, SHORTEST_VOICE, LONGEST_VOICE);
     } else if (recipe.loop) {
-      recipe.length = LOOP_LENGTH;
+      recipe.length = entry.least_length > 0 ? entry.least_length : LOOP_LENGTH;
     } else {
-      recipe.length = LengthOfLayers(recipe);
+      recipe.length = std::max(LengthOfLayers(recipe), entry.least_length);
+      recipe.trim = true;
     }
   }
   return recipe;

@@ -41,17 +41,20 @@ class Catalogue {
  private:
   struct Entry {
     Recipe recipe;
-    std::string text;    // a string id whose text the length follows
-    bool timed = false;  // the length was given
+    std::vector<std::string> texts;  // string ids whose texts the length follows
+    bool timed = false;              // the length was given
+    double least_length = 0;         // what the kinds ask for at least
+    double vary = 0;                 // semitones by which variants differ
   };
   struct Word {
     std::vector<std::vector<std::string>> matches;  // any of these, each of whose parts is in the name
-    std::string label;                              // what the contact sheet shows
+    std::string where;                              // file:line
     Entry entry;
   };
 
   std::optional<Recipe> Finish(Entry entry, std::string_view path, platform::Channel channel, bool loop) const;
-  const std::string* LineOf(std::string_view path, const std::string& text_id) const;
+  // How many letters the line of a voice has; empty when it has none.
+  std::optional<size_t> LettersOf(std::string_view path, const std::vector<std::string>& text_ids) const;
 
   platform::StringMap<Entry> entries_;
   std::vector<Written> written_;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace sound {
 
@@ -66,6 +67,17 @@ Measures Measure(const Pcm& pcm) {
   const double before = MeanSquare(pcm, static_cast<ptrdiff_t>(frames - level_window), level_window);
   const double after = MeanSquare(pcm, 0, level_window);
   measures.seam_level = Decibels(std::sqrt(after)) - Decibels(std::sqrt(before));
+  std::vector<double> steps_elsewhere;
+  for (size_t at = 2 * level_window; at + level_window < frames; at += level_window) {
+    const double left = MeanSquare(pcm, static_cast<ptrdiff_t>(at - level_window), level_window);
+    const double right = MeanSquare(pcm, static_cast<ptrdiff_t>(at), level_window);
+    steps_elsewhere.push_back(std::abs(Decibels(std::sqrt(right)) - Decibels(std::sqrt(left))));
+  }
+  if (!steps_elsewhere.empty()) {
+    const auto percentile = steps_elsewhere.begin() + static_cast<ptrdiff_t>(steps_elsewhere.size() * 95 / 100);
+    std::nth_element(steps_elsewhere.begin(), percentile, steps_elsewhere.end());
+    measures.usual_level_step = *percentile;
+  }
 
   // The usual step is taken on both sides of the seam, but not across it.
   const size_t step_window = std::min(frames / 2 - 1, static_cast<size_t>(SEAM_STEP_WINDOW * SAMPLE_RATE));

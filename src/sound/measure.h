@@ -13,6 +13,9 @@ struct Measures {
   // of the usual step between frames around it, and the change of level from the 50 ms before to the 50 ms after.
   double seam_jump = 0;
   double seam_level = 0;
+  // The change of level over the same windows elsewhere, which the seam's is no worse than in a loop without one: a
+  // bed of noise hardly changes, a ticking clock changes at every tick. The 95th percentile of their sizes.
+  double usual_level_step = 0;
 };
 
 Measures Measure(const Pcm& pcm);

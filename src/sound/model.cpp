@@ -72,6 +72,17 @@ void SetUpToolkit() {
 // The shaker's kinds are chosen through the pitch of a note, as if it were a key number.
 double ShakerKey(int type) { return 220.0 * std::pow(2.0, (type + 64 - 57) / 12.0); }
 
+// Gains in dB that bring each model, struck or blown at the usual strength, to about the same peak as plain noise, so
+// that a layer's gain means the same whatever it is made of. Measured once, by ear and meter.
+constexpr std::array<double, 9> BAR_GAINS = {7, 9.5, 9.5, 9.3, 9.6, 15, 14.7, 14.2, 14};
+constexpr std::array<double, 4> BOWL_GAINS = {27.5, 19.7, 26, 16.7};
+constexpr std::array<double, 23> SHAKER_GAINS = {19,   17,   21,   12.3, 6.6, 25,   13.8, 9.6, 16.3, 15.7, 11.3, 20,
+                                                 13.6, 11.1, 10.4, 13.4, 8.7, 12.4, 9.7,  2.7, 3.3,  31.7, 33};
+constexpr double BELL_GAIN = 7.4, CHIME_GAIN = 6.6, BOTTLE_GAIN = 7.9, BOW_GAIN = 8, MURMUR_GAIN = -6,
+                 PLATE_GAIN = 10.2, PLUCK_GAIN = 5.4, STRING_GAIN = 2.4, WHISTLE_GAIN = 2.5, BUZZ_GAIN = 1.6;
+
+double FromDecibels(double db) { return std::pow(10.0, db / 20); }
+
 constexpr std::array<const char*, 9> VOWELS = {"aaa", "ahh", "ehh", "ihh", "ohh", "uhh", "eee", "aww", "ooo"};
 constexpr std::array<const char*, 4> HUMS = {"mmm", "nnn", "lll", "rrr"};
 
@@ -156,6 +167,7 @@ Model::Model(const Layer& layer, Chance& chance)
       bar->setStrikePosition(position(0.4));
       parts.instrument = std::move(bar);
       rings_ = true;
+      gain_ = FromDecibels(BAR_GAINS[std::clamp(layer.preset, 0, 8)]);
       break;
     }
     case Source::Bowl: {
@@ -164,12 +176,13 @@ Model::Model(const Layer& layer, Chance& chance)
       bowl->setStrikePosition(position(0.4));
       parts.instrument = std::move(bowl);
       rings_ = true;
-      gain_ = 2;
+      gain_ = FromDecibels(BOWL_GAINS[std::clamp(layer.preset, 0, 3)]);
       break;
     }
     case Source::Pluck:
       parts.instrument = std::make_unique<stk::Plucked>(20.0);
       rings_ = true;
+      gain_ = FromDecibels(PLUCK_GAIN);
       break;
     case Source::String: {
       auto string = std::make_unique<stk::StifKarp>(20.0);
@@ -177,23 +190,28 @@ Model::Model(const Layer& layer, Chance& chance)
       string->setPickupPosition(position(0.4));
       parts.instrument = std::move(string);
       rings_ = true;
+      gain_ = FromDecibels(STRING_GAIN);
       break;
     }
     case Source::Bell:
       parts.instrument = std::make_unique<stk::TubeBell>();
       rings_ = true;
+      gain_ = FromDecibels(BELL_GAIN);
       break;
     case Source::Chime:
       parts.instrument = std::make_unique<stk::Rhodey>();
       rings_ = true;
+      gain_ = FromDecibels(CHIME_GAIN);
       break;
     case Source::Whistle:
       parts.instrument = std::make_unique<stk::Whistle>();
+      gain_ = FromDecibels(WHISTLE_GAIN);
       break;
     case Source::Bottle: {
       auto bottle = std::make_unique<stk::BlowBotl>();
       bottle->controlChange(4, hardness(0.2) * 128);  // breath noise
       parts.instrument = std::move(bottle);
+      gain_ = FromDecibels(BOTTLE_GAIN);
       break;
     }
     case Source::Bow: {
@@ -202,7 +220,7 @@ Model::Model(const Layer& layer, Chance& chance)
       bow->controlChange(4, position(0.2) * 128);
       bow->setVibrato(0);
       parts.instrument = std::move(bow);
-      gain_ = 2;
+      gain_ = FromDecibels(BOW_GAIN);
       break;
     }
     case Source::Shaker: {
@@ -212,7 +230,7 @@ Model::Model(const Layer& layer, Chance& chance)
       if (layer.hardness >= 0) shaker->controlChange(4, hardness(0.5) * 128);  // how long the grains rattle on
       parts.instrument = std::move(shaker);
       rings_ = true;
-      gain_ = 2;
+      gain_ = FromDecibels(SHAKER_GAINS[type]);
       break;
     }
     case Source::Plate: {
@@ -222,7 +240,7 @@ Model::Model(const Layer& layer, Chance& chance)
       plate->setInputPosition(position(0.3), position(0.3) * 0.8);
       parts.instrument = std::move(plate);
       rings_ = true;
-      gain_ = 3;
+      gain_ = FromDecibels(PLATE_GAIN);
       break;
     }
     case Source::Noise:
@@ -233,15 +251,15 @@ Model::Model(const Layer& layer, Chance& chance)
       break;
     case Source::Saw:
       parts.saw = std::make_unique<stk::BlitSaw>(layer.pitch);
-      gain_ = 0.6;
+      gain_ = FromDecibels(BUZZ_GAIN);
       break;
     case Source::Square:
       parts.square = std::make_unique<stk::BlitSquare>(layer.pitch);
-      gain_ = 0.6;
+      gain_ = FromDecibels(BUZZ_GAIN);
       break;
     case Source::Murmur:
       murmur_ = std::make_unique<Murmur>(layer.rate, chance.Next());
-      gain_ = 4;
+      gain_ = FromDecibels(MURMUR_GAIN);
       break;
   }
 }
@@ -261,8 +279,9 @@ void Model::NoteOn(double pitch, double strength) {
     murmur_->syllables = 0;
     murmur_->left = 1;
     murmur_->voice.noteOn(pitch, strength_);
+  } else {
+    SetPitch(pitch);  // the models take theirs with the note
   }
-  SetPitch(pitch);
 }
 
 void Model::NoteOff() {

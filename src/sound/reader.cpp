@@ -178,7 +178,19 @@ Layer ReadLayer(const XmlElement& element, const platform::Source& source) {
 void ReadBody(const XmlElement& element, const platform::Source& source, std::vector<Layer>& layers,
               Settings& settings) {
   for (const XmlElement& child : element.children) {
-    if (child.name == "set") {
+    if (child.name == "later") {
+      Attributes attributes(child, source);
+      const double by = attributes.Required(attributes.Number("by"), "by");
+      Within(attributes, "by", by, 0, 60);
+      attributes.RejectUnknown();
+      const size_t first = layers.size();
+      Settings later{settings.reverb, settings.room};
+      ReadBody(child, source, layers, later);
+      for (size_t i = first; i < layers.size(); ++i) layers[i].at += by;
+      settings.reverb = later.reverb;
+      settings.room = later.room;
+      if (later.least_length > 0) settings.least_length = std::max(settings.least_length, later.least_length + by);
+    } else if (child.name == "set") {
       Attributes attributes(child, source);
       attributes.RejectChildren();
       const auto length = attributes.Positive("length");
@@ -188,7 +200,7 @@ void ReadBody(const XmlElement& element, const platform::Source& source, std::ve
         attributes.Fail("'reverb' and 'room' must be from 0 to 1");
       }
       attributes.RejectUnknown();
-      if (!settings.length) settings.length = length;
+      if (length) settings.least_length = std::max(settings.least_length, *length);
       if (!settings.reverb) settings.reverb = reverb;
       if (!settings.room) settings.room = room;
     } else if (IsLayer(child.name)) {

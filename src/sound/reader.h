@@ -13,10 +13,12 @@ bool IsLayer(std::string_view element);
 // Reads a layer element; throws LoadError with the file and line.
 Layer ReadLayer(const platform::XmlElement& element, const platform::Source& source);
 
-// Reads the parts of a recipe from its children, which have been written out: layers, and <set> for the length and
-// reverb of the whole. What the recipe states itself, or an earlier <set>, is not overridden.
+// Reads the parts of a recipe from its children, which have been written out: layers, <later by="seconds"> around
+// parts that start that much later, and <set> for the whole sound: the reverb (the first <set> that names it wins)
+// and a least length (the longest wins, counted from the start of the sound).
 struct Settings {
-  std::optional<double> length, reverb, room;
+  std::optional<double> reverb, room;
+  double least_length = 0;
 };
 void ReadBody(const platform::XmlElement& element, const platform::Source& source, std::vector<Layer>& layers,
               Settings& settings);

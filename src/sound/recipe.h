@@ -87,9 +87,10 @@ struct Recipe {
 
   double length = 0;  // seconds; for a loop its period
   bool loop = false;
+  bool trim = false;  // the quiet end of a one-shot sound is cut off
   double reverb = 0;  // wet share 0..1
   double room = 0.5;  // room size 0..1
-  double vary = 0;    // semitones by which the seed may move every pitch
+  double shift = 0;   // semitones by which every pitch is moved: how variants of one recipe differ
   uint32_t seed = 0;
   std::vector<Layer> layers;
 };

@@ -105,32 +105,53 @@ std::vector<Note> NotesOf(const Layer& layer, double pitch_factor, double sound_
   return notes;
 }
 
-// Adds one layer into the stereo mix.
-void RenderLayer(const Layer& layer, Model& model, stk::BiQuad& filter, const std::vector<Note>& notes, Chance& chance,
+// Two sections of the same design, for skirts steep enough to shape noise.
+struct Filters {
+  stk::BiQuad first, second;
+
+  void Set(Filter kind, double cutoff, double q) {
+    SetFilter(first, kind, cutoff, q);
+    SetFilter(second, kind, cutoff, q);
+  }
+  double Tick(double sample) { return second.tick(first.tick(sample)); }
+};
+
+// Adds one layer into the stereo mix. Modulations are worked out every few frames, and the loudness moves smoothly
+// between them.
+void RenderLayer(const Layer& layer, Model& model, Filters& filter, const std::vector<Note>& notes, Chance& chance,
                  std::vector<double>& mix) {
   const size_t frames = mix.size() / 2;
-  Wander swell(layer.swell_rate, chance);
+  Wander swell(layer.swell_rate * CONTROL_STEP, chance);  // it moves once a control step
   const bool moves_pitch = layer.sweep != 1 || layer.vibrato != 0 || layer.wander != 0;
   const bool moves_cutoff = layer.filter != Filter::None && (layer.cutoff_sweep != 1 || layer.drift != 0);
   const double wobble_step = 2 * PI * layer.wobble_rate / SAMPLE_RATE;
   const double vibrato_step = 2 * PI * layer.vibrato_rate / SAMPLE_RATE;
-  if (layer.filter != Filter::None) SetFilter(filter, layer.filter, layer.cutoff, layer.q);
+  if (layer.filter != Filter::None) filter.Set(layer.filter, layer.cutoff, layer.q);
 
-  double envelope = 0, wander = 0;
+  double envelope = 0, wander = swell.Tick();
+  const auto modulation = [&](size_t frame) {
+    double factor = 1;
+    if (layer.swell > 0) factor *= 1 - layer.swell * (0.5 + 0.5 * wander);
+    if (layer.wobble > 0) factor *= 1 - layer.wobble * (0.5 + 0.5 * std::sin(wobble_step * static_cast<double>(frame)));
+    return factor;
+  };
+  double level = modulation(0), level_step = 0;
   for (size_t n = 0; n < notes.size(); ++n) {
     const Note& note = notes[n];
     const size_t end = n + 1 < notes.size() ? notes[n + 1].start : frames;
     const double attack = std::max(layer.attack, 1.0 / SAMPLE_RATE);
-    const double release = std::max(layer.release, 0.001);
     const double held = std::max(note.length, attack);
+    const double fall = std::exp(-6.9 / (std::max(layer.release, 0.001) * SAMPLE_RATE));  // 60 dB in the release
     const double from = envelope;
     const double left = std::cos((note.pan + 1) * PI / 4), right = std::sin((note.pan + 1) * PI / 4);
     model.NoteOn(note.pitch, layer.strength);
     bool released = false;
     for (size_t frame = note.start; frame < end; ++frame) {
       const double time = static_cast<double>(frame - note.start) / SAMPLE_RATE;
-      const double progress = std::min(time / std::max(note.length, 1e-3), 1.0);
       if ((frame - note.start) % CONTROL_STEP == 0) {
+        const double progress = std::min(time / std::max(note.length, 1e-3), 1.0);
+        wander = swell.Tick();
+        level_step = (modulation(frame + CONTROL_STEP) - level) / CONTROL_STEP;
         if (moves_pitch) {
           const double vibrato =
               layer.vibrato * std::sin(vibrato_step * static_cast<double>(frame)) + layer.wander * wander;
@@ -139,7 +160,7 @@ void RenderLayer(const Layer& layer, Model& model, stk::BiQuad& filter, const st
         if (moves_cutoff) {
           const double cutoff =
               layer.cutoff * std::pow(layer.cutoff_sweep, progress) * std::pow(2.0, layer.drift * wander);
-          SetFilter(filter, layer.filter, cutoff, layer.q);
+          filter.Set(layer.filter, cutoff, layer.q);
         }
       }
       if (!released && time >= held) {
@@ -148,20 +169,16 @@ void RenderLayer(const Layer& layer, Model& model, stk::BiQuad& filter, const st
       }
       if (time < attack) {
         envelope = from + (1 - from) * time / attack;
-      } else if (time < held || model.rings()) {
+      } else if (!released || model.rings()) {
         envelope = 1;
       } else {
-        envelope = std::exp(-6.9 * (time - held) / release);
+        envelope *= fall;
         if (envelope < QUIET) break;
       }
-      wander = swell.Tick();
-      double amplitude = envelope * note.gain;
-      if (layer.swell > 0) amplitude *= 1 - layer.swell * (0.5 + 0.5 * wander);
-      if (layer.wobble > 0)
-        amplitude *= 1 - layer.wobble * (0.5 + 0.5 * std::sin(wobble_step * static_cast<double>(frame)));
+      level += level_step;
       double sample = model.Tick();
-      if (layer.filter != Filter::None) sample = filter.tick(sample);
-      sample *= amplitude;
+      if (layer.filter != Filter::None) sample = filter.Tick(sample);
+      sample *= envelope * level * note.gain;
       mix[2 * frame] += sample * left;
       mix[2 * frame + 1] += sample * right;
     }
@@ -171,14 +188,14 @@ void RenderLayer(const Layer& layer, Model& model, stk::BiQuad& filter, const st
 // The toolkit's objects of one render, which are made and ended under the lock.
 struct Rig {
   std::vector<std::unique_ptr<Model>> models;
-  std::vector<std::unique_ptr<stk::BiQuad>> filters;
+  std::vector<std::unique_ptr<Filters>> filters;
   std::unique_ptr<stk::FreeVerb> reverb;
 
   Rig(const Recipe& recipe, Chance& chance) {
     const ToolkitLock lock;
     for (const Layer& layer : recipe.layers) {
       models.push_back(std::make_unique<Model>(layer, chance));
-      filters.push_back(std::make_unique<stk::BiQuad>());
+      filters.push_back(std::make_unique<Filters>());
     }
     if (recipe.reverb > 0) reverb = std::make_unique<stk::FreeVerb>();
   }
@@ -214,6 +231,19 @@ std::vector<double> Wrap(const std::vector<double>& mix, size_t period, size_t o
     }
   }
   return out;
+}
+
+// Cuts off the end once it stays this far below the peak, as a sound's length is only a guess at how long it rings.
+void TrimEnd(std::vector<double>& mix) {
+  constexpr double BELOW_PEAK = 1e-3, KEPT = 0.03;
+  double peak = 0;
+  for (const double sample : mix) peak = std::max(peak, std::abs(sample));
+  size_t last = 0;
+  for (size_t i = 0; i < mix.size(); ++i) {
+    if (std::abs(mix[i]) > peak * BELOW_PEAK) last = i / 2;
+  }
+  const size_t frames = std::min(mix.size() / 2, last + static_cast<size_t>(KEPT * SAMPLE_RATE));
+  mix.resize(2 * std::max<size_t>(frames, 2));
 }
 
 void FadeEnd(std::vector<double>& mix) {
@@ -267,7 +297,7 @@ Pcm Render(const Recipe& recipe) {
     ~Unseed() { UnseedToolkit(); }
   } unseed;
   Chance chance(recipe.seed);
-  const double pitch_factor = std::pow(2.0, recipe.vary * chance.Signed() / 12);
+  const double pitch_factor = std::pow(2.0, recipe.shift / 12);
 
   std::vector<double> mix(2 * frames, 0.0);
   {
@@ -283,6 +313,7 @@ Pcm Render(const Recipe& recipe) {
   if (recipe.loop) {
     mix = Wrap(mix, period, overlap);
   } else {
+    if (recipe.trim) TrimEnd(mix);
     FadeEnd(mix);
   }
   return Normalise(mix, recipe.channel);

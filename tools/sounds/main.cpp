@@ -16,7 +16,9 @@
 #include "platform/load_error.h"
 #include "sound/catalogue.h"
 #include "sound/measure.h"
+#include "sound/music_stream.h"
 #include "sound/render.h"
+#include "sound/score.h"
 #include "sound/wav.h"
 #include "sounds/used_sounds.h"
 
@@ -50,6 +52,10 @@ std::vector<Entry> EffectsAmbienceAndVoices(const sound::Catalogue& catalogue, c
     Entry entry{.path = path, .channel = channel};
     if (auto recipe = catalogue.Find(path, channel)) {
       entry.served_by = recipe->served_by;
+      // Files are named from the project's root.
+      for (size_t at; (at = entry.served_by.find(root.string() + "/")) != std::string::npos;) {
+        entry.served_by.erase(at, root.string().size() + 1);
+      }
       entry.loop = recipe->loop;
       entry.render = [recipe = std::move(*recipe)] { return sound::Render(recipe); };
     }
@@ -60,7 +66,29 @@ std::vector<Entry> EffectsAmbienceAndVoices(const sound::Catalogue& catalogue, c
   return entries;
 }
 
-// Music joins here: its pieces, each an Entry whose render plays the piece through once.
+// The music that the game plays and every piece written, each an Entry whose render plays the piece through once
+// (a looping one on into its second turn, so that the loop is heard; its seam is no splice, so it has no seam figures).
+std::vector<Entry> Music(const fs::path& root, const std::string& only) {
+  const auto scores = std::make_shared<const sound::Scores>(sound::Scores::Load(root / "assets/sounds/music"));
+  const fs::path font_file = sound::FindSoundFont();
+  if (font_file.empty()) throw std::runtime_error("no sound font is installed for the music");
+  const std::shared_ptr<const sound::SoundFont> font = sound::SoundFont::Load(font_file);
+  std::set<std::string> paths;
+  for (const UsedSound& used : UsedSounds(root))
+    if (used.channel == Channel::Soundtrack) paths.insert(used.path);
+  for (const sound::Score& score : scores->all()) paths.insert(score.path);
+  std::vector<Entry> entries;
+  for (const std::string& path : paths) {
+    if (!only.empty() && path.find(only) == std::string::npos) continue;
+    Entry entry{.path = path, .channel = Channel::Soundtrack};
+    if (const sound::Score* score = scores->Find(path)) {
+      entry.served_by = "music/" + path + ".score" + (score->loops ? ", looping" : "");
+      entry.render = [scores, font, score] { return sound::RenderScore(*score, *font); };
+    }
+    entries.push_back(std::move(entry));
+  }
+  return entries;
+}
 
 std::string Quote(const fs::path& path) {
   std::string quoted = "'";
@@ -74,7 +102,7 @@ std::string Escape(std::string_view text) {
   return out;
 }
 
-void RenderAll(std::vector<Entry>& entries, const fs::path& out, int jobs) {
+void RenderAll(std::vector<Entry>& entries, const fs::path& out, int jobs, bool pictures) {
   std::atomic<size_t> next = 0;
   std::mutex printing;
   const auto work = [&] {
@@ -89,6 +117,7 @@ void RenderAll(std::vector<Entry>& entries, const fs::path& out, int jobs) {
       const fs::path wav = out / (entry.path + ".wav");
       fs::create_directories(wav.parent_path());
       if (!sound::WriteWav(wav, pcm)) throw std::runtime_error("cannot write " + wav.string());
+      if (!pictures) continue;
       fs::path png = wav;
       png.replace_extension(".png");
       const std::string command = "sox " + Quote(wav) + " -n spectrogram -x 480 -y 193 -z 90 -t " +
@@ -122,10 +151,12 @@ void WritePage(const std::vector<Entry>& entries, const fs::path& out) {
         continue;
       }
       page << std::fixed << std::setprecision(1) << "<td>" << Escape(entry.served_by) << "</td><td>"
-           << std::setprecision(2) << entry.length << " s" << (entry.loop ? " loop" : "") << "</td><td>"
-           << std::setprecision(1) << entry.measures.peak << " / " << entry.measures.loudness << " dB";
+           << std::setprecision(2) << entry.length << " s" << (entry.loop ? " loop" : "") << "<br>"
+           << std::setprecision(0) << entry.seconds * 1000 << " ms to make</td><td>" << std::setprecision(1)
+           << entry.measures.peak << " / " << entry.measures.loudness << " dB";
       if (entry.loop)
-        page << "<br>seam " << entry.measures.seam_jump << "&times;, " << entry.measures.seam_level << " dB";
+        page << "<br>seam " << entry.measures.seam_jump << "&times;, " << entry.measures.seam_level << " dB (usually "
+             << entry.measures.usual_level_step << ")";
       page << "</td><td><a href='" << Escape(entry.path) << ".wav'><img src='" << Escape(entry.path)
            << ".png' loading=lazy></a></td></tr>\n";
     }
@@ -138,9 +169,11 @@ int Run(int argc, char** argv) {
   fs::path out = "build/sounds";
   int jobs = 3;
   std::string only;
+  bool no_pictures = false;
   app.add_option("--out", out, "folder of the WAV files and index.html");
   app.add_option("--jobs", jobs, "renders side by side")->check(CLI::Range(1, 64));
   app.add_option("--only", only, "only the paths that contain this");
+  app.add_flag("--no-spectrograms", no_pictures, "render and measure only");
   CLI11_PARSE(app, argc, argv);
 
   const fs::path root = PROJECT_ROOT;
@@ -148,7 +181,8 @@ int Run(int argc, char** argv) {
   const sound::Catalogue catalogue = sound::Catalogue::Load(
       root / "assets/sounds", {root / "assets/strings", root / "assets/strings_ce", root / "assets/strings_scr"});
   std::vector<Entry> entries = EffectsAmbienceAndVoices(catalogue, root, only);
-  RenderAll(entries, out, jobs);
+  std::ranges::move(Music(root, only), std::back_inserter(entries));
+  RenderAll(entries, out, jobs, !no_pictures);
   WritePage(entries, out);
 
   const double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();

@@ -5,6 +5,7 @@
 #include "platform/display.h"
 #include "platform/messages.h"
 #include "platform/module_loader.h"
+#include "platform/pointer_input.h"
 #include "platform/profile_store.h"
 #include "shared/chapter_loader.h"
 #include "shared/event_queue.h"
@@ -268,6 +269,21 @@ TEST_F(CheatPanelTest, ThePhonePanelKeepsTheEndOfTheLogAndGivesItBackWithTheLeve
   EXPECT_EQ(state().currentprogress, ProgressType::Ext);
   platform().log().Write("back");
   EXPECT_EQ(platform().log().lines().back(), "back");
+}
+
+// The panel lies over the level, which a pinch may have zoomed; its thumb keeps to the pointer on the screen.
+TEST_F(CheatPanelTest, ThePhonePanelsThumbKeepsToThePointerOverAZoomedLevel) {
+  Jump("fixture");
+  AddPhonePanel();
+  // As in a search on a phone.
+  platform().pointer().SetMultiTouch(true);
+  platform().bus().Send(platform::AllowLevelZoom{true});
+  platform().pointer().Pinch({200, 200}, 2);
+  ASSERT_NE(platform().pointer().zoomed_position(), platform().pointer().position());
+  Click("spr_dialog_cheater_visible");
+  Click("wnd_dialog_cheater_progress");
+  Drag("spr_dialog_cheater_scroll", Vec2{0, 200});
+  EXPECT_NEAR(obj("spr_dialog_cheater_scroll").pos().y, platform().pointer().position().y - 20, 0.001);
 }
 
 }  // namespace

@@ -55,7 +55,7 @@ TEST_F(Catalogues, AWrittenRecipeComesFirstThenTheFirstWordOfItsChannelThenNothi
     double pitch = 0;
   } cases[] = {
       {"common/audio/level3/aud_open_metal_door", Channel::Sfx, "word metal+door", 600},
-      {"common/audio/level3/aud_open_hatch1", Channel::Sfx, "word door", 200},
+      {"common/audio/level3/aud_open_hatch1", Channel::Sfx, "word hatch", 200},
       {"common/audio/level3/aud_mainlaboratory_env", Channel::Env, "word laboratory", 50},
       {"common/audio/level3/aud_mainlaboratory_env", Channel::Sfx, ""},  // words belong to a channel
       {"common/audio/level3/aud_qwerty", Channel::Sfx, ""},              // no catch-all

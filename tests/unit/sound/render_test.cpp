@@ -65,7 +65,7 @@ TEST(Render, ALoopEndsWhereItBegan) {
     EXPECT_NEAR(pcm.seconds(), recipe.length, 0.001);
     const Measures measures = Measure(pcm);
     EXPECT_LT(measures.seam_jump, 4);
-    EXPECT_LT(std::abs(measures.seam_level), 1.5);
+    EXPECT_LT(std::abs(measures.seam_level), measures.usual_level_step + 1.5);
   }
 }
 
@@ -87,7 +87,8 @@ TEST(Measure, FindsAStepWhereALoopJoinsItsStart) {
   EXPECT_NEAR(whole.peak, 20 * std::log10(0.5), 0.01);
   EXPECT_NEAR(whole.loudness, 20 * std::log10(0.5 / std::sqrt(2)), 0.05);
   EXPECT_GT(Measure(hum(2.0042, 1e-9)).seam_jump, 10);  // cut in mid-cycle
-  EXPECT_LT(Measure(hum(2, 0.5)).seam_level, -10);      // fades in where the end is loud
+  const Measures faded = Measure(hum(2, 0.3));          // fades in where the end is loud
+  EXPECT_GT(std::abs(faded.seam_level), faded.usual_level_step + 6);
   EXPECT_LT(Measure(Pcm{std::vector<float>(8820, 0.0f)}).loudness, -100);
 }
 
