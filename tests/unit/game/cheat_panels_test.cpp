@@ -271,8 +271,8 @@ TEST_F(CheatPanelTest, ThePhonePanelKeepsTheEndOfTheLogAndGivesItBackWithTheLeve
   EXPECT_EQ(platform().log().lines().back(), "back");
 }
 
-// The panel lies over the level, which a pinch may have zoomed; its thumb keeps to the pointer on the screen.
-TEST_F(CheatPanelTest, ThePhonePanelsThumbKeepsToThePointerOverAZoomedLevel) {
+// The panel lies over the level, which a pinch may have zoomed; its thumbs keep to the pointer on the screen.
+TEST_F(CheatPanelTest, ThePhonePanelsThumbsKeepToThePointerOverAZoomedLevel) {
   Jump("fixture");
   AddPhonePanel();
   // As in a search on a phone.
@@ -281,9 +281,15 @@ TEST_F(CheatPanelTest, ThePhonePanelsThumbKeepsToThePointerOverAZoomedLevel) {
   platform().pointer().Pinch({200, 200}, 2);
   ASSERT_NE(platform().pointer().zoomed_position(), platform().pointer().position());
   Click("spr_dialog_cheater_visible");
-  Click("wnd_dialog_cheater_progress");
-  Drag("spr_dialog_cheater_scroll", Vec2{0, 200});
-  EXPECT_NEAR(obj("spr_dialog_cheater_scroll").pos().y, platform().pointer().position().y - 20, 0.001);
+  // By the button that opens it: the thumb, and the height on the screen at which it stands at y 0.
+  const std::tuple<std::string, std::string, double> thumbs[] = {
+      {"wnd_dialog_cheater_progress", "spr_dialog_cheater_scroll", 20},
+      {"wnd_dialog_cheater_log", "obj_dialog_cheater_scroll_log_drag", 411}};
+  for (const auto& [button, thumb, track] : thumbs) {
+    Click(button);
+    Drag(thumb, Vec2{0, 200});
+    EXPECT_NEAR(obj(thumb).pos().y, platform().pointer().position().y - track, 0.001) << thumb;
+  }
 }
 
 }  // namespace
