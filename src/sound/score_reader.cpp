@@ -8,6 +8,7 @@
 #include <numeric>
 #include <optional>
 #include <set>
+#include <utility>
 
 #include "platform/load_error.h"
 #include "sound/score.h"
@@ -935,7 +936,7 @@ class Reader {
   // A section without chords takes its length from its first line: `section_length` 0 is set here.
   std::vector<Note> LayLine(const Section& section, const Part& part, const Tokens& tokens, Metre metre, Key key,
                             int& section_length) {
-    Context context{.section = &section, .part = &part, .metre = metre, .key = key};
+    Context context{.section = &section, .part = &part, .metre = metre, .key = std::move(key)};
     Run run{.octave = part.octave};
     std::vector<Item> items;
     int end = Lay(tokens, 0, tokens.size(), 0, context, run, items);

@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include <cmath>
 
 #include "sound/music_stream.h"
@@ -107,8 +109,8 @@ TEST_P(Piece, LastsItsLengthAndPlaysAtTheMusicsLevelUnclipped) {
   EXPECT_EQ(score->loops, track.loops) << "a piece that the game loops is written to loop";
 
   std::vector<float> whole = RenderWhole(*score, Font(), RATE);
-  EXPECT_GE(double(whole.size() / 2) / RATE, score->length);
-  EXPECT_LE(double(whole.size() / 2) / RATE, score->length + 10) << "rings out";
+  EXPECT_GE(static_cast<double>(whole.size()) / 2 / RATE, score->length);
+  EXPECT_LE(static_cast<double>(whole.size()) / 2 / RATE, score->length + 10) << "rings out";
   EXPECT_THAT(Peak(whole), Lt(-1)) << "clipped or too near it";
   EXPECT_NEAR(Loudness(whole), -18, 3);
   // Music all the way, not a few notes and silence.
@@ -126,7 +128,8 @@ TEST_P(Piece, GoesOnFromItsLoopPointWithoutAGap) {
   auto seam = static_cast<size_t>(std::llround(score->length * RATE)) * 2;
   // Every 20 ms around the seam is heard, and the step across it is no larger than the steps just before.
   for (size_t at = seam - RATE; at < seam + RATE; at += RATE / 50 * 2)
-    EXPECT_THAT(Peak(played, at, at + RATE / 50 * 2), Gt(-50)) << "a gap at " << double(at / 2) / RATE << " s";
+    EXPECT_THAT(Peak(played, at, at + RATE / 50 * 2), Gt(-50))
+        << "a gap at " << static_cast<double>(at) / 2 / RATE << " s";
   double before = 0;
   for (size_t i = seam - RATE / 100 * 2; i < seam; ++i)
     before = std::max(before, double(std::fabs(played[i] - played[i - 2])));
