@@ -6,7 +6,6 @@
 #include <cmath>
 
 #include "platform/load_error.h"
-#include "platform/platform.h"
 #include "platform/scene_file/attributes.h"
 #include "platform/scene_file/expander.h"
 #include "platform/scene_file/words.h"
@@ -106,7 +105,13 @@ std::vector<fs::path> SoundFiles(const fs::path& folder) {
 
 struct File {
   std::string name;
+  size_t folder;  // which of the asset folders: an earlier one's recipes and kinds win over a later one's
   XmlElement root;
+};
+
+struct Place {
+  std::string where;  // file:line
+  size_t folder;
 };
 
 }  // namespace
@@ -119,27 +124,28 @@ Channel ChannelOfName(std::string_view path) {
   return Channel::Sfx;
 }
 
-Catalogue Catalogue::Load(const platform::Platform& platform) {
-  std::vector<fs::path> strings;
-  for (const char* table : {"assets/strings", "assets/strings_ce", "assets/strings_scr"}) {
-    if (fs::path folder = platform.FindAsset(table); !folder.empty()) strings.push_back(std::move(folder));
-  }
-  return Load(platform.FindAsset("assets/sounds"), strings);
-}
-
-Catalogue Catalogue::Load(const fs::path& sounds_folder, const std::vector<fs::path>& string_folders) {
+Catalogue Catalogue::Load(const std::vector<fs::path>& asset_folders) {
   Catalogue catalogue;
+  std::vector<fs::path> string_files;
+  std::vector<File> files;
+  for (size_t folder = 0; folder < asset_folders.size(); ++folder) {
+    for (const char* table : {"strings", "strings_ce", "strings_scr"}) {
+      std::error_code error;
+      const auto first = static_cast<ptrdiff_t>(string_files.size());
+      for (const auto& entry : fs::directory_iterator(asset_folders[folder] / table, error)) {
+        if (entry.path().extension() == ".xml") string_files.push_back(entry.path());
+      }
+      std::sort(string_files.begin() + first, string_files.end());
+    }
+    for (const fs::path& file : SoundFiles(asset_folders[folder] / "sounds")) {
+      files.push_back({file.string(), folder, platform::ReadXmlFile(file, "sounds")});
+    }
+  }
 
   // The texts first, so that a recipe can be held to its line.
   platform::StringMap<std::string> line_ids;
-  for (const fs::path& folder : string_folders) {
-    std::error_code error;
-    std::vector<fs::path> files;
-    for (const auto& entry : fs::directory_iterator(folder, error)) {
-      if (entry.path().extension() == ".xml") files.push_back(entry.path());
-    }
-    std::ranges::sort(files);
-    for (const fs::path& file : files) {
+  {
+    for (const fs::path& file : string_files) {
       for (XmlElement& entry : platform::ReadXmlFile(file, "strings").children) {
         const std::string* id = entry.Attribute("id");
         if (entry.name != "s" || !id) continue;
@@ -155,19 +161,15 @@ Catalogue Catalogue::Load(const fs::path& sounds_folder, const std::vector<fs::p
             known->second = *id;
           }
         }
-        catalogue.texts_[*id] = std::move(entry.text);
+        catalogue.texts_.try_emplace(*id, std::move(entry.text));  // an earlier folder's wins
       }
     }
   }
   for (const auto& [ending, id] : line_ids) catalogue.lines_[ending] = catalogue.texts_[id];
 
-  std::vector<File> files;
-  for (const fs::path& file : SoundFiles(sounds_folder))
-    files.push_back({file.string(), platform::ReadXmlFile(file, "sounds")});
-
   // Kinds are templates, and every file sees those of all the others.
   platform::Definitions kinds;
-  platform::StringMap<std::string> kind_places;
+  platform::StringMap<Place> kind_places;
   for (File& file : files) {
     std::vector<XmlElement> rest;
     for (XmlElement& element : file.root.children) {
@@ -184,16 +186,17 @@ Catalogue Catalogue::Load(const fs::path& sounds_folder, const std::vector<fs::p
         throw platform::LoadError(file.name, element.line,
                                   "<" + *name + "> is a layer or keyword, and cannot be a kind");
       }
-      if (const auto [known, added] = kind_places.try_emplace(*name, place); !added) {
+      if (const auto [known, added] = kind_places.try_emplace(*name, Place{place, file.folder}); !added) {
+        if (known->second.folder != file.folder) continue;
         throw platform::LoadError(file.name, element.line,
-                                  "the kind <" + *name + "> is defined twice, first at " + known->second);
+                                  "the kind <" + *name + "> is defined twice, first at " + known->second.where);
       }
       kinds.templates.emplace(*name, std::move(element));
     }
     file.root.children = std::move(rest);
   }
 
-  platform::StringMap<std::string> places;
+  platform::StringMap<Place> places;
   for (File& file : files) {
     const platform::Source source{file.name, kinds};
     platform::Attributes root(file.root, source);
@@ -238,8 +241,9 @@ Catalogue Catalogue::Load(const fs::path& sounds_folder, const std::vector<fs::p
         Entry entry;
         entry.recipe.served_by = place;
         read_entry(element, attributes, entry);
-        if (const auto [known, added] = places.try_emplace(path, place); !added) {
-          attributes.Fail("the sound " + platform::Quoted(path) + " is written twice, first at " + known->second);
+        if (const auto [known, added] = places.try_emplace(path, Place{place, file.folder}); !added) {
+          if (known->second.folder != file.folder) continue;
+          attributes.Fail("the sound " + platform::Quoted(path) + " is written twice, first at " + known->second.where);
         }
         catalogue.written_.push_back({path, channel.value_or(ChannelOfName(path))});
         catalogue.entries_.emplace(path, std::move(entry));
@@ -278,15 +282,22 @@ std::optional<Recipe> Catalogue::Find(std::string_view path, Channel channel, bo
   }
   std::string name = Lower(BaseName(path));
   if (name.starts_with("aud_")) name.erase(0, 4);
-  for (const Word& word : words_[static_cast<size_t>(channel)]) {
+  // A looped effect is a bed, as an ambience is; it falls back on the effects' words.
+  std::vector<const Word*> words;
+  if (channel == Channel::Sfx && loop) {
+    for (const Word& word : words_[static_cast<size_t>(Channel::Env)]) words.push_back(&word);
+  }
+  for (const Word& word : words_[static_cast<size_t>(channel)]) words.push_back(&word);
+  for (const Word* each : words) {
+    const Word& word = *each;
     const auto matched = std::ranges::find_if(word.matches, [&](const std::vector<std::string>& parts) {
       return std::ranges::all_of(parts, [&](const std::string& part) { return name.find(part) != std::string::npos; });
     });
     if (matched == word.matches.end()) continue;
-    std::string words;
-    for (const std::string& part : *matched) words += (words.empty() ? "" : "+") + part;
+    std::string label;
+    for (const std::string& part : *matched) label += (label.empty() ? "" : "+") + part;
     auto recipe = Finish(word.entry, path, channel, loop);
-    if (recipe) recipe->served_by = "word " + words + " (" + word.where + ")";
+    if (recipe) recipe->served_by = "word " + label + " (" + word.where + ")";
     return recipe;
   }
   return std::nullopt;

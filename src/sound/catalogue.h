@@ -10,21 +10,16 @@
 #include "platform/string_map.h"
 #include "sound/recipe.h"
 
-namespace platform {
-class Platform;
-}
-
 namespace sound {
 
 // The stand-ins of effects, ambience and voices: the recipes written for a path, and the defaults that the words of a
 // name give on its channel. Music is not here.
 class Catalogue {
  public:
-  // Reads every file under assets/sounds/ but the music folder, and the string tables for the lines of the voices.
-  // A bad file throws LoadError ("file:line: reason").
-  static Catalogue Load(const platform::Platform& platform);
-  static Catalogue Load(const std::filesystem::path& sounds_folder,
-                        const std::vector<std::filesystem::path>& string_folders);
+  // Reads, in each folder that stands for "assets/", every file under sounds/ but the music folder, and the string
+  // tables for the lines of the voices. An earlier folder's recipes, kinds and texts win over a later one's, as its
+  // files do. A bad file throws LoadError ("file:line: reason").
+  static Catalogue Load(const std::vector<std::filesystem::path>& asset_folders);
 
   // What stands in for the sound at `path` (under assets/levels/, without an extension; a leading "assets/levels/" is
   // passed over) when played on that channel, looped or not; empty when nothing can. Quick, but not meant for the

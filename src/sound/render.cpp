@@ -2,11 +2,13 @@
 
 #include <stk/BiQuad.h>
 #include <stk/FreeVerb.h>
+#include <stk/Stk.h>
 
 #include <algorithm>
 #include <cmath>
 #include <memory>
 #include <numbers>
+#include <stdexcept>
 
 #include "sound/chance.h"
 #include "sound/measure.h"
@@ -191,17 +193,27 @@ struct Rig {
   std::vector<std::unique_ptr<Filters>> filters;
   std::unique_ptr<stk::FreeVerb> reverb;
 
+  // A model that cannot be made, as when its wave tables are missing, fails the render with the toolkit's reason.
   Rig(const Recipe& recipe, Chance& chance) {
     const ToolkitLock lock;
-    for (const Layer& layer : recipe.layers) {
-      models.push_back(std::make_unique<Model>(layer, chance));
-      filters.push_back(std::make_unique<Filters>());
+    try {
+      for (const Layer& layer : recipe.layers) {
+        models.push_back(std::make_unique<Model>(layer, chance));
+        filters.push_back(std::make_unique<Filters>());
+      }
+      if (recipe.reverb > 0) reverb = std::make_unique<stk::FreeVerb>();
+    } catch (stk::StkError& error) {  // whose message is not const
+      Clear();
+      throw std::runtime_error(recipe.path + ": " + error.getMessage());
     }
-    if (recipe.reverb > 0) reverb = std::make_unique<stk::FreeVerb>();
   }
 
   ~Rig() {
     const ToolkitLock lock;
+    Clear();
+  }
+
+  void Clear() {
     models.clear();
     filters.clear();
     reverb.reset();

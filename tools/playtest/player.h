@@ -93,6 +93,7 @@ class Player {
   // Nothing switches, locks the input, flies or is about to call back: what Settle waits for.
   bool Waiting();
   void Shot(const std::filesystem::path& file);
+  void CheckSounds();
   void CheckFaults();
 
   bool running() const;

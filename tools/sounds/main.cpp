@@ -46,11 +46,11 @@ std::vector<Entry> EffectsAmbienceAndVoices(const sound::Catalogue& catalogue, c
                                             const std::string& only) {
   std::vector<Entry> entries;
   std::set<std::string> seen;
-  const auto add = [&](const std::string& path, Channel channel) {
+  const auto add = [&](const std::string& path, Channel channel, bool loop) {
     if (channel == Channel::Soundtrack || !seen.insert(path).second) return;
     if (!only.empty() && path.find(only) == std::string::npos) return;
     Entry entry{.path = path, .channel = channel};
-    if (auto recipe = catalogue.Find(path, channel)) {
+    if (auto recipe = catalogue.Find(path, channel, loop)) {
       entry.served_by = recipe->served_by;
       // Files are named from the project's root.
       for (size_t at; (at = entry.served_by.find(root.string() + "/")) != std::string::npos;) {
@@ -61,8 +61,8 @@ std::vector<Entry> EffectsAmbienceAndVoices(const sound::Catalogue& catalogue, c
     }
     entries.push_back(std::move(entry));
   };
-  for (const auto& written : catalogue.written()) add(written.path, written.channel);
-  for (const UsedSound& used : UsedSounds(root)) add(used.path, used.channel);
+  for (const auto& written : catalogue.written()) add(written.path, written.channel, false);
+  for (const UsedSound& used : UsedSounds(root)) add(used.path, used.channel, used.loop);
   return entries;
 }
 
@@ -178,8 +178,7 @@ int Run(int argc, char** argv) {
 
   const fs::path root = PROJECT_ROOT;
   const auto start = std::chrono::steady_clock::now();
-  const sound::Catalogue catalogue = sound::Catalogue::Load(
-      root / "assets/sounds", {root / "assets/strings", root / "assets/strings_ce", root / "assets/strings_scr"});
+  const sound::Catalogue catalogue = sound::Catalogue::Load({root / "assets"});
   std::vector<Entry> entries = EffectsAmbienceAndVoices(catalogue, root, only);
   std::ranges::move(Music(root, only), std::back_inserter(entries));
   RenderAll(entries, out, jobs, !no_pictures);

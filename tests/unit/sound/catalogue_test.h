@@ -18,7 +18,7 @@ class CatalogueTest : public testing::Test {
     std::filesystem::create_directories(path.parent_path());
     std::ofstream(path, std::ios::binary) << content;
   }
-  Catalogue Load() const { return Catalogue::Load(folder_.path() / "sounds", {folder_.path() / "strings"}); }
+  Catalogue Load() const { return Catalogue::Load({folder_.path()}); }
   std::string Folder() const { return folder_.path().string(); }
 
  private:

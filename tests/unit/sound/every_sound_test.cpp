@@ -18,26 +18,27 @@ using platform::Channel;
 const std::filesystem::path ROOT = PROJECT_ROOT;
 
 const Catalogue& TheCatalogue() {
-  static const Catalogue catalogue = Catalogue::Load(
-      ROOT / "assets/sounds", {ROOT / "assets/strings", ROOT / "assets/strings_ce", ROOT / "assets/strings_scr"});
+  static const Catalogue catalogue = Catalogue::Load({ROOT / "assets"});
   return catalogue;
 }
 
 struct Named {
   std::string path;
   Channel channel;
+  bool loop = false;
 };
+void PrintTo(const Named& named, std::ostream* out) { *out << named.path; }
 
 std::vector<Named> EverySound() {
   std::vector<Named> sounds;
-  const auto add = [&](const std::string& path, Channel channel) {
+  const auto add = [&](const std::string& path, Channel channel, bool loop) {
     if (channel == Channel::Soundtrack) return;  // music has pieces of its own
     if (std::ranges::none_of(sounds, [&](const Named& known) { return known.path == path; })) {
-      sounds.push_back({path, channel});
+      sounds.push_back({path, channel, loop});
     }
   };
-  for (const auto& written : TheCatalogue().written()) add(written.path, written.channel);
-  for (const auto& used : sounds::UsedSounds(ROOT)) add(used.path, used.channel);
+  for (const auto& written : TheCatalogue().written()) add(written.path, written.channel, false);
+  for (const auto& used : sounds::UsedSounds(ROOT)) add(used.path, used.channel, used.loop);
   return sounds;
 }
 
@@ -53,8 +54,8 @@ Span SpanOf(Channel channel, bool loop) {
 class EverySoundTest : public testing::TestWithParam<Named> {};
 
 TEST_P(EverySoundTest, IsHeardAtItsChannelsLevelForASensibleTimeWithoutASeam) {
-  const auto& [path, channel] = GetParam();
-  const auto recipe = TheCatalogue().Find(path, channel);
+  const auto& [path, channel, loop] = GetParam();
+  const auto recipe = TheCatalogue().Find(path, channel, loop);
   ASSERT_TRUE(recipe) << "nothing serves " << path;
   const Pcm pcm = Render(*recipe);
   const Measures measures = Measure(pcm);
@@ -93,7 +94,9 @@ TEST(NumberedVariants, DifferPlainly) {
   for (const auto& [family, members] : families) {
     if (members.size() < 2) continue;
     std::vector<Pcm> renders;
-    for (const Named& member : members) renders.push_back(Render(*TheCatalogue().Find(member.path, member.channel)));
+    for (const Named& member : members) {
+      renders.push_back(Render(*TheCatalogue().Find(member.path, member.channel, member.loop)));
+    }
     for (size_t i = 0; i + 1 < renders.size(); ++i) {
       const Pcm& a = renders[i];
       const Pcm& b = renders[i + 1];
