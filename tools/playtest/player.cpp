@@ -85,6 +85,7 @@ platform::Platform& Player::platform() {
     machine_->sounds_checked = 0;
     made->display().SetScreenSize({options_.width, platform::FIELD_HEIGHT});
     made->display().SetWindowSize({options_.width, platform::FIELD_HEIGHT});
+    if (options_.audio) made->mixer().Connect(*options_.audio);
   }
   return *made;
 }
