@@ -97,7 +97,7 @@ Level& Player::level() {
 void Player::Launch() {
   if (running()) throw PlayError("the game is running already");
   options_.levels.try_emplace("menu", [](Level&, const std::optional<std::string>&) {});
-  machine_->app = std::make_unique<App>(platform(), options_.levels);
+  machine_->app = std::make_unique<App>(platform(), options_.levels, options_.stories);
   ++machine_->launches;
   platform().Launch(app());
   AwaitRoom();
@@ -119,7 +119,10 @@ void Player::Relaunch() {
 }
 
 void Player::Continue() {
-  if (!level().profiles().Load()) throw PlayError("expected the save to load");
+  const common::LoadOutcome outcome = level().profiles().Load();
+  if (outcome != common::LoadOutcome::Whole && outcome != common::LoadOutcome::Mended) {
+    throw PlayError("expected the save to load");
+  }
   level().core().StartStory(state().currentprogress);
   AwaitRoom();
 }

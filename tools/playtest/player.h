@@ -29,6 +29,7 @@ class GameFault : public PlayError {
 
 struct PlayOptions {
   LevelCatalog levels;  // without a "menu", the launch stops in an empty level of that name
+  StoryChapters stories;
   uint64_t seed = 1;
   GameMode mode = GameMode::Casual;  // of the profile that Jump makes; custom has every switch off
   platform::PlatformInfo info;
