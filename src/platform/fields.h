@@ -176,7 +176,8 @@ void ReadWhatFits(const Value& from, T& to) {
   } else {
     const auto& record = *from.As<Value::Record>();
     auto read = [&record](const char* name, auto& field) {
-      if (const auto found = record.find(name); found != record.end()) ReadWhatFits(found->second, field);
+      if (const auto found = record.find(std::string_view(name)); found != record.end())
+        ReadWhatFits(found->second, field);
     };
     to.Fields(read);
   }

@@ -207,6 +207,12 @@ StoredFile ReadStoredFile(const fs::path& file) {
 
   std::string bytes(size, '\0');
   if (!std::ifstream(file, std::ios::binary).read(bytes.data(), static_cast<std::streamsize>(size))) return unreadable;
+  return ReadStoredText(bytes);
+}
+
+StoredFile ReadStoredText(std::string_view bytes) {
+  const StoredFile unreadable{StoredFile::Status::Unreadable};
+  if (bytes.size() > MAX_BYTES) return unreadable;
   const json document = json::parse(bytes, nullptr, /*allow_exceptions=*/false);
   if (!document.contains("format") || document["format"] != FORMAT || !document.contains("data")) return unreadable;
   auto data = FromJson(document["data"], 0);

@@ -30,6 +30,8 @@ struct StoredFile {
 
 // A file that is cut short, garbled, absurdly large or deep, or of a newer format, is unreadable.
 StoredFile ReadStoredFile(const std::filesystem::path& file);
+// The same, of a file's bytes.
+StoredFile ReadStoredText(std::string_view bytes);
 
 // The four below post StorageFailed when they fail.
 

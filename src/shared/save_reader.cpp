@@ -62,9 +62,12 @@ std::optional<SaveReading> ReadSave(const platform::Value& saved, platform::Inte
   const ProfileState fresh = NewProfileState();
   SaveReading reading{.state = fresh};
   platform::ReadWhatFits(saved, reading.state);
-  const platform::Value read = platform::ToValue(reading.state);
-  reading.whole =
-      integrity == Integrity::Intact ? Covers(read, saved) : integrity == Integrity::Unknown && read == saved;
+  if (integrity == Integrity::Damaged) {
+    reading.whole = false;
+  } else {
+    const platform::Value read = platform::ToValue(reading.state);
+    reading.whole = integrity == Integrity::Intact ? Covers(read, saved) : read == saved;
+  }
   for (const auto type : {ProgressType::Std, ProgressType::Ext, ProgressType::Scr}) {
     if (!PlaceStory(type, reading.state.progress[type], fresh.progress[type], reading, app)) return std::nullopt;
   }

@@ -118,12 +118,12 @@ void Player::Relaunch() {
   if (playing) Continue();
 }
 
-void Player::Continue() {
+void Player::Continue(std::optional<ProgressType> story) {
   const common::LoadOutcome outcome = level().profiles().Load();
   if (outcome != common::LoadOutcome::Whole && outcome != common::LoadOutcome::Mended) {
     throw PlayError("expected the save to load");
   }
-  level().core().StartStory(state().currentprogress);
+  level().core().StartStory(story.value_or(state().currentprogress));
   AwaitRoom();
 }
 

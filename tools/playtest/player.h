@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -59,8 +60,8 @@ class Player {
   void Close();
   // Closes at this very tick and starts again. A story that was being played is continued.
   void Relaunch();
-  // From the menu level, goes on with the saved story.
-  void Continue();
+  // From the menu level, goes on with the saved story, or with the one given.
+  void Continue(std::optional<ProgressType> story = std::nullopt);
   // Launches if need be, and starts a fresh profile in the chapter with every row of its table before the flag done.
   // `prepare` may edit the state just before the chapter loads.
   void Jump(std::string_view chapter, std::string_view flag = {},
