@@ -30,9 +30,23 @@ bool HasBegun(const ProgressSlot& slot, const StoryChapter& chapter) {
   });
 }
 
+// The chapter that the save names for the story, if it names one: a default would not do for a lost one.
+const std::string* SavedChapter(const platform::Value& saved, ProgressType type) {
+  const platform::Value* at = &saved;
+  for (const std::string_view step : {std::string_view("progress"), platform::NameOf(type), std::string_view("common"),
+                                      std::string_view("chapter")}) {
+    const auto* record = at->As<platform::Value::Record>();
+    if (!record) return nullptr;
+    const auto found = record->find(step);
+    if (found == record->end()) return nullptr;
+    at = &found->second;
+  }
+  return at->As<std::string>();
+}
+
 // False when the story cannot go on at all.
-bool PlaceStory(ProgressType type, ProgressSlot& slot, const ProgressSlot& fresh, SaveReading& reading,
-                const App& app) {
+bool PlaceStory(ProgressType type, const platform::Value& saved, ProgressSlot& slot, const ProgressSlot& fresh,
+                SaveReading& reading, const App& app) {
   std::vector<const StoryChapter*> chapters;
   for (const StoryChapter& chapter : app.stories()) {
     if (chapter.type == type) chapters.push_back(&chapter);
@@ -40,16 +54,17 @@ bool PlaceStory(ProgressType type, ProgressSlot& slot, const ProgressSlot& fresh
   std::string& chapter = slot.common.chapter;
   if (chapters.empty()) return chapter == fresh.common.chapter || app.HasChapter(chapter);
 
-  size_t saved = NONE, reached = NONE;
+  const std::string* named = SavedChapter(saved, type);
+  size_t at = NONE, reached = NONE;
   for (size_t i = 0; i < chapters.size(); ++i) {
-    if (chapters[i]->level == chapter) saved = i;
+    if (named && chapters[i]->level == *named) at = i;
     if (HasBegun(slot, *chapters[i])) reached = i;
   }
   // A whole save is the game's own, and may have gone back a chapter by a developer's key.
-  const bool behind = !reading.whole && reached != NONE && saved < reached;
-  if (saved != NONE && !behind) return true;
+  const bool behind = !reading.whole && reached != NONE && at < reached;
+  if (at != NONE && !behind) return true;
+  // The chapter's load goes on in the resume room only when the room is one of the chapter's own.
   chapter = chapters[reached == NONE ? 0 : reached]->level;
-  slot.common.currentroom.clear();  // it may well lie in another chapter
   reading.whole = false;
   return true;
 }
@@ -69,7 +84,9 @@ std::optional<SaveReading> ReadSave(const platform::Value& saved, platform::Inte
     reading.whole = integrity == Integrity::Intact ? Covers(read, saved) : read == saved;
   }
   for (const auto type : {ProgressType::Std, ProgressType::Ext, ProgressType::Scr}) {
-    if (!PlaceStory(type, reading.state.progress[type], fresh.progress[type], reading, app)) return std::nullopt;
+    if (!PlaceStory(type, saved, reading.state.progress[type], fresh.progress[type], reading, app)) {
+      return std::nullopt;
+    }
   }
   return reading;
 }
