@@ -211,7 +211,7 @@ StoredFile ReadStoredFile(const fs::path& file) {
 }
 
 StoredFile ReadStoredText(std::string_view bytes) {
-  const StoredFile unreadable{StoredFile::Status::Unreadable};
+  StoredFile unreadable{StoredFile::Status::Unreadable};
   if (bytes.size() > MAX_BYTES) return unreadable;
   const json document = json::parse(bytes, nullptr, /*allow_exceptions=*/false);
   if (!document.contains("format") || document["format"] != FORMAT || !document.contains("data")) return unreadable;

@@ -98,8 +98,9 @@ void Profiles::ProfileCheck() {
 LoadOutcome Profiles::Load() {
   platform::ProfileStore& store = platform().profiles();
   const std::optional<platform::Value> saved = store.Load();
-  if (!saved)
+  if (!saved) {
     return store.LoadedIntegrity() == platform::Integrity::Damaged ? LoadOutcome::Unreadable : LoadOutcome::Missing;
+  }
   std::optional<SaveReading> reading = ReadSave(*saved, store.LoadedIntegrity(), app());
   if (!reading) {
     store.RejectSave();
