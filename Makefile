@@ -5,7 +5,7 @@ JOBS ?= $(shell nproc)
 BUILD := build/$(PRESET)
 SOURCES = $(shell find src tools tests cmake -name '*.h' -o -name '*.cpp')
 
-.PHONY: all run test soak bench format lint tidy packages clean
+.PHONY: all run test soak bench sounds format lint tidy packages clean
 
 all: $(BUILD)/build.ninja
 	cmake --build $(BUILD) --target hidden-trail playtest
@@ -25,6 +25,11 @@ soak: $(BUILD)/build.ninja
 bench: $(BUILD)/build.ninja
 	cmake --build $(BUILD) --target bench
 	$(BUILD)/bench $(ARGS)
+
+# Every stand-in sound as a WAV file with its spectrogram, and build/sounds/index.html to look them over.
+sounds: $(BUILD)/build.ninja
+	cmake --build $(BUILD) --target sounds
+	$(BUILD)/sounds --out build/sounds --jobs $(JOBS) $(ARGS)
 
 format: packages
 	@clang-format -i $(SOURCES)

@@ -29,7 +29,9 @@ void Play(platform::PlatformOptions options) {
       [](const platform::ScriptError& error) { std::cerr << "hidden-trail: " << error.what << '\n'; });
 
   App app(platform, GameLevels(), GameStories());
-  desktop::PlayInWindow(platform, app, fonts, {.title = TITLE, .documents_dir = desktop::DocumentsFolder()});
+  desktop::PlayInWindow(
+      platform, app, fonts,
+      {.title = TITLE, .documents_dir = desktop::DocumentsFolder(), .asset_dirs = options.asset_dirs});
 }
 
 }  // namespace

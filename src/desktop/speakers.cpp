@@ -2,11 +2,12 @@
 
 #include <SDL_mixer.h>
 
+#include <algorithm>
 #include <array>
 #include <optional>
+#include <utility>
 
 #include "desktop/sdl.h"
-#include "platform/platform.h"
 
 namespace desktop {
 namespace {
@@ -19,6 +20,7 @@ constexpr int BUFFER_SAMPLES = 1024;
 constexpr int VOICES = 32;
 constexpr int FOR_EVER = -1;
 constexpr int EVERY_VOICE = -1;
+constexpr int FRAME_BYTES = STEREO * sizeof(int16_t);
 
 int Milliseconds(double seconds) { return static_cast<int>(seconds * 1000); }
 
@@ -28,26 +30,89 @@ std::shared_ptr<Mix_Chunk> LoadChunk(const std::filesystem::path& file) {
   return {stream ? Mix_LoadWAV_RW(stream.get(), 0) : nullptr, Mix_FreeChunk};
 }
 
+void SDLCALL FillMusic(void* player, Uint8* stream, int bytes) {
+  static_cast<MusicPlayer*>(player)->Fill(reinterpret_cast<int16_t*>(stream), bytes / FRAME_BYTES);
+}
+
 }  // namespace
 
-struct Speakers::State {
-  // A decoded sound stays with its voice after it has ended, so an effect that is repeated is read only once.
+struct Speakers::State : StandInOutput {
+  // A decoded file stays with its voice after it has ended, so an effect that is repeated is read only once. A
+  // stand-in's clip is let go once it has ended, as the cache keeps it.
   struct Voice {
     platform::Sound sound;
-    std::shared_ptr<Mix_Chunk> chunk;
+    std::shared_ptr<Mix_Chunk> file;
+    std::shared_ptr<const Clip> clip;
+    Mix_Chunk clip_chunk{};  // the clip's samples, as the library reads them
   };
 
-  platform::Platform& platform;
+  State(std::unique_ptr<StandInSource> source, StandInOptions options) : source(std::move(source)), options(options) {}
+
+  std::unique_ptr<StandInSource> source;
+  StandInOptions options;
   std::optional<bool> has_device;
   std::array<int, EnumNames(Channel{}).size()> volumes{};
   std::array<Voice, VOICES> voices;
   Owned<Mix_Music, Mix_FreeMusic> music;
   std::string music_path;
+  std::vector<std::string> faults;
+  // Made once the device is open; the stand-ins last, as the first to go.
+  std::optional<MusicPlayer> music_player;
+  bool music_hooked = false;
+  std::unique_ptr<StandIns> stand_ins;
 
   bool open() const { return has_device == true; }
   int VolumeOf(Channel channel) const { return volumes[static_cast<size_t>(channel)]; }
 
-  bool PlayMusic(const platform::Sound& sound, const std::filesystem::path& file) {
+  bool Open() {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+    // The device's format is fixed, so that stand-ins need no conversion; SDL converts for the sound card if need be.
+    if (Mix_OpenAudioDevice(SAMPLE_RATE, AUDIO_S16SYS, STEREO, BUFFER_SAMPLES, nullptr, 0) != 0) {
+      SDL_QuitSubSystem(SDL_INIT_AUDIO);
+      return false;
+    }
+    Mix_AllocateChannels(VOICES);
+    music_player.emplace(SAMPLE_RATE);
+    music_player->SetVolume(VolumeOf(Channel::Soundtrack) / static_cast<double>(MIX_MAX_VOLUME));
+    if (source) stand_ins = std::make_unique<StandIns>(std::move(source), options);
+    return true;
+  }
+
+  void Close() {
+    UnhookMusic();
+    Mix_HaltMusic();
+    Mix_HaltChannel(EVERY_VOICE);
+    music.reset();
+    stand_ins.reset();
+    voices = {};
+    music_player.reset();
+    Mix_CloseAudio();
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  }
+
+  // Music files and stand-in music take turns: the library streams one or the other.
+  void HookMusic() {
+    if (std::exchange(music_hooked, true)) return;
+    Mix_HaltMusic();
+    music.reset();
+    music_path.clear();
+    Mix_HookMusic(FillMusic, &*music_player);
+  }
+
+  void UnhookMusic() {
+    if (!std::exchange(music_hooked, false)) return;
+    Mix_HookMusic(nullptr, nullptr);  // returns once the audio thread has left the mix
+    music_player->Clear();
+    DisposeMusic();
+  }
+
+  void DisposeMusic() {
+    if (stand_ins) stand_ins->Dispose(music_player->TakeFinished());
+  }
+
+  bool PlayMusicFile(const platform::Sound& sound, const std::filesystem::path& file) {
+    UnhookMusic();
     Mix_HaltMusic();  // or the library would make the game wait until a fade has ended
     music.reset(Mix_LoadMUS(file.c_str()));
     music_path = sound.path;
@@ -55,60 +120,106 @@ struct Speakers::State {
     return music && Mix_FadeInMusic(music.get(), sound.loop ? FOR_EVER : 1, Milliseconds(sound.fade)) == 0;
   }
 
-  bool PlayChunk(const platform::Sound& sound, const std::filesystem::path& file) {
-    const int idle = Mix_GroupAvailable(EVERY_VOICE);
-    if (idle < 0) return true;  // nobody would hear one more
+  // Null when every voice is busy: nobody would hear one more.
+  Voice* IdleVoice(const platform::Sound& sound, int& channel) {
+    channel = Mix_GroupAvailable(EVERY_VOICE);
+    if (channel < 0) return nullptr;
+    if (voices[channel].clip && stand_ins) stand_ins->LetGo({std::move(voices[channel].clip)});
+    voices[channel] = {.sound = sound};
+    Mix_Volume(channel, VolumeOf(sound.channel));
+    return &voices[channel];
+  }
 
-    const auto same = std::ranges::find_if(voices, [&](const Voice& voice) { return voice.sound.path == sound.path; });
-    std::shared_ptr<Mix_Chunk> chunk = same != voices.end() ? same->chunk : nullptr;
-    if (!chunk) chunk = LoadChunk(file);
-    if (!chunk) return false;
-    voices[idle] = {sound, chunk};
-    Mix_Volume(idle, VolumeOf(sound.channel));
+  bool Start(int channel, Mix_Chunk* chunk, const platform::Sound& sound) {
     const int repeats = sound.loop ? FOR_EVER : 0;
-    return (sound.fade > 0 ? Mix_FadeInChannel(idle, chunk.get(), repeats, Milliseconds(sound.fade))
-                           : Mix_PlayChannel(idle, chunk.get(), repeats)) >= 0;
+    return (sound.fade > 0 ? Mix_FadeInChannel(channel, chunk, repeats, Milliseconds(sound.fade))
+                           : Mix_PlayChannel(channel, chunk, repeats)) >= 0;
+  }
+
+  bool PlayFile(const platform::Sound& sound, const std::filesystem::path& file) {
+    const auto same =
+        std::ranges::find_if(voices, [&](const Voice& voice) { return voice.sound.path == sound.path && voice.file; });
+    std::shared_ptr<Mix_Chunk> chunk = same != voices.end() ? same->file : LoadChunk(file);
+    if (!chunk) return false;
+    int channel = 0;
+    Voice* voice = IdleVoice(sound, channel);
+    if (!voice) return true;
+    voice->file = chunk;
+    return Start(channel, chunk.get(), sound);
+  }
+
+  void PlayClip(const platform::Sound& sound, std::shared_ptr<const Clip> clip) override {
+    int channel = 0;
+    Voice* voice = IdleVoice(sound, channel);
+    if (!voice) return;
+    // The library only reads a chunk that it did not allocate.
+    voice->clip_chunk = {.allocated = 0,
+                         .abuf = reinterpret_cast<Uint8*>(const_cast<int16_t*>(clip->samples.data())),
+                         .alen = static_cast<Uint32>(clip->bytes()),
+                         .volume = MIX_MAX_VOLUME};
+    voice->clip = std::move(clip);
+    if (!Start(channel, &voice->clip_chunk, sound))
+      faults.push_back("cannot play " + sound.path + ": " + Mix_GetError());
+  }
+
+  void PlayMusic(const platform::Sound& sound, std::unique_ptr<MusicSource> piece) override {
+    HookMusic();
+    music_player->Start(sound.path, std::move(piece), sound.fade);
+  }
+
+  // A clip is held only while its voice plays it, so that the cache may let it go.
+  void LetGoOfEndedClips() {
+    std::vector<std::shared_ptr<const Clip>> ended;
+    for (int channel = 0; channel < VOICES; ++channel) {
+      Voice& voice = voices[channel];
+      if (!voice.clip || Mix_Playing(channel)) continue;
+      ended.push_back(std::move(voice.clip));
+      voice.clip_chunk = {};
+    }
+    if (!ended.empty() && stand_ins) stand_ins->LetGo(std::move(ended));
   }
 };
 
-Speakers::Speakers(platform::Platform& platform) : state_(new State{platform}) {}
+Speakers::Speakers(std::unique_ptr<StandInSource> stand_ins, StandInOptions options)
+    : state_(std::make_unique<State>(std::move(stand_ins), options)) {}
 
 Speakers::~Speakers() {
-  if (!state_->open()) return;
-  Mix_HaltMusic();
-  state_.reset();
-  Mix_CloseAudio();
-  Mix_Quit();
-  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  if (state_->open()) state_->Close();
 }
 
 bool Speakers::HasDevice() const {
-  if (!state_->has_device) {
-    state_->has_device = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
-                         Mix_OpenAudio(SAMPLE_RATE, MIX_DEFAULT_FORMAT, STEREO, BUFFER_SAMPLES) == 0;
-    if (state_->open()) Mix_AllocateChannels(VOICES);
-  }
+  if (!state_->has_device) state_->has_device = state_->Open();
   return state_->open();
 }
 
 void Speakers::Play(const platform::Sound& sound, const std::filesystem::path& file) {
   if (!HasDevice()) return;
+  State& state = *state_;
+  if (file.empty()) {
+    state.LetGoOfEndedClips();
+    if (state.stand_ins) state.stand_ins->Play(sound, state);
+    return;
+  }
   const bool played =
-      sound.channel == Channel::Soundtrack ? state_->PlayMusic(sound, file) : state_->PlayChunk(sound, file);
-  if (!played) state_->platform.ReportFault("cannot play " + file.string() + ": " + Mix_GetError());
+      sound.channel == Channel::Soundtrack ? state.PlayMusicFile(sound, file) : state.PlayFile(sound, file);
+  if (!played) state.faults.push_back("cannot play " + file.string() + ": " + Mix_GetError());
 }
 
 void Speakers::Stop(std::string_view path, double fade) {
-  if (!state_->open()) return;
-  if (state_->music_path == path && (fade <= 0 || !Mix_FadeOutMusic(Milliseconds(fade)))) Mix_HaltMusic();
+  State& state = *state_;
+  if (!state.open()) return;
+  if (state.stand_ins) state.stand_ins->Stop(path);
+  if (state.music_hooked) state.music_player->Stop(path, fade);
+  if (state.music_path == path && (fade <= 0 || !Mix_FadeOutMusic(Milliseconds(fade)))) Mix_HaltMusic();
   for (int voice = 0; voice < VOICES; ++voice) {
-    if (state_->voices[voice].sound.path != path) continue;
+    if (state.voices[voice].sound.path != path) continue;
     if (fade <= 0 || !Mix_FadeOutChannel(voice, Milliseconds(fade))) Mix_HaltChannel(voice);
   }
 }
 
 void Speakers::SetPaused(bool paused) {
-  if (!state_->open()) return;
+  State& state = *state_;
+  if (!state.open()) return;
   if (paused) {
     Mix_Pause(EVERY_VOICE);
     Mix_PauseMusic();
@@ -116,15 +227,39 @@ void Speakers::SetPaused(bool paused) {
     Mix_Resume(EVERY_VOICE);
     Mix_ResumeMusic();
   }
+  state.music_player->SetPaused(paused);
+  if (state.stand_ins) state.stand_ins->SetPaused(paused, state);
 }
 
 void Speakers::SetVolume(Channel channel, double volume) {
-  state_->volumes[static_cast<size_t>(channel)] = static_cast<int>(volume * MIX_MAX_VOLUME);
-  if (!state_->open()) return;
-  if (channel == Channel::Soundtrack) Mix_VolumeMusic(state_->VolumeOf(channel));
+  State& state = *state_;
+  state.volumes[static_cast<size_t>(channel)] = static_cast<int>(volume * MIX_MAX_VOLUME);
+  if (!state.open()) return;
+  if (channel == Channel::Soundtrack) {
+    Mix_VolumeMusic(state.VolumeOf(channel));
+    state.music_player->SetVolume(volume);
+  }
   for (int voice = 0; voice < VOICES; ++voice) {
-    if (state_->voices[voice].sound.channel == channel) Mix_Volume(voice, state_->VolumeOf(channel));
+    if (state.voices[voice].sound.channel == channel) Mix_Volume(voice, state.VolumeOf(channel));
   }
 }
+
+void Speakers::Update() {
+  State& state = *state_;
+  if (!state.open() || !state.stand_ins) return;
+  state.stand_ins->Update(state);
+  state.DisposeMusic();
+  state.LetGoOfEndedClips();
+}
+
+std::vector<std::string> Speakers::TakeFaults() {
+  std::vector<std::string> faults = std::exchange(state_->faults, {});
+  if (state_->stand_ins) {
+    for (std::string& fault : state_->stand_ins->TakeFaults()) faults.push_back(std::move(fault));
+  }
+  return faults;
+}
+
+StandIns* Speakers::stand_ins() { return state_->stand_ins.get(); }
 
 }  // namespace desktop

@@ -1,16 +1,21 @@
 #pragma once
 
 #include <memory>
+#include <string>
+#include <vector>
 
+#include "desktop/stand_ins.h"
 #include "platform/audio_mixer.h"
 
 namespace desktop {
 
-// Plays the mixer's sounds. The device is opened when it is first needed, and without one everything is silent.
-// The soundtrack is streamed, one piece at a time; other sounds are decoded whole.
+// Plays the mixer's sounds: the file at a sound's path when there is one, and otherwise its stand-in from the source.
+// The device is opened when it is first needed, and the stand-ins begin to load then; without a device everything is
+// silent. Music files and stand-in music are streamed, one file or several stand-ins at a time; other sounds are
+// decoded or rendered whole.
 class Speakers : public platform::AudioBackend {
  public:
-  explicit Speakers(platform::Platform& platform);
+  explicit Speakers(std::unique_ptr<StandInSource> stand_ins = nullptr, StandInOptions options = {});
   ~Speakers() override;
 
   bool HasDevice() const override;
@@ -18,6 +23,11 @@ class Speakers : public platform::AudioBackend {
   void Stop(std::string_view path, double fade) override;
   void SetPaused(bool paused) override;
   void SetVolume(platform::Channel channel, double volume) override;
+  void Update() override;
+  std::vector<std::string> TakeFaults() override;
+
+  // Null until the device is open, and without a source.
+  StandIns* stand_ins();
 
  private:
   struct State;

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "desktop/cursors.h"
+#include "desktop/game_sounds.h"
 #include "desktop/input.h"
 #include "desktop/offscreen.h"
 #include "desktop/renderer.h"
@@ -165,7 +166,7 @@ class Window : platform::DisplayBackend {
   std::unique_ptr<Screen> screen_ = OpenScreen(window_.get());
   Renderer renderer_{platform_, fonts_, screen_->canvas()};
   Cursors cursors_{platform_, renderer_.painter()};
-  Speakers speakers_{platform_};
+  Speakers speakers_{options_.asset_dirs.empty() ? nullptr : GameSounds(options_.asset_dirs)};
   Input input_{platform_};
   Viewport viewport_ = Viewport::Fit({FIELD_WIDTH, FIELD_HEIGHT}, FIELD_WIDTH);
   bool screenshot_wanted_ = false;

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace platform {
 class Game;
@@ -15,6 +16,8 @@ class Fonts;
 struct WindowOptions {
   std::string title;
   std::filesystem::path documents_dir;  // for the pictures and music that the player keeps, and for screenshots
+  std::vector<std::filesystem::path>
+      asset_dirs;  // where stand-ins for sounds without files are described; none: silence
 };
 
 // Launches the game in a real window, with sound, and returns when it has been closed. The platform must not be used

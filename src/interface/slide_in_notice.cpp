@@ -30,6 +30,7 @@ constexpr double STAY_TIME = 2;
 }  // namespace
 
 void SlideInNotice::Init() {
+  other_x_ = Part("obj", "_other").pos().x;
   Place();
   Listen<platform::Relayout>([this](const auto&) { Place(); });
   Part("obj").SetPosX(style_.start_x);
@@ -38,7 +39,12 @@ void SlideInNotice::Init() {
   if (const Obj back = Part("spr", "_back"); back.Exists()) back.OnPress([this] { Hide(); });
 }
 
-void SlideInNotice::Place() { root().SetPosX(style_.edge * platform().display().wide_offset()); }
+// The root follows its edge of the screen, and the part that belongs to the field is moved back by as much.
+void SlideInNotice::Place() {
+  const double offset = style_.edge * platform().display().wide_offset();
+  root().SetPosX(offset);
+  Part("obj", "_other").SetPosX(other_x_ - offset);
+}
 
 void SlideInNotice::Show() {
   wanted_ = true;

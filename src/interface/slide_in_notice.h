@@ -64,5 +64,6 @@ class SlideInNotice : public Widget {
   bool IsTutorialDue() const;
 
   NoticeStyle style_;
+  double other_x_ = 0;  // where "obj_<name>_other" stands in the field
   bool wanted_ = false;
 };

@@ -19,11 +19,9 @@ void AudioMixer::Play(Channel channel, std::string_view path, bool loop, double 
   if (loop) loops_.push_back(sound);
   if ((loop || channel != Channel::Sfx) && std::ranges::count(long_sounds_, path) == 0) long_sounds_.emplace_back(path);
 
-  if (!backend_) {
-    played_.push_back(sound);
-  } else if (const auto file = FindSoundFile(platform_, path); !file.empty()) {
-    backend_->Play(sound, file);
-  }
+  if (!backend_) return played_.push_back(sound);
+  backend_->Play(sound, FindSoundFile(platform_, path));
+  ReportFaults();
 }
 
 void AudioMixer::Stop(std::string_view path, double fade) {
@@ -50,6 +48,16 @@ void AudioMixer::SetVolume(Channel channel, double volume) {
 
 void AudioMixer::OverrideVolume(Channel channel, double volume) {
   if (backend_) backend_->SetVolume(channel, volume);
+}
+
+void AudioMixer::Update() {
+  if (!backend_) return;
+  backend_->Update();
+  ReportFaults();
+}
+
+void AudioMixer::ReportFaults() {
+  for (std::string& fault : backend_->TakeFaults()) platform_.ReportFault(std::move(fault));
 }
 
 bool AudioMixer::HasDevice() const { return !backend_ || backend_->HasDevice(); }

@@ -20,7 +20,8 @@ struct Sound {
   double fade = 0;  // seconds of fading in
 };
 
-// What makes the mixer heard. It is asked to play only sounds that have a file.
+// What makes the mixer heard. It is handed every sound that plays, with the file at the sound's path, or an empty
+// path when there is none and a stand-in of the back end's own is to be heard.
 class AudioBackend {
  public:
   virtual ~AudioBackend() = default;
@@ -29,9 +30,14 @@ class AudioBackend {
   virtual void Stop(std::string_view path, double fade) = 0;
   virtual void SetPaused(bool paused) = 0;
   virtual void SetVolume(Channel channel, double volume) = 0;
+  // Once a tick, for what the back end has prepared meanwhile.
+  virtual void Update() {}
+  // What has gone wrong since the last call.
+  virtual std::vector<std::string> TakeFaults() { return {}; }
 };
 
-// Sounds in four channels. A sound without a file is silent, and no error.
+// Sounds in four channels. Without a back end, or one that has nothing to stand in for it, a sound without a file
+// is silent, and no error.
 class AudioMixer {
  public:
   explicit AudioMixer(Platform& platform) : platform_(platform) {}
@@ -50,6 +56,8 @@ class AudioMixer {
 
   // For the back end, which has to outlive the platform's Close(). Without one there is a device all the same.
   void Connect(AudioBackend& backend);
+  // Once a tick.
+  void Update();
   // Ends the loops, the music and the pause; a click that caused the level switch rings out.
   void EndLevel();
 
@@ -59,6 +67,8 @@ class AudioMixer {
   const std::vector<Sound>& loops() const { return loops_; }
 
  private:
+  void ReportFaults();
+
   Platform& platform_;
   AudioBackend* backend_ = nullptr;
   bool paused_ = false;

@@ -135,6 +135,7 @@ void Platform::Advance(double seconds) {
   pointer().Update();
   if (services_->game) Guarded([this] { services_->game->AfterTick(); });
   services_->SwitchLevelIfAsked();
+  mixer().Update();
 }
 
 void Platform::Close() {

@@ -39,6 +39,8 @@ class Location : public Module {
   virtual void GDPRDeleteData() {}
   // The mystery room's hub: the menu button has been pressed.
   virtual void ExitRoom() {}
+  // The mystery room's hub: the replay of that name has ended and is on its way back, to be reset as the hub opens.
+  virtual void ResetAtOpening(const std::string& /*replay*/) {}
 
   // By zone, the flags that empty it; see Progress::CheckZz.
   std::map<std::string, std::vector<std::string>, std::less<>> room_events;

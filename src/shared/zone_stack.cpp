@@ -46,6 +46,8 @@ void ZoneStack::Open(const std::string& zone, const ZoneOptions& options) {
   const Vec2 from = options.from.value_or(options.to);
   stack_.push_back({zone, from});
   obj(room().shown()).SetEnabled(false);
+  // The catcher shares the zone's depth: attached later, the zone lies above it and above the zones below.
+  obj("subroom_input").SetPosZ(std::ssize(stack_));
   const Obj picture = obj(zone).SetInput(false).AttachTo(obj("subroom"));
   Restack();
 
@@ -97,6 +99,7 @@ void ZoneStack::Close(const std::string& zone) {
 void ZoneStack::EndClosing(const std::string& zone) {
   ui().HideFrameSubroom(zone);
   stack_.erase(Find(zone));
+  obj("subroom_input").SetPosZ(std::ssize(stack_) - 1);  // under the zone that is now on top
   Restack();
   obj(zone).Detach();
   if (platform().info().IsPhoneOrTablet()) {
@@ -107,11 +110,10 @@ void ZoneStack::EndClosing(const std::string& zone) {
   if (stack_.empty() && !room().switching()) obj(room().shown()).SetEnabled(true);
 }
 
-// Brings the depths, the layer and the input lock in line with the stack.
+// Brings the zones' depths, the layer and the input lock in line with the stack.
 void ZoneStack::Restack() {
   double depth = 0;
   for (const Shown& shown : stack_) obj(shown.zone).SetPosZ(++depth);
-  obj("subroom_input").SetPosZ(depth - 0.5);  // just under the top zone
   obj("subroom").SetLive(!stack_.empty());
   locks().CustomLock(std::ranges::count(stack_, State::Open, &Shown::state) != std::ssize(stack_), "subroom");
 }

@@ -60,7 +60,9 @@ void ShowFirstFrame() {
       fonts);
   const auto closing = platform.bus().Subscribe<platform::ApplicationClosing>([](auto&) { std::cout << std::endl; });
   OneFrame game(platform);
-  desktop::PlayInWindow(platform, game, fonts, {.title = "bench", .documents_dir = saves.path()});
+  desktop::PlayInWindow(
+      platform, game, fonts,
+      {.title = "bench", .documents_dir = saves.path(), .asset_dirs = {playtest::ProjectRoot() / "assets"}});
 }
 
 Seconds MeasureFirstFrame() { return MedianOf(RUNS, TimeOneStart); }

@@ -25,10 +25,10 @@ double HeapInUse() {
 
 }  // namespace
 
-Worst MeasureChapterLoad(const std::function<void(const std::string&, Seconds)>& each) {
+Worst MeasureChapterLoad(platform::AudioBackend* audio, const std::function<void(const std::string&, Seconds)>& each) {
   Worst slowest;
   for (const char* chapter : CHAPTERS) {
-    playtest::Player player({.levels = GameLevels()});
+    playtest::Player player({.levels = GameLevels(), .audio = audio});
     player.Jump(chapter);
     const std::string last_step = player.level().chapter().progress_names().back();
     player.Jump(chapter, last_step);
@@ -44,8 +44,8 @@ Worst MeasureChapterLoad(const std::function<void(const std::string&, Seconds)>&
   return slowest;
 }
 
-double MeasureMemoryGrowth() {
-  playtest::Player player({.levels = GameLevels(), .width = platform::WIDEST_FIELD});
+double MeasureMemoryGrowth(platform::AudioBackend* audio) {
+  playtest::Player player({.levels = GameLevels(), .width = platform::WIDEST_FIELD, .audio = audio});
   desktop::Offscreen offscreen(player.platform(), dynamic_cast<desktop::Fonts&>(player.platform().fonts()));
   const auto heap_after = [&](int switches) {
     for (int done = 0; done < switches; ++done) {

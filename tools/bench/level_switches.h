@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "bench/timing.h"
+#include "platform/audio_mixer.h"
 
 namespace bench {
 
@@ -10,9 +11,11 @@ namespace bench {
 inline constexpr const char* CHAPTER_LOAD_OPTION = "--chapter-load";
 
 // Continues each chapter from a save made at its last step. Tells each chapter's median to `each`, when it is given.
-Worst MeasureChapterLoad(const std::function<void(const std::string&, Seconds)>& each = {});
+// Each of these plays with the sound's back end, when one is given.
+Worst MeasureChapterLoad(platform::AudioBackend* audio,
+                         const std::function<void(const std::string&, Seconds)>& each = {});
 
 // The bytes that 100 level switches add to the heap, with every level's first room drawn.
-double MeasureMemoryGrowth();
+double MeasureMemoryGrowth(platform::AudioBackend* audio);
 
 }  // namespace bench

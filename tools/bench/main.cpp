@@ -2,6 +2,7 @@
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <iomanip>
 #include <iostream>
@@ -12,7 +13,9 @@
 #include "bench/first_frame.h"
 #include "bench/level_switches.h"
 #include "bench/playthrough.h"
+#include "desktop/game_sounds.h"
 #include "desktop/reference_frame.h"
+#include "desktop/speakers.h"
 #include "playtest/project_root.h"
 
 namespace bench {
@@ -49,8 +52,8 @@ double PeakMemory() {
 }
 
 // The playthrough alone, with the rooms whose ticks cost most, for work on the ticks.
-void MeasureTicksOnly(const std::filesystem::path& script) {
-  const TickFigures ticks = MeasureTicks(script);
+void MeasureTicksOnly(const std::filesystem::path& script, platform::AudioBackend* audio) {
+  const TickFigures ticks = MeasureTicks(script, audio);
   Print("playthrough", ticks.playthrough.count(), SECONDS);
   Print("tick", ticks.mean_tick, MICROSECONDS);
   std::vector<std::pair<Seconds, std::string>> rooms;
@@ -61,34 +64,36 @@ void MeasureTicksOnly(const std::filesystem::path& script) {
     std::cerr << "  " << room << ' ' << mean.count() / MICROSECONDS.size << " us\n";
 }
 
-void MeasureAll(const std::filesystem::path& script) {
+void MeasureAll(const std::filesystem::path& script, platform::AudioBackend* audio) {
   Print("first_frame", MeasureFirstFrame().count(), MILLISECONDS);
-  Print("chapter_load", MeasureChapterLoad(), MILLISECONDS);
+  Print("chapter_load", MeasureChapterLoad(audio), MILLISECONDS);
 
-  const TickFigures ticks = MeasureTicks(script);
+  const TickFigures ticks = MeasureTicks(script, audio);
   Print("playthrough", ticks.playthrough.count(), SECONDS);
   Print("tick", ticks.mean_tick, MICROSECONDS);
 
   Print("reference_frame", MeasureReferenceFrame().count(), MILLISECONDS);
-  const FrameFigures frames = MeasureFrames(script);
+  const FrameFigures frames = MeasureFrames(script, audio);
   Print("frame", frames.median_frame, MILLISECONDS);
   Print("room_entry", frames.room_entry, MILLISECONDS);
 
   Print("peak_memory", PeakMemory(), MEGABYTES);
-  Print("memory_growth", MeasureMemoryGrowth(), MEGABYTES);
+  Print("memory_growth", MeasureMemoryGrowth(audio), MEGABYTES);
 }
 
-void MeasureChapterLoadAlone() {
-  Print("chapter_load", MeasureChapterLoad([](const std::string& chapter, Seconds median) {
-          Print(("chapter_load " + chapter).c_str(), median.count(), MILLISECONDS);
-        }),
+void MeasureChapterLoadAlone(platform::AudioBackend* audio) {
+  Print("chapter_load",
+        MeasureChapterLoad(audio,
+                           [](const std::string& chapter, Seconds median) {
+                             Print(("chapter_load " + chapter).c_str(), median.count(), MILLISECONDS);
+                           }),
         MILLISECONDS);
 }
 
 // Only the frames, with the median of every screen that had enough of them, for looking at more than the worst.
-void MeasureFramesOnly(const std::filesystem::path& script) {
+void MeasureFramesOnly(const std::filesystem::path& script, platform::AudioBackend* audio) {
   Print("reference_frame", MeasureReferenceFrame().count(), MILLISECONDS);
-  const FrameFigures frames = MeasureFrames(script);
+  const FrameFigures frames = MeasureFrames(script, audio);
   for (const auto& [time, screen] : frames.screens) {
     std::cerr << "  " << std::fixed << std::setprecision(2) << time.count() / MILLISECONDS.size << " ms " << screen
               << '\n';
@@ -97,8 +102,8 @@ void MeasureFramesOnly(const std::filesystem::path& script) {
 }
 
 // Every room's dearest entry, the dearest first, split into its tick and its first frame.
-void MeasureRoomEntries(const std::filesystem::path& script, size_t count) {
-  const FrameFigures frames = MeasureFrames(script);
+void MeasureRoomEntries(const std::filesystem::path& script, size_t count, platform::AudioBackend* audio) {
+  const FrameFigures frames = MeasureFrames(script, audio);
   std::vector<std::pair<std::string, RoomEntry>> entries(frames.room_entries.begin(), frames.room_entries.end());
   std::ranges::sort(entries, std::greater{}, [](const auto& entry) { return entry.second.total(); });
   if (entries.size() > count) entries.resize(count);
@@ -119,6 +124,7 @@ int main(int argc, char** argv) {
   bool ticks_only = false;
   bool frames_only = false;
   size_t room_entries = 0;
+  bool silent = false;
 
   CLI::App cli("Measures Hidden Trail's speed and memory. docs/bench.md explains the figures.", "bench");
   cli.add_option("script", script, "The script to play, instead of the whole game");
@@ -128,21 +134,27 @@ int main(int argc, char** argv) {
   cli.add_flag("--frames", frames_only, "Measure the frames alone, and list the median frame of every screen");
   cli.add_option("--room-entries", room_entries,
                  "Measure room switches alone, and list the dearest entries of this many rooms");
+  cli.add_flag("--silent", silent, "Play without sound, as the tests do");
   CLI11_PARSE(cli, argc, argv);
+
+  // The game's own sound, on a device that plays to nowhere unless told otherwise.
+  setenv("SDL_AUDIODRIVER", "dummy", false);
+  desktop::Speakers speakers(desktop::GameSounds({playtest::ProjectRoot() / "assets"}));
+  platform::AudioBackend* audio = silent ? nullptr : &speakers;
 
   try {
     if (first_frame_only) {
       bench::ShowFirstFrame();
     } else if (chapter_load_only) {
-      bench::MeasureChapterLoadAlone();
+      bench::MeasureChapterLoadAlone(audio);
     } else if (ticks_only) {
-      bench::MeasureTicksOnly(script);
+      bench::MeasureTicksOnly(script, audio);
     } else if (frames_only) {
-      bench::MeasureFramesOnly(script);
+      bench::MeasureFramesOnly(script, audio);
     } else if (room_entries > 0) {
-      bench::MeasureRoomEntries(script, room_entries);
+      bench::MeasureRoomEntries(script, room_entries, audio);
     } else {
-      bench::MeasureAll(script);
+      bench::MeasureAll(script, audio);
     }
   } catch (const std::exception& error) {
     std::cerr << "bench: " << error.what() << '\n';

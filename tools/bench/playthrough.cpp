@@ -30,8 +30,8 @@ struct Watcher {
   std::function<void()> on_closing = [] {};
 };
 
-void Play(const std::filesystem::path& script, const Watcher& watcher) {
-  playtest::Player player({.width = platform::WIDEST_FIELD});
+void Play(const std::filesystem::path& script, platform::AudioBackend* audio, const Watcher& watcher) {
+  playtest::Player player({.width = platform::WIDEST_FIELD, .audio = audio});
   std::vector<platform::Subscription> subscriptions;
   bool loading = false;
 
@@ -112,7 +112,7 @@ class FrameSampler {
 
 }  // namespace
 
-TickFigures MeasureTicks(const std::filesystem::path& script) {
+TickFigures MeasureTicks(const std::filesystem::path& script, platform::AudioBackend* audio) {
   struct Total {
     Seconds time{};
     int ticks = 0;
@@ -125,7 +125,7 @@ TickFigures MeasureTicks(const std::filesystem::path& script) {
     ++total.ticks;
   };
 
-  TickFigures figures{.playthrough = TimeOf([&] { Play(script, {count}); })};
+  TickFigures figures{.playthrough = TimeOf([&] { Play(script, audio, {count}); })};
   for (const auto& [room, total] : rooms) {
     if (total.ticks < FEWEST_TICKS) continue;
     figures.mean_ticks[room] = total.time / total.ticks;
@@ -134,10 +134,11 @@ TickFigures MeasureTicks(const std::filesystem::path& script) {
   return figures;
 }
 
-FrameFigures MeasureFrames(const std::filesystem::path& script) {
+FrameFigures MeasureFrames(const std::filesystem::path& script, platform::AudioBackend* audio) {
   FrameSampler sampler;
-  Play(script, {.after_tick = [&sampler](Level& level, Seconds cost) { sampler.AfterTick(level, cost); },
-                .on_closing = [&sampler] { sampler.ReleasePlatform(); }});
+  Play(script, audio,
+       {.after_tick = [&sampler](Level& level, Seconds cost) { sampler.AfterTick(level, cost); },
+        .on_closing = [&sampler] { sampler.ReleasePlatform(); }});
   return sampler.Figures();
 }
 

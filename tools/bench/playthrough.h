@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "bench/timing.h"
+#include "platform/audio_mixer.h"
 
 namespace bench {
 
@@ -30,8 +31,9 @@ struct FrameFigures {
   std::map<std::string, RoomEntry> room_entries;         // by room
 };
 
-// Each plays the script once, on the widest screen: the first with nothing drawn, the second drawing in memory.
-TickFigures MeasureTicks(const std::filesystem::path& script);
-FrameFigures MeasureFrames(const std::filesystem::path& script);
+// Each plays the script once, on the widest screen: the first with nothing drawn, the second drawing in memory. Both
+// play with the sound's back end, when one is given.
+TickFigures MeasureTicks(const std::filesystem::path& script, platform::AudioBackend* audio);
+FrameFigures MeasureFrames(const std::filesystem::path& script, platform::AudioBackend* audio);
 
 }  // namespace bench

@@ -6,6 +6,7 @@
 
 #include "desktop/fonts.h"
 #include "desktop/offscreen.h"
+#include "platform/audio_mixer.h"
 #include "platform/display.h"
 #include "platform/item_transporter.h"
 #include "platform/module_loader.h"
@@ -18,6 +19,7 @@
 #include "shared/navigation.h"
 #include "shared/profiles.h"
 #include "shared/room_switcher.h"
+#include "sound/catalogue.h"
 
 namespace playtest {
 
@@ -46,11 +48,13 @@ CustomMode EverySwitchOff() {
 
 }  // namespace
 
-// What the game runs on. The first three outlast a relaunch.
+// What the game runs on. The first four outlast a relaunch.
 struct Player::Machine {
   TempDir temp_dir;
   desktop::Fonts fonts;
   uint64_t launches = 0;
+  std::optional<sound::Catalogue> stand_ins;  // read when a sound without a file is first played
+  size_t sounds_checked = 0;                  // of the mixer's list
 
   std::unique_ptr<platform::Platform> platform;
   std::unique_ptr<App> app;
@@ -78,8 +82,10 @@ platform::Platform& Player::platform() {
                                                                           .seed = options_.seed + machine_->launches,
                                                                           .info = options_.info},
                                                 machine_->fonts);
+    machine_->sounds_checked = 0;
     made->display().SetScreenSize({options_.width, platform::FIELD_HEIGHT});
     made->display().SetWindowSize({options_.width, platform::FIELD_HEIGHT});
+    if (options_.audio) made->mixer().Connect(*options_.audio);
   }
   return *made;
 }
@@ -107,7 +113,10 @@ void Player::Close() {
   if (running()) platform().Close();
   machine_->offscreen.reset();
   machine_->app.reset();
-  if (machine_->platform) CheckFaults();
+  if (machine_->platform) {
+    CheckSounds();
+    CheckFaults();
+  }
   machine_->platform.reset();
 }
 
@@ -182,8 +191,29 @@ void Player::Tick(double seconds) {
   const auto start = std::chrono::steady_clock::now();
   app().platform().Advance(seconds);
   platform().bus().Send(Ticked{std::chrono::steady_clock::now() - start});
+  CheckSounds();
   CheckFaults();
   if (options_.after_tick) options_.after_tick();
+}
+
+// A sound that is played with neither a file nor a stand-in would be silent in the window: a fault, as a name that
+// never existed is. Music is heard from pieces of its own.
+void Player::CheckSounds() {
+  const auto& played = platform().mixer().played();
+  size_t& checked = machine_->sounds_checked;
+  if (played.size() < checked) checked = 0;  // the list was read and forgotten meanwhile
+  for (; checked < played.size(); ++checked) {
+    const platform::Sound& sound = played[checked];
+    if (sound.channel == platform::Channel::Soundtrack || !platform::FindSoundFile(platform(), sound.path).empty()) {
+      continue;
+    }
+    if (!machine_->stand_ins) machine_->stand_ins = sound::Catalogue::Load(options_.asset_dirs);
+    if (!machine_->stand_ins->Find(sound.path, sound.channel, sound.loop)) {
+      platform().ReportFault(Join("the sound \"", sound.path, "\" on ",
+                                  EnumNames(sound.channel)[static_cast<size_t>(sound.channel)],
+                                  " has neither a file nor a stand-in"));
+    }
+  }
 }
 
 void Player::CheckFaults() {

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/audio_mixer.h"
 #include "platform/platform.h"
 #include "playtest/project_root.h"
 #include "shared/app.h"
@@ -38,7 +39,8 @@ struct PlayOptions {
   std::vector<std::filesystem::path> asset_dirs{ProjectRoot() / "assets"};
   std::filesystem::path data_dir;  // empty for a temporary folder
   bool fail_on_faults = true;
-  std::function<void()> after_tick;  // for an onlooker
+  std::function<void()> after_tick;         // for an onlooker
+  platform::AudioBackend* audio = nullptr;  // connected to every platform that is made, for a tool that wants sound
 };
 
 // Plays the game without a window, on a virtual clock. Apart from Jump and Goto it acts only through the pointer and
@@ -95,6 +97,7 @@ class Player {
   // Nothing switches, locks the input, flies or is about to call back: what Settle waits for.
   bool Waiting();
   void Shot(const std::filesystem::path& file);
+  void CheckSounds();
   void CheckFaults();
 
   bool running() const;

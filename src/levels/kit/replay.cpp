@@ -8,12 +8,19 @@
 #include "levels/common/puzzles.h"
 #include "levels/common/stopwatches.h"
 #include "platform/module_loader.h"
+#include "shared/level.h"
+#include "shared/location.h"
 #include "shared/navigation.h"
 
 namespace kit {
 namespace {
 
 constexpr std::string_view TEXT_PREFIXES[] = {"bbt", "ifo", "pop", "str"};
+
+// Once the switch back has started: the hub then resets the replay after it has closed and the switch has saved.
+void ResetAtHubOpening(const Module& module, const std::string& replay) {
+  if (Location* hub = module.level().FindLocation(HUB)) hub->ResetAtOpening(replay);
+}
 
 }  // namespace
 
@@ -45,6 +52,7 @@ void EndSearchReplay(const Module& module, const Stem& stem) {
   win.done = win.start = false;
   module.stopwatches().PassingHoWinScr(stem.name());
   module.navigation().GotoRoom(HUB);
+  ResetAtHubOpening(module, "ho_" + stem.name());
 }
 
 void EndPuzzleReplay(const Module& module, const Stem& stem) {
@@ -53,6 +61,7 @@ void EndPuzzleReplay(const Module& module, const Stem& stem) {
   module.progress().Entry(stem.win_flag()).own = {};
   module.puzzles().MiniGameHide(stem.name());
   module.navigation().GotoRoom(HUB);
+  ResetAtHubOpening(module, "mg_" + stem.name());
   module.audio().PlaySfx("common/audio/aud_mg_win");
   module.stopwatches().PassingMgWinScr(stem.name());
   module.locks().Lock(false);

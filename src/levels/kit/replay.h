@@ -37,8 +37,8 @@ class Stem {
 
 inline constexpr std::string_view HUB = "rm_mysteryroom";
 
-// The ends of a replay: they count the win and return to the hub. As the hub opens it calls the replay's
-// Location::Reset with an empty flag, which asks for the full reset.
+// The ends of a replay: they count the win and return to the hub, and name the replay to the hub. As the hub opens it
+// calls that replay's Location::Reset with an empty flag, which asks for the full reset.
 void EndSearchReplay(const Module& module, const Stem& stem);
 void EndPuzzleReplay(const Module& module, const Stem& stem);
 

@@ -19,7 +19,25 @@ using platform::Channel;
 using namespace std::chrono_literals;
 using namespace std::string_view_literals;
 
-constexpr int LEVEL = 0x2020;  // of every sample of the test's sound
+constexpr int LEVEL = 0x2020;        // of every sample of the test's sound
+constexpr int MUSIC_LEVEL = 0x0808;  // of its stand-in music
+
+// A steady level a second long for every effect, and a steady piece of music for "assets/theme".
+class SteadySource : public StandInSource {
+ public:
+  std::optional<std::vector<float>> Render(const ClipCache::Key&) override {
+    return std::vector<float>(2 * 44100, LEVEL / 32767.0f);
+  }
+  std::unique_ptr<MusicSource> OpenMusic(const std::string& path, bool) override {
+    return path == "assets/theme" ? std::make_unique<Piece>() : nullptr;
+  }
+
+ private:
+  struct Piece : MusicSource {
+    void Render(float* stereo, size_t frames) override { std::fill_n(stereo, 2 * frames, MUSIC_LEVEL / 32767.0f); }
+    bool ended() const override { return false; }
+  };
+};
 
 // SDL's "disk" driver writes what a sound card would play to a file.
 class SpeakersTest : public testing::Test {
@@ -36,8 +54,9 @@ class SpeakersTest : public testing::Test {
 
   platform::AudioMixer& mixer() { return platform_.mixer(); }
 
-  bool ComesToPlay(int level) const {
-    for (int tries = 0; tries < 1000; ++tries, std::this_thread::sleep_for(10ms)) {
+  // The game ticks meanwhile, and starts what has become ready.
+  bool ComesToPlay(int level) {
+    for (int tries = 0; tries < 1000; ++tries, std::this_thread::sleep_for(10ms), platform_.Advance(0.01)) {
       int16_t latest = 0;
       std::ifstream file(output_, std::ios::binary);
       if (file.seekg(-2, std::ios::end).read(reinterpret_cast<char*>(&latest), 2) && latest == level) return true;
@@ -50,7 +69,7 @@ class SpeakersTest : public testing::Test {
   Fonts fonts_;
   platform::Platform platform_{
       {.asset_dirs = {folder_.path()}, .data_dir = folder_.path(), .config_dir = folder_.path()}, fonts_};
-  Speakers speakers_{platform_};
+  Speakers speakers_{std::make_unique<SteadySource>()};
 };
 
 TEST_F(SpeakersTest, LoopsFollowTheVolumeThePauseAndTheStop) {
@@ -66,6 +85,30 @@ TEST_F(SpeakersTest, LoopsFollowTheVolumeThePauseAndTheStop) {
     mixer().Stop("assets/hum", 0.05);
     EXPECT_TRUE(ComesToPlay(0));
   }
+}
+
+TEST_F(SpeakersTest, StandInsPlayWhereNoFileIsAndAMusicFileTakesTurnsWithStandInMusic) {
+  mixer().SetVolume(Channel::Env, 1);
+  mixer().SetVolume(Channel::Soundtrack, 0.5);
+  mixer().Play(Channel::Env, "assets/wind", true);
+  EXPECT_TRUE(ComesToPlay(LEVEL));
+  mixer().Play(Channel::Soundtrack, "assets/theme", true);
+  EXPECT_TRUE(ComesToPlay(LEVEL + MUSIC_LEVEL / 2));
+  mixer().Stop("assets/wind");
+  EXPECT_TRUE(ComesToPlay(MUSIC_LEVEL / 2));
+
+  mixer().Play(Channel::Soundtrack, "assets/hum", true);
+  EXPECT_TRUE(ComesToPlay(LEVEL / 2));
+  mixer().Play(Channel::Soundtrack, "assets/theme", true);
+  EXPECT_TRUE(ComesToPlay(MUSIC_LEVEL / 2));
+  mixer().SetPaused(true);
+  EXPECT_TRUE(ComesToPlay(0));
+  mixer().SetPaused(false);
+  mixer().OverrideVolume(Channel::Soundtrack, 1);  // as a conversation's ducking does
+  EXPECT_TRUE(ComesToPlay(MUSIC_LEVEL));
+  mixer().Stop("assets/theme", 0.1);
+  EXPECT_TRUE(ComesToPlay(0));
+  EXPECT_THAT(platform_.faults(), testing::IsEmpty());
 }
 
 TEST_F(SpeakersTest, ReportsABrokenFile) {

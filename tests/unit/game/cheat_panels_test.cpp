@@ -5,6 +5,7 @@
 #include "platform/display.h"
 #include "platform/messages.h"
 #include "platform/module_loader.h"
+#include "platform/pointer_input.h"
 #include "platform/profile_store.h"
 #include "shared/chapter_loader.h"
 #include "shared/event_queue.h"
@@ -268,6 +269,27 @@ TEST_F(CheatPanelTest, ThePhonePanelKeepsTheEndOfTheLogAndGivesItBackWithTheLeve
   EXPECT_EQ(state().currentprogress, ProgressType::Ext);
   platform().log().Write("back");
   EXPECT_EQ(platform().log().lines().back(), "back");
+}
+
+// The panel lies over the level, which a pinch may have zoomed; its thumbs keep to the pointer on the screen.
+TEST_F(CheatPanelTest, ThePhonePanelsThumbsKeepToThePointerOverAZoomedLevel) {
+  Jump("fixture");
+  AddPhonePanel();
+  // As in a search on a phone.
+  platform().pointer().SetMultiTouch(true);
+  platform().bus().Send(platform::AllowLevelZoom{true});
+  platform().pointer().Pinch({200, 200}, 2);
+  ASSERT_NE(platform().pointer().zoomed_position(), platform().pointer().position());
+  Click("spr_dialog_cheater_visible");
+  // By the button that opens it: the thumb, and the height on the screen at which it stands at y 0.
+  const std::tuple<std::string, std::string, double> thumbs[] = {
+      {"wnd_dialog_cheater_progress", "spr_dialog_cheater_scroll", 20},
+      {"wnd_dialog_cheater_log", "obj_dialog_cheater_scroll_log_drag", 411}};
+  for (const auto& [button, thumb, track] : thumbs) {
+    Click(button);
+    Drag(thumb, Vec2{0, 200});
+    EXPECT_NEAR(obj(thumb).pos().y, platform().pointer().position().y - track, 0.001) << thumb;
+  }
 }
 
 }  // namespace

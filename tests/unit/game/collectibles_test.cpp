@@ -3,6 +3,7 @@
 #include "fixtures/porch.h"
 #include "levels/common/achievements.h"
 #include "levels/common/conversations.h"
+#include "platform/display.h"
 #include "shared/core.h"
 #include "shared/interface/interface.h"
 #include "shared/navigation.h"
@@ -117,6 +118,31 @@ TEST_F(CollectibleTest, TheNoticeDoesNotLeadOutOfAConversation) {
   Click("obj_int_button_collectibles_button");
   Wait(3);
   EXPECT_EQ(level().room().shown(), "rm_porch");
+}
+
+// Each notice follows its edge of a wide screen, but its "_other" part keeps its place in the field.
+class WideCollectibleTest : public CollectibleTest {
+ protected:
+  WideCollectibleTest() { options().width = 1366; }
+};
+
+TEST_F(WideCollectibleTest, EachNoticeKeepsAPartInItsPlaceInTheField) {
+  const std::pair<std::string, double> notices[] = {{"int_achievements", -171},
+                                                    {"int_button_collectibles", -171},
+                                                    {"int_button_collectibles2", 171},
+                                                    {"int_button_morph", -171}};
+  const auto expect_placed = [&](double offset) {
+    for (const auto& [notice, edge] : notices) {
+      EXPECT_EQ(obj(notice).pos().x, edge * offset / 171) << notice;
+      EXPECT_EQ(obj(Join("obj_", notice, "_other")).ScreenPos().x, 0) << notice;
+    }
+  };
+  expect_placed(171);
+  platform().display().SetWidescreen(false);
+  expect_placed(0);
+  platform().display().SetWindowSize({1366, 768});
+  platform().display().SetWidescreen(true);
+  expect_placed(171);
 }
 
 }  // namespace

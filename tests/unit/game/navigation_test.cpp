@@ -83,15 +83,21 @@ TEST_F(NavigationTest, ASwitchAskedForDuringASwitchFollowsIt) {
 }
 
 TEST_F(NavigationTest, ZonesStackAndCloseOneAtATime) {
+  // The press-catcher takes the depth of each zone that opens, which lies above it as it was attached later, and after
+  // a close one less than the zones left.
+  const auto catcher_depth = [this] { return obj("subroom_input").pos_z(); };
   Start();
   Do("gzz_porch_bench");
+  EXPECT_EQ(catcher_depth(), 1);
   Do("gzz_bench_drawer");
+  EXPECT_EQ(catcher_depth(), 2);
   EXPECT_THAT(TakeHooks(), ElementsAre("zz_bench PreOpen", "zz_bench Open", "zz_drawer PreOpen", "zz_drawer Open"));
   EXPECT_FALSE(CanReach("gzz_bench_drawer"));
 
   Click(BESIDE_THE_ZONES);
   EXPECT_THAT(level().navigation().list_zz(), ElementsAre("zz_bench"));
   Settle();
+  EXPECT_EQ(catcher_depth(), 0);
   EXPECT_THAT(TakeHooks(), ElementsAre("zz_drawer PreClose", "zz_drawer Close"));
   EXPECT_DOUBLE_EQ(obj("spr_subroom_black_screen").alp(), 0.8);
   EXPECT_TRUE(CanReach("gzz_bench_drawer"));

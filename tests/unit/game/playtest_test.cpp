@@ -3,6 +3,7 @@
 
 #include "levels/common/locks.h"
 #include "levels/kit/chapter_start.h"
+#include "platform/audio_mixer.h"
 #include "shared/interface/interface.h"
 #include "support/game_test.h"
 
@@ -81,6 +82,19 @@ TEST_F(Playtest, AFaultOrALockThatStaysFailsTheRun) {
 
   level().locks().CustomLock(true, "forgotten");
   ExpectFailure("settle", "stays locked by obj_int_lock_forgotten");
+}
+
+TEST_F(Playtest, ASoundWithNeitherAFileNorAStandInFailsTheRun) {
+  Jump("drill");
+  platform::AudioMixer& mixer = platform().mixer();
+  mixer.Play(platform::Channel::Sfx, "assets/levels/common/audio/aud_click_menu");
+  mixer.Play(platform::Channel::Voice, "assets/levels/common/audio/level2/aud_mother_1_voc");
+  mixer.Play(platform::Channel::Soundtrack, "assets/levels/common/audio/aud_humdrum_mus");  // music has its own check
+  EXPECT_NO_THROW(Wait(0.1));
+  mixer.Play(platform::Channel::Env, "assets/levels/common/audio/level1/aud_humdrum_env", true);
+  EXPECT_THAT([&] { Wait(0.1); }, ThrowsMessage<PlayError>(HasSubstr(
+                                      "the sound \"assets/levels/common/audio/level1/aud_humdrum_env\" on env has "
+                                      "neither a file nor a stand-in")));
 }
 
 TEST_F(Playtest, AScriptThatIncludesItselfFails) {

@@ -9,21 +9,37 @@ namespace {
 class ReplayResume : public GameTest {
  protected:
   ReplayResume() : GameTest(GameLevels()) {}
+
+  int Waypoint() { return level().progress().Entry("win_stealth_scr").Load<level3::StealthBoard>()->state; }
+  void ReachTheThirdWaypoint() {
+    // Whoever is caught is back at the start, and tries again.
+    for (int tries = 0; tries < 50 && Waypoint() != 3; ++tries) Play("click spr_stealth_scr_backlight_3\nsettle");
+    ASSERT_EQ(Waypoint(), 3);
+  }
 };
 
 TEST_F(ReplayResume, TheWalkPastTheSearchlightsGoesOnFromItsWaypoint) {
   Jump("levelscr");
   Goto("mg_stealth_scr");
-  const auto waypoint = [this] {
-    return level().progress().Entry("win_stealth_scr").Load<level3::StealthBoard>()->state;
-  };
-  // Whoever is caught is back at the start, and tries again.
-  for (int tries = 0; tries < 50 && waypoint() != 3; ++tries) Play("click spr_stealth_scr_backlight_3\nsettle");
-  ASSERT_EQ(waypoint(), 3);
+  ReachTheThirdWaypoint();
   Play(R"(relaunch
           expect spr_stealth_scr_backlight_3 alp = 1
           expect spr_stealth_scr_backlight_5 reachable = 1
           solve)");
+}
+
+// Only the end of a replay asks the hub to start it afresh; a room jump from the middle of one leaves it as it was.
+TEST_F(ReplayResume, TheHubResetsOnlyTheReplayThatHasJustEnded) {
+  Jump("levelscr");
+  Goto("mg_stealth_scr");
+  const int start = Waypoint();
+  ReachTheThirdWaypoint();
+  Goto("rm_mysteryroom");
+  EXPECT_EQ(Waypoint(), 3);
+
+  Goto("mg_stealth_scr");
+  Play("solve\nsettle\nexpect room = rm_mysteryroom");
+  EXPECT_EQ(Waypoint(), start);
 }
 
 }  // namespace

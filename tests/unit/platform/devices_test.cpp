@@ -16,12 +16,16 @@ using Devices = ServicesTest;
 
 struct ListeningBackend : AudioBackend {
   bool HasDevice() const override { return false; }
-  void Play(const Sound&, const std::filesystem::path& file) override { heard += "+" + file.filename().string(); }
+  void Play(const Sound& sound, const std::filesystem::path& file) override {
+    heard += "+" + (file.empty() ? sound.path : file.filename().string());
+  }
   void Stop(std::string_view path, double) override { heard += "-" + std::string(path); }
   void SetPaused(bool) override {}
   void SetVolume(Channel, double) override {}
+  std::vector<std::string> TakeFaults() override { return std::exchange(faults, {}); }
 
   std::string heard;
+  std::vector<std::string> faults;
 };
 
 TEST_F(Devices, StoppingAPathEndsEveryCopyOfIt) {
@@ -32,18 +36,24 @@ TEST_F(Devices, StoppingAPathEndsEveryCopyOfIt) {
   EXPECT_EQ(mixer.played().size(), 3u);
 }
 
-TEST_F(Devices, OnlySoundsWithFilesAreHeardAndOnlyEffectsOutlastALevel) {
+TEST_F(Devices, EverySoundReachesTheBackEndWithItsFileAndOnlyEffectsOutlastALevel) {
   Write("assets/click.wav", "");
   Write("assets/theme.ogg", "");
   ListeningBackend backend;
   AudioMixer& mixer = platform().mixer();
   mixer.Connect(backend);
   mixer.Play(Channel::Sfx, "assets/click");
-  mixer.Play(Channel::Sfx, "assets/missing");
+  mixer.Play(Channel::Sfx, "assets/unwritten");
   mixer.Play(Channel::Soundtrack, "assets/theme");
   mixer.EndLevel();
-  EXPECT_EQ(backend.heard, "+click.wav+theme.ogg-assets/theme");
+  EXPECT_EQ(backend.heard, "+click.wav+assets/unwritten+theme.ogg-assets/theme");
+  EXPECT_TRUE(mixer.played().empty());
   EXPECT_TRUE(platform().faults().empty());
+
+  // What the back end finds wrong on its own time comes out with the next tick.
+  backend.faults = {"cannot render assets/unwritten"};
+  platform().Advance(0.1);
+  EXPECT_THAT(platform().faults(), ElementsAre("cannot render assets/unwritten"));
 }
 
 TEST_F(Devices, TheWidthFollowsTheWindowBetweenItsLimits) {

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "platform/debug_log.h"
 #include "platform/platform.h"
 #include "platform/pointer_input.h"
 
@@ -69,6 +70,12 @@ void ToolboxPuzzle::Move(int piece, Cell step) {
   const Vec2 from = Centre(cell);
   const Vec2 to = Centre(cell + step);
   if (attempt.outcome != Outcome::Slid) {
+    // A piece that meets another with no barrier between them leaves the way it went in the trace.
+    if (!attempt.barrier) {
+      platform().log().Write("dir");
+      platform().log().Write(Join(step.row));
+      platform().log().Write(Join(step.column));
+    }
     const Vec2 turning_point = to - Vec2{step.column * BUMP_GAP, step.row * BUMP_GAP};
     return RunLocked(
         {Sound("common/audio/level1/aud_wrong_slide"), PushBarrier(attempt),

@@ -9,8 +9,10 @@ class HandOver final : public kit::Stage {
  public:
   explicit HandOver(Level& level) : Stage(level, "rm_demo") {}
 
+  void Init() override;
   void PreOpen() override;
   void Open() override;
+  void PreClose() override;
 };
 
 }  // namespace level1

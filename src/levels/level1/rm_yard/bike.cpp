@@ -18,12 +18,14 @@ void Yard::AddBike() {
                    {Caption("bbt_bike_clk_signal"), Sound("common/audio/level1/aud_bike_horn"),
                     Animate("spr_bike_signal", Prop::Alp, {{0, 1}, {FADE, 0}, {2 * FADE, 1}})}});
 
+  // The button goes in while the input is still free; only the opening of the cover holds it.
+  const Step press_in = InOrder({Unlock(), FadeIn("spr_bike_button"), Lock()});
   bike.Add(Use{.flag = "use_ovalbutton",
                .item = "inv_ovalbutton",
                .place = "obj_bike_use_ovalbutton",
                .refusal = {Caption("bbt_bike_use_ovalbutton"), Sound("common/audio/level1/aud_xx_bag_smal"),
                            Nudge("spr_bike_close", {0, -3})},
-               .action = {FadeIn("spr_bike_button"), Sound("common/audio/level1/aud_use_ovalbutton_yard"),
+               .action = {press_in, Sound("common/audio/level1/aud_use_ovalbutton_yard"),
                           Together({FadeIn("spr_bike_open"), FadeOut("spr_bike_close")})},
                .in_room = {Show("spr_yard_bike_open_cap"), Delete("spr_yard_bike_close_cap")},
                .in_zone = {Delete("spr_bike_close", "obj_bike_use_ovalbutton"),

@@ -115,9 +115,11 @@ void Duel::Reset() {
   ShowRoute();
 }
 
+// The replay's shine rings out once for every point, all at once, and the story's once.
 void Duel::ShowRoute() {
   const double stay = is_replay() ? REPLAY_SHOWING : STORY_SHOWING;
-  Script showing{Sound("common/audio/levelext/aud_shine_example")};
+  const size_t shines = is_replay() ? board_.Points() : 1;
+  Script showing(shines, Sound("common/audio/levelext/aud_shine_example"));
   for (int point = 1; point < board_.Points(); ++point) {
     showing.push_back(Animate(RouteLine(board_.Block(), point), Prop::Alp, {{0, 1}, {stay, 1}, {stay + FADE, 0}}));
   }

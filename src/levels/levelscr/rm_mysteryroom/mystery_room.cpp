@@ -1,6 +1,7 @@
 #include "levels/levelscr/rm_mysteryroom/mystery_room.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "levels/common/audio.h"
 #include "levels/common/glow.h"
@@ -73,13 +74,10 @@ void MysteryRoom::PreOpen() {
   HideStoryWidgets(ui());
   ApplyPerformanceMode();
 
-  // A replay has no exit but its end, so one that the player comes from is finished. Its last caption goes with it,
-  // rather than staying over the cards and the next replay.
-  const std::string& previous = navigation().GetPrevRoom();
-  if (previous.ends_with("_scr")) {
-    level().FindLocation(previous)->Reset({});
-    ui().BBTHide();
-  }
+  // Only the replay whose end led here starts afresh: another way in, such as a developer's room jump, leaves a replay
+  // as it was. A replay's last caption goes with it, rather than staying over the cards and the next replay.
+  if (Location* ended = level().FindLocation(std::exchange(reset_name_, {}))) ended->Reset({});
+  if (navigation().GetPrevRoom().ends_with("_scr")) ui().BBTHide();
 }
 
 void MysteryRoom::Open() {

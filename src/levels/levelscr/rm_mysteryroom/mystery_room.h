@@ -21,6 +21,7 @@ class MysteryRoom final : public Location {
   void Open() override;
   void PreClose() override;
   void ExitRoom() override;
+  void ResetAtOpening(const std::string& replay) override { reset_name_ = replay; }
 
  private:
   struct Carousel {
@@ -43,6 +44,7 @@ class MysteryRoom final : public Location {
   Carousel minigames_{"mg", MinigameReplays()};
   Carousel searches_{"ho", SearchReplays()};
   Carousel* shown_ = &minigames_;
+  std::string reset_name_;  // the replay that has just ended
 };
 
 }  // namespace levelscr

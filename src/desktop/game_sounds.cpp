@@ -1,0 +1,92 @@
+#include "desktop/game_sounds.h"
+
+#include <optional>
+#include <stdexcept>
+#include <string_view>
+
+#include "sound/catalogue.h"
+#include "sound/music_stream.h"
+#include "sound/render.h"
+#include "sound/score.h"
+
+namespace desktop {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Where the mixer's paths begin, and where the music's do not.
+constexpr std::string_view SOUND_ROOT = "assets/levels/";
+// The shared effects of the interface, which every screen plays, are rendered at the start.
+constexpr std::string_view SHARED_SOUNDS = "common/audio/";
+
+class Piece : public MusicSource {
+ public:
+  Piece(const sound::Score& score, const sound::SoundFont& font, bool loop)
+      : stream_(score, font, sound::SAMPLE_RATE, loop) {}
+
+  void Render(float* stereo, size_t frames) override { stream_.Render(stereo, frames); }
+  bool ended() const override { return stream_.ended(); }
+
+ private:
+  sound::MusicStream stream_;
+};
+
+class Sounds : public StandInSource {
+ public:
+  explicit Sounds(std::vector<fs::path> asset_dirs) : asset_dirs_(std::move(asset_dirs)) {}
+
+  void LoadEffects() override { catalogue_ = sound::Catalogue::Load(asset_dirs_); }
+
+  void LoadMusic() override {
+    scores_ = sound::Scores::Load(Find("sounds/music"));
+    const fs::path font = sound::FindSoundFont();
+    if (font.empty()) throw std::runtime_error("no General MIDI sound font is installed, so the music is silent");
+    font_ = sound::SoundFont::Load(font);
+  }
+
+  std::optional<std::vector<float>> Render(const ClipCache::Key& key) override {
+    const auto recipe = catalogue_->Find(key.path, key.channel, key.loop);
+    if (!recipe) return std::nullopt;
+    return sound::Render(*recipe).samples;
+  }
+
+  std::unique_ptr<MusicSource> OpenMusic(const std::string& path, bool loop) override {
+    const std::string_view below = std::string_view(path).starts_with(SOUND_ROOT)
+                                       ? std::string_view(path).substr(SOUND_ROOT.size())
+                                       : std::string_view(path);
+    const sound::Score* score = scores_.Find(below);
+    if (!score || !font_) return nullptr;
+    return std::make_unique<Piece>(*score, *font_, loop);
+  }
+
+  std::vector<ClipCache::Key> Likely() override {
+    std::vector<ClipCache::Key> likely;
+    for (const auto& [path, channel] : catalogue_->written()) {
+      const bool shared = path.starts_with(SHARED_SOUNDS) && path.find('/', SHARED_SOUNDS.size()) == std::string::npos;
+      if (shared && channel == platform::Channel::Sfx) likely.push_back({std::string(SOUND_ROOT) + path, channel});
+    }
+    return likely;
+  }
+
+ private:
+  fs::path Find(const fs::path& below) const {
+    for (const fs::path& dir : asset_dirs_) {
+      std::error_code error;
+      if (fs::exists(dir / below, error)) return dir / below;
+    }
+    return {};
+  }
+
+  std::vector<fs::path> asset_dirs_;
+  std::optional<sound::Catalogue> catalogue_;
+  sound::Scores scores_;
+  std::shared_ptr<const sound::SoundFont> font_;
+};
+
+}  // namespace
+
+std::unique_ptr<StandInSource> GameSounds(std::vector<fs::path> asset_dirs) {
+  return std::make_unique<Sounds>(std::move(asset_dirs));
+}
+
+}  // namespace desktop

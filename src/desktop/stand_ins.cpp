@@ -1,0 +1,343 @@
+#include "desktop/stand_ins.h"
+
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <exception>
+#include <limits>
+
+namespace desktop {
+namespace {
+
+using platform::Channel;
+
+// What a player waits for most comes first: a click's sound before a voice, a voice before a room's ambience, and
+// all of those before what is only likely to be wanted.
+constexpr int LIKELY_PRIORITY = 3;
+constexpr int FREE_PRIORITY = -1;  // quick, and it makes room
+// Music that has stopped is freed before more is opened, as each piece holds a synthesizer.
+constexpr int DISPOSE_PRIORITY = 0;
+constexpr int OPEN_PRIORITY = 1;
+
+int PriorityOf(Channel channel) {
+  switch (channel) {
+    case Channel::Sfx:
+      return 0;
+    case Channel::Voice:
+    case Channel::Soundtrack:
+      return 1;
+    case Channel::Env:
+      return 2;
+  }
+  return LIKELY_PRIORITY;
+}
+
+// Up to as many pieces as the mix holds, and one more on its way into it.
+constexpr int MOST_PIECES = MusicMix::MOST_PIECES + 1;
+constexpr std::chrono::milliseconds WAIT_FOR_ROOM{5};
+constexpr int BACKGROUND_NICENESS = 10;
+
+ClipCache::Key KeyOf(const platform::Sound& sound) { return {sound.path, sound.channel, sound.loop}; }
+
+// A piece that is counted for as long as it lives, wherever it is freed.
+class CountedPiece : public MusicSource {
+ public:
+  CountedPiece(std::unique_ptr<MusicSource> piece, std::shared_ptr<std::atomic<int>> count)
+      : piece_(std::move(piece)), count_(std::move(count)) {
+    ++*count_;
+  }
+  ~CountedPiece() override { --*count_; }
+
+  void Render(float* stereo, size_t frames) override { piece_->Render(stereo, frames); }
+  bool ended() const override { return piece_->ended(); }
+
+ private:
+  std::unique_ptr<MusicSource> piece_;
+  std::shared_ptr<std::atomic<int>> count_;
+};
+
+}  // namespace
+
+WorkLane::WorkLane(int threads, std::function<void()> load, int others_take) : load_(std::move(load)) {
+  for (int i = 0; i < threads; ++i) {
+    threads_.emplace_back(
+        [this, i, others_take] { Serve(i == 0, i == 0 ? std::numeric_limits<int>::max() : others_take); });
+  }
+}
+
+WorkLane::~WorkLane() {
+  {
+    const std::lock_guard lock(mutex_);
+    ending_ = true;
+  }
+  changed_.notify_all();
+  for (std::thread& thread : threads_) thread.join();
+}
+
+void WorkLane::Post(int priority, std::function<void()> job) {
+  {
+    const std::lock_guard lock(mutex_);
+    jobs_.push({priority, posted_++, std::move(job)});
+  }
+  changed_.notify_all();  // not every thread takes every job
+}
+
+void WorkLane::Offer(int priority, std::function<void()> job) {
+  offered_.emplace_back(priority, std::move(job));
+  Flush();
+}
+
+void WorkLane::Flush() {
+  if (offered_.empty()) return;
+  {
+    const std::unique_lock lock(mutex_, std::try_to_lock);
+    if (!lock) return;
+    for (auto& [priority, job] : offered_) jobs_.push({priority, posted_++, std::move(job)});
+  }
+  offered_.clear();
+  changed_.notify_all();
+}
+
+bool WorkLane::idle() {
+  Flush();
+  const std::lock_guard lock(mutex_);
+  return offered_.empty() && loaded_ && jobs_.empty() && busy_ == 0;
+}
+
+void WorkLane::Serve(bool first, int most_priority) {
+  // The game's thread comes first when the processor is busy: what is rendered here is wanted only a moment later.
+  setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), BACKGROUND_NICENESS);
+  std::unique_lock lock(mutex_);
+  if (first) {
+    lock.unlock();
+    load_();
+    lock.lock();
+    loaded_ = true;
+    changed_.notify_all();
+  }
+  while (true) {
+    changed_.wait(lock,
+                  [&] { return ending_ || (loaded_ && !jobs_.empty() && jobs_.top().priority <= most_priority); });
+    if (ending_) return;
+    // The queue hands out its top only to read; it is taken away right after.
+    Job job = std::move(const_cast<Job&>(jobs_.top()));
+    jobs_.pop();
+    ++busy_;
+    lock.unlock();
+    job.work();
+    job.work = nullptr;  // what it holds goes here, on the worker
+    lock.lock();
+    --busy_;
+  }
+}
+
+StandIns::StandIns(std::unique_ptr<StandInSource> source, StandInOptions options)
+    : source_(std::move(source)),
+      cache_(options.cache_bytes),
+      effects_(
+          options.effect_workers,
+          [this] {
+            RunSafely([this] {
+              try {
+                source_->LoadEffects();
+              } catch (...) {
+                effects_failed_ = true;
+                throw;
+              }
+              Result result;
+              result.likely = source_->Likely();
+              Deliver(std::move(result));
+            });
+          },
+          PriorityOf(Channel::Sfx)),
+      music_(1, [this] {
+        RunSafely([this] {
+          try {
+            source_->LoadMusic();
+          } catch (...) {
+            music_failed_ = true;
+            throw;
+          }
+        });
+      }) {}
+
+StandIns::~StandIns() = default;
+
+void StandIns::Play(const platform::Sound& sound, StandInOutput& output) {
+  const ClipCache::Key key = KeyOf(sound);
+  const bool as_music = sound.channel == Channel::Soundtrack && !not_music_.contains(sound.path) && !music_failed_;
+  if (!as_music) {
+    if (auto clip = cache_.Find(key)) return output.PlayClip(sound, std::move(clip));
+  }
+
+  const uint64_t id = ++plays_;
+  auto wanted = std::make_shared<std::atomic<bool>>(true);
+  pending_.push_back({.id = id, .sound = sound, .held_by_pause = !paused_, .as_music = as_music, .wanted = wanted});
+  if (!as_music) return Ask(key, PriorityOf(sound.channel));
+
+  ++music_opening_;
+  music_.Offer(OPEN_PRIORITY, Opening(id, sound, wanted));
+}
+
+std::function<void()> StandIns::Opening(uint64_t id, const platform::Sound& sound,
+                                        std::shared_ptr<std::atomic<bool>> wanted) {
+  return [this, id, sound, wanted] {
+    // While the pieces of earlier changes still hold their synthesizers, this one waits for them to be freed.
+    if (*wanted && *pieces_ >= MOST_PIECES) {
+      std::this_thread::sleep_for(WAIT_FOR_ROOM);
+      return music_.Post(OPEN_PRIORITY, Opening(id, sound, wanted));
+    }
+    Result result{.id = id, .key = KeyOf(sound)};
+    // A piece that was stopped before its turn came is not worth opening.
+    if (*wanted) {
+      RunSafely([&] {
+        if (auto piece = source_->OpenMusic(sound.path, sound.loop)) {
+          result.music = std::make_unique<CountedPiece>(std::move(piece), pieces_);
+        }
+      });
+    }
+    Deliver(std::move(result));
+  };
+}
+
+void StandIns::Ask(const ClipCache::Key& key, int priority) {
+  if (!asked_.insert(key).second) return;
+  effects_.Offer(priority, [this, key] {
+    Result result{.key = key};
+    if (!effects_failed_) {
+      RunSafely([&] {
+        if (auto samples = source_->Render(key)) result.clip = ToClip(*samples);
+      });
+    }
+    Deliver(std::move(result));
+  });
+}
+
+void StandIns::Stop(std::string_view path) {
+  std::vector<std::unique_ptr<MusicSource>> unheard;
+  std::erase_if(pending_, [&](Pending& pending) {
+    if (pending.sound.path != path) return false;
+    *pending.wanted = false;
+    if (pending.music) unheard.push_back(std::move(pending.music));
+    return true;
+  });
+  Dispose(std::move(unheard));
+}
+
+void StandIns::SetPaused(bool paused, StandInOutput& output) {
+  paused_ = paused;
+  if (!paused) StartReady(output);
+}
+
+void StandIns::Update(StandInOutput& output) {
+  effects_.Flush();
+  music_.Flush();
+  std::vector<Result> results;
+  {
+    // What a worker is delivering right now waits for the next tick.
+    const std::unique_lock lock(results_mutex_, std::try_to_lock);
+    if (lock) results.swap(results_);
+  }
+  if (results.empty()) return;
+  for (Result& result : results) TakeResult(result);
+  StartReady(output);
+}
+
+void StandIns::TakeResult(Result& result) {
+  if (!result.fault.empty()) faults_.push_back(std::move(result.fault));
+  for (const ClipCache::Key& key : result.likely) {
+    if (!cache_.Contains(key)) Ask(key, LIKELY_PRIORITY);
+  }
+
+  if (result.id != 0) {
+    --music_opening_;
+    const auto pending = std::ranges::find(pending_, result.id, &Pending::id);
+    if (pending == pending_.end()) {  // stopped meanwhile
+      std::vector<std::unique_ptr<MusicSource>> unwanted;
+      if (result.music) unwanted.push_back(std::move(result.music));
+      Dispose(std::move(unwanted));
+      return;
+    }
+    if (result.music) {
+      pending->music = std::move(result.music);
+      pending->ready = true;
+      return;
+    }
+    // Not a piece of music: a sample on the soundtrack's channel, such as the options play for its slider.
+    not_music_.insert(result.key.path);
+    pending->as_music = false;
+    if ((pending->clip = cache_.Find(result.key))) {
+      pending->ready = true;
+    } else {
+      Ask(result.key, PriorityOf(result.key.channel));
+    }
+    return;
+  }
+
+  asked_.erase(result.key);
+  if (result.clip) LetGo(cache_.Add(result.key, result.clip));
+  std::erase_if(pending_, [&](Pending& pending) {
+    if (pending.as_music || pending.ready || KeyOf(pending.sound) != result.key) {
+      return false;
+    }
+    pending.clip = result.clip;
+    pending.ready = true;
+    return !result.clip;  // nothing stands in for it, so it stays silent
+  });
+}
+
+void StandIns::StartReady(StandInOutput& output) {
+  // Starting a sound may stop others, so the list is read afresh after each.
+  for (size_t i = 0; i < pending_.size();) {
+    Pending& pending = pending_[i];
+    if (!pending.ready || (paused_ && pending.held_by_pause)) {
+      ++i;
+      continue;
+    }
+    Pending started = std::move(pending);
+    pending_.erase(pending_.begin() + static_cast<std::ptrdiff_t>(i));
+    if (started.music) {
+      output.PlayMusic(started.sound, std::move(started.music));
+    } else {
+      output.PlayClip(started.sound, std::move(started.clip));
+    }
+  }
+}
+
+void StandIns::LetGo(std::vector<std::shared_ptr<const Clip>> clips) {
+  for (auto& clip : cache_.Trim()) clips.push_back(std::move(clip));
+  if (clips.empty()) return;
+  effects_.Offer(FREE_PRIORITY, [clips = std::make_shared<decltype(clips)>(std::move(clips))] {});
+}
+
+void StandIns::Dispose(std::vector<std::unique_ptr<MusicSource>> music) {
+  if (music.empty()) return;
+  music_.Offer(DISPOSE_PRIORITY, [music = std::make_shared<decltype(music)>(std::move(music))] {});
+}
+
+bool StandIns::idle() {
+  {
+    const std::lock_guard lock(results_mutex_);
+    if (!results_.empty()) return false;
+  }
+  return effects_.idle() && music_.idle();
+}
+
+void StandIns::Deliver(Result result) {
+  const std::lock_guard lock(results_mutex_);
+  results_.push_back(std::move(result));
+}
+
+void StandIns::RunSafely(const std::function<void()>& work) {
+  try {
+    work();
+  } catch (const std::exception& error) {
+    Result result;
+    result.fault = error.what();
+    Deliver(std::move(result));
+  }
+}
+
+}  // namespace desktop

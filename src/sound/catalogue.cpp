@@ -1,0 +1,355 @@
+#include "sound/catalogue.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <cmath>
+
+#include "platform/load_error.h"
+#include "platform/scene_file/attributes.h"
+#include "platform/scene_file/expander.h"
+#include "platform/scene_file/words.h"
+#include "platform/xml_file.h"
+#include "sound/chance.h"
+#include "sound/reader.h"
+
+namespace sound {
+
+namespace fs = std::filesystem;
+using platform::Channel;
+using platform::XmlElement;
+
+namespace {
+
+constexpr std::string_view LEVELS_PREFIX = "assets/levels/";
+constexpr std::string_view MUSIC_FOLDER = "music";
+constexpr double LOOP_LENGTH = 12;  // seconds of an ambience loop that does not say
+constexpr double LETTERS_A_SECOND = 14;
+constexpr double VOICE_PAUSES = 0.6;  // seconds of breath around a line
+constexpr double SHORTEST_VOICE = 1, LONGEST_VOICE = 40;
+constexpr double LONGEST_EFFECT = 30;
+constexpr double DEFAULT_VARY = 1.5;  // semitones by which a default's pitch follows its name
+// How far, in units of `vary`, the pitch of a name ending in each digit moves: variants 1, 2 and 3 lie far apart.
+constexpr std::array<double, 10> VARIANT_STEPS = {0, -1, 1, 0.5, -0.5, 1.5, -1.5, 0.25, -0.25, 0.75};
+constexpr double SEEDED_SHARE = 0.3;  // and how far the name's seed moves it besides
+
+// Elements with a meaning of their own, which no kind may take as its name.
+constexpr std::array<std::string_view, 8> KEYWORDS = {"sound", "words",    "word",   "set",
+                                                      "later", "template", "repeat", "content"};
+
+std::string_view BaseName(std::string_view path) {
+  const size_t slash = path.rfind('/');
+  return slash == std::string_view::npos ? path : path.substr(slash + 1);
+}
+
+std::string Lower(std::string_view text) {
+  std::string lower(text);
+  for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return lower;
+}
+
+std::string_view WithoutPrefix(std::string_view path) {
+  if (path.starts_with(LEVELS_PREFIX)) path.remove_prefix(LEVELS_PREFIX.size());
+  return path;
+}
+
+// How long a layer's notes last when nothing else bounds them.
+double RingOf(Source source) {
+  switch (source) {
+    case Source::Bar:
+      return 0.8;
+    case Source::Bowl:
+    case Source::Bell:
+      return 2.2;
+    case Source::Pluck:
+    case Source::String:
+    case Source::Chime:
+    case Source::Plate:
+      return 1.2;
+    case Source::Shaker:
+      return 0.5;
+    default:
+      return 0;
+  }
+}
+
+double LengthOfLayers(const Recipe& recipe) {
+  double length = 0.05;
+  const double tail = recipe.reverb > 0 ? 0.3 + 1.2 * recipe.room : 0.05;
+  for (const Layer& layer : recipe.layers) {
+    const double ring = RingOf(layer.source);
+    const double held = ring > 0 ? (layer.length > 0 ? layer.length + 0.2 : ring)
+                                 : (layer.length > 0 ? layer.length : 0.5) + layer.release;
+    const double last = layer.at + (std::max(layer.repeat, 1) - 1) * layer.every;
+    length = std::max(length, last + held + tail);
+  }
+  return std::min(length, LONGEST_EFFECT);
+}
+
+std::vector<fs::path> SoundFiles(const fs::path& folder) {
+  std::vector<fs::path> files;
+  std::error_code error;
+  if (folder.empty() || !fs::is_directory(folder, error)) return files;
+  for (auto entry = fs::recursive_directory_iterator(folder, error); entry != fs::recursive_directory_iterator();
+       entry.increment(error)) {
+    if (error) break;
+    if (entry.depth() == 0 && entry->is_directory() && entry->path().filename() == MUSIC_FOLDER) {
+      entry.disable_recursion_pending();
+    } else if (entry->is_regular_file() && entry->path().extension() == ".xml") {
+      files.push_back(entry->path());
+    }
+  }
+  std::ranges::sort(files);
+  return files;
+}
+
+struct File {
+  std::string name;
+  size_t folder;  // which of the asset folders: an earlier one's recipes and kinds win over a later one's
+  XmlElement root;
+};
+
+struct Place {
+  std::string where;  // file:line
+  size_t folder;
+};
+
+}  // namespace
+
+Channel ChannelOfName(std::string_view path) {
+  const std::string_view name = BaseName(path);
+  if (name.ends_with("_voc")) return Channel::Voice;
+  if (name.ends_with("_mus") || name.ends_with("_mus_env")) return Channel::Soundtrack;
+  if (name.ends_with("_env")) return Channel::Env;
+  return Channel::Sfx;
+}
+
+Catalogue Catalogue::Load(const std::vector<fs::path>& asset_folders) {
+  Catalogue catalogue;
+  std::vector<fs::path> string_files;
+  std::vector<File> files;
+  for (size_t folder = 0; folder < asset_folders.size(); ++folder) {
+    for (const char* table : {"strings", "strings_ce", "strings_scr"}) {
+      std::error_code error;
+      const auto first = static_cast<ptrdiff_t>(string_files.size());
+      for (const auto& entry : fs::directory_iterator(asset_folders[folder] / table, error)) {
+        if (entry.path().extension() == ".xml") string_files.push_back(entry.path());
+      }
+      std::sort(string_files.begin() + first, string_files.end());
+    }
+    for (const fs::path& file : SoundFiles(asset_folders[folder] / "sounds")) {
+      files.push_back({file.string(), folder, platform::ReadXmlFile(file, "sounds")});
+    }
+  }
+
+  // The texts first, so that a recipe can be held to its line.
+  platform::StringMap<std::string> line_ids;
+  for (const fs::path& file : string_files) {
+    for (XmlElement& entry : platform::ReadXmlFile(file, "strings").children) {
+      const std::string* id = entry.Attribute("id");
+      if (entry.name != "s" || !id) continue;
+      // A line is found by any ending of its id; a subtitle ("sub_") wins over a spoken text ("str_"), which wins
+      // over a caption, and a longer text over a shorter one.
+      for (size_t at = id->find('_'); at != std::string::npos; at = id->find('_', at + 1)) {
+        const std::string ending = id->substr(at + 1);
+        auto [known, added] = line_ids.try_emplace(ending, *id);
+        const auto rank = [](const std::string& other, size_t size) {
+          return std::tuple(other.starts_with("sub_"), other.starts_with("str_"), size);
+        };
+        if (!added && rank(known->second, catalogue.texts_[known->second].size()) < rank(*id, entry.text.size())) {
+          known->second = *id;
+        }
+      }
+      catalogue.texts_.try_emplace(*id, std::move(entry.text));  // an earlier folder's wins
+    }
+  }
+  for (const auto& [ending, id] : line_ids) catalogue.lines_[ending] = catalogue.texts_[id];
+
+  // Kinds are templates, and every file sees those of all the others.
+  platform::Definitions kinds;
+  platform::StringMap<Place> kind_places;
+  for (File& file : files) {
+    std::vector<XmlElement> rest;
+    for (XmlElement& element : file.root.children) {
+      if (element.name != "template") {
+        rest.push_back(std::move(element));
+        continue;
+      }
+      const std::string* named = element.Attribute("name");
+      if (!named || named->empty()) throw platform::LoadError(file.name, element.line, "a kind needs a 'name'");
+      const std::string name_text = *named;
+      const std::string* name = &name_text;
+      const std::string place = file.name + ":" + std::to_string(element.line);
+      if (IsLayer(*name) || std::ranges::find(KEYWORDS, *name) != KEYWORDS.end()) {
+        throw platform::LoadError(file.name, element.line,
+                                  "<" + *name + "> is a layer or keyword, and cannot be a kind");
+      }
+      if (const auto [known, added] = kind_places.try_emplace(*name, Place{place, file.folder}); !added) {
+        if (known->second.folder != file.folder) continue;
+        throw platform::LoadError(file.name, element.line,
+                                  "the kind <" + *name + "> is defined twice, first at " + known->second.where);
+      }
+      kinds.templates.emplace(*name, std::move(element));
+    }
+    file.root.children = std::move(rest);
+  }
+
+  platform::StringMap<Place> places;
+  for (File& file : files) {
+    const platform::Source source{file.name, kinds};
+    platform::Attributes root(file.root, source);
+    const std::string folder(root.Text("folder").value_or(""));
+    root.RejectUnknown();
+
+    const auto read_entry = [&](const XmlElement& element, platform::Attributes& attributes, Entry& entry) {
+      Recipe& recipe = entry.recipe;
+      recipe.loop = attributes.Flag("loop").value_or(false);
+      const auto length = attributes.Positive("length");
+      Settings settings{attributes.Number("reverb"), attributes.Number("room")};
+      entry.vary = attributes.Number("vary").value_or(element.name == "word" ? DEFAULT_VARY : 0);
+      std::string_view ids = attributes.Text("text").value_or("");
+      for (std::string_view id; !(id = platform::TakeWord(ids)).empty();) {
+        if (!catalogue.texts_.contains(id)) attributes.Fail("no string table has the text id " + platform::Quoted(id));
+        entry.texts.emplace_back(id);
+      }
+      attributes.RejectUnknown();
+      ReadBody(element, source, recipe.layers, settings);
+      if (recipe.layers.empty()) attributes.Fail("<" + element.name + "> has no layers");
+      if (length) {
+        recipe.length = *length;
+        entry.timed = true;
+      }
+      entry.least_length = settings.least_length;
+      recipe.reverb = settings.reverb.value_or(0);
+      recipe.room = settings.room.value_or(0.5);
+      if (recipe.reverb < 0 || recipe.reverb > 1 || recipe.room < 0 || recipe.room > 1) {
+        attributes.Fail("'reverb' and 'room' must be from 0 to 1");
+      }
+    };
+
+    for (const XmlElement& element : platform::Expand(std::move(file.root.children), source)) {
+      platform::Attributes attributes(element, source);
+      const std::string place = file.name + ":" + std::to_string(element.line);
+      if (element.name == "sound") {
+        const auto name = attributes.Text("name");
+        const auto full = attributes.Text("path");
+        if (!name == !full) attributes.Fail("a <sound> takes either a 'name' (in the file's folder) or a 'path'");
+        const std::string path = full ? std::string(*full) : (folder.empty() ? "" : folder + "/") + std::string(*name);
+        const auto channel = attributes.Choice<Channel>("channel", {"sfx", "env", "soundtrack", "voice"});
+        Entry entry;
+        entry.recipe.served_by = place;
+        read_entry(element, attributes, entry);
+        if (const auto [known, added] = places.try_emplace(path, Place{place, file.folder}); !added) {
+          if (known->second.folder != file.folder) continue;
+          attributes.Fail("the sound " + platform::Quoted(path) + " is written twice, first at " + known->second.where);
+        }
+        catalogue.written_.push_back({path, channel.value_or(ChannelOfName(path))});
+        catalogue.entries_.emplace(path, std::move(entry));
+      } else if (element.name == "words") {
+        const auto channel = attributes.Required(
+            attributes.Choice<Channel>("channel", {"sfx", "env", "soundtrack", "voice"}), "channel");
+        attributes.RejectUnknown();
+        for (const XmlElement& line : element.children) {
+          platform::Attributes word_attributes(line, source);
+          if (line.name != "word") word_attributes.Fail("<words> holds <word> lines, not <" + line.name + ">");
+          Word word;
+          const std::string match(word_attributes.Required(word_attributes.Text("match"), "match"));
+          std::string_view rest = match;
+          for (std::string_view each; !(each = platform::TakeWord(rest)).empty();) {
+            auto& parts = word.matches.emplace_back();
+            std::string_view pieces = each;
+            for (std::string_view part; !(part = platform::TakeWord(pieces, "+")).empty();)
+              parts.push_back(Lower(part));
+          }
+          word.where = file.name + ":" + std::to_string(line.line);
+          read_entry(line, word_attributes, word.entry);
+          catalogue.words_[static_cast<size_t>(channel)].push_back(std::move(word));
+        }
+      } else {
+        attributes.Fail("expected <sound>, <words> or <template>, not <" + element.name + ">");
+      }
+    }
+  }
+  return catalogue;
+}
+
+std::optional<Recipe> Catalogue::Find(std::string_view path, Channel channel, bool loop) const {
+  path = WithoutPrefix(path);
+  if (const auto written = entries_.find(path); written != entries_.end()) {
+    return Finish(written->second, path, channel, loop);
+  }
+  std::string name = Lower(BaseName(path));
+  if (name.starts_with("aud_")) name.erase(0, 4);
+  // A looped effect is a bed, as an ambience is; it falls back on the effects' words.
+  std::vector<const Word*> words;
+  if (channel == Channel::Sfx && loop) {
+    for (const Word& word : words_[static_cast<size_t>(Channel::Env)]) words.push_back(&word);
+  }
+  for (const Word& word : words_[static_cast<size_t>(channel)]) words.push_back(&word);
+  for (const Word* each : words) {
+    const Word& word = *each;
+    const auto matched = std::ranges::find_if(word.matches, [&](const std::vector<std::string>& parts) {
+      return std::ranges::all_of(parts, [&](const std::string& part) { return name.find(part) != std::string::npos; });
+    });
+    if (matched == word.matches.end()) continue;
+    std::string label;
+    for (const std::string& part : *matched) label += (label.empty() ? "" : "+") + part;
+    auto recipe = Finish(word.entry, path, channel, loop);
+    if (recipe) recipe->served_by = "word " + label + " (" + word.where + ")";
+    return recipe;
+  }
+  return std::nullopt;
+}
+
+std::optional<size_t> Catalogue::LettersOf(std::string_view path, const std::vector<std::string>& text_ids) const {
+  std::vector<const std::string*> lines;
+  for (const std::string& id : text_ids) lines.push_back(&texts_.find(id)->second);
+  if (text_ids.empty()) {
+    std::string_view stem = BaseName(path);
+    if (stem.starts_with("aud_")) stem.remove_prefix(4);
+    if (stem.ends_with("_voc")) stem.remove_suffix(4);
+    const auto found = lines_.find(stem);
+    if (found == lines_.end()) return std::nullopt;
+    lines.push_back(&found->second);
+  }
+  // Markup such as [color=#ffd27a] is not spoken.
+  size_t letters = 0;
+  for (const std::string* line : lines) {
+    bool markup = false;
+    for (const char c : *line) {
+      markup = c == '[' || (markup && c != ']');
+      letters += !markup && c != ']';
+    }
+  }
+  return letters;
+}
+
+std::optional<Recipe> Catalogue::Finish(Entry entry, std::string_view path, Channel channel, bool loop) const {
+  Recipe& recipe = entry.recipe;
+  recipe.path = path;
+  recipe.channel = channel;
+  recipe.loop = recipe.loop || loop || channel == Channel::Env;
+  recipe.seed = HashOf(path);
+  std::string_view name = BaseName(path);
+  for (const std::string_view suffix : {"_sfx", "_env", "_voc"}) {
+    if (name.ends_with(suffix)) name.remove_suffix(suffix.size());
+  }
+  const int digit = !name.empty() && std::isdigit(static_cast<unsigned char>(name.back())) ? name.back() - '0' : 0;
+  recipe.shift = entry.vary * (VARIANT_STEPS[digit] + SEEDED_SHARE * Chance(recipe.seed).Signed());
+  if (!entry.timed) {
+    if (channel == Channel::Voice) {
+      const std::optional<size_t> letters = LettersOf(path, entry.texts);
+      if (!letters) return std::nullopt;  // a murmur cannot know how long to go on
+      recipe.length =
+          std::clamp(static_cast<double>(*letters) / LETTERS_A_SECOND + VOICE_PAUSES, SHORTEST_VOICE, LONGEST_VOICE);
+    } else if (recipe.loop) {
+      recipe.length = entry.least_length > 0 ? entry.least_length : LOOP_LENGTH;
+    } else {
+      recipe.length = std::max(LengthOfLayers(recipe), entry.least_length);
+      recipe.trim = true;
+    }
+  }
+  return recipe;
+}
+
+}  // namespace sound

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/audio_mixer.h"
+#include "platform/string_map.h"
+#include "sound/recipe.h"
+
+namespace sound {
+
+// The stand-ins of effects, ambience and voices: the recipes written for a path, and the defaults that the words of a
+// name give on its channel. Music is not here.
+class Catalogue {
+ public:
+  // Reads, in each folder that stands for "assets/", every file under sounds/ but the music folder, and the string
+  // tables for the lines of the voices. An earlier folder's recipes, kinds and texts win over a later one's, as its
+  // files do. A bad file throws LoadError ("file:line: reason").
+  static Catalogue Load(const std::vector<std::filesystem::path>& asset_folders);
+
+  // What stands in for the sound at `path` (under assets/levels/, without an extension; a leading "assets/levels/" is
+  // passed over) when played on that channel, looped or not; empty when nothing can. Quick, but not meant for the
+  // audio thread.
+  std::optional<Recipe> Find(std::string_view path, platform::Channel channel, bool loop = false) const;
+
+  struct Written {
+    std::string path;
+    platform::Channel channel;  // as the recipe says, or as the end of the name suggests
+  };
+  // Every written recipe, in the order of the files.
+  const std::vector<Written>& written() const { return written_; }
+
+ private:
+  struct Entry {
+    Recipe recipe;
+    std::vector<std::string> texts;  // string ids whose texts the length follows
+    bool timed = false;              // the length was given
+    double least_length = 0;         // what the kinds ask for at least
+    double vary = 0;                 // semitones by which variants differ
+  };
+  struct Word {
+    std::vector<std::vector<std::string>> matches;  // any of these, each of whose parts is in the name
+    std::string where;                              // file:line
+    Entry entry;
+  };
+
+  std::optional<Recipe> Finish(Entry entry, std::string_view path, platform::Channel channel, bool loop) const;
+  // How many letters the line of a voice has; empty when it has none.
+  std::optional<size_t> LettersOf(std::string_view path, const std::vector<std::string>& text_ids) const;
+
+  platform::StringMap<Entry> entries_;
+  std::vector<Written> written_;
+  std::array<std::vector<Word>, 4> words_;  // by channel
+  platform::StringMap<std::string> texts_;  // by id
+  platform::StringMap<std::string> lines_;  // by every ending of an id after an underscore: the text that it names
+};
+
+// The channel that the end of a name suggests: "_voc" voice, "_env" ambience, "_mus" music, else an effect.
+platform::Channel ChannelOfName(std::string_view path);
+
+}  // namespace sound

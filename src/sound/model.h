@@ -1,0 +1,56 @@
+#pragma once
+
+#include <memory>
+
+#include "sound/recipe.h"
+
+namespace sound {
+
+class Chance;
+
+// One instrument of the synthesis toolkit behind a layer, played note by note.
+class Model {
+ public:
+  // Makes and ends the toolkit's objects, which register themselves in a list of the whole process: call both only
+  // while holding ToolkitLock().
+  Model(const Layer& layer, Chance& chance);
+  ~Model();
+  Model(const Model&) = delete;
+  Model& operator=(const Model&) = delete;
+
+  // Struck, plucked and shaken models ring out by themselves; the others are held and then released by the envelope.
+  bool rings() const { return rings_; }
+
+  void NoteOn(double pitch, double strength);
+  void NoteOff();
+  void SetPitch(double pitch);
+  double Tick();
+
+ private:
+  struct Parts;
+  struct Murmur;
+
+  Source source_;
+  int preset_ = 0;
+  bool rings_ = false;
+  double gain_ = 1;  // evens out how loud the models come
+  double strength_ = 0;
+  std::unique_ptr<Parts> parts_;
+  std::unique_ptr<Murmur> murmur_;
+};
+
+// Held while toolkit objects are made or destroyed, and while the process-wide settings are first made.
+class ToolkitLock {
+ public:
+  ToolkitLock();
+  ~ToolkitLock();
+  ToolkitLock(const ToolkitLock&) = delete;
+  ToolkitLock& operator=(const ToolkitLock&) = delete;
+};
+
+// Seeds the generator that the toolkit draws its noise from, on this thread only, and ignores the toolkit's own
+// seeding with the clock meanwhile: each render then gives the same samples on any thread.
+void SeedToolkit(uint32_t seed);
+void UnseedToolkit();
+
+}  // namespace sound

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "platform/scene_file/definitions.h"
+#include "sound/recipe.h"
+
+namespace sound {
+
+// Whether the element is one of the layers, as opposed to a kind, a repeat or a setting.
+bool IsLayer(std::string_view element);
+
+// Reads a layer element; throws LoadError with the file and line.
+Layer ReadLayer(const platform::XmlElement& element, const platform::Source& source);
+
+// Reads the parts of a recipe from its children, which have been written out: layers, <later by="seconds"> around
+// parts that start that much later, and <set> for the whole sound: the reverb (the first <set> that names it wins)
+// and a least length (the longest wins, counted from the start of the sound).
+struct Settings {
+  std::optional<double> reverb, room;
+  double least_length = 0;
+};
+void ReadBody(const platform::XmlElement& element, const platform::Source& source, std::vector<Layer>& layers,
+              Settings& settings);
+
+}  // namespace sound

@@ -1,0 +1,334 @@
+#include "sound/render.h"
+
+#include <stk/BiQuad.h>
+#include <stk/FreeVerb.h>
+#include <stk/Stk.h>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <numbers>
+#include <stdexcept>
+
+#include "sound/chance.h"
+#include "sound/measure.h"
+#include "sound/model.h"
+
+namespace sound {
+
+namespace {
+
+constexpr double PI = std::numbers::pi;
+constexpr size_t CONTROL_STEP = 32;  // frames between updates of pitch and filter
+constexpr double LONGEST = 60;       // seconds
+constexpr double SHORTEST = 0.02;
+constexpr double LOOP_OVERLAP = 1.5;  // seconds of crossfade at most, where a loop's end runs into its start
+constexpr double END_FADE = 0.01;     // against a click where a sound is cut off
+constexpr double QUIET = 1e-5;        // a held note this far down has ended
+constexpr double SOFT_KNEE = 0.7;     // peaks above this are rounded off towards the limit
+constexpr double LEVEL_STEPS = 3;
+
+double FromDecibels(double db) { return std::pow(10.0, db / 20); }
+
+struct Note {
+  size_t start = 0;
+  double length = 0;  // seconds
+  double pitch = 0;
+  double gain = 0;
+  double pan = 0;
+};
+
+// A smooth random wander between -1 and 1, through a new point every 1 / rate seconds.
+class Wander {
+ public:
+  Wander(double rate, Chance& chance) : step_(std::max(rate, 0.01) / SAMPLE_RATE), chance_(chance) {
+    from_ = chance_.Signed();
+    to_ = chance_.Signed();
+  }
+
+  double Tick() {
+    phase_ += step_;
+    if (phase_ >= 1) {
+      phase_ -= 1;
+      from_ = to_;
+      to_ = chance_.Signed();
+    }
+    const double blend = 0.5 - 0.5 * std::cos(PI * phase_);
+    return from_ + (to_ - from_) * blend;
+  }
+
+ private:
+  double step_;
+  Chance& chance_;
+  double phase_ = 0, from_ = 0, to_ = 0;
+};
+
+// Coefficients after the usual second-order designs; the toolkit's filter runs them.
+void SetFilter(stk::BiQuad& filter, Filter kind, double cutoff, double q) {
+  cutoff = std::clamp(cutoff, 20.0, SAMPLE_RATE * 0.45);
+  q = std::clamp(q, 0.1, 30.0);
+  const double w0 = 2 * PI * cutoff / SAMPLE_RATE, cosine = std::cos(w0), alpha = std::sin(w0) / (2 * q);
+  double b0 = 0, b1 = 0, b2 = 0;
+  switch (kind) {
+    case Filter::Low:
+      b0 = b2 = (1 - cosine) / 2;
+      b1 = 1 - cosine;
+      break;
+    case Filter::High:
+      b0 = b2 = (1 + cosine) / 2;
+      b1 = -(1 + cosine);
+      break;
+    case Filter::Band:
+      b0 = alpha;
+      b2 = -alpha;
+      break;
+    case Filter::None:
+      return;
+  }
+  const double a0 = 1 + alpha;
+  filter.setCoefficients(b0 / a0, b1 / a0, b2 / a0, -2 * cosine / a0, (1 - alpha) / a0);
+}
+
+std::vector<Note> NotesOf(const Layer& layer, double pitch_factor, double sound_length, size_t frames, Chance& chance) {
+  std::vector<Note> notes;
+  for (int i = 0; i < std::max(layer.repeat, 1); ++i) {
+    const double start = std::max(0.0, layer.at + i * layer.every + layer.jitter * layer.every * chance.Signed() / 2);
+    const auto first = static_cast<size_t>(start * SAMPLE_RATE);
+    const double pitch = layer.pitch * pitch_factor * std::pow(2.0, layer.spread * chance.Signed() / 12);
+    const double pan = std::clamp(layer.pan + layer.scatter * chance.Signed(), -1.0, 1.0);
+    if (first >= frames) continue;
+    notes.push_back({.start = first,
+                     .length = layer.length > 0 ? layer.length : sound_length - start,
+                     .pitch = pitch,
+                     .gain = layer.gain * FromDecibels(layer.fade * i),
+                     .pan = pan});
+  }
+  std::ranges::sort(notes, {}, &Note::start);
+  return notes;
+}
+
+// Two sections of the same design, for skirts steep enough to shape noise.
+struct Filters {
+  stk::BiQuad first, second;
+
+  void Set(Filter kind, double cutoff, double q) {
+    SetFilter(first, kind, cutoff, q);
+    SetFilter(second, kind, cutoff, q);
+  }
+  double Tick(double sample) { return second.tick(first.tick(sample)); }
+};
+
+// Adds one layer into the stereo mix. Modulations are worked out every few frames, and the loudness moves smoothly
+// between them.
+void RenderLayer(const Layer& layer, Model& model, Filters& filter, const std::vector<Note>& notes, Chance& chance,
+                 std::vector<double>& mix) {
+  const size_t frames = mix.size() / 2;
+  Wander swell(layer.swell_rate * CONTROL_STEP, chance);  // it moves once a control step
+  const bool moves_pitch = layer.sweep != 1 || layer.vibrato != 0 || layer.wander != 0;
+  const bool moves_cutoff = layer.filter != Filter::None && (layer.cutoff_sweep != 1 || layer.drift != 0);
+  const double wobble_step = 2 * PI * layer.wobble_rate / SAMPLE_RATE;
+  const double vibrato_step = 2 * PI * layer.vibrato_rate / SAMPLE_RATE;
+  if (layer.filter != Filter::None) filter.Set(layer.filter, layer.cutoff, layer.q);
+
+  double envelope = 0, wander = swell.Tick();
+  const auto modulation = [&](size_t frame) {
+    double factor = 1;
+    if (layer.swell > 0) factor *= 1 - layer.swell * (0.5 + 0.5 * wander);
+    if (layer.wobble > 0) factor *= 1 - layer.wobble * (0.5 + 0.5 * std::sin(wobble_step * static_cast<double>(frame)));
+    return factor;
+  };
+  double level = modulation(0), level_step = 0;
+  for (size_t n = 0; n < notes.size(); ++n) {
+    const Note& note = notes[n];
+    const size_t end = n + 1 < notes.size() ? notes[n + 1].start : frames;
+    const double attack = std::max(layer.attack, 1.0 / SAMPLE_RATE);
+    const double held = std::max(note.length, attack);
+    const double fall = std::exp(-6.9 / (std::max(layer.release, 0.001) * SAMPLE_RATE));  // 60 dB in the release
+    const double from = envelope;
+    const double left = std::cos((note.pan + 1) * PI / 4), right = std::sin((note.pan + 1) * PI / 4);
+    model.NoteOn(note.pitch, layer.strength);
+    bool released = false;
+    for (size_t frame = note.start; frame < end; ++frame) {
+      const double time = static_cast<double>(frame - note.start) / SAMPLE_RATE;
+      if ((frame - note.start) % CONTROL_STEP == 0) {
+        const double progress = std::min(time / std::max(note.length, 1e-3), 1.0);
+        wander = swell.Tick();
+        level_step = (modulation(frame + CONTROL_STEP) - level) / CONTROL_STEP;
+        if (moves_pitch) {
+          const double vibrato =
+              layer.vibrato * std::sin(vibrato_step * static_cast<double>(frame)) + layer.wander * wander;
+          model.SetPitch(note.pitch * std::pow(layer.sweep, progress) * std::pow(2.0, vibrato / 12));
+        }
+        if (moves_cutoff) {
+          const double cutoff =
+              layer.cutoff * std::pow(layer.cutoff_sweep, progress) * std::pow(2.0, layer.drift * wander);
+          filter.Set(layer.filter, cutoff, layer.q);
+        }
+      }
+      if (!released && time >= held) {
+        model.NoteOff();
+        released = true;
+      }
+      if (time < attack) {
+        envelope = from + (1 - from) * time / attack;
+      } else if (!released || model.rings()) {
+        envelope = 1;
+      } else {
+        envelope *= fall;
+        if (envelope < QUIET) break;
+      }
+      level += level_step;
+      double sample = model.Tick();
+      if (layer.filter != Filter::None) sample = filter.Tick(sample);
+      sample *= envelope * level * note.gain;
+      mix[2 * frame] += sample * left;
+      mix[2 * frame + 1] += sample * right;
+    }
+  }
+}
+
+// The toolkit's objects of one render, which are made and ended under the lock.
+struct Rig {
+  std::vector<std::unique_ptr<Model>> models;
+  std::vector<std::unique_ptr<Filters>> filters;
+  std::unique_ptr<stk::FreeVerb> reverb;
+
+  // A model that cannot be made, as when its wave tables are missing, fails the render with the toolkit's reason.
+  Rig(const Recipe& recipe, Chance& chance) {
+    const ToolkitLock lock;
+    try {
+      for (const Layer& layer : recipe.layers) {
+        models.push_back(std::make_unique<Model>(layer, chance));
+        filters.push_back(std::make_unique<Filters>());
+      }
+      if (recipe.reverb > 0) reverb = std::make_unique<stk::FreeVerb>();
+    } catch (stk::StkError& error) {  // whose message is not const
+      Clear();
+      throw std::runtime_error(recipe.path + ": " + error.getMessage());
+    }
+  }
+
+  ~Rig() {
+    const ToolkitLock lock;
+    Clear();
+  }
+
+  void Clear() {
+    models.clear();
+    filters.clear();
+    reverb.reset();
+  }
+};
+
+void AddReverb(stk::FreeVerb& reverb, const Recipe& recipe, std::vector<double>& mix) {
+  reverb.setRoomSize(std::clamp(recipe.room, 0.0, 1.0));
+  reverb.setDamping(0.4);
+  reverb.setWidth(1);
+  reverb.setEffectMix(std::clamp(recipe.reverb, 0.0, 1.0));
+  for (size_t i = 0; i + 1 < mix.size(); i += 2) {
+    mix[i] = reverb.tick(mix[i], mix[i + 1]);
+    mix[i + 1] = reverb.lastOut(1);
+  }
+}
+
+// The frames past the period run into the start, which fades in under them, so that the last frame leads on to
+// the first as any frame leads on to the next.
+std::vector<double> Wrap(const std::vector<double>& mix, size_t period, size_t overlap) {
+  std::vector<double> out(mix.begin(), mix.begin() + static_cast<ptrdiff_t>(2 * period));
+  for (size_t frame = 0; frame < overlap; ++frame) {
+    const double blend = PI / 2 * static_cast<double>(frame) / static_cast<double>(overlap);
+    for (size_t channel = 0; channel < 2; ++channel) {
+      const size_t i = 2 * frame + channel;
+      out[i] = mix[i] * std::sin(blend) + mix[2 * period + i] * std::cos(blend);
+    }
+  }
+  return out;
+}
+
+// Cuts off the end once it stays this far below the peak, as a sound's length is only a guess at how long it rings.
+void TrimEnd(std::vector<double>& mix) {
+  constexpr double BELOW_PEAK = 1e-3, KEPT = 0.03;
+  double peak = 0;
+  for (const double sample : mix) peak = std::max(peak, std::abs(sample));
+  size_t last = 0;
+  for (size_t i = 0; i < mix.size(); ++i) {
+    if (std::abs(mix[i]) > peak * BELOW_PEAK) last = i / 2;
+  }
+  const size_t frames = std::min(mix.size() / 2, last + static_cast<size_t>(KEPT * SAMPLE_RATE));
+  mix.resize(2 * std::max<size_t>(frames, 2));
+}
+
+void FadeEnd(std::vector<double>& mix) {
+  const size_t frames = mix.size() / 2;
+  const size_t fade = std::min(frames, static_cast<size_t>(END_FADE * SAMPLE_RATE));
+  for (size_t i = 0; i < fade; ++i) {
+    const double gain = static_cast<double>(i) / static_cast<double>(fade);
+    mix[2 * (frames - 1 - i)] *= gain;
+    mix[2 * (frames - 1 - i) + 1] *= gain;
+  }
+}
+
+Pcm ToPcm(const std::vector<double>& mix, double gain) {
+  const double limit = FromDecibels(PEAK_LIMIT) * 0.999;
+  Pcm pcm;
+  pcm.samples.resize(mix.size());
+  for (size_t i = 0; i < mix.size(); ++i) {
+    const double x = mix[i] * gain, size = std::abs(x);
+    const double rounded = size <= SOFT_KNEE
+                               ? size
+                               : SOFT_KNEE + (limit - SOFT_KNEE) * std::tanh((size - SOFT_KNEE) / (limit - SOFT_KNEE));
+    pcm.samples[i] = static_cast<float>(std::copysign(rounded, x));
+  }
+  return pcm;
+}
+
+// Brings the loudness to the channel's, rounding off what peaks would go over the limit.
+Pcm Normalise(const std::vector<double>& mix, platform::Channel channel) {
+  const double target = TargetLoudness(channel);
+  double gain = 1;
+  Pcm pcm = ToPcm(mix, gain);
+  for (int step = 0; step < LEVEL_STEPS; ++step) {
+    const double loudness = Measure(pcm).loudness;
+    if (loudness <= SILENT || std::abs(loudness - target) < 0.25) break;
+    gain *= FromDecibels(target - loudness);
+    pcm = ToPcm(mix, gain);
+  }
+  return pcm;
+}
+
+}  // namespace
+
+Pcm Render(const Recipe& recipe) {
+  const double length = std::clamp(recipe.length, SHORTEST, LONGEST);
+  const auto period = static_cast<size_t>(length * SAMPLE_RATE);
+  const size_t overlap = recipe.loop ? static_cast<size_t>(std::min(LOOP_OVERLAP, length / 4) * SAMPLE_RATE) : 0;
+  const size_t frames = period + overlap;
+
+  SeedToolkit(recipe.seed);
+  struct Unseed {
+    ~Unseed() { UnseedToolkit(); }
+  } unseed;
+  Chance chance(recipe.seed);
+  const double pitch_factor = std::pow(2.0, recipe.shift / 12);
+
+  std::vector<double> mix(2 * frames, 0.0);
+  {
+    Rig rig(recipe, chance);
+    for (size_t i = 0; i < recipe.layers.size(); ++i) {
+      const Layer& layer = recipe.layers[i];
+      const auto notes =
+          NotesOf(layer, pitch_factor, recipe.loop ? length + overlap / double{SAMPLE_RATE} : length, frames, chance);
+      RenderLayer(layer, *rig.models[i], *rig.filters[i], notes, chance, mix);
+    }
+    if (rig.reverb) AddReverb(*rig.reverb, recipe, mix);
+  }
+  if (recipe.loop) {
+    mix = Wrap(mix, period, overlap);
+  } else {
+    if (recipe.trim) TrimEnd(mix);
+    FadeEnd(mix);
+  }
+  return Normalise(mix, recipe.channel);
+}
+
+}  // namespace sound

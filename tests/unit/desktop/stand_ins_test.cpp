@@ -1,0 +1,234 @@
+#include "desktop/stand_ins.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
+namespace desktop {
+namespace {
+
+using platform::Channel;
+using platform::Sound;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using namespace std::chrono_literals;
+
+// Renders a short steady level for every path but those that begin with "unknown", each only once the test lets it,
+// but for those that begin with "quick". Paths that begin with "theme" are music.
+class GatedSource : public StandInSource {
+ public:
+  struct Shared {
+    std::mutex mutex;
+    std::condition_variable opened;
+    bool open = false;
+    std::vector<std::string> rendered;
+    int pieces_alive = 0;
+  };
+
+  explicit GatedSource(std::shared_ptr<Shared> shared, std::string load_fault = "")
+      : shared_(std::move(shared)), load_fault_(std::move(load_fault)) {}
+
+  void LoadEffects() override {
+    if (!load_fault_.empty()) throw std::runtime_error(load_fault_);
+  }
+
+  std::optional<std::vector<float>> Render(const ClipCache::Key& sound) override {
+    const std::string& path = sound.path;
+    std::unique_lock lock(shared_->mutex);
+    shared_->opened.wait(lock, [&] { return shared_->open || path.starts_with("quick"); });
+    shared_->rendered.push_back(path);
+    if (path.starts_with("unknown")) return std::nullopt;
+    return std::vector<float>(64, 0.5f);
+  }
+
+  std::unique_ptr<MusicSource> OpenMusic(const std::string& path, bool) override {
+    if (!path.starts_with("theme")) return nullptr;
+    return std::make_unique<Piece>(shared_);
+  }
+
+  std::vector<ClipCache::Key> Likely() override { return {{"likely", Channel::Sfx}}; }
+
+ private:
+  struct Piece : MusicSource {
+    explicit Piece(std::shared_ptr<Shared> shared) : shared(std::move(shared)) {
+      const std::lock_guard lock(this->shared->mutex);
+      ++this->shared->pieces_alive;
+    }
+    ~Piece() override {
+      const std::lock_guard lock(shared->mutex);
+      --shared->pieces_alive;
+    }
+    void Render(float* stereo, size_t frames) override { std::fill_n(stereo, 2 * frames, 0.0f); }
+    bool ended() const override { return false; }
+    std::shared_ptr<Shared> shared;
+  };
+
+  std::shared_ptr<Shared> shared_;
+  std::string load_fault_;
+};
+
+struct Heard : StandInOutput {
+  void PlayClip(const Sound& sound, std::shared_ptr<const Clip> clip) override {
+    started.push_back(sound.path);
+    EXPECT_EQ(clip->samples.size(), 64u);
+    EXPECT_EQ(clip->samples[0], 16384);
+  }
+  void PlayMusic(const Sound& sound, std::unique_ptr<MusicSource> piece) override {
+    started.push_back("music " + sound.path);
+    if (keep_music) music.push_back(std::move(piece));
+  }
+
+  std::vector<std::string> started;
+  bool keep_music = false;  // as a mix holds what it plays
+  std::vector<std::unique_ptr<MusicSource>> music;
+};
+
+class StandInsTest : public testing::Test {
+ protected:
+  StandIns& Make(StandInOptions options = {}, std::string load_fault = "") {
+    stand_ins_.emplace(std::make_unique<GatedSource>(shared_, std::move(load_fault)), options);
+    return *stand_ins_;
+  }
+
+  void Open() {
+    {
+      const std::lock_guard lock(shared_->mutex);
+      shared_->open = true;
+    }
+    shared_->opened.notify_all();
+  }
+
+  // Until the workers have nothing left to do and all that they made has been taken.
+  void Settle() {
+    for (auto deadline = std::chrono::steady_clock::now() + 10s; std::chrono::steady_clock::now() < deadline;) {
+      stand_ins_->Update(heard_);
+      if (stand_ins_->idle()) return;
+      std::this_thread::sleep_for(1ms);
+    }
+    FAIL() << "the workers never finished";
+  }
+
+  // Until `done`, for a second at most.
+  bool AwaitStarts(const std::function<bool()>& done) {
+    for (int tries = 0; tries < 1000 && !done(); ++tries) {
+      std::this_thread::sleep_for(1ms);
+      stand_ins_->Update(heard_);
+    }
+    return done();
+  }
+
+  std::vector<std::string> Rendered() {
+    const std::lock_guard lock(shared_->mutex);
+    return shared_->rendered;
+  }
+
+  void Play(std::string path, Channel channel = Channel::Sfx, bool loop = false) {
+    stand_ins_->Play({.channel = channel, .path = std::move(path), .loop = loop}, heard_);
+  }
+
+  std::shared_ptr<GatedSource::Shared> shared_ = std::make_shared<GatedSource::Shared>();
+  Heard heard_;
+  std::optional<StandIns> stand_ins_;
+};
+
+TEST_F(StandInsTest, WhatIsStoppedBeforeItIsReadyNeverStarts) {
+  Make();
+  Play("wind", Channel::Env, true);
+  Play("click");
+  Play("theme", Channel::Soundtrack, true);
+  stand_ins_->Stop("wind");
+  stand_ins_->Stop("theme");
+  Open();
+  Settle();
+  EXPECT_THAT(heard_.started, ElementsAre("click"));
+  EXPECT_EQ(shared_->pieces_alive, 0);  // opened, perhaps, but freed unheard
+
+  // Rendered all the same, the ambience is at hand the next time, and starts at once.
+  Play("wind", Channel::Env, true);
+  EXPECT_THAT(heard_.started, ElementsAre("click", "wind"));
+}
+
+TEST_F(StandInsTest, WhatWasAskedForBeforeAPauseWaitsForItsEnd) {
+  Make();
+  Play("wind", Channel::Env, true);
+  Play("theme", Channel::Soundtrack, true);
+  stand_ins_->SetPaused(true, heard_);
+  Play("button");  // a sound of the pause's own
+  Open();
+  Settle();
+  EXPECT_THAT(heard_.started, ElementsAre("button"));
+  stand_ins_->SetPaused(false, heard_);
+  EXPECT_THAT(heard_.started, ElementsAre("button", "wind", "music theme"));
+}
+
+TEST_F(StandInsTest, AClickIsRenderedBeforeTheAmbienceThatWasAskedForFirst) {
+  Make({.effect_workers = 1});
+  Play("rain", Channel::Env, true);  // which the worker takes at once, and waits on
+  std::this_thread::sleep_for(50ms);
+  Play("river", Channel::Env, true);
+  Play("click");
+  Play("voice", Channel::Voice);
+  Open();
+  Settle();
+  EXPECT_THAT(Rendered(), ElementsAre("rain", "click", "voice", "river", "likely"));
+  EXPECT_TRUE(stand_ins_->cache().Contains({"likely", Channel::Sfx, false}));  // nobody asked, yet it is at hand
+}
+
+TEST_F(StandInsTest, AClickNeverWaitsForALongSoundAndLongSoundsAreRenderedOneAtATime) {
+  Make({.effect_workers = 2});
+  Play("rain", Channel::Env, true);
+  Play("river", Channel::Env, true);
+  std::this_thread::sleep_for(50ms);
+  Play("quick click");
+  EXPECT_TRUE(AwaitStarts([this] { return !heard_.started.empty(); }));
+  EXPECT_THAT(heard_.started, ElementsAre("quick click"));
+  EXPECT_THAT(Rendered(), ElementsAre("quick click"));  // and the ambience waits, one render behind the other
+  Open();
+  Settle();
+  EXPECT_THAT(Rendered(), ElementsAre("quick click", "rain", "river", "likely"));
+}
+
+TEST_F(StandInsTest, NoMoreMusicIsOpenedThanTheMixHoldsUntilEarlierPiecesAreFreed) {
+  Make();
+  Open();
+  heard_.keep_music = true;
+  const size_t most = MusicMix::MOST_PIECES + 1;
+  for (size_t i = 0; i <= most; ++i) Play("theme " + std::to_string(i), Channel::Soundtrack);
+  EXPECT_TRUE(AwaitStarts([&] { return heard_.music.size() == most; }));
+  std::this_thread::sleep_for(50ms);
+  stand_ins_->Update(heard_);
+  EXPECT_EQ(heard_.music.size(), most);
+  heard_.music.erase(heard_.music.begin());
+  EXPECT_TRUE(AwaitStarts([&] { return heard_.started.size() == most + 1; }));
+  EXPECT_EQ(heard_.started.back(), "music theme " + std::to_string(most));
+}
+
+TEST_F(StandInsTest, OnTheSoundtrackWhatIsNoMusicPlaysAsAClipAndWhatNothingServesIsSilent) {
+  Make();
+  Open();
+  Play("sample", Channel::Soundtrack, true);
+  Play("unknown");
+  Play("theme", Channel::Soundtrack);
+  Settle();
+  EXPECT_THAT(heard_.started, testing::UnorderedElementsAre("sample", "music theme"));
+  Play("sample", Channel::Soundtrack, true);
+  EXPECT_EQ(heard_.started.back(), "sample");
+  EXPECT_THAT(stand_ins_->TakeFaults(), IsEmpty());
+}
+
+TEST_F(StandInsTest, AFailedLoadIsReportedAndLeavesEffectsSilent) {
+  Make({}, "rm_hill.xml:3: no recipe has the kind \"thud\"");
+  Open();
+  Play("click");
+  Settle();
+  EXPECT_THAT(heard_.started, IsEmpty());
+  EXPECT_THAT(Rendered(), IsEmpty());
+  EXPECT_THAT(stand_ins_->TakeFaults(), ElementsAre("rm_hill.xml:3: no recipe has the kind \"thud\""));
+}
+
+}  // namespace
+}  // namespace desktop

@@ -1,0 +1,85 @@
+// What chapter 1's rooms and close-ups do that a script can neither set up nor see.
+#include <algorithm>
+
+#include "levels/common/audio.h"
+#include "levels/common/hints.h"
+#include "levels/level1/level1_inv/toolbox_rules.h"
+#include "levels/levels.h"
+#include "platform/audio_mixer.h"
+#include "platform/debug_log.h"
+#include "platform/display.h"
+#include "shared/event_queue.h"
+#include "shared/level.h"
+#include "shared/location.h"
+#include "support/game_test.h"
+
+namespace {
+
+using testing::ElementsAre;
+
+class Level1InPlay : public GameTest {
+ protected:
+  Level1InPlay() : GameTest(GameLevels()) {}
+
+  bool Looping(std::string_view sound) {
+    return std::ranges::any_of(platform().mixer().loops(),
+                               [&](const auto& loop) { return loop.path.ends_with(sound); });
+  }
+};
+
+TEST_F(Level1InPlay, TheHandOverRoomFreezesItsEffectsInReducedModeAndHandsOver) {
+  for (const auto mode : {platform::PerformanceMode::Reduced, platform::PerformanceMode::Full}) {
+    Jump("level1");
+    const common_impl::HintRecord* hint = level().hints().Find("opn_demo");
+    ASSERT_NE(hint, nullptr);
+    EXPECT_EQ(hint->room, "rm_demo");
+    EXPECT_TRUE(hint->zz.empty() && hint->use_place.empty() && hint->get_obj.empty());
+
+    platform().display().SetPerformanceMode(mode);
+    std::optional<bool> effects_on;
+    level().events().AddSubscriber(
+        "update_performance_mode_demo", [&] { effects_on = obj("obj_demo_anims").active(); }, "rm_demo");
+    Goto("rm_demo");
+    Settle();
+    EXPECT_EQ(effects_on, mode == platform::PerformanceMode::Full);
+    EXPECT_EQ(read_state().current_slot().common.chapter, "level2");
+  }
+}
+
+// A room switch away from it, which the level switch forestalls in play, ends the credits' music and the hall's sound.
+TEST_F(Level1InPlay, TheHandOverRoomStopsTheCreditsWhenLeft) {
+  Jump("level1");
+  level().audio().PlayAudio(AudioCategory::Mus, "common/audio/aud_credits_mus", true);
+  level().audio().PlayAudio(AudioCategory::Env, "common/audio/aud_hall_env", true);
+  ASSERT_TRUE(Looping("aud_credits_mus") && Looping("aud_hall_env"));
+  level().FindLocation("rm_demo")->PreClose();
+  EXPECT_FALSE(Looping("aud_credits_mus") || Looping("aud_hall_env"));
+}
+
+// A piece that runs into another with no barrier between them says which way it was pushed, in the trace.
+TEST_F(Level1InPlay, TheToolboxTracesABumpWithoutABarrier) {
+  using Board = level1::ToolboxBoard;
+  int piece = 0;
+  Board::Cell step;
+  for (int candidate = 1; candidate <= Board::PIECES && !piece; ++candidate) {
+    for (const Board::Cell way : {Board::Cell{-1, 0}, {1, 0}, {0, -1}, {0, 1}}) {
+      Board board;
+      const Board::Attempt attempt = board.Move(candidate, way);
+      if (attempt.outcome == Board::Outcome::Occupied && attempt.barrier == 0) {
+        piece = candidate;
+        step = way;
+        break;
+      }
+    }
+  }
+  ASSERT_NE(piece, 0);
+
+  Play("jump level1 use_disk\ndismiss\nclick inv_toolbox\ndrag inv_disk obj_toolbox_use_disk\ndismiss");
+  std::vector<std::string> trace;
+  platform().log().SetSink([&](std::string_view line) { trace.emplace_back(line); });
+  Drag(Join("spr_toolbox_mmg_obj_", piece), Vec2(step.column * 40, step.row * 40));
+  Settle();
+  EXPECT_THAT(trace, ElementsAre("dir", Join(step.row), Join(step.column)));
+}
+
+}  // namespace

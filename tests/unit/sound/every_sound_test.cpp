@@ -1,0 +1,115 @@
+// Every sound that the game's code and data name, and every written recipe, renders to something a player can hear.
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <cctype>
+#include <map>
+
+#include "sound/catalogue.h"
+#include "sound/measure.h"
+#include "sound/render.h"
+#include "sounds/used_sounds.h"
+
+namespace sound {
+namespace {
+
+using platform::Channel;
+
+const std::filesystem::path ROOT = PROJECT_ROOT;
+
+const Catalogue& TheCatalogue() {
+  static const Catalogue catalogue = Catalogue::Load({ROOT / "assets"});
+  return catalogue;
+}
+
+struct Named {
+  std::string path;
+  Channel channel;
+  bool loop = false;
+};
+void PrintTo(const Named& named, std::ostream* out) { *out << named.path; }
+
+std::vector<Named> EverySound() {
+  std::vector<Named> sounds;
+  const auto add = [&](const std::string& path, Channel channel, bool loop) {
+    if (channel == Channel::Soundtrack) return;  // music has pieces of its own
+    if (std::ranges::none_of(sounds, [&](const Named& known) { return known.path == path; })) {
+      sounds.push_back({path, channel, loop});
+    }
+  };
+  for (const auto& written : TheCatalogue().written()) add(written.path, written.channel, false);
+  for (const auto& used : sounds::UsedSounds(ROOT)) add(used.path, used.channel, used.loop);
+  return sounds;
+}
+
+// Lengths that make sense: a click is not a minute long, and a loop is long enough not to be heard going round.
+struct Span {
+  double shortest, longest;
+};
+Span SpanOf(Channel channel, bool loop) {
+  if (loop) return {4, 30};
+  return channel == Channel::Voice ? Span{0.8, 40} : Span{0.05, 30};
+}
+
+class EverySoundTest : public testing::TestWithParam<Named> {};
+
+TEST_P(EverySoundTest, IsHeardAtItsChannelsLevelForASensibleTimeWithoutASeam) {
+  const auto& [path, channel, loop] = GetParam();
+  const auto recipe = TheCatalogue().Find(path, channel, loop);
+  ASSERT_TRUE(recipe) << "nothing serves " << path;
+  const Pcm pcm = Render(*recipe);
+  const Measures measures = Measure(pcm);
+  SCOPED_TRACE(recipe->served_by);
+
+  const Span span = SpanOf(channel, recipe->loop);
+  EXPECT_GE(pcm.seconds(), span.shortest);
+  EXPECT_LE(pcm.seconds(), span.longest);
+  EXPECT_LE(measures.peak, PEAK_LIMIT + 0.01);
+  EXPECT_NEAR(measures.loudness, TargetLoudness(channel), 3);
+  if (recipe->loop) {
+    EXPECT_LT(measures.seam_jump, 5);
+    EXPECT_LT(std::abs(measures.seam_level), measures.usual_level_step + 3);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sounds, EverySoundTest, testing::ValuesIn(EverySound()),
+                         [](const testing::TestParamInfo<Named>& info) {
+                           std::string name = info.param.path;
+                           std::ranges::replace_if(
+                               name, [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
+                           return name;
+                         });
+
+// Sounds whose names differ only in a number are variants, and are heard to differ: aud_hoclk1_sfx, aud_hoclk2_sfx.
+TEST(NumberedVariants, DifferPlainly) {
+  std::map<std::string, std::vector<Named>> families;
+  for (const Named& sound : EverySound()) {
+    if (sound.channel != Channel::Sfx) continue;
+    std::string family;
+    for (const char c : sound.path) {
+      if (!std::isdigit(static_cast<unsigned char>(c)) || family.ends_with("level")) family += c;
+    }
+    families[family].push_back(sound);
+  }
+  for (const auto& [family, members] : families) {
+    if (members.size() < 2) continue;
+    std::vector<Pcm> renders;
+    for (const Named& member : members) {
+      renders.push_back(Render(*TheCatalogue().Find(member.path, member.channel, member.loop)));
+    }
+    for (size_t i = 0; i + 1 < renders.size(); ++i) {
+      const Pcm& a = renders[i];
+      const Pcm& b = renders[i + 1];
+      // Each is at its channel's level, so the difference of the two is measured against one of them.
+      double difference = 0, size = 0;
+      for (size_t s = 0; s < std::min(a.samples.size(), b.samples.size()); ++s) {
+        difference += (a.samples[s] - b.samples[s]) * (a.samples[s] - b.samples[s]);
+        size += a.samples[s] * a.samples[s];
+      }
+      EXPECT_GT(difference, 0.3 * size) << members[i].path << " and " << members[i + 1].path << " sound the same";
+    }
+  }
+}
+
+}  // namespace
+}  // namespace sound
