@@ -103,7 +103,7 @@ Level& Player::level() {
 void Player::Launch() {
   if (running()) throw PlayError("the game is running already");
   options_.levels.try_emplace("menu", [](Level&, const std::optional<std::string>&) {});
-  machine_->app = std::make_unique<App>(platform(), options_.levels);
+  machine_->app = std::make_unique<App>(platform(), options_.levels, options_.stories);
   ++machine_->launches;
   platform().Launch(app());
   AwaitRoom();
@@ -127,9 +127,12 @@ void Player::Relaunch() {
   if (playing) Continue();
 }
 
-void Player::Continue() {
-  if (!level().profiles().Load()) throw PlayError("expected the save to load");
-  level().core().StartStory(state().currentprogress);
+void Player::Continue(std::optional<ProgressType> story) {
+  const common::LoadOutcome outcome = level().profiles().Load();
+  if (outcome != common::LoadOutcome::Whole && outcome != common::LoadOutcome::Mended) {
+    throw PlayError("expected the save to load");
+  }
+  level().core().StartStory(story.value_or(state().currentprogress));
   AwaitRoom();
 }
 
