@@ -7,6 +7,7 @@
 #include <chrono>
 #include <exception>
 #include <limits>
+#include <utility>
 
 namespace desktop {
 namespace {
@@ -183,7 +184,7 @@ void StandIns::Play(const platform::Sound& sound, StandInOutput& output) {
 
 std::function<void()> StandIns::Opening(uint64_t id, const platform::Sound& sound,
                                         std::shared_ptr<std::atomic<bool>> wanted) {
-  return [this, id, sound, wanted] {
+  return [this, id, sound, wanted = std::move(wanted)] {
     // While the pieces of earlier changes still hold their synthesizers, this one waits for them to be freed.
     if (*wanted && *pieces_ >= MOST_PIECES) {
       std::this_thread::sleep_for(WAIT_FOR_ROOM);
