@@ -15,6 +15,10 @@
 #include "shared/app.h"
 #include "shared/level.h"
 
+namespace platform {
+struct Sound;
+}
+
 namespace playtest {
 
 // Says what was expected, and what was found instead.
@@ -98,6 +102,7 @@ class Player {
   bool Waiting();
   void Shot(const std::filesystem::path& file);
   void CheckSounds();
+  bool StandsIn(const platform::Sound& sound);
   void CheckFaults();
 
   bool running() const;
