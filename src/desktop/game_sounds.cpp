@@ -1,5 +1,6 @@
 #include "desktop/game_sounds.h"
 
+#include <algorithm>
 #include <optional>
 #include <stdexcept>
 #include <string_view>
@@ -59,13 +60,20 @@ class Sounds : public StandInSource {
     return std::make_unique<Piece>(*score, *font_, loop);
   }
 
+  // The shortest first, so that as many as can be fit into what is kept for them.
   std::vector<ClipCache::Key> Likely() override {
-    std::vector<ClipCache::Key> likely;
+    std::vector<std::pair<double, ClipCache::Key>> likely;
     for (const auto& [path, channel] : catalogue_->written()) {
       const bool shared = path.starts_with(SHARED_SOUNDS) && path.find('/', SHARED_SOUNDS.size()) == std::string::npos;
-      if (shared && channel == platform::Channel::Sfx) likely.push_back({std::string(SOUND_ROOT) + path, channel});
+      if (!shared || channel != platform::Channel::Sfx) continue;
+      if (const auto recipe = catalogue_->Find(path, channel)) {
+        likely.emplace_back(recipe->length, ClipCache::Key{std::string(SOUND_ROOT) + path, channel});
+      }
     }
-    return likely;
+    std::ranges::stable_sort(likely, {}, &std::pair<double, ClipCache::Key>::first);
+    std::vector<ClipCache::Key> keys;
+    for (auto& [length, key] : likely) keys.push_back(std::move(key));
+    return keys;
   }
 
  private:

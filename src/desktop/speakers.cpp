@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <optional>
+#include <thread>
 #include <utility>
 
 #include "desktop/sdl.h"
@@ -260,6 +262,14 @@ std::vector<std::string> Speakers::TakeFaults() {
   return faults;
 }
 
-StandIns* Speakers::stand_ins() { return state_->stand_ins.get(); }
+void Speakers::Settle() {
+  constexpr std::chrono::milliseconds LONGEST{10'000}, POLL{1};
+  const auto deadline = std::chrono::steady_clock::now() + LONGEST;
+  while (state_->stand_ins && !state_->stand_ins->idle() && std::chrono::steady_clock::now() < deadline) {
+    Update();
+    std::this_thread::sleep_for(POLL);
+  }
+  Update();
+}
 
 }  // namespace desktop

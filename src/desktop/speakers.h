@@ -26,8 +26,9 @@ class Speakers : public platform::AudioBackend {
   void Update() override;
   std::vector<std::string> TakeFaults() override;
 
-  // Null until the device is open, and without a source.
-  StandIns* stand_ins();
+  // Waits until every stand-in that has been asked for has started or been dropped, for ten seconds at most; for
+  // measures that must not count what is half done.
+  void Settle();
 
  private:
   struct State;

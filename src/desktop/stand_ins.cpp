@@ -1,12 +1,9 @@
 #include "desktop/stand_ins.h"
 
-#include <sys/resource.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <chrono>
 #include <exception>
-#include <limits>
+#include <thread>
 #include <utility>
 
 namespace desktop {
@@ -38,7 +35,6 @@ int PriorityOf(Channel channel) {
 // Up to as many pieces as the mix holds, and one more on its way into it.
 constexpr int MOST_PIECES = MusicMix::MOST_PIECES + 1;
 constexpr std::chrono::milliseconds WAIT_FOR_ROOM{5};
-constexpr int BACKGROUND_NICENESS = 10;
 
 ClipCache::Key KeyOf(const platform::Sound& sound) { return {sound.path, sound.channel, sound.loop}; }
 
@@ -60,79 +56,6 @@ class CountedPiece : public MusicSource {
 };
 
 }  // namespace
-
-WorkLane::WorkLane(int threads, std::function<void()> load, int others_take) : load_(std::move(load)) {
-  for (int i = 0; i < threads; ++i) {
-    threads_.emplace_back(
-        [this, i, others_take] { Serve(i == 0, i == 0 ? std::numeric_limits<int>::max() : others_take); });
-  }
-}
-
-WorkLane::~WorkLane() {
-  {
-    const std::lock_guard lock(mutex_);
-    ending_ = true;
-  }
-  changed_.notify_all();
-  for (std::thread& thread : threads_) thread.join();
-}
-
-void WorkLane::Post(int priority, std::function<void()> job) {
-  {
-    const std::lock_guard lock(mutex_);
-    jobs_.push({priority, posted_++, std::move(job)});
-  }
-  changed_.notify_all();  // not every thread takes every job
-}
-
-void WorkLane::Offer(int priority, std::function<void()> job) {
-  offered_.emplace_back(priority, std::move(job));
-  Flush();
-}
-
-void WorkLane::Flush() {
-  if (offered_.empty()) return;
-  {
-    const std::unique_lock lock(mutex_, std::try_to_lock);
-    if (!lock) return;
-    for (auto& [priority, job] : offered_) jobs_.push({priority, posted_++, std::move(job)});
-  }
-  offered_.clear();
-  changed_.notify_all();
-}
-
-bool WorkLane::idle() {
-  Flush();
-  const std::lock_guard lock(mutex_);
-  return offered_.empty() && loaded_ && jobs_.empty() && busy_ == 0;
-}
-
-void WorkLane::Serve(bool first, int most_priority) {
-  // The game's thread comes first when the processor is busy: what is rendered here is wanted only a moment later.
-  setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), BACKGROUND_NICENESS);
-  std::unique_lock lock(mutex_);
-  if (first) {
-    lock.unlock();
-    load_();
-    lock.lock();
-    loaded_ = true;
-    changed_.notify_all();
-  }
-  while (true) {
-    changed_.wait(lock,
-                  [&] { return ending_ || (loaded_ && !jobs_.empty() && jobs_.top().priority <= most_priority); });
-    if (ending_) return;
-    // The queue hands out its top only to read; it is taken away right after.
-    Job job = std::move(const_cast<Job&>(jobs_.top()));
-    jobs_.pop();
-    ++busy_;
-    lock.unlock();
-    job.work();
-    job.work = nullptr;  // what it holds goes here, on the worker
-    lock.lock();
-    --busy_;
-  }
-}
 
 StandIns::StandIns(std::unique_ptr<StandInSource> source, StandInOptions options)
     : source_(std::move(source)),
@@ -176,10 +99,17 @@ void StandIns::Play(const platform::Sound& sound, StandInOutput& output) {
   const uint64_t id = ++plays_;
   auto wanted = std::make_shared<std::atomic<bool>>(true);
   pending_.push_back({.id = id, .sound = sound, .held_by_pause = !paused_, .as_music = as_music, .wanted = wanted});
-  if (!as_music) return Ask(key, PriorityOf(sound.channel));
+  if (as_music) {
+    music_.Offer(OPEN_PRIORITY, Opening(id, sound, wanted));
+  } else {
+    Ask(key, PriorityOf(sound.channel));
+  }
+  HandOver();
+}
 
-  ++music_opening_;
-  music_.Offer(OPEN_PRIORITY, Opening(id, sound, wanted));
+void StandIns::HandOver() {
+  effects_.Flush();
+  music_.Flush();
 }
 
 std::function<void()> StandIns::Opening(uint64_t id, const platform::Sound& sound,
@@ -233,27 +163,25 @@ void StandIns::SetPaused(bool paused, StandInOutput& output) {
 }
 
 void StandIns::Update(StandInOutput& output) {
-  effects_.Flush();
-  music_.Flush();
   std::vector<Result> results;
   {
     // What a worker is delivering right now waits for the next tick.
     const std::unique_lock lock(results_mutex_, std::try_to_lock);
     if (lock) results.swap(results_);
   }
-  if (results.empty()) return;
   for (Result& result : results) TakeResult(result);
-  StartReady(output);
+  if (!results.empty()) StartReady(output);
+  HandOver();
 }
 
 void StandIns::TakeResult(Result& result) {
   if (!result.fault.empty()) faults_.push_back(std::move(result.fault));
-  for (const ClipCache::Key& key : result.likely) {
-    if (!cache_.Contains(key)) Ask(key, LIKELY_PRIORITY);
+  if (!result.likely.empty()) {
+    likely_.assign(result.likely.begin(), result.likely.end());
+    AskLikely();
   }
 
   if (result.id != 0) {
-    --music_opening_;
     const auto pending = std::ranges::find(pending_, result.id, &Pending::id);
     if (pending == pending_.end()) {  // stopped meanwhile
       std::vector<std::unique_ptr<MusicSource>> unwanted;
@@ -279,6 +207,11 @@ void StandIns::TakeResult(Result& result) {
 
   asked_.erase(result.key);
   if (result.clip) LetGo(cache_.Add(result.key, result.clip));
+  if (likely_asked_ == result.key) {
+    likely_asked_.reset();
+    if (result.clip) likely_bytes_ += result.clip->bytes();
+    AskLikely();
+  }
   std::erase_if(pending_, [&](Pending& pending) {
     if (pending.as_music || pending.ready || KeyOf(pending.sound) != result.key) {
       return false;
@@ -287,6 +220,18 @@ void StandIns::TakeResult(Result& result) {
     pending.ready = true;
     return !result.clip;  // nothing stands in for it, so it stays silent
   });
+}
+
+void StandIns::AskLikely() {
+  // One at a time, so that what is asked for meanwhile comes first, and within half the budget, so that the rest of
+  // it stays for what is played.
+  while (!likely_asked_ && !likely_.empty() && likely_bytes_ < cache_.budget() / 2) {
+    ClipCache::Key key = std::move(likely_.front());
+    likely_.pop_front();
+    if (cache_.Contains(key) || asked_.contains(key)) continue;
+    likely_asked_ = key;
+    Ask(key, LIKELY_PRIORITY);
+  }
 }
 
 void StandIns::StartReady(StandInOutput& output) {
@@ -311,11 +256,13 @@ void StandIns::LetGo(std::vector<std::shared_ptr<const Clip>> clips) {
   for (auto& clip : cache_.Trim()) clips.push_back(std::move(clip));
   if (clips.empty()) return;
   effects_.Offer(FREE_PRIORITY, [clips = std::make_shared<decltype(clips)>(std::move(clips))] {});
+  HandOver();
 }
 
 void StandIns::Dispose(std::vector<std::unique_ptr<MusicSource>> music) {
   if (music.empty()) return;
   music_.Offer(DISPOSE_PRIORITY, [music = std::make_shared<decltype(music)>(std::move(music))] {});
+  HandOver();
 }
 
 bool StandIns::idle() {

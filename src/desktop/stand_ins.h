@@ -1,22 +1,21 @@
 #pragma once
 
 #include <atomic>
-#include <condition_variable>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
-#include <queue>
 #include <set>
 #include <string>
 #include <string_view>
-#include <thread>
 #include <utility>
 #include <vector>
 
 #include "desktop/clip_cache.h"
 #include "desktop/music_mix.h"
+#include "desktop/work_lane.h"
 #include "platform/audio_mixer.h"
 
 namespace desktop {
@@ -50,47 +49,6 @@ struct StandInOptions {
   // The first renders anything, one sound at a time, and the others only effects, which are short: so a click
   // never waits for a room's ambience, and no more than one long sound is held twice over while it is converted.
   int effect_workers = 2;
-};
-
-// Threads that do the work of one kind, the most urgent first, each job once its lane has loaded.
-class WorkLane {
- public:
-  // `load` runs first, on the first thread; the others wait for it. The first thread takes any job, and the others
-  // only those of a priority up to `others_take`.
-  WorkLane(int threads, std::function<void()> load, int others_take = 0);
-  ~WorkLane();  // lets the jobs that have begun finish, and drops the rest
-
-  // Lower priorities go first; equal ones in the order posted.
-  void Post(int priority, std::function<void()> job);
-  // The same for the game's thread alone, which never waits for a worker: while one holds the queue, the job is
-  // handed over at the next offer or flush.
-  void Offer(int priority, std::function<void()> job);
-  void Flush();
-  // Whether nothing is offered, queued or being done. On the game's thread.
-  bool idle();
-
- private:
-  struct Job {
-    int priority;
-    uint64_t order;
-    std::function<void()> work;
-    bool operator<(const Job& other) const {  // for a queue whose top is the first to do
-      return priority != other.priority ? priority > other.priority : order > other.order;
-    }
-  };
-
-  void Serve(bool first, int most_priority);
-
-  std::function<void()> load_;
-  std::mutex mutex_;
-  std::condition_variable changed_;
-  std::priority_queue<Job> jobs_;
-  std::vector<std::pair<int, std::function<void()>>> offered_;  // by the game's thread, not yet queued
-  uint64_t posted_ = 0;
-  int busy_ = 0;
-  bool loaded_ = false;
-  bool ending_ = false;
-  std::vector<std::thread> threads_;
 };
 
 // Plays stand-ins: effects, ambience and voices are rendered whole on workers and kept within a budget, music is opened
@@ -141,6 +99,8 @@ class StandIns {
   };
 
   void Ask(const ClipCache::Key& key, int priority);
+  void AskLikely();
+  void HandOver();
   std::function<void()> Opening(uint64_t id, const platform::Sound& sound, std::shared_ptr<std::atomic<bool>> wanted);
   void Deliver(Result result);
   void TakeResult(Result& result);
@@ -150,10 +110,12 @@ class StandIns {
   std::unique_ptr<StandInSource> source_;
   ClipCache cache_;
   std::vector<Pending> pending_;
-  std::set<ClipCache::Key> asked_;   // rendering, or queued for it
-  std::set<std::string> not_music_;  // soundtrack paths that are played as clips
+  std::set<ClipCache::Key> asked_;     // rendering, or queued for it
+  std::set<std::string> not_music_;    // soundtrack paths that are played as clips
+  std::deque<ClipCache::Key> likely_;  // still to be rendered ahead
+  std::optional<ClipCache::Key> likely_asked_;
+  size_t likely_bytes_ = 0;
   uint64_t plays_ = 0;
-  size_t music_opening_ = 0;
   bool paused_ = false;
   std::vector<std::string> faults_;
 

@@ -44,14 +44,16 @@ Worst MeasureChapterLoad(platform::AudioBackend* audio, const std::function<void
   return slowest;
 }
 
-double MeasureMemoryGrowth(platform::AudioBackend* audio) {
-  playtest::Player player({.levels = GameLevels(), .width = platform::WIDEST_FIELD, .audio = audio});
+double MeasureMemoryGrowth(desktop::Speakers* speakers) {
+  playtest::Player player({.levels = GameLevels(), .width = platform::WIDEST_FIELD, .audio = speakers});
   desktop::Offscreen offscreen(player.platform(), dynamic_cast<desktop::Fonts&>(player.platform().fonts()));
   const auto heap_after = [&](int switches) {
     for (int done = 0; done < switches; ++done) {
       player.Jump(CHAPTERS[done % std::size(CHAPTERS)]);
       offscreen.DrawFrame();
     }
+    // A sound that is still being rendered would count as held.
+    if (speakers) speakers->Settle();
     return HeapInUse();
   };
   const double before = heap_after(WARM_UP_SWITCHES);

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "bench/timing.h"
+#include "desktop/speakers.h"
 #include "platform/audio_mixer.h"
 
 namespace bench {
@@ -16,6 +17,6 @@ Worst MeasureChapterLoad(platform::AudioBackend* audio,
                          const std::function<void(const std::string&, Seconds)>& each = {});
 
 // The bytes that 100 level switches add to the heap, with every level's first room drawn.
-double MeasureMemoryGrowth(platform::AudioBackend* audio);
+double MeasureMemoryGrowth(desktop::Speakers* speakers);
 
 }  // namespace bench

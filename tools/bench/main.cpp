@@ -64,7 +64,7 @@ void MeasureTicksOnly(const std::filesystem::path& script, platform::AudioBacken
     std::cerr << "  " << room << ' ' << mean.count() / MICROSECONDS.size << " us\n";
 }
 
-void MeasureAll(const std::filesystem::path& script, platform::AudioBackend* audio) {
+void MeasureAll(const std::filesystem::path& script, desktop::Speakers* audio) {
   Print("first_frame", MeasureFirstFrame().count(), MILLISECONDS);
   Print("chapter_load", MeasureChapterLoad(audio), MILLISECONDS);
 
@@ -140,7 +140,7 @@ int main(int argc, char** argv) {
   // The game's own sound, on a device that plays to nowhere unless told otherwise.
   setenv("SDL_AUDIODRIVER", "dummy", false);
   desktop::Speakers speakers(desktop::GameSounds({playtest::ProjectRoot() / "assets"}));
-  platform::AudioBackend* audio = silent ? nullptr : &speakers;
+  desktop::Speakers* audio = silent ? nullptr : &speakers;
 
   try {
     if (first_frame_only) {

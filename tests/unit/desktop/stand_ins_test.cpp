@@ -50,7 +50,9 @@ class GatedSource : public StandInSource {
     return std::make_unique<Piece>(shared_);
   }
 
-  std::vector<ClipCache::Key> Likely() override { return {{"likely", Channel::Sfx}}; }
+  std::vector<ClipCache::Key> Likely() override {
+    return {{"likely", Channel::Sfx}, {"likely too", Channel::Sfx}, {"likely as well", Channel::Sfx}};
+  }
 
  private:
   struct Piece : MusicSource {
@@ -174,8 +176,16 @@ TEST_F(StandInsTest, AClickIsRenderedBeforeTheAmbienceThatWasAskedForFirst) {
   Play("voice", Channel::Voice);
   Open();
   Settle();
-  EXPECT_THAT(Rendered(), ElementsAre("rain", "click", "voice", "river", "likely"));
+  EXPECT_THAT(Rendered(), ElementsAre("rain", "click", "voice", "river", "likely", "likely too", "likely as well"));
   EXPECT_TRUE(stand_ins_->cache().Contains({"likely", Channel::Sfx, false}));  // nobody asked, yet it is at hand
+}
+
+TEST_F(StandInsTest, WhatIsRenderedAheadTakesUpToHalfTheBudget) {
+  constexpr size_t CLIP_BYTES = 64 * sizeof(int16_t);
+  Make({.cache_bytes = 3 * CLIP_BYTES});
+  Open();
+  Settle();
+  EXPECT_THAT(Rendered(), ElementsAre("likely", "likely too"));
 }
 
 TEST_F(StandInsTest, AClickNeverWaitsForALongSoundAndLongSoundsAreRenderedOneAtATime) {
@@ -189,7 +199,7 @@ TEST_F(StandInsTest, AClickNeverWaitsForALongSoundAndLongSoundsAreRenderedOneAtA
   EXPECT_THAT(Rendered(), ElementsAre("quick click"));  // and the ambience waits, one render behind the other
   Open();
   Settle();
-  EXPECT_THAT(Rendered(), ElementsAre("quick click", "rain", "river", "likely"));
+  EXPECT_THAT(Rendered(), ElementsAre("quick click", "rain", "river", "likely", "likely too", "likely as well"));
 }
 
 TEST_F(StandInsTest, NoMoreMusicIsOpenedThanTheMixHoldsUntilEarlierPiecesAreFreed) {
