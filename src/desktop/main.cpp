@@ -28,7 +28,7 @@ void Play(platform::PlatformOptions options) {
   const auto errors = platform.bus().Subscribe<platform::ScriptError>(
       [](const platform::ScriptError& error) { std::cerr << "hidden-trail: " << error.what << '\n'; });
 
-  App app(platform, GameLevels());
+  App app(platform, GameLevels(), GameStories());
   desktop::PlayInWindow(
       platform, app, fonts,
       {.title = TITLE, .documents_dir = desktop::DocumentsFolder(), .asset_dirs = options.asset_dirs});

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <exception>
 #include <thread>
+#include <utility>
 
 namespace desktop {
 namespace {
@@ -113,7 +114,7 @@ void StandIns::HandOver() {
 
 std::function<void()> StandIns::Opening(uint64_t id, const platform::Sound& sound,
                                         std::shared_ptr<std::atomic<bool>> wanted) {
-  return [this, id, sound, wanted] {
+  return [this, id, sound, wanted = std::move(wanted)] {
     // While the pieces of earlier changes still hold their synthesizers, this one waits for them to be freed.
     if (*wanted && *pieces_ >= MOST_PIECES) {
       std::this_thread::sleep_for(WAIT_FOR_ROOM);

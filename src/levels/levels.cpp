@@ -14,3 +14,19 @@ LevelCatalog GameLevels() {
       {"levelext", levelext::Start}, {"level3", level3::Start}, {"levelscr", levelscr::Start},
   };
 }
+
+StoryChapters GameStories() {
+  const auto flags = [](const std::vector<ProgressRule>& table) {
+    std::vector<std::string> names;
+    for (const ProgressRule& rule : table) names.push_back(rule.flag);
+    return names;
+  };
+  // The mystery room's table is made from its replays as it starts; as the one chapter of its story it needs none.
+  return {
+      {"level1", ProgressType::Std, flags(level1::ProgressTable())},
+      {"level2", ProgressType::Std, flags(level2::ProgressTable())},
+      {"level3", ProgressType::Std, flags(level3::ProgressTable())},
+      {"levelext", ProgressType::Ext, flags(levelext::ProgressTable())},
+      {"levelscr", ProgressType::Scr, {}},
+  };
+}

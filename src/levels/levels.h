@@ -4,3 +4,5 @@
 
 // The menu level and the chapters.
 LevelCatalog GameLevels();
+// The chapters of the three stories, in the order of play.
+StoryChapters GameStories();

@@ -116,4 +116,71 @@ template <class T>
   }
 }
 
+// Whether the value is of the kind that T is read from: a record for a struct or a map, a list for a list, and for
+// anything else whether it reads.
+template <class T>
+bool ShapeFits(const Value& from) {
+  if constexpr (requires(T to) { to.has_value(); }) {
+    return from.empty() || ShapeFits<typename T::value_type>(from);
+  } else if constexpr (std::is_same_v<T, Value>) {
+    return true;
+  } else if constexpr (std::is_class_v<T> && !std::is_same_v<T, std::string> && !std::is_same_v<T, Vec2>) {
+    if constexpr (
+        requires(T to) { to.begin(); } && !requires { typename T::mapped_type; }) {
+      return from.As<Value::List>() != nullptr;
+    } else {
+      return from.As<Value::Record>() != nullptr;
+    }
+  } else {
+    T probe{};
+    return FromValue(from, probe);
+  }
+}
+
+// Reads all that has the right shape, and skips the rest: a field, a list's element or a map's entry that does not fit
+// keeps what `to` held, or is left out. Whether anything was skipped, or `from` holds what no field reads, tells
+// ToValue(to) != from.
+template <class T>
+void ReadWhatFits(const Value& from, T& to) {
+  if (!ShapeFits<T>(from)) return;
+  if constexpr (requires { to.has_value(); }) {
+    if (from.empty()) return to.reset();
+    typename T::value_type element = to.value_or(typename T::value_type{});
+    ReadWhatFits(from, element);
+    to = std::move(element);
+  } else if constexpr (std::is_same_v<T, Value> || !std::is_class_v<T> || std::is_same_v<T, std::string> ||
+                       std::is_same_v<T, Vec2>) {
+    T read{};
+    if (FromValue(from, read)) to = std::move(read);
+  } else if constexpr (requires { typename T::mapped_type; }) {
+    to.clear();
+    for (const auto& [key, entry] : *from.As<Value::Record>()) {
+      typename T::mapped_type element{};
+      if (!ShapeFits<typename T::mapped_type>(entry)) continue;
+      ReadWhatFits(entry, element);
+      to.emplace(key, std::move(element));
+    }
+  } else if constexpr (requires { to.begin(); }) {
+    const auto& list = *from.As<Value::List>();
+    if constexpr (requires { to.clear(); }) {
+      to.clear();
+      for (const Value& entry : list) {
+        typename T::value_type element{};
+        if (!ShapeFits<typename T::value_type>(entry)) continue;
+        ReadWhatFits(entry, element);
+        to.push_back(std::move(element));
+      }
+    } else if (list.size() == to.size()) {
+      for (size_t i = 0; i < to.size(); ++i) ReadWhatFits(list[i], to[i]);
+    }
+  } else {
+    const auto& record = *from.As<Value::Record>();
+    auto read = [&record](const char* name, auto& field) {
+      if (const auto found = record.find(std::string_view(name)); found != record.end())
+        ReadWhatFits(found->second, field);
+    };
+    to.Fields(read);
+  }
+}
+
 }  // namespace platform

@@ -3,6 +3,8 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <charconv>
+#include <map>
 #include <set>
 
 #include "platform/fields.h"
@@ -28,9 +30,95 @@ bool ProfileStore::Roster::Valid() const {
 
 ProfileStore::ProfileStore(Platform& platform, fs::path folder) : platform_(platform), folder_(std::move(folder)) {
   const StoredFile stored = ReadStoredFile(ListFile());
-  if (stored.status == StoredFile::Status::Missing) return;
-  roster_damaged_ = stored.status != StoredFile::Status::Read || !FromValue(stored.data, roster_) || !roster_.Valid();
-  if (roster_damaged_) roster_ = {};
+  if (stored.status == StoredFile::Status::Read && stored.integrity != Integrity::Damaged &&
+      FromValue(stored.data, roster_) && roster_.Valid()) {
+    return;
+  }
+  roster_ = {};
+  // Without a list or a save this is the first run.
+  if (stored.status == StoredFile::Status::Missing && SaveNumbers().empty()) return;
+  roster_damaged_ = stored.status != StoredFile::Status::Missing;
+  roster_stored_ = false;
+  roster_report_due_ = true;
+  roster_ = Rebuild(stored.data);
+}
+
+std::vector<int> ProfileStore::SaveNumbers() const {
+  std::vector<int> numbers;
+  std::error_code error;
+  for (const fs::directory_entry& entry : fs::directory_iterator(folder_, error)) {
+    const std::string file = entry.path().filename().string();
+    constexpr std::string_view PREFIX = "profile_", SUFFIX = ".json";
+    if (!file.starts_with(PREFIX) || !file.ends_with(SUFFIX)) continue;
+    const std::string_view digits =
+        std::string_view(file).substr(PREFIX.size(), file.size() - PREFIX.size() - SUFFIX.size());
+    int number = 0;
+    const auto [end, failure] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
+    if (failure == std::errc() && end == digits.data() + digits.size() && number > 0 &&
+        std::to_string(number) == digits) {
+      numbers.push_back(number);
+    }
+  }
+  std::ranges::sort(numbers);
+  return numbers;
+}
+
+// Each save keeps the name of its profile, and what can still be read of the damaged list fills in for older saves;
+// the rest are named after their number. The list's current profile stays current, or else the one saved last.
+ProfileStore::Roster ProfileStore::Rebuild(const Value& damaged_list) const {
+  constexpr size_t LONGEST_NAME = 40;       // a name typed in the game is far shorter
+  std::map<int, std::string> listed_names;  // what the damaged list calls the saves
+  std::vector<int> listed_order;
+  std::string listed_current;
+  if (const auto* list = damaged_list.As<Value::Record>()) {
+    if (const auto found = list->find("current"); found != list->end() && found->second.As<std::string>()) {
+      listed_current = *found->second.As<std::string>();
+    }
+    const auto found = list->find("profiles");
+    const auto* entries = found == list->end() ? nullptr : found->second.As<Value::List>();
+    for (const Value& element : entries ? *entries : Value::List{}) {
+      Entry entry;
+      if (FromValue(element, entry) && entry.number > 0 && !listed_names.contains(entry.number)) {
+        listed_names[entry.number] = entry.name;
+        listed_order.push_back(entry.number);
+      }
+    }
+  }
+
+  std::vector<int> numbers = SaveNumbers();
+  std::ranges::stable_sort(numbers, {}, [&](int number) {
+    const auto at = std::ranges::find(listed_order, number);
+    return at == listed_order.end() ? listed_order.size() : static_cast<size_t>(at - listed_order.begin());
+  });
+
+  Roster roster;
+  const auto usable = [&](const std::string& name) {
+    return !name.empty() && name.size() <= LONGEST_NAME && !roster.Find(name);
+  };
+  std::optional<fs::file_time_type> latest;
+  for (const int number : numbers) {
+    std::string name = ReadStoredFile(FileOf(number)).name;
+    if (!usable(name)) name = listed_names.contains(number) ? listed_names[number] : "";
+    for (int suffix = 1; !usable(name); ++suffix) {
+      name = "Player " + std::to_string(number) + (suffix == 1 ? "" : " (" + std::to_string(suffix) + ")");
+    }
+    roster.profiles.push_back({name, number});
+
+    std::error_code error;
+    const fs::file_time_type modified = fs::last_write_time(FileOf(number), error);
+    if (!error && (!latest || modified > *latest)) {
+      latest = modified;
+      roster.current = name;
+    }
+  }
+  if (roster.current.empty() && !roster.profiles.empty()) roster.current = roster.profiles.front().name;
+  for (const int number : listed_order) {
+    const auto kept = std::ranges::find(roster.profiles, number, &Entry::number);
+    if (listed_names[number] != listed_current || kept == roster.profiles.end()) continue;
+    roster.current = kept->name;
+    break;
+  }
+  return roster;
 }
 
 std::vector<std::string> ProfileStore::List() const {
@@ -40,17 +128,18 @@ std::vector<std::string> ProfileStore::List() const {
 }
 
 CurrentProfile ProfileStore::Current() const {
-  if (roster_damaged_) return {CurrentProfile::Status::DamagedList};
+  if (roster_report_due_) return {CurrentProfile::Status::DamagedList, roster_.current};
   if (roster_.profiles.empty()) return {CurrentProfile::Status::NoProfiles};
   return {CurrentProfile::Status::Named, roster_.current};
 }
 
 bool ProfileStore::Select(std::string_view name) {
   if (!roster_.Find(name)) return false;
-  if (name == roster_.current) return true;
+  roster_report_due_ = false;
+  if (name == roster_.current && roster_stored_) return true;
   // The choice holds for this run even if it cannot be stored: the next save must not go to the previous player.
+  if (name != roster_.current) slot_ = {};
   roster_.current = name;
-  slot_ = {};
   return WriteRoster(roster_);
 }
 
@@ -67,6 +156,7 @@ bool ProfileStore::Add(std::string_view name) {
   Roster roster = roster_;
   roster.profiles.push_back({std::string(name), number});
   if (roster.current.empty()) roster.current = name;
+  roster_report_due_ = false;
   if (!WriteRoster(roster)) return false;
   Adopt(std::move(roster));
   return true;
@@ -77,6 +167,7 @@ bool ProfileStore::Delete(std::string_view name) {
   if (!entry) return false;
   const fs::path file = FileOf(entry->number);
 
+  roster_report_due_ = false;
   Roster roster = roster_;
   std::erase_if(roster.profiles, [name](const Entry& other) { return other.name == name; });
   if (roster.current == name) roster.current = roster.profiles.empty() ? "" : roster.profiles.front().name;
@@ -89,7 +180,8 @@ bool ProfileStore::Delete(std::string_view name) {
 std::optional<Value> ProfileStore::Load() {
   if (!slot_.read && !roster_.current.empty()) {
     StoredFile stored = ReadStoredFile(SaveFile());
-    slot_ = {.read = true, .damaged = stored.status == StoredFile::Status::Unreadable};
+    const bool damaged = stored.status == StoredFile::Status::Unreadable || stored.integrity == Integrity::Damaged;
+    slot_ = {.read = true, .integrity = damaged ? Integrity::Damaged : stored.integrity, .keep = damaged};
     if (stored.status == StoredFile::Status::Read) {
       slot_.state = std::move(stored.data);
       slot_.stored = StampOf(SaveFile());
@@ -98,19 +190,20 @@ std::optional<Value> ProfileStore::Load() {
   return slot_.state;
 }
 
-void ProfileStore::RejectSave() { slot_ = {.read = true, .damaged = true}; }
+void ProfileStore::RejectSave() { slot_ = {.read = true, .integrity = Integrity::Damaged, .keep = true}; }
 
 // The game saves at every room switch and at every level's end and start, often with nothing changed since the last
 // time; each write waits for the disk. A file that nobody has touched since it held the same state is left as it is.
 bool ProfileStore::Save(Value state) {
   if (roster_.current.empty()) return false;
   if (!slot_.read) Load();
-  if (!slot_.damaged && slot_.stored && slot_.state == state && StampOf(SaveFile()) == slot_.stored) return true;
+  if (!slot_.keep && slot_.stored && slot_.state == state && StampOf(SaveFile()) == slot_.stored) return true;
   slot_.state = std::move(state);
+  slot_.integrity = Integrity::Intact;  // what Load gives is the game's own from now on
   slot_.stored.reset();
-  if (slot_.damaged && !SetAside(platform_, SaveFile())) return false;
-  slot_.damaged = false;
-  if (!WriteStoredFile(platform_, SaveFile(), *slot_.state)) return false;
+  if (slot_.keep && !KeepCopy(platform_, SaveFile())) return false;
+  slot_.keep = false;
+  if (!WriteStoredFile(platform_, SaveFile(), *slot_.state, roster_.current)) return false;
   slot_.stored = StampOf(SaveFile());
   return true;
 }
@@ -135,9 +228,11 @@ fs::path ProfileStore::ListFile() const { return folder_ / "profiles.json"; }
 fs::path ProfileStore::FileOf(int number) const { return folder_ / ("profile_" + std::to_string(number) + ".json"); }
 
 bool ProfileStore::WriteRoster(const Roster& roster) {
-  if (roster_damaged_ && !SetAside(platform_, ListFile())) return false;
+  if (roster_damaged_ && !KeepCopy(platform_, ListFile())) return false;
   roster_damaged_ = false;
-  return WriteStoredFile(platform_, ListFile(), ToValue(roster));
+  if (!WriteStoredFile(platform_, ListFile(), ToValue(roster))) return false;
+  roster_stored_ = true;
+  return true;
 }
 
 void ProfileStore::Adopt(Roster roster) {

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/stored_file.h"
 #include "platform/value.h"
 
 namespace platform {
@@ -17,16 +18,20 @@ struct CurrentProfile {
   enum class Status { Named, NoProfiles, DamagedList };
 
   Status status = Status::NoProfiles;
-  std::string name;  // only when Named
+  // Named: the current profile. DamagedList: the one that the list made again makes current, if it holds any; nothing
+  // is saved for it until it is selected.
+  std::string name;
 };
 
 // Named player profiles with one save each. Files are numbered, so a name is never part of a path. A file that cannot
-// be read is set aside before anything replaces it. A write that fails answers false and is posted as StorageFailed.
+// be read, or was not read as it was written, is kept before anything replaces it. A write that fails answers false
+// and is posted as StorageFailed.
 class ProfileStore {
  public:
   ProfileStore(Platform& platform, std::filesystem::path folder);
 
-  // In the order of their creation. A damaged list holds nobody, and counts as damaged until a profile is added.
+  // In the order of their creation. A damaged or missing list is made again from the saves in the folder, so that
+  // every profile with a save can still be chosen; Current() says so until a profile is selected or added.
   std::vector<std::string> List() const;
   CurrentProfile Current() const;
   // All three refuse a name that makes no sense for them. Adding selects only the very first profile; deleting the
@@ -38,8 +43,13 @@ class ProfileStore {
   // The current profile's save; nothing when there is none or it cannot be read. Once Save has been called this is what
   // it was given, whether or not that reached the disk, so that play can go on.
   std::optional<Value> Load();
+  // Of what Load gave: Damaged for a file that is no longer as it was written, and for one that could not be read.
+  // Such a file is kept before it is replaced. What Save was given is Intact.
+  Integrity LoadedIntegrity() const { return slot_.integrity; }
   // What Load gave does not make sense to the game: it is treated like any other unreadable file.
   void RejectSave();
+  // The game can use only part of what Load gave: the file is kept before it is replaced, and Load still gives it.
+  void KeepBeforeReplacing() { slot_.keep = true; }
   bool Save(Value state);
 
   // Empty without a current profile.
@@ -80,7 +90,8 @@ class ProfileStore {
   // What is known of the current profile's save.
   struct Slot {
     bool read = false;
-    bool damaged = false;
+    Integrity integrity = Integrity::Intact;  // of what Load gives
+    bool keep = false;                        // a copy of the file is due before it is replaced
     std::optional<Value> state;
     // Of the file while it held `state`, as it was read or written. A save of that same state again writes nothing.
     std::optional<FileStamp> stored;
@@ -89,13 +100,18 @@ class ProfileStore {
   static std::optional<FileStamp> StampOf(const std::filesystem::path& file);
 
   std::filesystem::path FileOf(int number) const;
+  // The numbers of the saves in the folder, in ascending order.
+  std::vector<int> SaveNumbers() const;
+  Roster Rebuild(const Value& damaged_list) const;
   bool WriteRoster(const Roster& roster);
   void Adopt(Roster roster);
 
   Platform& platform_;
   std::filesystem::path folder_;
   Roster roster_;
-  bool roster_damaged_ = false;
+  bool roster_damaged_ = false;  // its file is kept before it is replaced
+  bool roster_stored_ = true;    // the file holds roster_
+  bool roster_report_due_ = false;
   Slot slot_;
 };
 

@@ -1,6 +1,7 @@
 #include "platform/stored_file.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -121,17 +122,50 @@ class Writer {
   std::string& out_;
 };
 
-std::string Document(const Value& data) {
-  std::string text = "{\"data\":";
+std::string TextOf(const Value& data) {
+  std::string text;
   Writer(text).Write(data);
-  text += ",\"format\":" + std::to_string(FORMAT) + "}\n";
   return text;
+}
+
+// FNV-1a over the data's text and the name. It guards against damage, not against a player who means to change it.
+std::string SumOf(std::string_view data_text, std::string_view name) {
+  uint64_t sum = 0xcbf29ce484222325;
+  const auto add = [&sum](std::string_view bytes) {
+    for (const char byte : bytes) sum = (sum ^ static_cast<unsigned char>(byte)) * 0x100000001b3;
+  };
+  add(data_text);
+  add(std::string_view("\0", 1));
+  add(name);
+  std::array<char, 17> digits{};
+  const auto end = std::to_chars(digits.data(), digits.data() + 16, sum, 16).ptr;
+  return std::string(16 - (end - digits.data()), '0') + std::string(digits.data(), end);
+}
+
+std::string Document(const Value& data, std::string_view name) {
+  const std::string data_text = TextOf(data);
+  std::string text = "{\"data\":" + data_text + ",\"format\":" + std::to_string(FORMAT);
+  if (!name.empty()) text += ",\"name\":" + json(name).dump(-1, ' ', false, json::error_handler_t::replace);
+  text += ",\"sum\":\"" + SumOf(data_text, name) + "\"}\n";
+  return text;
+}
+
+Integrity IntegrityOf(const json& document, const Value& data, std::string_view name) {
+  for (auto entry = document.begin(); entry != document.end(); ++entry) {
+    const std::string& key = entry.key();
+    if (key != "data" && key != "format" && key != "name" && key != "sum") return Integrity::Damaged;
+  }
+  if (document.contains("name") && !document["name"].is_string()) return Integrity::Damaged;
+  if (!document.contains("sum")) return Integrity::Unknown;
+  const json& sum = document["sum"];
+  const bool agrees = sum.is_string() && sum.get<std::string>() == SumOf(TextOf(data), name);
+  return agrees ? Integrity::Intact : Integrity::Damaged;
 }
 
 std::error_code LastError() { return {errno, std::generic_category()}; }
 
-std::error_code WriteAndSync(const fs::path& file, std::string_view bytes) {
-  const int descriptor = open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, S_IRUSR | S_IWUSR);
+std::error_code WriteAndSync(const fs::path& file, std::string_view bytes, int flags = O_TRUNC) {
+  const int descriptor = open(file.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | flags, S_IRUSR | S_IWUSR);
   if (descriptor < 0) return LastError();
   std::error_code error;
   while (!bytes.empty() && !error) {
@@ -173,18 +207,28 @@ StoredFile ReadStoredFile(const fs::path& file) {
 
   std::string bytes(size, '\0');
   if (!std::ifstream(file, std::ios::binary).read(bytes.data(), static_cast<std::streamsize>(size))) return unreadable;
+  return ReadStoredText(bytes);
+}
+
+StoredFile ReadStoredText(std::string_view bytes) {
+  StoredFile unreadable{StoredFile::Status::Unreadable};
+  if (bytes.size() > MAX_BYTES) return unreadable;
   const json document = json::parse(bytes, nullptr, /*allow_exceptions=*/false);
   if (!document.contains("format") || document["format"] != FORMAT || !document.contains("data")) return unreadable;
   auto data = FromJson(document["data"], 0);
-  return data ? StoredFile{StoredFile::Status::Read, std::move(*data)} : unreadable;
+  if (!data) return unreadable;
+  StoredFile read{.status = StoredFile::Status::Read, .data = std::move(*data)};
+  if (document.contains("name") && document["name"].is_string()) read.name = document["name"].get<std::string>();
+  read.integrity = IntegrityOf(document, read.data, read.name);
+  return read;
 }
 
-bool WriteStoredFile(Platform& platform, const fs::path& file, const Value& data) {
+bool WriteStoredFile(Platform& platform, const fs::path& file, const Value& data, std::string_view name) {
   const fs::path fresh = fs::path(file) += ".new";
 
   std::error_code error;
   fs::create_directories(file.parent_path(), error);
-  if (!error) error = WriteAndSync(fresh, Document(data));
+  if (!error) error = WriteAndSync(fresh, Document(data, name));
   if (!error) fs::rename(fresh, file, error);
   if (error) {
     unlink(fresh.c_str());
@@ -204,6 +248,42 @@ bool SetAside(Platform& platform, const fs::path& file) {
   if (error == std::errc::no_such_file_or_directory) return true;
   if (!error) platform.log().Write("The unreadable " + file.string() + " is kept as " + aside.string());
   return Succeeded(platform, "set aside", file, error);
+}
+
+bool KeepCopy(Platform& platform, const fs::path& file) {
+  struct stat status {};
+  if (lstat(file.c_str(), &status) != 0) {
+    return errno == ENOENT || Succeeded(platform, "keep a copy of", file, LastError());
+  }
+  if (!S_ISREG(status.st_mode) || static_cast<uintmax_t>(status.st_size) > MAX_BYTES) return SetAside(platform, file);
+
+  std::string bytes(static_cast<size_t>(status.st_size), '\0');
+  if (!std::ifstream(file, std::ios::binary).read(bytes.data(), static_cast<std::streamsize>(bytes.size()))) {
+    return Succeeded(platform, "keep a copy of", file, std::make_error_code(std::errc::io_error));
+  }
+  fs::path aside;
+  for (int number = 1;; ++number) {
+    aside = file.string() + ".damaged-" + std::to_string(number);
+    std::error_code error;
+    if (!fs::exists(fs::symlink_status(aside, error))) break;
+    // A run that could not replace the file has kept it already.
+    if (fs::is_regular_file(fs::symlink_status(aside, error)) && fs::file_size(aside, error) == bytes.size() &&
+        !error) {
+      std::string kept(bytes.size(), '\0');
+      if (std::ifstream(aside, std::ios::binary).read(kept.data(), static_cast<std::streamsize>(kept.size())) &&
+          kept == bytes) {
+        return true;
+      }
+    }
+  }
+  const std::error_code error = WriteAndSync(aside, bytes, O_EXCL);
+  if (error) {
+    if (error != std::errc::file_exists) unlink(aside.c_str());
+    return Succeeded(platform, "keep a copy of", file, error);
+  }
+  SyncFolder(file.parent_path());
+  platform.log().Write("The damaged " + file.string() + " is kept as " + aside.string());
+  return true;
 }
 
 bool RemoveStoredFile(Platform& platform, const fs::path& file) {

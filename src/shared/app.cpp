@@ -43,9 +43,10 @@ void CopyChangedEntries(const ByName<ProgressEntry>& from, ByName<ProgressEntry>
 
 }  // namespace
 
-App::App(platform::Platform& platform, LevelCatalog levels)
+App::App(platform::Platform& platform, LevelCatalog levels, StoryChapters stories)
     : platform_(platform),
       levels_(std::move(levels)),
+      stories_(std::move(stories)),
       storage_warning_(std::make_unique<common::StorageWarning>(platform)) {
   ReplaceState(common::NewProfileState(), "");
   platform::MessageBus& bus = platform_.bus();
@@ -134,7 +135,8 @@ void App::ReplaceState(ProfileState state, std::string owner) {
 }
 
 void App::SaveState() {
-  if (owner_.empty() || platform_.profiles().Current().name != owner_) return;
+  const platform::CurrentProfile current = platform_.profiles().Current();
+  if (owner_.empty() || current.status != platform::CurrentProfile::Status::Named || current.name != owner_) return;
   platform_.profiles().Save(platform::ToValue(state_));
   TakeCheckpoint();  // closing must never go back behind a save
 }

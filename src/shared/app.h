@@ -23,10 +23,19 @@ using LevelStart = std::function<void(Level& level, const std::optional<std::str
 // The levels that can be started, by name: "menu", "level1" and so on.
 using LevelCatalog = std::map<std::string, LevelStart, std::less<>>;
 
+// A chapter of a story, with the flags of its progress table. A story's chapters are listed in the order of play: a
+// save that has lost its chapter goes on in the one that its flags show.
+struct StoryChapter {
+  std::string level;
+  ProgressType type = ProgressType::Std;
+  std::vector<std::string> flags;
+};
+using StoryChapters = std::vector<StoryChapter>;
+
 // The game for one run of the application. It holds what outlasts a level.
 class App final : public platform::Game {
  public:
-  App(platform::Platform& platform, LevelCatalog levels);
+  App(platform::Platform& platform, LevelCatalog levels, StoryChapters stories = {});
   ~App() override;
 
   void Start(const platform::LevelRequest& request) override;
@@ -35,6 +44,7 @@ class App final : public platform::Game {
 
   platform::Platform& platform() const { return platform_; }
   bool HasChapter(std::string_view name) const { return name != "menu" && levels_.contains(name); }
+  const StoryChapters& stories() const { return stories_; }
   Level* level() const { return level_.get(); }  // null between levels
 
   // For a change: a tick that asks for it is followed by a checkpoint.
@@ -60,6 +70,7 @@ class App final : public platform::Game {
 
   platform::Platform& platform_;
   LevelCatalog levels_;
+  StoryChapters stories_;
   ProfileState state_;
   std::string owner_;
   // The state as it last stood between two actions. Leaving in the middle of one stores this.

@@ -157,6 +157,8 @@ struct Diary {
   int last_page = 0;
   int current = 0;
 
+  friend bool operator==(const Diary&, const Diary&) = default;
+
   void Fields(auto& field) {
     field("last_page", last_page);
     field("current", current);
@@ -170,6 +172,8 @@ struct ProgressCommon {
   std::string currentroom;  // the room to resume in; empty for the chapter's start room
   double hinttimer = 0;     // share of the hint recharge still to run
   Diary diary;
+
+  friend bool operator==(const ProgressCommon&, const ProgressCommon&) = default;
 
   void Fields(auto& field) {
     field("gamestart", gamestart);
@@ -192,6 +196,8 @@ struct MaskRecord {
   std::vector<std::string> found;  // warm cloths taken
   std::vector<std::string> down;   // items that have lowered the gauge
 
+  friend bool operator==(const MaskRecord&, const MaskRecord&) = default;
+
   void Fields(auto& field) {
     field("game", game);
     field("gamemode_mask", gamemode_mask);
@@ -209,6 +215,8 @@ struct ProgressSlot {
   ByName<ProgressEntry> flags;
   MaskRecord mask;
 
+  friend bool operator==(const ProgressSlot&, const ProgressSlot&) = default;
+
   void Fields(auto& field) {
     field("common", common);
     field("flags", flags);
@@ -218,6 +226,8 @@ struct ProgressSlot {
 
 struct ProgressSlots {
   std::array<ProgressSlot, 3> slots;
+
+  friend bool operator==(const ProgressSlots&, const ProgressSlots&) = default;
 
   ProgressSlot& operator[](ProgressType type) { return slots[static_cast<size_t>(type)]; }
   const ProgressSlot& operator[](ProgressType type) const { return slots[static_cast<size_t>(type)]; }
@@ -241,6 +251,8 @@ struct CustomMode {
   double hint_value = 60;
   double skip_value = 60;
 
+  friend bool operator==(const CustomMode&, const CustomMode&) = default;
+
   void Fields(auto& field) {
     field("skip", skip);
     field("hint", hint);
@@ -260,6 +272,8 @@ struct Project {
   std::string name;
   std::string version;
 
+  friend bool operator==(const Project&, const Project&) = default;
+
   void Fields(auto& field) {
     field("name", name);
     field("version", version);
@@ -270,6 +284,8 @@ struct AchievementRecord {
   ByName<int> count;
   ByName<bool> done;
   std::vector<std::string> win_secretroom_objects_name;  // the replays that have been counted
+
+  friend bool operator==(const AchievementRecord&, const AchievementRecord&) = default;
 
   void Fields(auto& field) {
     field("count", count);
@@ -283,6 +299,8 @@ struct CollectRecord {
   std::vector<std::string> objects_name;
   ByName<bool> done;
 
+  friend bool operator==(const CollectRecord&, const CollectRecord&) = default;
+
   void Fields(auto& field) {
     field("objects_name", objects_name);
     field("done", done);
@@ -292,6 +310,8 @@ struct CollectRecord {
 struct MorphRecord {
   int objects_count = 0;
   std::vector<std::string> objects_name;
+
+  friend bool operator==(const MorphRecord&, const MorphRecord&) = default;
 
   void Fields(auto& field) {
     field("objects_count", objects_count);
@@ -303,6 +323,8 @@ struct PhotoFragmentRecord {
   ByName<bool> done;
   int cookies = 1;
 
+  friend bool operator==(const PhotoFragmentRecord&, const PhotoFragmentRecord&) = default;
+
   void Fields(auto& field) {
     field("done", done);
     field("cookies", cookies);
@@ -311,6 +333,8 @@ struct PhotoFragmentRecord {
 
 struct PhoneRecord {
   std::vector<std::string> contacts;
+
+  friend bool operator==(const PhoneRecord&, const PhoneRecord&) = default;
 
   void Fields(auto& field) { field("contacts", contacts); }
 };
@@ -338,6 +362,8 @@ struct ProfileState {
   bool is_scr = false;  // the next menu start opens the extras
   PhoneRecord phone;
   bool cheater = false;  // the cheat panel colours its flags by kind
+
+  friend bool operator==(const ProfileState&, const ProfileState&) = default;
 
   ProgressSlot& current_slot() { return progress[currentprogress]; }
   const ProgressSlot& current_slot() const { return progress[currentprogress]; }

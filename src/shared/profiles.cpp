@@ -5,6 +5,7 @@
 #include "shared/core.h"
 #include "shared/dialogs/add_profile_dialog.h"
 #include "shared/dialogs/dialogs.h"
+#include "shared/save_reader.h"
 
 namespace common {
 
@@ -64,11 +65,11 @@ void Profiles::ProfileSetFresh(std::string_view name) {
 void Profiles::ProfileCheck() {
   core().LogTrace("[ - ] Проверка профилей.");
   const platform::CurrentProfile current = platform().profiles().Current();
-  ResetState(current.name);
+  ResetState(current.status == Status::Named ? current.name : "");
   switch (current.status) {
     case Status::DamagedList:
       core().LogTrace("[ - ] Проверка профилей: < profile_list > поврежден.");
-      dialogs().ShowNotice("corrupt");
+      dialogs().ShowNotice("corruptlist");
       return;
     case Status::NoProfiles:
       core().LogTrace("[ - ] Проверка профилей: нет профилей.");
@@ -78,34 +79,37 @@ void Profiles::ProfileCheck() {
       core().LogTrace("[ - ] Проверка профилей: существуют.");
       break;
   }
-  if (Load()) {
-    core().LogTrace("[ - ] Проверка профилей: текущий загружен, установка режима игры.");
-    core().UpdateGameMode();
-    core().UpdatePerformanceMode();
-  } else {
+  const LoadOutcome outcome = Load();
+  if (outcome == LoadOutcome::Unreadable || outcome == LoadOutcome::Missing) {
     core().LogTrace("[ - ] Проверка профилей: текущий поврежден.");
-    dialogs().ShowNotice("corrupt");
-    Save();  // the store sets the unreadable file aside first
+    if (outcome == LoadOutcome::Unreadable) dialogs().ShowNotice("corrupt", DialogFrom::Centre, current.name);
+    Save();  // the store keeps the unreadable file first
+    return;
+  }
+  core().LogTrace("[ - ] Проверка профилей: текущий загружен, установка режима игры.");
+  core().UpdateGameMode();
+  core().UpdatePerformanceMode();
+  if (outcome == LoadOutcome::Mended) {
+    dialogs().ShowNotice("corruptpart", DialogFrom::Centre, current.name);
+    Save();  // and so it is told only once
   }
 }
 
-bool Profiles::Load() {
+LoadOutcome Profiles::Load() {
   platform::ProfileStore& store = platform().profiles();
   const std::optional<platform::Value> saved = store.Load();
-  if (!saved) return false;
-  const ProfileState fresh = NewProfileState();
-  ProfileState loaded = fresh;
-  const auto can_go_on = [&](ProgressType story) {
-    const std::string& chapter_name = loaded.progress[story].common.chapter;
-    return chapter_name == fresh.progress[story].common.chapter || app().HasChapter(chapter_name);
-  };
-  if (!platform::FromValue(*saved, loaded) || !can_go_on(ProgressType::Std) || !can_go_on(ProgressType::Ext) ||
-      !can_go_on(ProgressType::Scr)) {
-    store.RejectSave();
-    return false;
+  if (!saved) {
+    return store.LoadedIntegrity() == platform::Integrity::Damaged ? LoadOutcome::Unreadable : LoadOutcome::Missing;
   }
-  app().ReplaceState(std::move(loaded), store.Current().name);
-  return true;
+  std::optional<SaveReading> reading = ReadSave(*saved, store.LoadedIntegrity(), app());
+  if (!reading) {
+    store.RejectSave();
+    return LoadOutcome::Unreadable;
+  }
+  if (!reading->whole) store.KeepBeforeReplacing();
+  const platform::CurrentProfile current = store.Current();
+  app().ReplaceState(std::move(reading->state), current.status == Status::Named ? current.name : "");
+  return reading->whole ? LoadOutcome::Whole : LoadOutcome::Mended;
 }
 
 void Profiles::Save() { app().SaveState(); }

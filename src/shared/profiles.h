@@ -8,6 +8,14 @@
 
 namespace common {
 
+// How a profile's save came back.
+enum class LoadOutcome {
+  Whole,
+  Mended,      // in part: its file is kept before it is replaced, and the player is to be told
+  Unreadable,  // not at all: its file is kept, and the player is to be told
+  Missing,     // there is none, and nothing is lost
+};
+
 // Makes a profile current, and loads, resets and saves its state.
 class Profiles : public Module {
  public:
@@ -22,12 +30,12 @@ class Profiles : public Module {
   void ProfileSet(std::string_view name);
   // Makes the profile current and stores the defaults for it, without reading its save.
   void ProfileSetFresh(std::string_view name);
-  // Loads and applies the store's current profile. Without one, or with a damaged one, it leaves the defaults in memory
-  // and opens the dialog that leads on.
+  // Loads and applies the store's current profile. Without one it leaves the defaults in memory and opens the dialog
+  // that leads on; a damaged save, or a damaged list, is told of in a notice that names the profile.
   void ProfileCheck();
 
-  // Replaces the state in memory by the current profile's save. False, and nothing changes, when there is none to read.
-  bool Load();
+  // Replaces the state in memory by what can be read of the current profile's save. Nothing changes when nothing can.
+  LoadOutcome Load();
   // Stores the state in memory for the profile that it belongs to. StorageWarning tells of a failed write.
   void Save();
 

@@ -144,25 +144,23 @@ Catalogue Catalogue::Load(const std::vector<fs::path>& asset_folders) {
 
   // The texts first, so that a recipe can be held to its line.
   platform::StringMap<std::string> line_ids;
-  {
-    for (const fs::path& file : string_files) {
-      for (XmlElement& entry : platform::ReadXmlFile(file, "strings").children) {
-        const std::string* id = entry.Attribute("id");
-        if (entry.name != "s" || !id) continue;
-        // A line is found by any ending of its id; a subtitle ("sub_") wins over a spoken text ("str_"), which wins
-        // over a caption, and a longer text over a shorter one.
-        for (size_t at = id->find('_'); at != std::string::npos; at = id->find('_', at + 1)) {
-          const std::string ending = id->substr(at + 1);
-          auto [known, added] = line_ids.try_emplace(ending, *id);
-          const auto rank = [](const std::string& other, size_t size) {
-            return std::tuple(other.starts_with("sub_"), other.starts_with("str_"), size);
-          };
-          if (!added && rank(known->second, catalogue.texts_[known->second].size()) < rank(*id, entry.text.size())) {
-            known->second = *id;
-          }
+  for (const fs::path& file : string_files) {
+    for (XmlElement& entry : platform::ReadXmlFile(file, "strings").children) {
+      const std::string* id = entry.Attribute("id");
+      if (entry.name != "s" || !id) continue;
+      // A line is found by any ending of its id; a subtitle ("sub_") wins over a spoken text ("str_"), which wins
+      // over a caption, and a longer text over a shorter one.
+      for (size_t at = id->find('_'); at != std::string::npos; at = id->find('_', at + 1)) {
+        const std::string ending = id->substr(at + 1);
+        auto [known, added] = line_ids.try_emplace(ending, *id);
+        const auto rank = [](const std::string& other, size_t size) {
+          return std::tuple(other.starts_with("sub_"), other.starts_with("str_"), size);
+        };
+        if (!added && rank(known->second, catalogue.texts_[known->second].size()) < rank(*id, entry.text.size())) {
+          known->second = *id;
         }
-        catalogue.texts_.try_emplace(*id, std::move(entry.text));  // an earlier folder's wins
       }
+      catalogue.texts_.try_emplace(*id, std::move(entry.text));  // an earlier folder's wins
     }
   }
   for (const auto& [ending, id] : line_ids) catalogue.lines_[ending] = catalogue.texts_[id];

@@ -83,6 +83,7 @@ constexpr double BELL_GAIN = 7.4, CHIME_GAIN = 6.6, BOTTLE_GAIN = 7.9, BOW_GAIN 
 
 double FromDecibels(double db) { return std::pow(10.0, db / 20); }
 
+constexpr int MAX_PLATE = 11;  // the widest mesh whose length, one more, the toolkit still holds
 constexpr std::array<const char*, 9> VOWELS = {"aaa", "ahh", "ehh", "ihh", "ohh", "uhh", "eee", "aww", "ooo"};
 constexpr std::array<const char*, 4> HUMS = {"mmm", "nnn", "lll", "rrr"};
 
@@ -234,7 +235,8 @@ Model::Model(const Layer& layer, Chance& chance)
       break;
     }
     case Source::Plate: {
-      const auto size = static_cast<unsigned short>(std::clamp(layer.preset, 2, 12));
+      // The mesh is one row longer than wide, and the toolkit holds at most 12 of either.
+      const auto size = static_cast<unsigned short>(std::clamp(layer.preset, 2, MAX_PLATE));
       auto plate = std::make_unique<stk::Mesh2D>(size, static_cast<unsigned short>(size + 1));
       plate->setDecay(0.9 + 0.0999 * hardness(0.7));
       plate->setInputPosition(position(0.3), position(0.3) * 0.8);

@@ -47,6 +47,10 @@ struct Score {
   double loop_start = 0;           // seconds: where a looping piece goes on from
   size_t loop_event = 0;           // the first event at or after loop_start
   double gain_db = 0;
+  // A page that plays another piece under its own path names that piece's path here; Scores::Load puts the piece
+  // in its place.
+  std::string same_as;
+  int same_as_line = 0;
 
   // What tells pieces apart, as written at the top of the page.
   double tempo = 0;
@@ -54,7 +58,8 @@ struct Score {
   std::string key;
 };
 
-// Reads one page. Throws platform::LoadError ("file:line: reason") at the first mistake.
+// Reads one page. Throws platform::LoadError ("file:line: reason") at the first mistake. A page that says "as PATH"
+// comes back with `same_as` set and nothing else.
 Score ReadScore(std::string_view text, const std::string& file, std::string path);
 
 // Every piece under a folder, each found by the path that the game plays.
@@ -64,12 +69,20 @@ class Scores {
   static Scores Load(const std::filesystem::path& folder);
   // The folder "assets/sounds/music".
   static Scores Load(const platform::Platform& platform);
+  // The music folder sounds/music of each folder that stands for "assets/"; an earlier folder's piece wins over a
+  // later one's at the same path, as its files do.
+  static Scores Load(const std::vector<std::filesystem::path>& asset_folders);
 
-  // Null when no piece has that path.
+  // The piece at `path` (under assets/levels/, without an extension; a leading "assets/levels/" is passed over), or
+  // null when no piece has that path.
   const Score* Find(std::string_view path) const;
   const std::vector<Score>& all() const { return scores_; }
 
  private:
+  static std::vector<Score> Read(const std::filesystem::path& folder);
+  // Sorts the pieces by path and gives each page that plays another piece that piece's notes.
+  static Scores Finish(std::vector<Score> scores);
+
   std::vector<Score> scores_;  // by path
 };
 

@@ -8,6 +8,7 @@
 #include <numeric>
 #include <optional>
 #include <set>
+#include <utility>
 
 #include "platform/load_error.h"
 #include "sound/score.h"
@@ -59,7 +60,7 @@ struct Part {
   int line = 0;
 };
 
-enum class Quality { Major, Minor, Dim, Aug, Sus2, Sus4, Dom7, Maj7, Min7, HalfDim, Dim7, Six, MinSix };
+enum class Quality { Major, Minor, Dim, Aug, Sus2, Sus4, Dom7, Maj7, Min7, HalfDim, Dim7, Six, MinSix, Add9, MinAdd9 };
 
 struct Chord {
   int root = 0;  // pitch class
@@ -151,6 +152,7 @@ class Reader {
 
   Score Read() {
     ReadLines();
+    if (!score_.same_as.empty()) return std::move(score_);
     if (sections_.empty()) Fail(last_line_, "the piece has no section");
     if (form_.empty()) Fail(last_line_, "the piece has no form");
     Lay();
@@ -185,6 +187,7 @@ class Reader {
       std::string content = Trim(raw);
       if (content.empty()) continue;
       last_line_ = line;
+      ++statements_;
       ReadStatement(content, line);
     }
   }
@@ -192,7 +195,14 @@ class Reader {
   void ReadStatement(const std::string& content, int line) {
     auto words = Words(content);
     const std::string& word = words[0];
+    if (!score_.same_as.empty()) Fail(line, "a page that plays another piece holds nothing else");
     if (!form_.empty()) Fail(line, "nothing may follow the form");
+    if (word == "as") {
+      if (statements_ != 1 || words.size() != 2) Fail(line, "write 'as PATH', alone on the page");
+      score_.same_as = words[1];
+      score_.same_as_line = line;
+      return;
+    }
     if (word == "form") return ReadForm(words, line);
     if (word == "section") {
       if (words.size() != 2 || !IsName(words[1])) Fail(line, "write 'section NAME'");
@@ -411,8 +421,8 @@ class Reader {
     Section& section = sections_.back();
     std::string notes = content.substr(content.find(':') + 1);
     if (label == "chords") {
-      if (section.chords_line) Fail(line, "the section's chords are already written");
-      section.chords_line = line;
+      // A second chords line goes on from the first, as a part's lines do.
+      if (!section.chords_line) section.chords_line = line;
       ReadChords(section, notes, line);
       return;
     }
@@ -472,7 +482,7 @@ class Reader {
       at = bar + 1;
     }
     if (bars.empty()) Fail(line, "the chords line holds no chord");
-    int tick = 0;
+    int tick = section.chords_length;
     for (auto& slots : bars) {
       auto count = static_cast<int>(slots.size());
       if (metre.bar() % count)
@@ -504,10 +514,10 @@ class Reader {
       return (pitch + 12) % 12;
     };
     static const std::vector<std::pair<std::string, Quality>> qualities = {
-        {"", Quality::Major},    {"m", Quality::Minor},      {"dim", Quality::Dim},   {"aug", Quality::Aug},
-        {"sus2", Quality::Sus2}, {"sus4", Quality::Sus4},    {"7", Quality::Dom7},    {"maj7", Quality::Maj7},
-        {"m7", Quality::Min7},   {"m7b5", Quality::HalfDim}, {"dim7", Quality::Dim7}, {"6", Quality::Six},
-        {"m6", Quality::MinSix}};
+        {"", Quality::Major},    {"m", Quality::Minor},      {"dim", Quality::Dim},      {"aug", Quality::Aug},
+        {"sus2", Quality::Sus2}, {"sus4", Quality::Sus4},    {"7", Quality::Dom7},       {"maj7", Quality::Maj7},
+        {"m7", Quality::Min7},   {"m7b5", Quality::HalfDim}, {"dim7", Quality::Dim7},    {"6", Quality::Six},
+        {"m6", Quality::MinSix}, {"add9", Quality::Add9},    {"madd9", Quality::MinAdd9}};
     Chord chord;
     std::string_view rest = text;
     std::string_view bass;
@@ -522,7 +532,8 @@ class Reader {
         std::find_if(qualities.begin(), qualities.end(), [&](auto& q) { return q.first == rest.substr(root_size); });
     if (quality == qualities.end())
       Fail(line,
-           "'" + text + "' is not a chord: the kinds are m, dim, aug, sus2, sus4, 7, maj7, m7, m7b5, dim7, 6, m6");
+           "'" + text +
+               "' is not a chord: the kinds are m, dim, aug, sus2, sus4, 7, maj7, m7, m7b5, dim7, 6, m6, add9, madd9");
     chord.quality = quality->second;
     if (!bass.empty() || text.find('/') != std::string::npos) {
       chord.bass = bass.size() <= 2 ? pitch_class(bass) : -1;
@@ -883,6 +894,13 @@ class Reader {
       case Quality::MinSix:
         third = 3, seventh = 9;
         break;
+      // The added note takes the place of the seventh, as the sixth does: a ninth above the root.
+      case Quality::Add9:
+        seventh = 14;
+        break;
+      case Quality::MinAdd9:
+        third = 3, seventh = 14;
+        break;
     }
     int interval = pitch == 4 ? third : pitch == 7 ? fifth : pitch == 11 ? seventh : pitch;
     int root = chord.root > 6 ? chord.root - 12 : chord.root;
@@ -935,7 +953,7 @@ class Reader {
   // A section without chords takes its length from its first line: `section_length` 0 is set here.
   std::vector<Note> LayLine(const Section& section, const Part& part, const Tokens& tokens, Metre metre, Key key,
                             int& section_length) {
-    Context context{.section = &section, .part = &part, .metre = metre, .key = key};
+    Context context{.section = &section, .part = &part, .metre = metre, .key = std::move(key)};
     Run run{.octave = part.octave};
     std::vector<Item> items;
     int end = Lay(tokens, 0, tokens.size(), 0, context, run, items);
@@ -1093,6 +1111,7 @@ class Reader {
   std::string file_;
   Score score_;
   int last_line_ = 1;
+  int statements_ = 0;
   Tempo tempo_;
   Metre metre_;
   Key key_;

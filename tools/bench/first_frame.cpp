@@ -24,7 +24,7 @@ constexpr int RUNS = 7;
 // The game, asking to quit in its first tick. The window still draws that tick's frame.
 class OneFrame : public platform::Game {
  public:
-  explicit OneFrame(platform::Platform& platform) : app_(platform, GameLevels()) {}
+  explicit OneFrame(platform::Platform& platform) : app_(platform, GameLevels(), GameStories()) {}
 
   void Start(const platform::LevelRequest& request) override { app_.Start(request); }
   void EndLevel() override { app_.EndLevel(); }

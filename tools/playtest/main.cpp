@@ -39,7 +39,7 @@ void Play(playtest::PlayOptions options, const std::vector<std::string>& scripts
 }  // namespace
 
 int main(int argc, char** argv) {
-  playtest::PlayOptions options{.levels = GameLevels()};
+  playtest::PlayOptions options{.levels = GameLevels(), .stories = GameStories()};
   std::vector<std::string> scripts;
   bool relaunch = false;
   bool trace = false;

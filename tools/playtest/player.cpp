@@ -20,6 +20,7 @@
 #include "shared/profiles.h"
 #include "shared/room_switcher.h"
 #include "sound/catalogue.h"
+#include "sound/score.h"
 
 namespace playtest {
 
@@ -54,6 +55,7 @@ struct Player::Machine {
   desktop::Fonts fonts;
   uint64_t launches = 0;
   std::optional<sound::Catalogue> stand_ins;  // read when a sound without a file is first played
+  std::optional<sound::Scores> scores;        // the same for music
   size_t sounds_checked = 0;                  // of the mixer's list
 
   std::unique_ptr<platform::Platform> platform;
@@ -103,7 +105,7 @@ Level& Player::level() {
 void Player::Launch() {
   if (running()) throw PlayError("the game is running already");
   options_.levels.try_emplace("menu", [](Level&, const std::optional<std::string>&) {});
-  machine_->app = std::make_unique<App>(platform(), options_.levels);
+  machine_->app = std::make_unique<App>(platform(), options_.levels, options_.stories);
   ++machine_->launches;
   platform().Launch(app());
   AwaitRoom();
@@ -127,9 +129,12 @@ void Player::Relaunch() {
   if (playing) Continue();
 }
 
-void Player::Continue() {
-  if (!level().profiles().Load()) throw PlayError("expected the save to load");
-  level().core().StartStory(state().currentprogress);
+void Player::Continue(std::optional<ProgressType> story) {
+  const common::LoadOutcome outcome = level().profiles().Load();
+  if (outcome != common::LoadOutcome::Whole && outcome != common::LoadOutcome::Mended) {
+    throw PlayError("expected the save to load");
+  }
+  level().core().StartStory(story.value_or(state().currentprogress));
   AwaitRoom();
 }
 
@@ -194,23 +199,29 @@ void Player::Tick(double seconds) {
 }
 
 // A sound that is played with neither a file nor a stand-in would be silent in the window: a fault, as a name that
-// never existed is. Music is heard from pieces of its own.
+// never existed is. Music stands in as a piece of its own, the rest as a recipe.
 void Player::CheckSounds() {
   const auto& played = platform().mixer().played();
   size_t& checked = machine_->sounds_checked;
   if (played.size() < checked) checked = 0;  // the list was read and forgotten meanwhile
   for (; checked < played.size(); ++checked) {
     const platform::Sound& sound = played[checked];
-    if (sound.channel == platform::Channel::Soundtrack || !platform::FindSoundFile(platform(), sound.path).empty()) {
-      continue;
-    }
-    if (!machine_->stand_ins) machine_->stand_ins = sound::Catalogue::Load(options_.asset_dirs);
-    if (!machine_->stand_ins->Find(sound.path, sound.channel, sound.loop)) {
+    if (!platform::FindSoundFile(platform(), sound.path).empty()) continue;
+    if (!StandsIn(sound)) {
       platform().ReportFault(Join("the sound \"", sound.path, "\" on ",
                                   EnumNames(sound.channel)[static_cast<size_t>(sound.channel)],
                                   " has neither a file nor a stand-in"));
     }
   }
+}
+
+bool Player::StandsIn(const platform::Sound& sound) {
+  if (sound.channel == platform::Channel::Soundtrack) {
+    if (!machine_->scores) machine_->scores = sound::Scores::Load(options_.asset_dirs);
+    return machine_->scores->Find(sound.path) != nullptr;
+  }
+  if (!machine_->stand_ins) machine_->stand_ins = sound::Catalogue::Load(options_.asset_dirs);
+  return machine_->stand_ins->Find(sound.path, sound.channel, sound.loop).has_value();
 }
 
 void Player::CheckFaults() {

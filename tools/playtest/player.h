@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -13,6 +14,10 @@
 #include "playtest/project_root.h"
 #include "shared/app.h"
 #include "shared/level.h"
+
+namespace platform {
+struct Sound;
+}
 
 namespace playtest {
 
@@ -30,6 +35,7 @@ class GameFault : public PlayError {
 
 struct PlayOptions {
   LevelCatalog levels;  // without a "menu", the launch stops in an empty level of that name
+  StoryChapters stories;
   uint64_t seed = 1;
   GameMode mode = GameMode::Casual;  // of the profile that Jump makes; custom has every switch off
   platform::PlatformInfo info;
@@ -60,8 +66,8 @@ class Player {
   void Close();
   // Closes at this very tick and starts again. A story that was being played is continued.
   void Relaunch();
-  // From the menu level, goes on with the saved story.
-  void Continue();
+  // From the menu level, goes on with the saved story, or with the one given.
+  void Continue(std::optional<ProgressType> story = std::nullopt);
   // Launches if need be, and starts a fresh profile in the chapter with every row of its table before the flag done.
   // `prepare` may edit the state just before the chapter loads.
   void Jump(std::string_view chapter, std::string_view flag = {},
@@ -96,6 +102,7 @@ class Player {
   bool Waiting();
   void Shot(const std::filesystem::path& file);
   void CheckSounds();
+  bool StandsIn(const platform::Sound& sound);
   void CheckFaults();
 
   bool running() const;

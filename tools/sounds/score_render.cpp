@@ -166,6 +166,10 @@ int main(int argc, char** argv) try {
               "speed");
   for (auto& file : files) {
     sound::Score score = ReadFile(file);
+    if (!score.same_as.empty()) {
+      std::printf("%-40s plays %s\n", score.path.c_str(), score.same_as.c_str());
+      continue;
+    }
     if (list_notes) ListNotes(score);
     auto start = std::chrono::steady_clock::now();
     sound::Pcm pcm = sound::RenderScore(score, *font);

@@ -30,7 +30,9 @@ struct Dialogs::All {
 Dialogs::Dialogs(Level& level) : Module(level), all_(new All{level}) {}
 Dialogs::~Dialogs() = default;
 
-void Dialogs::ShowNotice(std::string_view kind, DialogFrom from) { notice().Open(kind, from); }
+void Dialogs::ShowNotice(std::string_view kind, DialogFrom from, std::string_view subject) {
+  notice().Open(kind, from, subject);
+}
 void Dialogs::AddNotice(std::string_view kind, Notice row) { notice().Add(kind, std::move(row)); }
 void Dialogs::ShowConsent(Callback on_accept) { all_->gdpr.Open(std::move(on_accept)); }
 

@@ -43,7 +43,8 @@ class Dialogs : public Module {
   explicit Dialogs(Level& level);
   ~Dialogs() override;
 
-  void ShowNotice(std::string_view kind, DialogFrom from = DialogFrom::Centre);
+  // The subject, a player's name say, stands for "#0#" in the text.
+  void ShowNotice(std::string_view kind, DialogFrom from = DialogFrom::Centre, std::string_view subject = {});
   // The kind lasts for the level.
   void AddNotice(std::string_view kind, Notice row);
 

@@ -39,12 +39,16 @@ Notice Obstacle(Callback ok) { return {.center = {"ok", std::move(ok)}, .must_an
 
 NoticeDialog::NoticeDialog(Level& level) : SystemDialog(level, "common") {
   const Callback restart = [this] { dialogs().playchoice().Restart(); };
+  // After a damaged list this selects the profile that the list made again makes current, which stores the list.
+  const Callback corrupt = [this] {
+    if (platform().profiles().List().empty()) return dialogs().addprofile().Open(DialogFrom::Centre);
+    profiles().ProfileSet(platform().profiles().Current().name);
+  };
   buttons_ = {
       {"noaudio", Obstacle([this] { menu().NoAudio(); })},
-      {"corrupt", Obstacle([this] {
-         if (platform().profiles().List().empty()) return dialogs().addprofile().Open(DialogFrom::Centre);
-         profiles().ProfileCheck();
-       })},
+      {"corrupt", Obstacle(corrupt)},
+      {"corruptpart", Obstacle(corrupt)},
+      {"corruptlist", Obstacle(corrupt)},
       {"quit", Question([this] { Quit(); })},
       {"emptyfield", Message()},
       {"existprofile", Message()},
@@ -73,7 +77,7 @@ void NoticeDialog::Bind() {
   }
 }
 
-void NoticeDialog::Open(std::string_view kind, DialogFrom from) {
+void NoticeDialog::Open(std::string_view kind, DialogFrom from, std::string_view subject) {
   const auto found = buttons_.find(kind);
   if (found == buttons_.end()) return platform().ReportFault(Join("there is no notice \"", kind, "\""));
   current_ = found->second;
@@ -83,7 +87,7 @@ void NoticeDialog::Open(std::string_view kind, DialogFrom from) {
   if (kind == "loaddata") {
     text.SetRawText(platform().info().IsPhoneOrTablet() ? platform().phone().PersonalData() : "Personal Data Info");
   } else {
-    text.SetText(Join("str_dialog_common_", kind));
+    text.SetParam(0, subject).SetText(Join("str_dialog_common_", kind));
   }
   for (const Position& position : POSITIONS) {
     const std::string& caption = (current_.*position.row).text;

@@ -13,8 +13,8 @@ class NoticeDialog : public SystemDialog {
   explicit NoticeDialog(Level& level);
 
   void Add(std::string_view kind, Notice notice) { buttons_[std::string(kind)] = std::move(notice); }
-  // Replaces the notice that is open, if one is.
-  void Open(std::string_view kind, DialogFrom from);
+  // Replaces the notice that is open, if one is. The subject stands for "#0#" in the text.
+  void Open(std::string_view kind, DialogFrom from, std::string_view subject = {});
 
  private:
   void Bind() override;

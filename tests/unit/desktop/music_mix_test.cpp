@@ -122,7 +122,7 @@ TEST(MusicPlayer, CommandsFromAnotherThreadTakeEffectInOrderBeforeTheNextBlock) 
   player.Fill(stereo.data(), 10);
   player.Fill(stereo.data(), 10);
   EXPECT_EQ(stereo[18], 0);
-  EXPECT_NEAR(stereo[19], 32767 / 4, 1);
+  EXPECT_NEAR(stereo[19], 32767.0 / 4, 1);
   EXPECT_EQ(player.TakeFinished().size(), 1u);
   player.Clear();
   EXPECT_EQ(player.TakeFinished().size(), 1u);

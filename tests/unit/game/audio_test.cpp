@@ -57,9 +57,9 @@ TEST_F(AudioTest, TheRotationNeverRepeatsATrackAndEndsWhenMusicStarts) {
   EXPECT_EQ(std::ranges::adjacent_find(mixer().played(), {}, &platform::Sound::path), mixer().played().end());
 
   audio().PlayMusEnv("common/audio/aud_danger_moment1_mus");
-  audio().PlayAudio(Mus, "theme", true);
+  audio().PlayAudio(Mus, "common/audio/aud_maintheme_mus", true);
   Wait(14);
-  EXPECT_EQ(mixer().played().back().path, "assets/levels/theme");
+  EXPECT_EQ(mixer().played().back().path, "assets/levels/common/audio/aud_maintheme_mus");
 }
 
 TEST_F(AudioTest, DuckingDependsOnThePlayersVolumesAndRestoresThem) {

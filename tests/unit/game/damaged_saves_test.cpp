@@ -5,6 +5,7 @@
 #include "platform/messages.h"
 #include "platform/random.h"
 #include "platform/stored_file.h"
+#include "playtest/new_game.h"
 #include "shared/chapter_loader.h"
 #include "support/game_test.h"
 
@@ -66,7 +67,7 @@ std::string Mutate(std::string save, const std::string& flag, platform::Random& 
 // `make soak` runs this with many values of --gtest_random_seed.
 class DamagedSaves : public GameTest, public testing::WithParamInterface<const char*> {
  protected:
-  DamagedSaves() : GameTest(GameLevels()) {}
+  DamagedSaves() : GameTest(GameLevels()) { options().stories = GameStories(); }
 
   // Plays a little of one of the chapter's searches or puzzles, closes the game and gives the flag.
   std::string MakeRealSave() {
@@ -105,12 +106,21 @@ TEST_P(DamagedSaves, TheGamePlaysOnOrKeepsTheFile) {
     try {
       const platform::StoredFile before = platform::ReadStoredFile(file);
       Launch();
+      playtest::ReachMainMenu(*this);  // where the profile check tells of a damaged save
+      const Obj notice = obj("txt_dialog_common");
+      const bool told =
+          notice.Exists() && notice.parent().Exists() && notice.text().starts_with("str_dialog_common_corrupt");
       // A save that was read may be written again at once, as the menu does with its one-time switches, but only
-      // with its progress as it was; any other change keeps the damaged file.
-      if (Read(file) != damaged && !IsStillOnDisk(damaged)) {
-        EXPECT_EQ(before.status, platform::StoredFile::Status::Read);
-        EXPECT_TRUE(Progress(before.data) == Progress(platform::ReadStoredFile(file).data)) << "its progress changed";
+      // with its progress as it was; any other change keeps the damaged file, and says so.
+      if (Read(file) != damaged) {
+        if (IsStillOnDisk(damaged)) {
+          EXPECT_TRUE(told) << "the file was replaced without a word";
+        } else {
+          EXPECT_EQ(before.status, platform::StoredFile::Status::Read);
+          EXPECT_TRUE(Progress(before.data) == Progress(platform::ReadStoredFile(file).data)) << "its progress changed";
+        }
       }
+      if (told) Click("dialog_common_button_center");
       Continue();
       EXPECT_TRUE(level().chapter().current().has_value());
       Play("mash 2\ndismiss");

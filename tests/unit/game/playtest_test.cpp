@@ -89,12 +89,23 @@ TEST_F(Playtest, ASoundWithNeitherAFileNorAStandInFailsTheRun) {
   platform::AudioMixer& mixer = platform().mixer();
   mixer.Play(platform::Channel::Sfx, "assets/levels/common/audio/aud_click_menu");
   mixer.Play(platform::Channel::Voice, "assets/levels/common/audio/level2/aud_mother_1_voc");
-  mixer.Play(platform::Channel::Soundtrack, "assets/levels/common/audio/aud_humdrum_mus");  // music has its own check
+  mixer.Play(platform::Channel::Soundtrack, "assets/levels/common/audio/aud_maintheme_mus", true);
+  mixer.Play(platform::Channel::Soundtrack, "assets/levels/common/audio/mus_env/aud_track7_mus_env");
   EXPECT_NO_THROW(Wait(0.1));
-  mixer.Play(platform::Channel::Env, "assets/levels/common/audio/level1/aud_humdrum_env", true);
-  EXPECT_THAT([&] { Wait(0.1); }, ThrowsMessage<PlayError>(HasSubstr(
-                                      "the sound \"assets/levels/common/audio/level1/aud_humdrum_env\" on env has "
-                                      "neither a file nor a stand-in")));
+  // Each is reported at the tick after it is played, and the run could go on from there.
+  const struct {
+    platform::Channel channel;
+    std::string path;
+    std::string channel_name;
+  } unserved[] = {
+      {platform::Channel::Env, "assets/levels/common/audio/level1/aud_humdrum_env", "env"},
+      {platform::Channel::Soundtrack, "assets/levels/common/audio/aud_humdrum_mus", "soundtrack"},
+  };
+  for (const auto& [channel, path, channel_name] : unserved) {
+    mixer.Play(channel, path, true);
+    EXPECT_THAT([&] { Wait(0.1); }, ThrowsMessage<PlayError>(HasSubstr("the sound \"" + path + "\" on " + channel_name +
+                                                                       " has neither a file nor a stand-in")));
+  }
 }
 
 TEST_F(Playtest, AScriptThatIncludesItselfFails) {

@@ -154,34 +154,82 @@ TEST_F(SystemDialogsTest, AFullListTakesNoNewProfile) {
   EXPECT_TRUE(CanReach("dialog_profile_button_left"));
 }
 
-TEST_F(SystemDialogsTest, ADamagedSaveIsKeptOnDisk) {
+// Each is told of once, by name, and its file stays on disk; what can be read of it is kept.
+TEST_F(SystemDialogsTest, ADamagedSaveIsToldOfAndKept) {
   LaunchAs("Ann");
   const std::filesystem::path anns_save = platform().profiles().SaveFile();
   AddProfile("Bob");
+  SaveMode(GameMode::Hardcore);
   const std::filesystem::path bobs_save = platform().profiles().SaveFile();
   Close();
   std::ofstream(anns_save) << "Ann's, damaged";
-  std::ofstream(bobs_save) << "Bob's, damaged";
+  std::string bobs;
+  std::getline(std::ifstream(bobs_save), bobs);
+  bobs.replace(bobs.find("\"none\""), 6, "\"nona\"");  // one letter
+  std::ofstream(bobs_save) << bobs;
 
   Launch();
   Settle();
-  EXPECT_EQ(OpenNotice(), "") << "the current profile is repaired silently";
+  EXPECT_EQ(OpenNotice(), "str_dialog_common_corruptpart");
+  EXPECT_THAT(obj("txt_dialog_common").shown_text(), testing::HasSubstr("of Bob was damaged"));
+  Do({"dialog_common_button_center"});
+  EXPECT_EQ(state().gamemode, GameMode::Hardcore);
   Do({"btn_menu_profile", "txt_dialog_profile_names_1", "dialog_profile_button_center"});
   EXPECT_EQ(OpenNotice(), "str_dialog_common_corrupt");
+  EXPECT_THAT(obj("txt_dialog_common").shown_text(), testing::HasSubstr("of Ann is damaged"));
   Do({"dialog_common_button_center"});
+  EXPECT_EQ(OpenNotice(), "");
   EXPECT_TRUE(CanReach("btn_menu_play"));
   EXPECT_TRUE(DataDirHolds("Ann's, damaged"));
-  EXPECT_TRUE(DataDirHolds("Bob's, damaged"));
-}
+  EXPECT_TRUE(DataDirHolds(bobs));
 
-TEST_F(SystemDialogsTest, ADamagedProfileListLeadsToANewProfile) {
-  LaunchAs("Ann");
-  const std::filesystem::path list = platform().profiles().ListFile();
   Close();
-  std::ofstream(list) << "no list";
   Launch();
   Settle();
-  EXPECT_EQ(OpenNotice(), "str_dialog_common_corrupt");
+  EXPECT_EQ(OpenNotice(), "") << "once told, they are sound saves";
+}
+
+TEST_F(SystemDialogsTest, ALostProfileListIsMadeAgainFromTheSaves) {
+  for (const bool damaged : {true, false}) {
+    SCOPED_TRACE(damaged ? "damaged" : "missing");
+    std::filesystem::remove_all(data_dir());
+    LaunchAs("Ann");
+    SaveMode(GameMode::Hardcore);
+    AddProfile("Bob");
+    const std::filesystem::path list = platform().profiles().ListFile();
+    Close();
+    if (damaged) {
+      std::ofstream(list) << "no list";
+    } else {
+      std::filesystem::remove(list);
+    }
+
+    Launch();
+    Settle();
+    EXPECT_EQ(OpenNotice(), "str_dialog_common_corruptlist");
+    Do({"dialog_common_button_center"});
+    EXPECT_EQ(Current(), "Bob");
+    Do({"btn_menu_profile", "txt_dialog_profile_names_1", "dialog_profile_button_center"});
+    EXPECT_EQ(state().gamemode, GameMode::Hardcore);
+    Close();
+    Launch();
+    Settle();
+    EXPECT_EQ(OpenNotice(), "");
+    EXPECT_THAT(platform().profiles().List(), ElementsAre("Ann", "Bob"));
+    Close();
+  }
+}
+
+TEST_F(SystemDialogsTest, ADamagedProfileListWithoutSavesLeadsToANewProfile) {
+  LaunchAs("Ann");
+  const std::filesystem::path list = platform().profiles().ListFile();
+  const std::filesystem::path save = platform().profiles().SaveFile();
+  Close();
+  std::ofstream(list) << "no list";
+  std::filesystem::remove(save);
+  Launch();
+  Settle();
+  EXPECT_EQ(OpenNotice(), "str_dialog_common_corruptlist");
   Do({"dialog_common_button_center"});
   CreateProfile("Bob");
   EXPECT_EQ(Current(), "Bob");

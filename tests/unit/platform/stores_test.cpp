@@ -183,39 +183,163 @@ TEST_F(Stores, TheSameStateIsWrittenOnlyWhileTheFileNoLongerHoldsIt) {
   }
 }
 
-TEST_F(Stores, EverySaveThatTheGameRejectsIsKept) {
-  AddWithSave("Ann");
-  for (const char* suffix : {".damaged-1", ".damaged-2"}) {
-    const std::string rejected = Read(store().SaveFile());
-    store().RejectSave();
-    EXPECT_EQ(store().Load(), std::nullopt);
-    store().Save(State(suffix));
-    EXPECT_EQ(Read(store().SaveFile() += suffix), rejected);
+TEST_F(Stores, EverySaveThatTheGameRejectsOrMendsIsKept) {
+  for (const bool mended : {false, true}) {
+    SCOPED_TRACE(mended ? "mended" : "rejected");
+    StartOver();
+    for (const char* suffix : {".damaged-1", ".damaged-2"}) {
+      const std::string read = Read(store().SaveFile());
+      const std::optional<Value> loaded = store().Load();
+      if (mended) {
+        store().KeepBeforeReplacing();
+        EXPECT_EQ(store().Load(), loaded);
+      } else {
+        store().RejectSave();
+        EXPECT_EQ(store().Load(), std::nullopt);
+      }
+      ASSERT_TRUE(store().Save(State(suffix)));
+      EXPECT_EQ(Read(store().SaveFile() += suffix), read);
+    }
   }
 }
 
-TEST_F(Stores, ADamagedListIsKeptAndSoAreItsSaves) {
+// The sum of a save tells whether it still holds what was written.
+TEST_F(Stores, ASaveThatIsNotAsItWasWrittenIsReadAndKept) {
+  const auto changed = [](std::string text, std::string_view from, std::string_view to) {
+    return text.replace(text.find(from), from.size(), to);
+  };
+  StartOver();
+  const std::string sound = Read(store().SaveFile());
+  const struct {
+    const char* name;
+    std::string content;
+    Integrity integrity;
+  } cases[] = {
+      {"as written", sound, Integrity::Intact},
+      {"a letter changed", changed(sound, "\"Ann\",", "\"Anm\","), Integrity::Damaged},
+      {"a digit changed", changed(sound, "0.1", "0.3"), Integrity::Damaged},
+      {"the sum changed", changed(sound, "\"sum\":\"", "\"sum\":\"f"), Integrity::Damaged},
+      {"an unknown part", changed(sound, "\"format\"", "\"extra\":1,\"format\""), Integrity::Damaged},
+      {"from before sums", R"({"data":{"room":"Ann","share":0.1},"format":1})", Integrity::Unknown},
+  };
+  for (const auto& [name, content, integrity] : cases) {
+    SCOPED_TRACE(name);
+    StartOver();
+    Write(store().SaveFile(), content);
+    Restart();
+    ASSERT_NE(store().Load(), std::nullopt);
+    EXPECT_EQ(store().LoadedIntegrity(), integrity);
+    const bool damaged = integrity == Integrity::Damaged;
+    ASSERT_TRUE(store().Save(State("new")));
+    EXPECT_EQ(fs::exists(store().SaveFile() += ".damaged-1"), damaged);
+    if (damaged) {
+      EXPECT_EQ(Read(store().SaveFile() += ".damaged-1"), content);
+    }
+    EXPECT_EQ(Restart().profiles().Load(), State("new"));
+    EXPECT_EQ(store().LoadedIntegrity(), Integrity::Intact);
+  }
+}
+
+// Every run that cannot replace the file tries again, and the file is kept once.
+TEST_F(Stores, ADamagedSaveIsNeverReplacedWithoutItsCopy) {
+  StartOver();
+  const std::string damaged = R"({"data":{"room":"Ann","share":0.2},"format":1,"sum":"0"})";
+  Write(store().SaveFile(), damaged);
+  Restart().profiles().Load();
+  {
+    const FullDisk full(SIG_IGN);
+    EXPECT_FALSE(store().Save(State("new")));
+  }
+  EXPECT_EQ(Read(store().SaveFile()), damaged);
+  EXPECT_FALSE(fs::exists(store().SaveFile() += ".damaged-1"));
+  EXPECT_EQ(store().Load(), State("new")) << "this run goes on from the state that it has";
+
+  const fs::path blocker = store().SaveFile() += ".new";
+  fs::create_directories(blocker);  // writes fail, copies do not
+  for (int run = 0; run < 2; ++run) {
+    Restart().profiles().Load();
+    EXPECT_FALSE(store().Save(State("new")));
+    EXPECT_EQ(Read(store().SaveFile()), damaged);
+  }
+  fs::remove(blocker);
+  Restart().profiles().Load();
+  EXPECT_TRUE(store().Save(State("new")));
+  EXPECT_EQ(Read(store().SaveFile() += ".damaged-1"), damaged);
+  EXPECT_FALSE(fs::exists(store().SaveFile() += ".damaged-2"));
+}
+
+TEST_F(Stores, ALinkInTheSavesPlaceIsNeverWrittenThrough) {
+  for (const bool readable : {true, false}) {
+    SCOPED_TRACE(readable ? "readable" : "damaged");
+    StartOver();
+    const std::string content = readable ? Read(store().SaveFile()) : "damaged";
+    Write("elsewhere", content);
+    fs::remove(store().SaveFile());
+    fs::create_symlink(Path("elsewhere"), store().SaveFile());
+    Restart().profiles().Load();
+    ASSERT_TRUE(store().Save(State("new")));
+    EXPECT_EQ(Read("elsewhere"), content);
+    EXPECT_FALSE(fs::is_symlink(store().SaveFile()));
+    EXPECT_EQ(Restart().profiles().Load(), State("new"));
+  }
+}
+
+// So that every profile with a save can still be chosen. Each save knows whose it is.
+TEST_F(Stores, ADamagedOrMissingListIsMadeAgainFromTheSaves) {
   auto damages = Damages();
   const auto list = [](const std::string& data) { return R"({"format":1,"data":)" + data + "}"; };
   damages.push_back({"wrong type", list(R"({"profiles":"Ann"})")});
   damages.push_back({"unknown current", list(R"({"profiles":[{"name":"A","number":1}],"current":"B"})")});
   damages.push_back(
       {"shared file", list(R"({"profiles":[{"name":"A","number":1},{"name":"B","number":1}],"current":"B"})")});
+  damages.push_back({"missing", ""});
   for (const Damage& damage : damages) {
     SCOPED_TRACE(damage.name);
     StartOver();
-    const fs::path orphan = store().SaveFile();
-    const std::string orphan_content = Read(orphan);
-    Write(store().ListFile(), damage.content);
+    AddWithSave("Bo");
+    if (damage.name == std::string("missing")) {
+      fs::remove(store().ListFile());
+    } else {
+      Write(store().ListFile(), damage.content);
+    }
 
     Restart();
     EXPECT_EQ(store().Current().status, Status::DamagedList);
-    EXPECT_TRUE(store().List().empty());
-    AddWithSave("Bo");
-    EXPECT_EQ(Restart().profiles().Current().name, "Bo");
-    EXPECT_TRUE(Read(store().ListFile() += ".damaged-1") == damage.content);
-    EXPECT_EQ(Read(orphan), orphan_content);
+    EXPECT_THAT(store().List(), ElementsAre("Ann", "Bo"));
+    EXPECT_EQ(store().Current().name, "Bo") << "the one saved last";
+    ASSERT_TRUE(store().Select("Ann"));
+    EXPECT_EQ(store().Load(), State("Ann"));
+
+    Restart();
+    EXPECT_EQ(store().Current().status, Status::Named);
+    EXPECT_EQ(store().Current().name, "Ann");
+    EXPECT_THAT(store().List(), ElementsAre("Ann", "Bo"));
+    if (damage.name != std::string("missing")) {
+      EXPECT_EQ(Read(store().ListFile() += ".damaged-1"), damage.content);
+    }
   }
+}
+
+// Saves from before they held their names take them from what can still be read of the list, or a number.
+TEST_F(Stores, AListMadeAgainNamesEverySaveOnce) {
+  const auto save = [this](const std::string& file, const std::string& envelope) {
+    Write("data/" + file, R"({"data":{"room":"x"},"format":1)" + envelope + "}");
+  };
+  save("profile_1.json", "");
+  save("profile_2.json", R"(,"name":"Cy")");
+  save("profile_3.json", "");
+  save("profile_4.json", R"(,"name":"Cy")");
+  save("profile_5.json", R"(,"name":7)");
+  save("profile_06.json", R"(,"name":"Eve")");
+  Write("data/profiles.json", R"({"format":1,"data":{"profiles":[{"name":"Ann","number":3},{"name":"Ann","number":1},
+                                 {"name":"Di","number":2}],"current":"Di"}})");
+  Restart();
+  EXPECT_THAT(store().List(), ElementsAre("Ann", "Player 1", "Cy", "Player 4", "Player 5"));
+  EXPECT_EQ(store().Current().name, "Cy") << "the list's current profile, by its save's name";
+
+  fs::remove(store().ListFile());
+  fs::last_write_time(Path("data/profile_4.json"), fs::file_time_type::clock::now() + std::chrono::hours(1));
+  EXPECT_EQ(Restart().profiles().Current().name, "Player 4") << "the one saved last";
 }
 
 TEST_F(Stores, AFullDiskIsReportedAndCostsNothingStored) {

@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include <cmath>
 
 #include "sound/music_stream.h"
@@ -53,9 +55,12 @@ Score Fixture(std::string_view body) {
 
 struct Track {
   std::string_view path;
-  double length;  // seconds, as the game schedules the next one; 0 when it does not
-  bool loops;     // looped by the game, or started again at its length
+  double length;          // seconds, as the game schedules the next one; 0 when it does not
+  bool loops;             // looped by the game, or started again at its length
+  bool restarts = false;  // started again at its length, from its first bar
 };
+
+void PrintTo(const Track& track, std::ostream* out) { *out << track.path; }
 
 constexpr Track SOUNDTRACK[] = {
     {"common/audio/aud_psychologistsstudy_mus", 67, false},
@@ -70,8 +75,8 @@ constexpr Track SOUNDTRACK[] = {
     {"common/audio/aud_danger3_mus", 70, false},
     {"common/audio/aud_credits_mus", 66, true},
     {"common/audio/aud_danger_moment4_mus", 15, false},
-    {"common/audio/aud_mg_mus", 53.33, true},
-    {"common/audio/aud_ho_mus", 78.33, true},
+    {"common/audio/aud_mg_mus", 53.33, true, true},
+    {"common/audio/aud_ho_mus", 78.33, true, true},
     {"common/audio/aud_maintheme_mus", 0, true},
     {"common/audio/mus_env/aud_track1_mus_env", 76.7, false},
     {"common/audio/mus_env/aud_track2_mus_env", 81, false},
@@ -101,14 +106,19 @@ TEST_P(Piece, LastsItsLengthAndPlaysAtTheMusicsLevelUnclipped) {
   const Track& track = GetParam();
   const Score* score = Soundtrack().Find(track.path);
   ASSERT_NE(score, nullptr) << "no score for " << track.path;
+  // The game starts what follows, or the piece again, at that time: a piece that ends sooner leaves a gap, and one
+  // that lasts longer is cut.
   if (track.length) {
-    EXPECT_NEAR(score->length, track.length, 60 / score->tempo) << "within a beat";
+    EXPECT_NEAR(score->length, track.length, 0.05);
   }
   EXPECT_EQ(score->loops, track.loops) << "a piece that the game loops is written to loop";
+  if (track.restarts) {
+    EXPECT_EQ(score->loop_start, 0) << "started again or looped, it goes round the same way";
+  }
 
   std::vector<float> whole = RenderWhole(*score, Font(), RATE);
-  EXPECT_GE(double(whole.size() / 2) / RATE, score->length);
-  EXPECT_LE(double(whole.size() / 2) / RATE, score->length + 10) << "rings out";
+  EXPECT_GE(static_cast<double>(whole.size()) / 2 / RATE, score->length);
+  EXPECT_LE(static_cast<double>(whole.size()) / 2 / RATE, score->length + 10) << "rings out";
   EXPECT_THAT(Peak(whole), Lt(-1)) << "clipped or too near it";
   EXPECT_NEAR(Loudness(whole), -18, 3);
   // Music all the way, not a few notes and silence.
@@ -126,7 +136,8 @@ TEST_P(Piece, GoesOnFromItsLoopPointWithoutAGap) {
   auto seam = static_cast<size_t>(std::llround(score->length * RATE)) * 2;
   // Every 20 ms around the seam is heard, and the step across it is no larger than the steps just before.
   for (size_t at = seam - RATE; at < seam + RATE; at += RATE / 50 * 2)
-    EXPECT_THAT(Peak(played, at, at + RATE / 50 * 2), Gt(-50)) << "a gap at " << double(at / 2) / RATE << " s";
+    EXPECT_THAT(Peak(played, at, at + RATE / 50 * 2), Gt(-50))
+        << "a gap at " << static_cast<double>(at) / 2 / RATE << " s";
   double before = 0;
   for (size_t i = seam - RATE / 100 * 2; i < seam; ++i)
     before = std::max(before, double(std::fabs(played[i] - played[i - 2])));
@@ -146,6 +157,11 @@ TEST(Soundtrack, EveryPieceThatTheGameNamesIsWritten) {
     ++named;
   }
   EXPECT_GE(named, 14) << "the game's music was not found in its code";
+  // The names that the code puts together as it runs: the music slider's sample and the pieces of the extras.
+  for (std::string_view path :
+       {"common/ad_temp_mus", "menu/rm_extra/layers/music/track_1", "menu/rm_extra/layers/music/track_2",
+        "menu/rm_extra/layers/music/track_3", "menu/rm_extra/layers/music/track_4"})
+    EXPECT_NE(Soundtrack().Find(path), nullptr) << path;
 }
 
 TEST(Soundtrack, EveryPieceIsItsOwn) {
@@ -158,7 +174,8 @@ TEST(Soundtrack, EveryPieceIsItsOwn) {
   };
   for (size_t a = 0; a < all.size(); ++a)
     for (size_t b = a + 1; b < all.size(); ++b)
-      EXPECT_TRUE(all[a].key != all[b].key || std::fabs(all[a].tempo - all[b].tempo) > 4 ||
+      EXPECT_TRUE(!all[a].same_as.empty() || !all[b].same_as.empty() ||  // the same piece, played by another name
+                  all[a].key != all[b].key || std::fabs(all[a].tempo - all[b].tempo) > 4 ||
                   programs(all[a]) != programs(all[b]))
           << all[a].path << " and " << all[b].path << " sound alike";
   EXPECT_GE(all.size(), std::size(SOUNDTRACK));

@@ -92,5 +92,16 @@ TEST(Measure, FindsAStepWhereALoopJoinsItsStart) {
   EXPECT_LT(Measure(Pcm{std::vector<float>(8820, 0.0f)}).loudness, -100);
 }
 
+// Presets past the ends of their ranges are held to what the models can make, rather than reaching past their tables.
+TEST(Render, TakesEveryPresetUpToTheEndsOfItsRange) {
+  for (const Source source : {Source::Bar, Source::Bowl, Source::Shaker, Source::Plate}) {
+    for (const int preset : {-1, 0, 2, 11, 12, 40}) {
+      const Recipe recipe{.channel = Channel::Sfx, .length = 0.3, .layers = {{.source = source, .preset = preset}}};
+      const Measures measures = Measure(Render(recipe));
+      EXPECT_LE(measures.peak, PEAK_LIMIT) << static_cast<int>(source) << " " << preset;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace sound

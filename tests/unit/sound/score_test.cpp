@@ -1,3 +1,6 @@
+#include <gmock/gmock.h>
+
+#include <algorithm>
 #include <fstream>
 
 #include "platform/load_error.h"
@@ -109,6 +112,22 @@ TEST(Score, PatternsTakeTheChordsToneForTone) {
                                        59, 62, 65, 71,    // Bdim, with its flat fifth
                                        55, 64, 67, 72,    // the nearer G is below
                                        64, 69, 72, 77));  // and the nearer E too
+  // An added ninth or sixth takes the seventh's place.
+  Score added = Read("pattern up: c8 e g b\nsection A\nchords: | Dadd9 Emadd9 | F6 Gm6 |\np: %up*2\nform A\n");
+  EXPECT_THAT(Keys(added), ElementsAre(62, 66, 69, 76, 64, 67, 71, 78, 65, 69, 72, 74, 55, 58, 62, 64));
+}
+
+TEST(Score, ASecondChordsLineGoesOnFromTheFirst) {
+  Score score = Read(
+      "pattern held: c1\n"
+      "section A\n"
+      "chords: | F | G |\n"
+      "chords: | _ A | Bb |\n"
+      "p: %held*4\n"
+      "form A\n");
+  EXPECT_THAT(Keys(score), ElementsAre(65, 55, 55, 57, 58)) << "G is held into the next line's first bar";
+  EXPECT_THAT(Starts(score), ElementsAre(0, 2, 4, 5, 6));
+  EXPECT_DOUBLE_EQ(score.length, 8);
 }
 
 TEST(Score, APatternRestartsAtEachChordRepeatsWhileItLastsAndIsCutWhereItEnds) {
@@ -206,6 +225,9 @@ TEST(Score, MistakesSayWhereAndWhat) {
       {"phrase a: c4 @a\nsection A\np: @a |\nform A\n", 5, "the phrase 'a' plays itself"},
       {"phrase a: c1\nsection A\np: c1 |\nform A\n", 5, "the phrase 'a' is never played"},
       {"pattern w: c4\nsection A\np: %w |\nform A\n", 7, "needs a chords line"},
+      {"pattern w: c4\nsection A\np: c1 |\nform A\n", 5, "the pattern 'w' is never played"},
+      {"section A\np: c1 |\ntempo 90\nform A\n", 7, "a section's tempo, metre and key come before its notes"},
+      {"as common/audio/aud_x_mus\n", 5, "write 'as PATH', alone on the page"},
       {"section A\nkit: kick4 bongo |\nform A\n", 6, "'bongo' is not a drum"},
       {"section A\np: !< c1 |\nform A\n", 6, "needs a dynamic after it"},
       {"section A\np: !f !< c1 !p |\nform A\n", 6, "must reach a louder dynamic"},
@@ -247,11 +269,60 @@ TEST(Scores, FindsEachPieceByThePathThatTheGamePlays) {
   EXPECT_THAT(Keys(*scores.Find("common/audio/mus_env/aud_track1_mus_env")), ElementsAre(62));
   EXPECT_EQ(scores.Find("common/audio/aud_y_mus"), nullptr);
   EXPECT_EQ(scores.Find("common/audio/aud_x"), nullptr);
+  EXPECT_EQ(scores.Find("assets/levels/common/audio/aud_x_mus"), scores.Find("common/audio/aud_x_mus"))
+      << "as the mixer names it";
   EXPECT_TRUE(Scores::Load(folder.path() / "missing").all().empty());
 
   write("common/audio/aud_bad_mus.score", "section A\np: c2 |\nform A\n");
   EXPECT_THAT([&] { Scores::Load(folder.path()); },
               ::testing::ThrowsMessage<platform::LoadError>(HasSubstr("aud_bad_mus.score:6: bar 1")));
+}
+
+TEST(Scores, APageCanPlayAnotherPieceUnderItsOwnPath) {
+  playtest::TempDir folder;
+  auto write = [&](const std::string& path, std::string_view text) {
+    std::filesystem::create_directories((folder.path() / path).parent_path());
+    std::ofstream(folder.path() / path) << text;
+  };
+  write("common/audio/aud_x_mus.score", std::string(HEAD) + "section A\np: c1 |\nform A\n");
+  write("menu/track_1.score", "# the jukebox's first piece\n\nas common/audio/aud_x_mus\n");
+  Scores scores = Scores::Load(folder.path());
+  const Score* track = scores.Find("menu/track_1");
+  ASSERT_NE(track, nullptr);
+  EXPECT_THAT(Keys(*track), ElementsAre(60));
+  EXPECT_EQ(track->path, "menu/track_1");
+  EXPECT_EQ(track->same_as, "common/audio/aud_x_mus");
+
+  struct Case {
+    std::string_view text;
+    std::string_view reason;
+  } cases[] = {
+      {"as common/audio/aud_y_mus\n", "track_2.score:1: 'common/audio/aud_y_mus' is no piece"},
+      {"as menu/track_1\n", "track_2.score:1: 'menu/track_1' plays another piece itself"},
+      {"as menu/track_1\ntempo 90\n", "track_2.score:2: a page that plays another piece holds nothing else"},
+  };
+  for (auto& [text, reason] : cases) {
+    write("menu/track_2.score", text);
+    EXPECT_THAT([&] { Scores::Load(folder.path()); },
+                ::testing::ThrowsMessage<platform::LoadError>(HasSubstr(std::string(reason))))
+        << text;
+  }
+}
+
+TEST(Scores, AnEarlierAssetFolderWinsOverALaterOne) {
+  playtest::TempDir first, second;
+  auto write = [](const playtest::TempDir& assets, const std::string& name, std::string_view notes) {
+    auto file = assets.path() / "sounds/music/common/audio" / (name + ".score");
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream(file) << HEAD << "section A\np: " << notes << " |\nform A\n";
+  };
+  write(first, "aud_x_mus", "c1");
+  write(second, "aud_x_mus", "d1");
+  write(second, "aud_y_mus", "e1");
+  Scores scores = Scores::Load(std::vector{first.path(), second.path() / "none", second.path()});
+  ASSERT_EQ(scores.all().size(), 2u);
+  EXPECT_THAT(Keys(*scores.Find("common/audio/aud_x_mus")), ElementsAre(60));
+  EXPECT_THAT(Keys(*scores.Find("common/audio/aud_y_mus")), ElementsAre(64));
 }
 
 }  // namespace

@@ -1,0 +1,94 @@
+#include "shared/save_reader.h"
+
+#include <algorithm>
+
+#include "platform/fields.h"
+#include "shared/app.h"
+#include "shared/profiles.h"
+
+namespace common {
+
+namespace {
+
+constexpr size_t NONE = std::string::npos;
+
+// Whether everything in `part` is in `whole` too, with the same value.
+bool Covers(const platform::Value& whole, const platform::Value& part) {
+  const auto* part_record = part.As<platform::Value::Record>();
+  const auto* whole_record = whole.As<platform::Value::Record>();
+  if (!part_record || !whole_record) return whole == part;
+  return std::ranges::all_of(*part_record, [whole_record](const auto& entry) {
+    const auto found = whole_record->find(entry.first);
+    return found != whole_record->end() && Covers(found->second, entry.second);
+  });
+}
+
+bool HasBegun(const ProgressSlot& slot, const StoryChapter& chapter) {
+  return std::ranges::any_of(chapter.flags, [&slot](const std::string& flag) {
+    const auto found = slot.flags.find(flag);
+    return found != slot.flags.end() && (found->second.done || found->second.start);
+  });
+}
+
+// The chapter that the save names for the story, if it names one: a default would not do for a lost one.
+const std::string* SavedChapter(const platform::Value& saved, ProgressType type) {
+  const platform::Value* at = &saved;
+  for (const std::string_view step : {std::string_view("progress"), platform::NameOf(type), std::string_view("common"),
+                                      std::string_view("chapter")}) {
+    const auto* record = at->As<platform::Value::Record>();
+    if (!record) return nullptr;
+    const auto found = record->find(step);
+    if (found == record->end()) return nullptr;
+    at = &found->second;
+  }
+  return at->As<std::string>();
+}
+
+// False when the story cannot go on at all.
+bool PlaceStory(ProgressType type, const platform::Value& saved, ProgressSlot& slot, const ProgressSlot& fresh,
+                SaveReading& reading, const App& app) {
+  std::vector<const StoryChapter*> chapters;
+  for (const StoryChapter& chapter : app.stories()) {
+    if (chapter.type == type) chapters.push_back(&chapter);
+  }
+  std::string& chapter = slot.common.chapter;
+  if (chapters.empty()) return chapter == fresh.common.chapter || app.HasChapter(chapter);
+
+  const std::string* named = SavedChapter(saved, type);
+  size_t at = NONE, reached = NONE;
+  for (size_t i = 0; i < chapters.size(); ++i) {
+    if (named && chapters[i]->level == *named) at = i;
+    if (HasBegun(slot, *chapters[i])) reached = i;
+  }
+  // A whole save is the game's own, and may have gone back a chapter by a developer's key.
+  const bool behind = !reading.whole && reached != NONE && at < reached;
+  if (at != NONE && !behind) return true;
+  // The chapter's load goes on in the resume room only when the room is one of the chapter's own.
+  chapter = chapters[reached == NONE ? 0 : reached]->level;
+  reading.whole = false;
+  return true;
+}
+
+}  // namespace
+
+std::optional<SaveReading> ReadSave(const platform::Value& saved, platform::Integrity integrity, const App& app) {
+  using platform::Integrity;
+  if (!saved.As<platform::Value::Record>()) return std::nullopt;
+  const ProfileState fresh = NewProfileState();
+  SaveReading reading{.state = fresh};
+  platform::ReadWhatFits(saved, reading.state);
+  if (integrity == Integrity::Damaged) {
+    reading.whole = false;
+  } else {
+    const platform::Value read = platform::ToValue(reading.state);
+    reading.whole = integrity == Integrity::Intact ? Covers(read, saved) : read == saved;
+  }
+  for (const auto type : {ProgressType::Std, ProgressType::Ext, ProgressType::Scr}) {
+    if (!PlaceStory(type, saved, reading.state.progress[type], fresh.progress[type], reading, app)) {
+      return std::nullopt;
+    }
+  }
+  return reading;
+}
+
+}  // namespace common

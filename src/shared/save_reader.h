@@ -1,0 +1,28 @@
+#pragma once
+
+#include <optional>
+
+#include "platform/stored_file.h"
+#include "platform/value.h"
+#include "shared/profile_state.h"
+
+class App;
+
+namespace common {
+
+struct SaveReading {
+  ProfileState state;
+  // Everything was understood, and each story goes on where the save says. Otherwise the file is kept before it is
+  // replaced, and the player is told.
+  bool whole = true;
+};
+
+// Reads a save as far as it makes sense: what has the right shape is kept, and the defaults of a new profile fill in
+// the rest. A story whose chapter is lost or unknown, or lies behind its flags in a damaged save, goes on in the
+// chapter that its flags show. Nothing when not even that can be made of it.
+//
+// An intact file is the game's own: one from an older game may lack what is new, which the defaults fill in. A file
+// from before the files had sums is whole only when it holds exactly what the game would write.
+std::optional<SaveReading> ReadSave(const platform::Value& saved, platform::Integrity integrity, const App& app);
+
+}  // namespace common

@@ -1,0 +1,115 @@
+#include "shared/save_reader.h"
+#include "levels/levels.h"
+#include "platform/fields.h"
+#include "shared/profiles.h"
+#include "support/game_test.h"
+
+namespace {
+
+using platform::Integrity, platform::Value;
+
+class SaveReader : public GameTest {
+ protected:
+  SaveReader() : app_(platform(), GameLevels(), GameStories()) {}
+
+  std::optional<common::SaveReading> Read(const Value& saved, Integrity integrity = Integrity::Intact) {
+    return common::ReadSave(saved, integrity, app_);
+  }
+
+  App app_;
+};
+
+Value ToValue(const ProfileState& state) { return platform::ToValue(state); }
+
+Value Without(Value value, std::initializer_list<std::string_view> path) {
+  Value* at = &value;
+  for (auto step = path.begin(); step + 1 != path.end(); ++step) {
+    at = &std::get<Value::Record>(at->data).find(*step)->second;
+  }
+  std::get<Value::Record>(at->data).erase(std::string(*(path.end() - 1)));
+  return value;
+}
+
+// The story's flags tell where a save goes on whose chapter is lost; a whole save keeps its chapter, as a developer's
+// key may have taken it back.
+TEST_F(SaveReader, AStoryWhoseChapterIsLostGoesOnWhereItsFlagsShow) {
+  ProfileState played = common::NewProfileState();
+  ProgressSlot& story = played.progress[ProgressType::Std];
+  story.flags["beg_level1"] = {.done = true};
+  story.flags["beg_level2"] = {.done = false, .start = true};
+
+  struct Case {
+    const char* name;
+    std::string chapter;  // empty to leave it out
+    Integrity integrity;
+    const char* goes_on_in;
+    bool whole;
+  };
+  const Case cases[] = {
+      {"lost", "", Integrity::Intact, "level2", false},
+      {"unknown", "level9", Integrity::Intact, "level2", false},
+      {"a menu", "menu", Integrity::Intact, "level2", false},
+      {"behind its flags in a damaged file", "level1", Integrity::Damaged, "level2", false},
+      {"behind its flags in a whole file", "level1", Integrity::Intact, "level1", true},
+      {"ahead of its flags, just handed over", "level3", Integrity::Intact, "level3", true},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.name);
+    story.common.chapter = test.chapter;
+    Value saved = ToValue(played);
+    if (test.chapter.empty()) saved = Without(saved, {"progress", "std", "common", "chapter"});
+    const auto reading = Read(saved, test.integrity);
+    ASSERT_TRUE(reading);
+    EXPECT_EQ(reading->state.progress[ProgressType::Std].common.chapter, test.goes_on_in);
+    EXPECT_EQ(reading->whole, test.whole);
+  }
+
+  ProfileState fresh = common::NewProfileState();
+  for (const auto type : {ProgressType::Std, ProgressType::Ext, ProgressType::Scr}) {
+    const std::string_view name = platform::NameOf(type);
+    const auto reading = Read(Without(ToValue(fresh), {"progress", name, "common", "chapter"}));
+    ASSERT_TRUE(reading);
+    EXPECT_EQ(reading->state.progress[type].common.chapter, fresh.progress[type].common.chapter);
+  }
+}
+
+// An older game wrote less, and a sum vouches for the rest; a file from before the sums has to hold it all.
+TEST_F(SaveReader, WhatIsMissingOrNotUnderstoodMakesASaveLessThanWhole) {
+  ProfileState played = common::NewProfileState();
+  played.gamemode = GameMode::Hardcore;
+  played.progress[ProgressType::Std].flags["get_wrench"] = {.done = true};
+  const Value saved = ToValue(played);
+  Value unknown = saved;
+  std::get<Value::Record>(unknown.data)["later"] = Value{true};
+  Value wrong = saved;
+  std::get<Value::Record>(wrong.data)["gamemode"] = Value{3.0};
+
+  const struct {
+    const char* name;
+    Value saved;
+    Integrity integrity;
+    bool whole;
+    size_t flags = 1;
+  } cases[] = {
+      {"as written", saved, Integrity::Intact, true},
+      {"as written, before the sums", saved, Integrity::Unknown, true},
+      {"damaged", saved, Integrity::Damaged, false},
+      {"from an older game", Without(saved, {"phone"}), Integrity::Intact, true},
+      {"lacking a field, before the sums", Without(saved, {"progress"}), Integrity::Unknown, false, 0},
+      {"with what the game does not know", unknown, Integrity::Intact, false},
+      {"of the wrong type", wrong, Integrity::Intact, false},
+  };
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.name);
+    const auto reading = Read(test.saved, test.integrity);
+    ASSERT_TRUE(reading);
+    EXPECT_EQ(reading->whole, test.whole);
+    EXPECT_EQ(reading->state.progress[ProgressType::Std].flags.size(), test.flags);
+  }
+  EXPECT_EQ(Read(wrong)->state.gamemode, GameMode::Casual) << "a field that does not fit keeps its default";
+  EXPECT_EQ(Read(Without(saved, {"progress"}), Integrity::Unknown)->state.gamemode, GameMode::Hardcore)
+      << "and the rest is kept";
+  EXPECT_FALSE(Read(Value{std::string("a save")})) << "nothing can be made of what is no record";
+}
+
+}  // namespace
