@@ -15,7 +15,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Where the mixer's paths begin, and where the music's do not.
+// Where the mixer's paths begin, and the written recipes' do not.
 constexpr std::string_view SOUND_ROOT = "assets/levels/";
 // The shared effects of the interface, which every screen plays, are rendered at the start.
 constexpr std::string_view SHARED_SOUNDS = "common/audio/";
@@ -39,7 +39,7 @@ class Sounds : public StandInSource {
   void LoadEffects() override { catalogue_ = sound::Catalogue::Load(asset_dirs_); }
 
   void LoadMusic() override {
-    scores_ = sound::Scores::Load(Find("sounds/music"));
+    scores_ = sound::Scores::Load(asset_dirs_);
     const fs::path font = sound::FindSoundFont();
     if (font.empty()) throw std::runtime_error("no General MIDI sound font is installed, so the music is silent");
     font_ = sound::SoundFont::Load(font);
@@ -52,10 +52,7 @@ class Sounds : public StandInSource {
   }
 
   std::unique_ptr<MusicSource> OpenMusic(const std::string& path, bool loop) override {
-    const std::string_view below = std::string_view(path).starts_with(SOUND_ROOT)
-                                       ? std::string_view(path).substr(SOUND_ROOT.size())
-                                       : std::string_view(path);
-    const sound::Score* score = scores_.Find(below);
+    const sound::Score* score = scores_.Find(path);
     if (!score || !font_) return nullptr;
     return std::make_unique<Piece>(*score, *font_, loop);
   }
@@ -77,14 +74,6 @@ class Sounds : public StandInSource {
   }
 
  private:
-  fs::path Find(const fs::path& below) const {
-    for (const fs::path& dir : asset_dirs_) {
-      std::error_code error;
-      if (fs::exists(dir / below, error)) return dir / below;
-    }
-    return {};
-  }
-
   std::vector<fs::path> asset_dirs_;
   std::optional<sound::Catalogue> catalogue_;
   sound::Scores scores_;
