@@ -48,6 +48,10 @@ void MusicMix::SetPaused(bool paused) {
   for (Piece& piece : pieces_) piece.paused = paused;
 }
 
+bool MusicMix::fading() const {
+  return std::ranges::any_of(pieces_, [](const Piece& piece) { return piece.stopping && !piece.paused; });
+}
+
 void MusicMix::SetVolume(double volume) { target_volume_ = std::clamp(volume, 0.0, 1.0); }
 
 void MusicMix::Mix(float* stereo, size_t frames) {
@@ -143,13 +147,20 @@ void MusicPlayer::Fill(int16_t* stereo, size_t frames) {
   std::ranges::transform(block_, stereo, [](float sample) {
     return static_cast<int16_t>(std::lround(std::clamp(sample, -1.0f, 1.0f) * FULL_SCALE));
   });
+  fading_ = mix_.fading();
   KeepFinished();
+}
+
+bool MusicPlayer::settled() {
+  const std::lock_guard lock(queue_mutex_);
+  return commands_.empty() && finished_.empty() && !fading_;
 }
 
 void MusicPlayer::Clear() {
   const std::lock_guard mixing(mix_mutex_);
   RunCommands();
   mix_.StopAll();
+  fading_ = false;
   KeepFinished();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <mutex>
@@ -40,6 +41,8 @@ class MusicMix {
   void Mix(float* stereo, size_t frames);
   std::vector<std::unique_ptr<MusicSource>> TakeFinished() { return std::exchange(finished_, {}); }
   bool empty() const { return pieces_.empty(); }
+  // Whether a piece is fading out, and will soon leave.
+  bool fading() const;
 
  private:
   struct Piece {
@@ -73,6 +76,8 @@ class MusicPlayer {
   void SetVolume(double volume);
   // What has left the mix, to be freed away from the audio thread.
   std::vector<std::unique_ptr<MusicSource>> TakeFinished();
+  // Whether every command has been carried out, no piece is on its way out and what left has been taken.
+  bool settled();
 
   // The audio thread, or any thread while no audio thread plays the mix.
   void Fill(int16_t* stereo, size_t frames);
@@ -99,6 +104,7 @@ class MusicPlayer {
   MusicMix mix_;
   std::vector<Command> running_;
   std::vector<float> block_;
+  std::atomic<bool> fading_ = false;
 };
 
 }  // namespace desktop

@@ -263,9 +263,13 @@ std::vector<std::string> Speakers::TakeFaults() {
 }
 
 void Speakers::Settle() {
-  constexpr std::chrono::milliseconds LONGEST{10'000}, POLL{1};
-  const auto deadline = std::chrono::steady_clock::now() + LONGEST;
-  while (state_->stand_ins && !state_->stand_ins->idle() && std::chrono::steady_clock::now() < deadline) {
+  constexpr std::chrono::milliseconds LONGEST{60'000}, POLL{1};
+  State& state = *state_;
+  const auto settled = [&] {
+    return state.stand_ins && state.stand_ins->idle() && (!state.music_hooked || state.music_player->settled());
+  };
+  for (const auto deadline = std::chrono::steady_clock::now() + LONGEST;
+       state.stand_ins && !settled() && std::chrono::steady_clock::now() < deadline;) {
     Update();
     std::this_thread::sleep_for(POLL);
   }

@@ -26,8 +26,8 @@ class Speakers : public platform::AudioBackend {
   void Update() override;
   std::vector<std::string> TakeFaults() override;
 
-  // Waits until every stand-in that has been asked for has started or been dropped, for ten seconds at most; for
-  // measures that must not count what is half done.
+  // Waits until every stand-in that has been asked for has started or been dropped and the music that was stopped
+  // has faded out and been freed, for a minute at most; for measures that must not count what is half done.
   void Settle();
 
  private:

@@ -8,7 +8,7 @@
 namespace desktop {
 namespace {
 
-constexpr int BACKGROUND_NICENESS = 10;
+constexpr int BACKGROUND_NICENESS = 5;
 
 }  // namespace
 

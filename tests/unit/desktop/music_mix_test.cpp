@@ -53,6 +53,7 @@ TEST(MusicMix, ATrackFadesOutWhileTheNextFadesInAndTheOldOneLeaves) {
   EXPECT_THAT(Sides(mix, 5, 500),
               testing::ElementsAre(Near(0.75, 1), Near(0.5, 1), Near(0.25, 1), Near(0, 1), Near(0, 1)));
   EXPECT_EQ(mix.TakeFinished().size(), 1u);
+  EXPECT_FALSE(mix.fading());
 
   // A stop during a fade-in fades out from where the fade had come to.
   mix.Start("third", std::make_unique<Level>(LEFT), 1);
