@@ -17,9 +17,9 @@ LevelCatalog GameLevels() {
 
 StoryChapters GameStories() {
   const auto flags = [](const std::vector<ProgressRule>& table) {
-    std::vector<std::string> names;
-    for (const ProgressRule& rule : table) names.push_back(rule.flag);
-    return names;
+    std::vector<StoryFlag> flags;
+    for (const ProgressRule& rule : table) flags.push_back({rule.flag, rule.prerequisites});
+    return flags;
   };
   // The mystery room's table is made from its replays as it starts; as the one chapter of its story it needs none.
   return {

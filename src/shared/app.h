@@ -23,12 +23,17 @@ using LevelStart = std::function<void(Level& level, const std::optional<std::str
 // The levels that can be started, by name: "menu", "level1" and so on.
 using LevelCatalog = std::map<std::string, LevelStart, std::less<>>;
 
-// A chapter of a story, with the flags of its progress table. A story's chapters are listed in the order of play: a
-// save that has lost its chapter goes on in the one that its flags show.
+// A chapter of a story, with the flags of its progress table in their order, and what each needs done first. A
+// story's chapters are listed in the order of play: a damaged save goes on in the chapter that its flags show, with
+// what its done flags needed done too.
+struct StoryFlag {
+  std::string name;
+  std::vector<std::string> needs;
+};
 struct StoryChapter {
   std::string level;
   ProgressType type = ProgressType::Std;
-  std::vector<std::string> flags;
+  std::vector<StoryFlag> flags;
 };
 using StoryChapters = std::vector<StoryChapter>;
 

@@ -23,11 +23,32 @@ bool Covers(const platform::Value& whole, const platform::Value& part) {
   });
 }
 
+bool HasBegun(const ProgressSlot& slot, const std::string& flag) {
+  const auto found = slot.flags.find(flag);
+  return found != slot.flags.end() && (found->second.done || found->second.start);
+}
+
 bool HasBegun(const ProgressSlot& slot, const StoryChapter& chapter) {
-  return std::ranges::any_of(chapter.flags, [&slot](const std::string& flag) {
-    const auto found = slot.flags.find(flag);
-    return found != slot.flags.end() && (found->second.done || found->second.start);
-  });
+  return std::ranges::any_of(chapter.flags, [&slot](const StoryFlag& flag) { return HasBegun(slot, flag.name); });
+}
+
+// A flag that was begun had what it needs done first. The rebuilding of a save relies on it: a place that a later
+// flag has cleared away cannot take the action of an earlier one again.
+void CompleteWhatWasNeeded(ProgressType type, ProgressSlot& slot, const App& app) {
+  for (bool changed = true; changed;) {
+    changed = false;
+    for (const StoryChapter& chapter : app.stories()) {
+      if (chapter.type != type) continue;
+      for (const StoryFlag& flag : chapter.flags) {
+        if (!HasBegun(slot, flag.name)) continue;
+        for (const std::string& need : flag.needs) {
+          ProgressEntry& entry = slot.flags[need];
+          changed = changed || !entry.done;
+          entry.done = true;
+        }
+      }
+    }
+  }
 }
 
 // The chapter that the save names for the story, if it names one: a default would not do for a lost one.
@@ -86,6 +107,11 @@ std::optional<SaveReading> ReadSave(const platform::Value& saved, platform::Inte
   for (const auto type : {ProgressType::Std, ProgressType::Ext, ProgressType::Scr}) {
     if (!PlaceStory(type, saved, reading.state.progress[type], fresh.progress[type], reading, app)) {
       return std::nullopt;
+    }
+  }
+  if (!reading.whole) {
+    for (const auto type : {ProgressType::Std, ProgressType::Ext, ProgressType::Scr}) {
+      CompleteWhatWasNeeded(type, reading.state.progress[type], app);
     }
   }
   return reading;

@@ -73,6 +73,24 @@ TEST_F(SaveReader, AStoryWhoseChapterIsLostGoesOnWhereItsFlagsShow) {
   }
 }
 
+// The handlers that rebuild a save run in the table's order, and a later flag may clear away the place of an earlier
+// one: what a begun flag needs has to be done, or the earlier action is offered again where it cannot play.
+TEST_F(SaveReader, ADamagedSaveHasWhatItsBegunFlagsNeededDone) {
+  ProfileState played = common::NewProfileState();
+  ProgressSlot& story = played.progress[ProgressType::Std];
+  story.common.chapter = "level3";
+  story.flags["win_vagon"] = {.done = true};  // needs use_bucketwithwater, which needs get_bucketwithwater
+  story.flags["use_bucketwithwater"] = {.done = false};
+  for (const Integrity integrity : {Integrity::Intact, Integrity::Damaged}) {
+    const auto reading = Read(ToValue(played), integrity);
+    ASSERT_TRUE(reading);
+    const auto& flags = reading->state.progress[ProgressType::Std].flags;
+    const bool damaged = integrity == Integrity::Damaged;
+    EXPECT_EQ(flags.contains("use_bucketwithwater") && flags.at("use_bucketwithwater").done, damaged);
+    EXPECT_EQ(flags.contains("get_bucketwithwater") && flags.at("get_bucketwithwater").done, damaged);
+  }
+}
+
 // An older game wrote less, and a sum vouches for the rest; a file from before the sums has to hold it all.
 TEST_F(SaveReader, WhatIsMissingOrNotUnderstoodMakesASaveLessThanWhole) {
   ProfileState played = common::NewProfileState();
@@ -89,13 +107,13 @@ TEST_F(SaveReader, WhatIsMissingOrNotUnderstoodMakesASaveLessThanWhole) {
     Value saved;
     Integrity integrity;
     bool whole;
-    size_t flags = 1;
+    bool kept = true;  // the flag that was done
   } cases[] = {
       {"as written", saved, Integrity::Intact, true},
       {"as written, before the sums", saved, Integrity::Unknown, true},
       {"damaged", saved, Integrity::Damaged, false},
       {"from an older game", Without(saved, {"phone"}), Integrity::Intact, true},
-      {"lacking a field, before the sums", Without(saved, {"progress"}), Integrity::Unknown, false, 0},
+      {"lacking a field, before the sums", Without(saved, {"progress"}), Integrity::Unknown, false, false},
       {"with what the game does not know", unknown, Integrity::Intact, false},
       {"of the wrong type", wrong, Integrity::Intact, false},
   };
@@ -104,7 +122,8 @@ TEST_F(SaveReader, WhatIsMissingOrNotUnderstoodMakesASaveLessThanWhole) {
     const auto reading = Read(test.saved, test.integrity);
     ASSERT_TRUE(reading);
     EXPECT_EQ(reading->whole, test.whole);
-    EXPECT_EQ(reading->state.progress[ProgressType::Std].flags.size(), test.flags);
+    const auto& flags = reading->state.progress[ProgressType::Std].flags;
+    EXPECT_EQ(flags.contains("get_wrench") && flags.at("get_wrench").done, test.kept);
   }
   EXPECT_EQ(Read(wrong)->state.gamemode, GameMode::Casual) << "a field that does not fit keeps its default";
   EXPECT_EQ(Read(Without(saved, {"progress"}), Integrity::Unknown)->state.gamemode, GameMode::Hardcore)
