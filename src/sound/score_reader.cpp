@@ -62,6 +62,30 @@ struct Part {
 
 enum class Quality { Major, Minor, Dim, Aug, Sus2, Sus4, Dom7, Maj7, Min7, HalfDim, Dim7, Six, MinSix, Add9, MinAdd9 };
 
+// The semitones above the root of the notes that a pattern's E, G and B play over each quality. A chord without a
+// seventh plays the root above for B; the sixth and the added ninth take the seventh's place.
+struct ChordTones {
+  int third, fifth, seventh;
+};
+constexpr std::array<ChordTones, 15> CHORD_TONES{{
+    {4, 7, 12},  // major
+    {3, 7, 12},  // minor
+    {3, 6, 12},  // diminished
+    {4, 8, 12},  // augmented
+    {2, 7, 12},  // suspended second
+    {5, 7, 12},  // suspended fourth
+    {4, 7, 10},  // dominant seventh
+    {4, 7, 11},  // major seventh
+    {3, 7, 10},  // minor seventh
+    {3, 6, 10},  // half diminished
+    {3, 6, 9},   // diminished seventh
+    {4, 7, 9},   // sixth
+    {3, 7, 9},   // minor sixth
+    {4, 7, 14},  // added ninth
+    {3, 7, 14},  // minor added ninth
+}};
+static_assert(CHORD_TONES.size() == static_cast<size_t>(Quality::MinAdd9) + 1, "a row for every quality");
+
 struct Chord {
   int root = 0;  // pitch class
   Quality quality = Quality::Major;
@@ -854,54 +878,7 @@ class Reader {
     int offset = key - c;
     int octave = offset >= 0 ? offset / 12 : -((-offset + 11) / 12);
     int pitch = offset - 12 * octave;
-    int third = 4, fifth = 7, seventh = 12;
-    switch (chord.quality) {
-      case Quality::Major:
-        break;
-      case Quality::Minor:
-        third = 3;
-        break;
-      case Quality::Dim:
-        third = 3, fifth = 6;
-        break;
-      case Quality::Aug:
-        fifth = 8;
-        break;
-      case Quality::Sus2:
-        third = 2;
-        break;
-      case Quality::Sus4:
-        third = 5;
-        break;
-      case Quality::Dom7:
-        seventh = 10;
-        break;
-      case Quality::Maj7:
-        seventh = 11;
-        break;
-      case Quality::Min7:
-        third = 3, seventh = 10;
-        break;
-      case Quality::HalfDim:
-        third = 3, fifth = 6, seventh = 10;
-        break;
-      case Quality::Dim7:
-        third = 3, fifth = 6, seventh = 9;
-        break;
-      case Quality::Six:
-        seventh = 9;
-        break;
-      case Quality::MinSix:
-        third = 3, seventh = 9;
-        break;
-      // The added note takes the place of the seventh, as the sixth does: a ninth above the root.
-      case Quality::Add9:
-        seventh = 14;
-        break;
-      case Quality::MinAdd9:
-        third = 3, seventh = 14;
-        break;
-    }
+    const auto [third, fifth, seventh] = CHORD_TONES[static_cast<size_t>(chord.quality)];
     int interval = pitch == 4 ? third : pitch == 7 ? fifth : pitch == 11 ? seventh : pitch;
     int root = chord.root > 6 ? chord.root - 12 : chord.root;
     int played = c + 12 * octave + root + interval;
