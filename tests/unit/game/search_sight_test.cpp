@@ -122,7 +122,12 @@ class SearchSight : public GameTest, public testing::WithParamInterface<std::tup
   void Weigh(const Obj& object) {
     if (seen_.contains(object.name()) || !InSearch(object)) return;
     const auto share = ShareSeen(object);
-    if (!share) return;
+    if (!share) {
+      // A press area that shows nothing until it is pressed lies over the picture that is looked for.
+      const Obj parent = object.parent();
+      if (parent.name() != host() && !parent.name().empty()) Weigh(parent);
+      return;
+    }
     seen_[object.name()] = *share;
     // The narrower screen crops the field at both sides; nothing to find may lie in the cut.
     const auto bounds = object.ScreenBounds();
