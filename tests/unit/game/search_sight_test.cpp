@@ -103,8 +103,9 @@ class SearchSight : public GameTest, public testing::WithParamInterface<std::tup
     const auto bounds = object.ScreenBounds();
     if (!bounds || object.res().empty()) return std::nullopt;
     const double wide = platform().display().wide_offset();
-    const PixelBox box = PixelBox::Of({bounds->x + wide, bounds->y, bounds->w, bounds->h})
-                             .Within({0, 0, static_cast<int>(platform().display().width()), 768});
+    const PixelBox box =
+        PixelBox::Of({bounds->x + wide, bounds->y, bounds->w, bounds->h})
+            .Within({0, 0, static_cast<int>(platform().display().width()), static_cast<int>(platform::FIELD_HEIGHT)});
     if (box.empty()) return std::nullopt;
 
     const Obj search = obj(host());
