@@ -28,7 +28,7 @@ struct FrameExtents {
 
 // The window's own area on a screen whose usable part is `usable`: as large as the usable part holds with the frame
 // around it, as wide as the field may be and no narrower than the field's smallest shape, with the frame in the
-// middle. Nothing when a window that shows the field unscaled does not fit, and the screen is too small for one.
+// middle. Nothing when not even a window that shows the field unscaled fits: the screen is too small for a window.
 std::optional<Rect> FitWindow(Rect usable, FrameExtents frame);
 
 // The shape of the picture and the settings that go with it. The back end reads width() and gamma() each frame.
