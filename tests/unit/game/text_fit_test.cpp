@@ -1,0 +1,77 @@
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "levels/levels.h"
+#include "platform/string_table.h"
+#include "playtest/project_root.h"
+#include "support/game_test.h"
+
+namespace {
+
+// The ids of every text of the game that ends in "_<number>", from the string tables' files.
+std::vector<std::string> NumberedTexts() {
+  std::vector<std::string> ids;
+  const std::regex numbered{R"re(<s id="([a-z0-9_]+_[0-9]+)")re"};
+  for (const char* table : {"assets/strings", "assets/strings_ce"}) {
+    for (const auto& file : std::filesystem::directory_iterator(playtest::ProjectRoot() / table)) {
+      std::ifstream in(file.path());
+      const std::string text{std::istreambuf_iterator<char>(in), {}};
+      for (std::sregex_iterator it(text.begin(), text.end(), numbered), end; it != end; ++it) ids.push_back((*it)[1]);
+    }
+  }
+  return ids;
+}
+
+bool Inside(const Rect& inner, const Rect& outer, double margin = 0) {
+  return inner.x >= outer.x + margin && inner.y >= outer.y + margin &&
+         inner.x + inner.w <= outer.x + outer.w - margin && inner.y + inner.h <= outer.y + outer.h - margin;
+}
+
+std::string Describe(const Rect& r) { return Join(r.x, ",", r.y, " ", r.w, "x", r.h); }
+
+class TextFitTest : public GameTest, public testing::WithParamInterface<double> {
+ protected:
+  TextFitTest() : GameTest(GameLevels()) {}
+};
+
+// Each phrase of every conversation of the story, in the conversation box, with the box low and raised: the frame is
+// whole on the screen and holds the phrase, and the continue caption lies beside the frame.
+TEST_P(TextFitTest, EveryPhraseFitsInTheConversationBox) {
+  options().width = GetParam();
+  const std::vector<std::string> ids = NumberedTexts();
+  for (const char* chapter : {"level1", "level2", "level3", "levelext"}) {
+    Jump(chapter);
+    // A phrase is "str_<room>_<conversation>_<n>" beside the picture "dlg_<room>_<conversation>".
+    std::vector<std::string> phrases_here;
+    for (const std::string& id : ids) {
+      const std::string stem = id.substr(0, id.rfind('_'));
+      if (id.starts_with("str_") && platform().scene().Exists(Join("dlg_", stem.substr(4)))) phrases_here.push_back(id);
+    }
+    ASSERT_FALSE(phrases_here.empty()) << chapter;
+    const Obj strip = obj("spr_int_dialog_character_bot");
+    const Obj text = obj("txt_int_dialog_character");
+    const Obj frame = obj("grd_int_dialog_character");
+    const Rect screen{0, 0, GetParam(), 768};
+    for (const auto& [strip_y, text_y] : {std::pair{732.0, 737.0}, {732.0, 727.0}, {692.0, 697.0}}) {
+      strip.SetPosY(strip_y);
+      text.SetPosY(text_y);
+      const Rect box = *frame.ScreenBounds();
+      EXPECT_TRUE(Inside(box, screen)) << chapter << ": the frame at " << Describe(box);
+      const Rect proceed =
+          *obj("txt_int_dialog_character_continue").SetText("str_int_dialog_character_continue").ScreenBounds();
+      EXPECT_TRUE(proceed.x > box.x + box.w && Inside(proceed, screen)) << Describe(proceed);
+      for (const std::string& id : phrases_here) {
+        text.SetText(id);
+        const Rect lines = *text.ScreenBounds();
+        EXPECT_TRUE(Inside(lines, box, 12)) << id << ": " << Describe(lines) << " in " << Describe(box);
+      }
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Widths, TextFitTest, testing::Values(1024.0, 1366.0));
+
+}  // namespace
