@@ -7,14 +7,16 @@
 #include "levels/levels.h"
 #include "platform/string_table.h"
 #include "playtest/project_root.h"
+#include "shared/interface/interface.h"
 #include "support/game_test.h"
 
 namespace {
 
-// The ids of every text of the game that ends in "_<number>", from the string tables' files.
-std::vector<std::string> NumberedTexts() {
+// The ids of the game's texts that match `pattern`, read from the string tables' files; by default those that end in
+// "_<number>".
+std::vector<std::string> TextIds(const char* pattern = R"re(<s id="([a-z0-9_]+_[0-9]+)")re") {
   std::vector<std::string> ids;
-  const std::regex numbered{R"re(<s id="([a-z0-9_]+_[0-9]+)")re"};
+  const std::regex numbered{pattern};
   for (const char* table : {"assets/strings", "assets/strings_ce"}) {
     for (const auto& file : std::filesystem::directory_iterator(playtest::ProjectRoot() / table)) {
       std::ifstream in(file.path());
@@ -41,7 +43,7 @@ class TextFitTest : public GameTest, public testing::WithParamInterface<double> 
 // whole on the screen and holds the phrase, and the continue caption lies beside the frame.
 TEST_P(TextFitTest, EveryPhraseFitsInTheConversationBox) {
   options().width = GetParam();
-  const std::vector<std::string> ids = NumberedTexts();
+  const std::vector<std::string> ids = TextIds();
   for (const char* chapter : {"level1", "level2", "level3", "levelext"}) {
     Jump(chapter);
     // A phrase is "str_<room>_<conversation>_<n>" beside the picture "dlg_<room>_<conversation>".
@@ -68,6 +70,34 @@ TEST_P(TextFitTest, EveryPhraseFitsInTheConversationBox) {
         const Rect lines = *text.ScreenBounds();
         EXPECT_TRUE(Inside(lines, box, 12)) << id << ": " << Describe(lines) << " in " << Describe(box);
       }
+    }
+  }
+}
+
+// The rules of every puzzle, in the text box that the info button opens: the text lies between the divider at the top
+// and the closing caption at the bottom, inside a frame that is whole on the screen.
+TEST_P(TextFitTest, EveryPuzzlesRulesFitInTheTextBox) {
+  options().width = GetParam();
+  std::vector<std::string> rules;
+  for (const std::string& id : TextIds(R"re(<s id="(ifo_[a-z0-9_]+)")re")) rules.push_back(id);
+  ASSERT_GT(rules.size(), 20u);
+  for (const char* chapter : {"level1", "levelext"}) {
+    Jump(chapter);
+    const Rect screen{0, 0, GetParam(), 768};
+    for (const std::string& id : rules) {
+      if (!platform().strings().Has(id)) continue;
+      level().ui().DialogShow(id);
+      Wait(1);
+      const Rect box = *obj("grd_int_dialog").ScreenBounds();
+      const Rect lines = *obj("txt_int_dialog").ScreenBounds();
+      const Rect divider = *obj("pnt_int_dialog_top").children().front().ScreenBounds();
+      const Rect close = *obj("pnt_int_dialog_bot").children().front().ScreenBounds();
+      EXPECT_TRUE(Inside(box, screen)) << id << ": the frame at " << Describe(box);
+      EXPECT_TRUE(Inside(lines, box, 24)) << id << ": " << Describe(lines) << " in " << Describe(box);
+      EXPECT_GT(lines.y, divider.y + divider.h) << id;
+      EXPECT_LT(lines.y + lines.h, close.y) << id;
+      level().ui().DialogHide();
+      Wait(1);
     }
   }
 }
