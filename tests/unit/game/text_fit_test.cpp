@@ -32,6 +32,10 @@ bool Inside(const Rect& inner, const Rect& outer, double margin = 0) {
          inner.x + inner.w <= outer.x + outer.w - margin && inner.y + inner.h <= outer.y + outer.h - margin;
 }
 
+bool Meet(const Rect& a, const Rect& b) {
+  return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
 std::string Describe(const Rect& r) { return Join(r.x, ",", r.y, " ", r.w, "x", r.h); }
 
 class TextFitTest : public GameTest, public testing::WithParamInterface<double> {
@@ -98,6 +102,31 @@ TEST_P(TextFitTest, EveryPuzzlesRulesFitInTheTextBox) {
       EXPECT_LT(lines.y + lines.h, close.y) << id;
       level().ui().DialogHide();
       Wait(1);
+    }
+  }
+}
+
+// Each credit screen stays on the screen, clear of the title above it and of the quit control and the badge below.
+TEST_P(TextFitTest, EveryCreditScreenFitsBetweenTheTitleAndTheControls) {
+  options().width = GetParam();
+  Jump("level1");
+  Goto("rm_credits");
+  const Rect screen{0, 0, GetParam(), 768};
+  std::vector<Rect> others;
+  for (const char* name :
+       {"spr_credits_title_1", "spr_credits_title_2", "obj_credits_btn_quit", "spr_credits_colectorsedition"}) {
+    for (const Obj& part : obj(name).children()) {
+      if (const auto bounds = part.ScreenBounds()) others.push_back(*bounds);
+    }
+  }
+  ASSERT_GE(others.size(), 4u);
+  for (int n = 2; n <= 22; ++n) {
+    for (const Obj& part : obj(Join("obj_credits_screen_", n)).children()) {
+      const Rect shape = *part.ScreenBounds();
+      EXPECT_TRUE(Inside(shape, screen)) << n << ": " << Describe(shape);
+      for (const Rect& other : others) {
+        EXPECT_FALSE(Meet(shape, other)) << n << ": " << Describe(shape) << " meets " << Describe(other);
+      }
     }
   }
 }
