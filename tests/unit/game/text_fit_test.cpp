@@ -131,6 +131,32 @@ TEST_P(TextFitTest, EveryCreditScreenFitsBetweenTheTitleAndTheControls) {
   }
 }
 
+// Every remark in the caption bar at the top: its plate stays on the screen and clear of the skip controls of
+// conversations and cut-scenes, which share the top right corner with it.
+TEST_P(TextFitTest, EveryRemarkFitsInTheCaptionBarBesideTheSkipControls) {
+  options().width = GetParam();
+  const std::vector<std::string> remarks = TextIds(R"re(<s id="(bbt_[a-z0-9_]+)")re");
+  ASSERT_GT(remarks.size(), 200u);
+  for (const char* chapter : {"level1", "levelext"}) {
+    Jump(chapter);
+    const Rect screen{0, 0, GetParam(), 768};
+    std::vector<Rect> skips;
+    for (const char* name : {"obj_int_dialog_character_skip", "obj_int_dialog_video_skip"}) {
+      if (const Obj skip = obj(name); skip.Exists()) skips.push_back(*skip.children().front().ScreenBounds());
+    }
+    ASSERT_FALSE(skips.empty());
+    for (const std::string& id : remarks) {
+      if (!platform().strings().Has(id)) continue;
+      level().ui().BBTShow(id);
+      const Rect plate = *obj("grd_int_blackbartext").ScreenBounds();
+      const Rect lines = *obj("txt_int_blackbartext").ScreenBounds();
+      EXPECT_TRUE(Inside(plate, screen) && Inside(lines, plate)) << id << ": " << Describe(plate);
+      for (const Rect& skip : skips) EXPECT_FALSE(Meet(plate, skip)) << id << ": " << Describe(plate);
+      level().ui().BBTHide();
+    }
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Widths, TextFitTest, testing::Values(1024.0, 1366.0));
 
 }  // namespace
