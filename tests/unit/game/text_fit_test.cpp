@@ -157,6 +157,37 @@ TEST_P(TextFitTest, EveryRemarkFitsInTheCaptionBarBesideTheSkipControls) {
   }
 }
 
+// Every page of the guide book: its text stays on the paper, above the buttons that turn the pages, and clear of the
+// page's pictures.
+TEST_P(TextFitTest, EveryGuidePageFitsOnItsPaper) {
+  options().width = GetParam();
+  Jump("level1");
+  level().ui().StrategyGuideShow(1);
+  Settle();
+  const Rect paper = Rect::Around(Vec2{512, 384}, Vec2{872, 622});
+  std::vector<Rect> buttons;
+  for (const char* name : {"prev", "toc", "next"}) {
+    buttons.push_back(*obj(Join("btn_int_strategy_guide_button_", name)).children().front().ScreenBounds());
+  }
+  int pages = 0;
+  for (int seen = -1; state().strategy_guide_page > 0 && state().strategy_guide_page != seen; ++pages) {
+    seen = state().strategy_guide_page;
+    const Obj text = obj("txt_int_strategy_guide_page");
+    const Rect lines = *text.ScreenBounds();
+    EXPECT_TRUE(Inside(lines, paper, 16)) << "page " << seen << ": " << Describe(lines);
+    for (const Rect& button : buttons) EXPECT_FALSE(Meet(lines, button)) << "page " << seen << ": " << Describe(lines);
+    for (int i = 1; i <= 6; ++i) {
+      const Obj picture = obj(Join("obj_int_strategy_guide_page_image_", i));
+      if (picture.visible()) {
+        EXPECT_FALSE(Meet(lines, *picture.ScreenBounds())) << "page " << seen << ", picture " << i;
+      }
+    }
+    Click("btn_int_strategy_guide_button_next");
+    Settle();
+  }
+  EXPECT_GT(pages, 20);
+}
+
 INSTANTIATE_TEST_SUITE_P(Widths, TextFitTest, testing::Values(1024.0, 1366.0));
 
 }  // namespace
