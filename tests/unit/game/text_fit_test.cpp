@@ -78,12 +78,13 @@ TEST_P(TextFitTest, EveryPhraseFitsInTheConversationBox) {
   }
 }
 
-// The rules of every puzzle, in the text box that the info button opens: the text lies between the divider at the top
-// and the closing caption at the bottom, inside a frame that is whole on the screen.
-TEST_P(TextFitTest, EveryPuzzlesRulesFitInTheTextBox) {
+// The rules of every puzzle, and the reasons why a hint or a skip is refused, in the text box: the text lies between
+// the divider at the top and the closing caption at the bottom, inside a frame that is whole on the screen.
+TEST_P(TextFitTest, EveryPuzzlesRulesAndEveryRefusalFitInTheTextBox) {
   options().width = GetParam();
   std::vector<std::string> rules;
-  for (const std::string& id : TextIds(R"re(<s id="(ifo_[a-z0-9_]+)")re")) rules.push_back(id);
+  for (const std::string& id : TextIds(R"re(<s id="(ifo_[a-z0-9_]+|hnt_[a-z_]+|str_skip_[a-z_]+)")re"))
+    rules.push_back(id);
   ASSERT_GT(rules.size(), 20u);
   for (const char* chapter : {"level1", "levelext"}) {
     Jump(chapter);
