@@ -339,23 +339,22 @@ class LateSaves : public GameTest {
   }
 
   // The store's folder for the sweep, with the list of players as the late save left it.
-  const fs::path& SweepFolder() {
+  fs::path SweepFolder() {
     const fs::path folder = data_dir() / "sweep";
     if (!fs::exists(folder / "profiles.json")) {
       fs::create_directories(folder);
       std::ofstream(folder / "profiles.json") << list_;
     }
-    sweep_folder_ = folder;
-    return sweep_folder_;
+    return folder;
   }
 
   // Puts the file in the current profile's place and reads it through the store, as the profile check does at
   // launch. A save that is not read whole is then replaced, as the check does at once: the file has to be kept beside
   // the new one byte for byte. That the new one reads whole, the play-throughs show.
   Outcome Evaluate(const std::string& bytes, const Spot& spot, const std::string& what) {
-    const fs::path file = SweepFolder() / "profile_1.json";
+    const fs::path folder = SweepFolder(), file = folder / "profile_1.json";
     std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
-    platform::ProfileStore store(platform(), SweepFolder());
+    platform::ProfileStore store(platform(), folder);
     EXPECT_EQ(store.Current().status, platform::CurrentProfile::Status::Named) << what;
     const std::optional<Value> saved = store.Load();
     std::optional<common::SaveReading> reading;
@@ -413,7 +412,6 @@ class LateSaves : public GameTest {
   Value sound_value_;
   std::vector<Spot> spots_;
   std::unique_ptr<App> reader_;
-  fs::path sweep_folder_;
 };
 
 class SaveSweep : public LateSaves, public testing::WithParamInterface<LateSave> {};
