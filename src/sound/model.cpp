@@ -79,7 +79,7 @@ double ShakerKey(int type) { return 220.0 * std::pow(2.0, (type + 64 - 57) / 12.
 constexpr std::array<double, 9> BAR_GAINS = {7, 9.5, 9.5, 9.3, 9.6, 15, 14.7, 14.2, 14};
 constexpr std::array<double, 4> BOWL_GAINS = {27.5, 19.7, 26, 16.7};
 constexpr std::array<double, 23> SHAKER_GAINS = {19,   17,   21,   12.3, 6.6, 25,   13.8, 9.6, 16.3, 15.7, 11.3, 20,
-                                                 13.6, 11.1, 10.4, 13.4, 8.7, 12.4, 9.7,  5.2, 3.3,  31.7, 33};
+                                                 13.6, 11.1, 10.4, 13.4, 8.7, 12.4, 9.7,  6.4, 3.3,  31.7, 33};
 constexpr double BELL_GAIN = 7.4, CHIME_GAIN = 6.6, BOTTLE_GAIN = 7.9, BOW_GAIN = 8, MURMUR_GAIN = -6,
                  PLATE_GAIN = 10.2, PLUCK_GAIN = 5.4, STRING_GAIN = 2.4, WHISTLE_GAIN = 2.5, BUZZ_GAIN = 1.6;
 
@@ -269,8 +269,10 @@ void Model::NoteOn(double pitch, double strength) {
   auto& parts = *parts_;
   pitch = std::clamp(pitch, 20.0, SAMPLE_RATE * 0.45);
   if (source_ == Source::Shaker) {
-    // A ratchet's note alone hardly moves it: each note is a push of its own, as hard as the note is struck.
-    if (preset_ == GUIRO || preset_ == WRENCH) parts.instrument->controlChange(2, strength_ * 128);
+    // A ratchet's first note only sets it going, and sounds no click: it is given a push before that note. (A push
+    // before every note would hold it still after the second.)
+    if ((preset_ == GUIRO || preset_ == WRENCH) && !pushed_) parts.instrument->controlChange(2, strength_ * 128);
+    pushed_ = true;
     parts.instrument->noteOn(ShakerKey(preset_), strength_);
   } else if (parts.instrument) {
     parts.instrument->noteOn(pitch, strength_);

@@ -31,6 +31,7 @@ class Model {
   int preset_ = 0;
   double gain_ = 1;  // evens out how loud the models come
   double strength_ = 0;
+  bool pushed_ = false;  // a ratchet has been set going
   std::unique_ptr<Parts> parts_;
   std::unique_ptr<Murmur> murmur_;
 };

@@ -119,6 +119,20 @@ TEST(Render, EveryModelFallsSilentWithinItsLengthAndItsRelease) {
   }
 }
 
+// A ratchet (the guiro, the wrench) clicks at every note, the first as the rest, whatever the seed.
+TEST(Render, ARatchetClicksAtEveryNote) {
+  for (const int preset : {19, 20}) {
+    for (uint32_t seed = 1; seed <= 6; ++seed) {
+      const Layer clicks{.source = Source::Shaker, .preset = preset, .strength = 0.6, .repeat = 4, .every = 0.15};
+      const Pcm pcm = Render({.channel = Channel::Sfx, .length = 0.6, .seed = seed, .layers = {clicks}});
+      for (int note = 0; note < 4; ++note) {
+        EXPECT_GT(Peak(pcm, note * 0.15, (note + 1) * 0.15), Peak(pcm) / 10)
+            << "preset " << preset << ", seed " << seed << ", note " << note;
+      }
+    }
+  }
+}
+
 // The level of a loop in windows of 50 ms, and how much of its movement one steady cycle of whole turns in the loop
 // explains: near all when the movement comes round with the loop, less where a cycle is cut off at the seam.
 double ShareOfOneWholeCycle(const Pcm& pcm) {
