@@ -38,30 +38,41 @@ struct Note {
   double pan = 0;
 };
 
-// A smooth random wander between -1 and 1, through a new point every 1 / rate seconds.
+// A smooth random wander between -1 and 1, through a new point every 1 / rate seconds of the sound. In a loop the
+// points come round again with the period, so that the movement goes on across the seam as anywhere else.
 class Wander {
  public:
-  Wander(double rate, Chance& chance) : step_(std::max(rate, 0.01) / SAMPLE_RATE), chance_(chance) {
-    from_ = chance_.Signed();
-    to_ = chance_.Signed();
+  Wander(double rate, double seconds, double period, Chance& chance) {
+    rate = std::max(rate, 0.01);
+    size_t count = static_cast<size_t>(std::ceil(rate * seconds)) + 2;
+    if (period > 0) {
+      count = std::max<size_t>(2, static_cast<size_t>(std::lround(rate * period)));
+      rate = static_cast<double>(count) / period;
+    }
+    per_frame_ = rate / SAMPLE_RATE;
+    points_.resize(count);
+    for (double& point : points_) point = chance.Signed();
   }
 
-  double Tick() {
-    phase_ += step_;
-    if (phase_ >= 1) {
-      phase_ -= 1;
-      from_ = to_;
-      to_ = chance_.Signed();
-    }
-    const double blend = 0.5 - 0.5 * std::cos(PI * phase_);
-    return from_ + (to_ - from_) * blend;
+  double At(size_t frame) const {
+    const double position = static_cast<double>(frame) * per_frame_;
+    const double whole = std::floor(position);
+    const auto index = static_cast<size_t>(whole);
+    const double from = points_[index % points_.size()], to = points_[(index + 1) % points_.size()];
+    const double blend = 0.5 - 0.5 * std::cos(PI * (position - whole));
+    return from + (to - from) * blend;
   }
 
  private:
-  double step_;
-  Chance& chance_;
-  double phase_ = 0, from_ = 0, to_ = 0;
+  double per_frame_ = 0;
+  std::vector<double> points_;
 };
+
+// A steady movement's rate, brought in a loop to the nearest whole number of cycles in the period (one at least).
+double FitToPeriod(double rate, double period) {
+  if (period <= 0 || rate <= 0) return rate;
+  return std::max(1.0, std::round(rate * period)) / period;
+}
 
 // Coefficients after the usual second-order designs; the toolkit's filter runs them.
 void SetFilter(stk::BiQuad& filter, Filter kind, double cutoff, double q) {
@@ -89,16 +100,26 @@ void SetFilter(stk::BiQuad& filter, Filter kind, double cutoff, double q) {
   filter.setCoefficients(b0 / a0, b1 / a0, b2 / a0, -2 * cosine / a0, (1 - alpha) / a0);
 }
 
-std::vector<Note> NotesOf(const Layer& layer, double pitch_factor, double sound_length, size_t frames, Chance& chance) {
+// In a loop of `period` seconds, notes held to the end run on past it into the crossfade; a one-shot's are let go
+// in time for their release to end with the sound. A loop's steady repeats that go on all the way round are spaced
+// to make whole beats in the period, so that the beat carries on across the seam.
+std::vector<Note> NotesOf(const Layer& layer, double pitch_factor, double sound_length, double period, size_t frames,
+                          Chance& chance) {
   std::vector<Note> notes;
-  for (int i = 0; i < std::max(layer.repeat, 1); ++i) {
-    const double start = std::max(0.0, layer.at + i * layer.every + layer.jitter * layer.every * chance.Signed() / 2);
+  const int repeat = std::max(layer.repeat, 1);
+  double every = layer.every;
+  if (period > 0 && repeat > 1 && every > 0 && layer.at + (repeat - 1) * every >= period - every) {
+    every = period / std::max(1.0, std::round(period / every));
+  }
+  for (int i = 0; i < repeat; ++i) {
+    const double start = std::max(0.0, layer.at + i * every + layer.jitter * every * chance.Signed() / 2);
     const auto first = static_cast<size_t>(start * SAMPLE_RATE);
     const double pitch = layer.pitch * pitch_factor * std::pow(2.0, layer.spread * chance.Signed() / 12);
     const double pan = std::clamp(layer.pan + layer.scatter * chance.Signed(), -1.0, 1.0);
     if (first >= frames) continue;
+    const double to_end = sound_length - start - (period > 0 ? 0 : std::max(layer.release, 0.0));
     notes.push_back({.start = first,
-                     .length = layer.length > 0 ? layer.length : sound_length - start,
+                     .length = layer.length > 0 ? layer.length : std::max(to_end, 0.0),
                      .pitch = pitch,
                      .gain = layer.gain * FromDecibels(layer.fade * i),
                      .pan = pan});
@@ -120,20 +141,22 @@ struct Filters {
 
 // Adds one layer into the stereo mix. Modulations are worked out every few frames, and the loudness moves smoothly
 // between them.
-void RenderLayer(const Layer& layer, Model& model, Filters& filter, const std::vector<Note>& notes, Chance& chance,
-                 std::vector<double>& mix) {
+// In a loop (`period` seconds, else 0) the slow movements make whole cycles in the period. A struck model held for a
+// length is damped over its release as any other.
+void RenderLayer(const Layer& layer, Model& model, Filters& filter, const std::vector<Note>& notes, double period,
+                 Chance& chance, std::vector<double>& mix) {
   const size_t frames = mix.size() / 2;
-  Wander swell(layer.swell_rate * CONTROL_STEP, chance);  // it moves once a control step
+  const Wander swell(layer.swell_rate, static_cast<double>(frames) / SAMPLE_RATE, period, chance);
   const bool moves_pitch = layer.sweep != 1 || layer.vibrato != 0 || layer.wander != 0;
   const bool moves_cutoff = layer.filter != Filter::None && (layer.cutoff_sweep != 1 || layer.drift != 0);
-  const double wobble_step = 2 * PI * layer.wobble_rate / SAMPLE_RATE;
-  const double vibrato_step = 2 * PI * layer.vibrato_rate / SAMPLE_RATE;
+  const double wobble_step = 2 * PI * FitToPeriod(layer.wobble_rate, period) / SAMPLE_RATE;
+  const double vibrato_step = 2 * PI * FitToPeriod(layer.vibrato_rate, period) / SAMPLE_RATE;
   if (layer.filter != Filter::None) filter.Set(layer.filter, layer.cutoff, layer.q);
 
-  double envelope = 0, wander = swell.Tick();
+  double envelope = 0, wander = 0;
   const auto modulation = [&](size_t frame) {
     double factor = 1;
-    if (layer.swell > 0) factor *= 1 - layer.swell * (0.5 + 0.5 * wander);
+    if (layer.swell > 0) factor *= 1 - layer.swell * (0.5 + 0.5 * swell.At(frame));
     if (layer.wobble > 0) factor *= 1 - layer.wobble * (0.5 + 0.5 * std::sin(wobble_step * static_cast<double>(frame)));
     return factor;
   };
@@ -152,7 +175,7 @@ void RenderLayer(const Layer& layer, Model& model, Filters& filter, const std::v
       const double time = static_cast<double>(frame - note.start) / SAMPLE_RATE;
       if ((frame - note.start) % CONTROL_STEP == 0) {
         const double progress = std::min(time / std::max(note.length, 1e-3), 1.0);
-        wander = swell.Tick();
+        wander = swell.At(frame);
         level_step = (modulation(frame + CONTROL_STEP) - level) / CONTROL_STEP;
         if (moves_pitch) {
           const double vibrato =
@@ -171,7 +194,7 @@ void RenderLayer(const Layer& layer, Model& model, Filters& filter, const std::v
       }
       if (time < attack) {
         envelope = from + (1 - from) * time / attack;
-      } else if (!released || model.rings()) {
+      } else if (!released) {
         envelope = 1;
       } else {
         envelope *= fall;
@@ -316,9 +339,10 @@ Pcm Render(const Recipe& recipe) {
     Rig rig(recipe, chance);
     for (size_t i = 0; i < recipe.layers.size(); ++i) {
       const Layer& layer = recipe.layers[i];
-      const auto notes =
-          NotesOf(layer, pitch_factor, recipe.loop ? length + overlap / double{SAMPLE_RATE} : length, frames, chance);
-      RenderLayer(layer, *rig.models[i], *rig.filters[i], notes, chance, mix);
+      const double period = recipe.loop ? length : 0;
+      const auto notes = NotesOf(layer, pitch_factor, recipe.loop ? length + overlap / double{SAMPLE_RATE} : length,
+                                 period, frames, chance);
+      RenderLayer(layer, *rig.models[i], *rig.filters[i], notes, period, chance, mix);
     }
     if (rig.reverb) AddReverb(*rig.reverb, recipe, mix);
   }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "sound/measure.h"
 #include "sound/music_stream.h"
 #include "sound/score.h"
 #include "sounds/used_sounds.h"
@@ -179,6 +180,19 @@ TEST(Soundtrack, EveryPieceIsItsOwn) {
                   programs(all[a]) != programs(all[b]))
           << all[a].path << " and " << all[b].path << " sound alike";
   EXPECT_GE(all.size(), std::size(SOUNDTRACK));
+}
+
+// The menu starts its theme with its ambience, so the theme's first bars are heard over that bed however the piece
+// is levelled on its loudest bars: no second of them is more than 2 dB under the bed's level.
+TEST(Soundtrack, TheMenusThemeOpensOverTheMenusBed) {
+  const Score* score = Soundtrack().Find("common/audio/aud_maintheme_mus");
+  ASSERT_NE(score, nullptr);
+  const std::vector<float> whole = RenderWhole(*score, Font(), RATE);
+  for (size_t second = 0; second < 12; ++second) {
+    const auto from = whole.begin() + static_cast<long>(second * 2 * RATE);
+    EXPECT_THAT(Loudness(std::vector<float>(from, from + 2 * RATE), 1), Gt(TargetLoudness(platform::Channel::Env) - 2))
+        << "at " << second << " s";
+  }
 }
 
 double Energy(const std::vector<float>& stereo, size_t from, size_t samples) {
