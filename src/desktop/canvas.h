@@ -9,6 +9,8 @@
 
 namespace desktop {
 
+class CanvasCrew;
+
 // A bitmap in the form in which one canvas draws it.
 class Image {
  public:
@@ -38,9 +40,16 @@ class Canvas {
 
 // Draws a frame only when it is finished. Then it passes over the pixels that an opaque picture drawn later covers,
 // and pictures that have nothing to show where they are drawn. It keeps the frame before, and draws again only where
-// a picture is not drawn as it was then.
+// a picture is not drawn as it was then. Bands of rows are drawn on several threads at once, each band by one, which
+// gives the same pixels as one thread.
 class MemoryCanvas : public Canvas {
  public:
+  // Its threads, its caller's included, are made here and kept.
+  explicit MemoryCanvas(int threads = FittingThreads());
+  ~MemoryCanvas() override;
+
+  static int FittingThreads();
+
   std::unique_ptr<Image> Adopt(Bitmap bitmap) override;
   void Clear(Vec2 size) override;
   void Draw(const Image& image, const Blit& blit) override;
@@ -70,6 +79,7 @@ class MemoryCanvas : public Canvas {
   bool frame_kept_ = false;     // it holds the whole of the frame that drawn_ gives
   std::vector<PixelBox> pieces_;
   std::vector<PixelBox> covered_;
+  std::unique_ptr<CanvasCrew> crew_;
 };
 
 }  // namespace desktop
