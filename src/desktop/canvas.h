@@ -36,6 +36,8 @@ class Canvas {
   virtual void Draw(const Image& image, const Blit& blit) = 0;
   // Ends the frame. A canvas may hold back what it is given until then, so its images must live that long.
   virtual void Finish() {}
+  // Threads that may share out other work between frames, when the canvas has them.
+  virtual CanvasCrew* crew() { return nullptr; }
 };
 
 // Draws a frame only when it is finished. Then it passes over the pixels that an opaque picture drawn later covers,
@@ -54,6 +56,7 @@ class MemoryCanvas : public Canvas {
   void Clear(Vec2 size) override;
   void Draw(const Image& image, const Blit& blit) override;
   void Finish() override;
+  CanvasCrew* crew() override { return crew_.get(); }
 
   const Bitmap& frame() const { return frame_; }
 
