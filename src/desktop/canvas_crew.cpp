@@ -36,47 +36,61 @@ void CanvasCrew::Share(int parts, const std::function<void(int)>& work) {
     for (int part = 0; part < parts; ++part) work(part);
     return;
   }
+  const auto count = static_cast<uint32_t>(parts);
+  uint32_t round = 0;
   {
     const std::scoped_lock lock(mutex_);
+    round = ++round_;
     work_ = &work;
-    parts_ = parts;
-    next_part_ = 0;
-    helping_ = static_cast<int>(helpers_.size());
-    ++round_;
+    parts_ = count;
+    finished_ = 0;
+    next_ = uint64_t{round} << 32;
   }
   begun_.notify_all();
-  TakeParts();
+  TakeParts(round, work, count);
   std::unique_lock lock(mutex_);
-  ended_.wait(lock, [this] { return helping_ == 0; });
+  ended_.wait(lock, [&] { return finished_ == count; });
   work_ = nullptr;
   if (failure_) std::rethrow_exception(std::exchange(failure_, nullptr));
 }
 
 void CanvasCrew::Help() {
-  uint64_t done = 0;
+  uint32_t seen = 0;
   for (;;) {
+    const std::function<void(int)>* work = nullptr;
+    uint32_t parts = 0;
     {
       std::unique_lock lock(mutex_);
-      begun_.wait(lock, [&] { return closing_ || round_ != done; });
+      begun_.wait(lock, [&] { return closing_ || (round_ != seen && work_); });
       if (closing_) return;
-      done = round_;
+      seen = round_;
+      work = work_;
+      parts = parts_;
     }
-    TakeParts();
-    {
-      const std::scoped_lock lock(mutex_);
-      --helping_;
-    }
-    ended_.notify_one();
+    TakeParts(seen, *work, parts);
   }
 }
 
-void CanvasCrew::TakeParts() {
-  try {
-    for (int part = next_part_++; part < parts_; part = next_part_++) (*work_)(part);
-  } catch (...) {
-    const std::scoped_lock lock(mutex_);
-    if (!failure_) failure_ = std::current_exception();
-    next_part_ = parts_;
+void CanvasCrew::TakeParts(uint32_t round, const std::function<void(int)>& work, uint32_t parts) {
+  const uint64_t first = uint64_t{round} << 32, end = first + parts;
+  for (uint64_t next = next_.load(); next >= first && next < end;) {
+    if (!next_.compare_exchange_weak(next, next + 1)) continue;
+    uint32_t done = 1;
+    try {
+      work(static_cast<int>(next - first));
+    } catch (...) {
+      const std::scoped_lock lock(mutex_);
+      if (!failure_) failure_ = std::current_exception();
+      // The parts not yet taken are left out, and count as finished.
+      const uint64_t untaken = next_.exchange(end);
+      if (untaken < end) done += static_cast<uint32_t>(end - untaken);
+    }
+    if (finished_.fetch_add(done) + done == parts) {
+      // The lock makes sure that the waiting thread is either not yet waiting or already asleep.
+      const std::scoped_lock lock(mutex_);
+      ended_.notify_all();
+    }
+    next = next_.load();
   }
 }
 

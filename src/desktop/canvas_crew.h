@@ -12,7 +12,8 @@
 namespace desktop {
 
 // Threads, made once, that share out the parts of a piece of work; the thread that hands it out works on it too, and
-// waits until every part is done. Each part is done once, by one thread, so parts that write apart need no lock.
+// waits until every part is done, but not for a helper that came too late to take one. Each part is done once, by one
+// thread, so parts that write apart need no lock.
 class CanvasCrew {
  public:
   // So many in all, the caller's thread included.
@@ -31,16 +32,19 @@ class CanvasCrew {
 
  private:
   void Help();
-  void TakeParts();
+  // Takes parts of that round while there are any.
+  void TakeParts(uint32_t round, const std::function<void(int)>& work, uint32_t parts);
 
   std::mutex mutex_;
   std::condition_variable begun_;
   std::condition_variable ended_;
   const std::function<void(int)>* work_ = nullptr;
-  int parts_ = 0;
-  std::atomic<int> next_part_ = 0;
-  int helping_ = 0;     // helpers still at the present work
-  uint64_t round_ = 0;  // of work handed out
+  uint32_t parts_ = 0;
+  uint32_t round_ = 0;  // of work handed out
+  // The round in the high half, and the next part to take in the low one, so that a helper which comes late to a
+  // round takes nothing of the next.
+  std::atomic<uint64_t> next_ = 0;
+  std::atomic<uint32_t> finished_ = 0;  // parts of the present round
   bool closing_ = false;
   std::exception_ptr failure_;
   std::vector<std::thread> helpers_;
