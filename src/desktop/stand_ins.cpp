@@ -138,9 +138,7 @@ void StandIns::Ask(const ClipCache::Key& key, int priority) {
   effects_.Offer(priority, [this, key] {
     Result result{.key = key};
     if (!effects_failed_) {
-      RunSafely([&] {
-        if (auto samples = source_->Render(key)) result.clip = ToClip(*samples);
-      });
+      RunSafely([&] { result.clip = source_->Render(key); });
     }
     Deliver(std::move(result));
   });

@@ -36,13 +36,13 @@ class GatedSource : public StandInSource {
     if (!load_fault_.empty()) throw std::runtime_error(load_fault_);
   }
 
-  std::optional<std::vector<float>> Render(const ClipCache::Key& sound) override {
+  std::shared_ptr<const Clip> Render(const ClipCache::Key& sound) override {
     const std::string& path = sound.path;
     std::unique_lock lock(shared_->mutex);
     shared_->opened.wait(lock, [&] { return shared_->open || path.starts_with("quick"); });
     shared_->rendered.push_back(path);
-    if (path.starts_with("unknown")) return std::nullopt;
-    return std::vector<float>(64, 0.5f);
+    if (path.starts_with("unknown")) return nullptr;
+    return ToClip(std::vector<float>(64, 0.5f));
   }
 
   std::unique_ptr<MusicSource> OpenMusic(const std::string& path, bool) override {
