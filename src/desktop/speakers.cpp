@@ -134,7 +134,12 @@ struct Speakers::State : StandInOutput {
   Voice* IdleVoice(const platform::Sound& sound, int& channel) {
     channel = Mix_GroupAvailable(EVERY_VOICE);
     if (channel < 0) return nullptr;
-    if (voices[channel].clip && stand_ins) stand_ins->LetGo({std::move(voices[channel].clip)});
+    if (voices[channel].clip && stand_ins) {
+      // Not as a list in braces, whose copy would hold the clip until the cache had looked at it.
+      std::vector<std::shared_ptr<const Clip>> ended;
+      ended.push_back(std::move(voices[channel].clip));
+      stand_ins->LetGo(std::move(ended));
+    }
     voices[channel] = {.sound = sound};
     Mix_Volume(channel, VolumeOf(sound.channel));
     return &voices[channel];

@@ -31,6 +31,10 @@ constexpr double LOUDNESS_WINDOW = 0.4;  // seconds, as Measure takes it
 
 double FromDecibels(double db) { return std::pow(10.0, db / 20); }
 
+// The mix of a sound, interleaved stereo before it is levelled. Each sample is worked out in doubles and kept in a
+// float, whose rounding lies some 140 dB under the sound: a long loop's mix is held in half the memory.
+using Mix = std::vector<float>;
+
 struct Note {
   size_t start = 0;
   double length = 0;  // seconds
@@ -122,7 +126,7 @@ struct Filters {
 // Adds one layer into the stereo mix. Modulations are worked out every few frames, and the loudness moves smoothly
 // between them.
 void RenderLayer(const Layer& layer, Model& model, Filters& filter, const std::vector<Note>& notes, Chance& chance,
-                 std::vector<double>& mix) {
+                 Mix& mix) {
   const size_t frames = mix.size() / 2;
   Wander swell(layer.swell_rate * CONTROL_STEP, chance);  // it moves once a control step
   const bool moves_pitch = layer.sweep != 1 || layer.vibrato != 0 || layer.wander != 0;
@@ -221,7 +225,7 @@ struct Rig {
   }
 };
 
-void AddReverb(stk::FreeVerb& reverb, const Recipe& recipe, std::vector<double>& mix) {
+void AddReverb(stk::FreeVerb& reverb, const Recipe& recipe, Mix& mix) {
   reverb.setRoomSize(std::clamp(recipe.room, 0.0, 1.0));
   reverb.setDamping(0.4);
   reverb.setWidth(1);
@@ -235,7 +239,7 @@ void AddReverb(stk::FreeVerb& reverb, const Recipe& recipe, std::vector<double>&
 // The frames past the period run into the start, which fades in under them, so that the last frame leads on to
 // the first as any frame leads on to the next. In place: each of the first frames reads only itself and one past
 // the period, which no other frame writes.
-void Wrap(std::vector<double>& mix, size_t period, size_t overlap) {
+void Wrap(Mix& mix, size_t period, size_t overlap) {
   for (size_t frame = 0; frame < overlap; ++frame) {
     const double blend = PI / 2 * static_cast<double>(frame) / static_cast<double>(overlap);
     for (size_t channel = 0; channel < 2; ++channel) {
@@ -247,7 +251,7 @@ void Wrap(std::vector<double>& mix, size_t period, size_t overlap) {
 }
 
 // Cuts off the end once it stays this far below the peak, as a sound's length is only a guess at how long it rings.
-void TrimEnd(std::vector<double>& mix) {
+void TrimEnd(Mix& mix) {
   constexpr double BELOW_PEAK = 1e-3, KEPT = 0.03;
   double peak = 0;
   for (const double sample : mix) peak = std::max(peak, std::abs(sample));
@@ -259,7 +263,7 @@ void TrimEnd(std::vector<double>& mix) {
   mix.resize(2 * std::max<size_t>(frames, 2));
 }
 
-void FadeEnd(std::vector<double>& mix) {
+void FadeEnd(Mix& mix) {
   const size_t frames = mix.size() / 2;
   const size_t fade = std::min(frames, static_cast<size_t>(END_FADE * SAMPLE_RATE));
   for (size_t i = 0; i < fade; ++i) {
@@ -289,7 +293,7 @@ class Rounding {
 
 // The loudness that Measure would find in the mix written at that gain, without writing it: the squares of the
 // window's frames are kept in a ring to be taken away again in the same order and with the same values.
-double LoudnessAt(const std::vector<double>& mix, double gain, std::vector<double>& ring) {
+double LoudnessAt(const Mix& mix, double gain, std::vector<double>& ring) {
   const size_t frames = mix.size() / 2;
   if (frames < 2) return SILENT;
   const Rounding round(gain);
@@ -310,7 +314,7 @@ double LoudnessAt(const std::vector<double>& mix, double gain, std::vector<doubl
 
 // The gain that brings the loudness to the channel's, peaks over the knee rounded off towards the limit. It is found
 // on the mix itself, so that the sound is written once, at the end.
-double LevelGain(const std::vector<double>& mix, platform::Channel channel) {
+double LevelGain(const Mix& mix, platform::Channel channel) {
   const double target = TargetLoudness(channel);
   std::vector<double> ring(static_cast<size_t>(LOUDNESS_WINDOW * SAMPLE_RATE));
   double gain = 1;
@@ -322,8 +326,8 @@ double LevelGain(const std::vector<double>& mix, platform::Channel channel) {
   return gain;
 }
 
-// The whole mix of the sound, before it is levelled: doubles, which the reverb and the loop's crossfade need.
-std::vector<double> MixOf(const Recipe& recipe) {
+// The whole mix of the sound, before it is levelled.
+Mix MixOf(const Recipe& recipe) {
   const double length = std::clamp(recipe.length, SHORTEST, LONGEST);
   const auto period = static_cast<size_t>(length * SAMPLE_RATE);
   const size_t overlap = recipe.loop ? static_cast<size_t>(std::min(LOOP_OVERLAP, length / 4) * SAMPLE_RATE) : 0;
@@ -336,7 +340,7 @@ std::vector<double> MixOf(const Recipe& recipe) {
   Chance chance(recipe.seed);
   const double pitch_factor = std::pow(2.0, recipe.shift / 12);
 
-  std::vector<double> mix(2 * frames, 0.0);
+  Mix mix(2 * frames, 0.0f);
   {
     Rig rig(recipe, chance);
     for (size_t i = 0; i < recipe.layers.size(); ++i) {
@@ -359,7 +363,7 @@ std::vector<double> MixOf(const Recipe& recipe) {
 }  // namespace
 
 Pcm Render(const Recipe& recipe) {
-  const std::vector<double> mix = MixOf(recipe);
+  const Mix mix = MixOf(recipe);
   Pcm pcm;
   pcm.samples.resize(mix.size());
   std::ranges::transform(mix, pcm.samples.begin(), Rounding(LevelGain(mix, recipe.channel)));
@@ -367,7 +371,7 @@ Pcm Render(const Recipe& recipe) {
 }
 
 std::vector<int16_t> RenderSamples16(const Recipe& recipe) {
-  const std::vector<double> mix = MixOf(recipe);
+  const Mix mix = MixOf(recipe);
   const Rounding round(LevelGain(mix, recipe.channel));
   std::vector<int16_t> samples(mix.size());
   std::ranges::transform(mix, samples.begin(), [&](double sample) { return ToSample16(round(sample)); });
