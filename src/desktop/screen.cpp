@@ -35,6 +35,10 @@ class GpuScreen : public Screen, Canvas {
     return {static_cast<double>(width), static_cast<double>(height)};
   }
   void Present() override { SDL_RenderPresent(renderer_.get()); }
+  bool PresentingWaits() const override {
+    SDL_RendererInfo info{};
+    return SDL_GetRendererInfo(renderer_.get(), &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC);
+  }
 
  private:
   std::unique_ptr<Image> Adopt(Bitmap bitmap) override {
@@ -90,6 +94,8 @@ class SoftwareScreen : public Screen {
                       frame.row(0), frame.width() * sizeof(Pixel), out.format->format, out.pixels, out.pitch);
     SDL_UpdateWindowSurface(window_);
   }
+  // A window's surface is copied to the screen as soon as it is ready.
+  bool PresentingWaits() const override { return false; }
 
  private:
   const SDL_Surface& surface() const {

@@ -17,6 +17,8 @@ class Screen {
   // In pixels, of which a high-DPI window has more than it has points.
   virtual Vec2 size() const = 0;
   virtual void Present() = 0;
+  // Whether Present() waits for the display's next refresh.
+  virtual bool PresentingWaits() const = 0;
 };
 
 // Null when no graphics card can draw into the window. SDL_RENDER_DRIVER=software or =opengl overrides the choice.

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "desktop/cursors.h"
+#include "desktop/frame_clock.h"
 #include "desktop/game_sounds.h"
 #include "desktop/input.h"
 #include "desktop/offscreen.h"
@@ -12,6 +13,7 @@
 #include "desktop/screen.h"
 #include "desktop/sdl.h"
 #include "desktop/speakers.h"
+#include "desktop/window_frame.h"
 #include "platform/display.h"
 #include "platform/keyboard.h"
 #include "platform/message_bus.h"
@@ -31,10 +33,11 @@ using platform::WIDEST_FIELD;
 // After a stall the game goes on from where it was, instead of jumping ahead.
 constexpr double LONGEST_TICK = 0.1;
 constexpr int USUAL_REFRESH_RATE = 60;
-// Where vsync does not pace the frames, sleeping does. It ends a little early, so as never to make vsync miss one.
-constexpr double SLEPT_SHARE = 0.9;
 constexpr int SMALLEST_WIDTH = 640;
 constexpr int SMALLEST_HEIGHT = 480;
+// How long a window manager has to tell the frame that it draws, and how often it is looked for.
+constexpr double FRAME_WAIT = 0.5;
+constexpr double FRAME_POLL = 0.005;
 
 // The connection to the display.
 struct Video {
@@ -51,22 +54,32 @@ struct Video {
   ~Video() { SDL_Quit(); }
 };
 
-Owned<SDL_Window, SDL_DestroyWindow> OpenWindow(platform::Display& display, const std::string& title) {
-  SDL_Rect screen{0, 0, static_cast<int>(WIDEST_FIELD), static_cast<int>(FIELD_HEIGHT)};
-  SDL_GetDisplayBounds(0, &screen);
-  SDL_Rect usable = screen;
-  SDL_GetDisplayUsableBounds(0, &usable);
-  display.SetScreenSize({static_cast<double>(screen.w), static_cast<double>(screen.h)});
-  if (screen.w < FIELD_WIDTH || screen.h < FIELD_HEIGHT) display.ForceFullscreen();
-
-  const double height = std::min<double>(FIELD_HEIGHT, usable.h);
-  const double width = std::min<double>(WIDEST_FIELD * height / FIELD_HEIGHT, usable.w);
+// Hidden, until it has its place.
+Owned<SDL_Window, SDL_DestroyWindow> OpenWindow(const std::string& title) {
   const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN;
-  Owned<SDL_Window, SDL_DestroyWindow> window(
-      SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags));
+  Owned<SDL_Window, SDL_DestroyWindow> window(SDL_CreateWindow(
+      title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, FIELD_WIDTH, FIELD_HEIGHT, flags));
   if (!window) ThrowSdlError("cannot open a window");
   SDL_SetWindowMinimumSize(window.get(), SMALLEST_WIDTH, SMALLEST_HEIGHT);
   return window;
+}
+
+platform::FrameExtents Frame(SDL_Window* window) {
+  int top = 0, left = 0, bottom = 0, right = 0;
+  if (SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right) != 0) return {};
+  return {static_cast<double>(top), static_cast<double>(left), static_cast<double>(bottom), static_cast<double>(right)};
+}
+
+// Reads the window's events until the window manager has told its frame, for a while at most: a manager may draw none.
+// The events stay queued for the game.
+platform::FrameExtents AwaitFrame(SDL_Window* window) {
+  const auto deadline = Clock::now() + Seconds(FRAME_WAIT);
+  for (;;) {
+    SDL_PumpEvents();
+    const platform::FrameExtents frame = Frame(window);
+    if (frame != platform::FrameExtents{} || Clock::now() >= deadline) return frame;
+    std::this_thread::sleep_for(Seconds(FRAME_POLL));
+  }
 }
 
 std::unique_ptr<Screen> OpenScreen(SDL_Window* window) {
@@ -78,8 +91,11 @@ class Window : platform::DisplayBackend {
  public:
   Window(platform::Platform& platform, Fonts& fonts, const WindowOptions& options)
       : platform_(platform), fonts_(fonts), options_(options) {
-    if (platform.display().fullscreen()) SetFullscreen(true);
+    const FrameNews news = AskForFrame(window_.get());
+    Place(news == FrameNews::Soon ? AwaitFrame(window_.get()) : Frame(window_.get()));
     SDL_ShowWindow(window_.get());
+    // A manager that tells the frame only now costs the window a move.
+    if (news == FrameNews::OnceShown && !platform.display().fullscreen()) Place(AwaitFrame(window_.get()));
     SDL_StopTextInput();
     FitViewport();
 
@@ -92,6 +108,7 @@ class Window : platform::DisplayBackend {
   }
 
   void Run() {
+    FrameClock clock(screen_->PresentingWaits());
     Clock::time_point last_tick = Clock::now();
     while (!platform_.os().quit_requested()) {
       const Clock::time_point now = Clock::now();
@@ -99,12 +116,41 @@ class Window : platform::DisplayBackend {
       HandleEvents();
       platform_.Advance(std::min(seconds, LONGEST_TICK));
       platform_.display().CountFrame(seconds);
-      Draw();
-      std::this_thread::sleep_until(now + Seconds(SLEPT_SHARE / RefreshRate()));
+      const bool shown = Draw();
+      // A minimised window presents nothing, and so cannot be paced by presenting.
+      const double rate = RefreshRate();
+      if (shown) {
+        std::this_thread::sleep_until(clock.Next(Clock::now(), rate));
+      } else {
+        std::this_thread::sleep_until(now + Seconds(1 / rate));
+      }
     }
   }
 
  private:
+  // Gives the window the largest place that the usable part of its display has room for with the frame, or makes it
+  // full screen where the field does not fit in a window.
+  void Place(platform::FrameExtents frame) {
+    const int index = std::max(0, SDL_GetWindowDisplayIndex(window_.get()));
+    SDL_Rect screen{0, 0, static_cast<int>(WIDEST_FIELD), static_cast<int>(FIELD_HEIGHT)};
+    SDL_GetDisplayBounds(index, &screen);
+    SDL_Rect usable = screen;
+    SDL_GetDisplayUsableBounds(index, &usable);
+    platform::Display& display = platform_.display();
+    display.SetScreenSize({static_cast<double>(screen.w), static_cast<double>(screen.h)});
+
+    const auto place = platform::FitWindow({static_cast<double>(usable.x), static_cast<double>(usable.y),
+                                            static_cast<double>(usable.w), static_cast<double>(usable.h)},
+                                           frame);
+    if (place) {
+      SDL_SetWindowSize(window_.get(), static_cast<int>(place->w), static_cast<int>(place->h));
+      SDL_SetWindowPosition(window_.get(), static_cast<int>(place->x), static_cast<int>(place->y));
+    } else {
+      display.ForceFullscreen();
+    }
+    if (display.fullscreen()) SetFullscreen(true);
+  }
+
   bool SetFullscreen(bool on) override {
     return SDL_SetWindowFullscreen(window_.get(), on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0;
   }
@@ -137,8 +183,9 @@ class Window : platform::DisplayBackend {
     if (!typing && SDL_IsTextInputActive()) SDL_StopTextInput();
   }
 
-  void Draw() {
-    if (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_MINIMIZED) return;
+  // False when the window is minimised and nothing was presented.
+  bool Draw() {
+    if (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_MINIMIZED) return false;
     FitViewport();
     renderer_.DrawFrame(viewport_);
     screen_->Present();
@@ -148,6 +195,7 @@ class Window : platform::DisplayBackend {
       platform_.Guarded([this] { SaveScreenshot(); });
       platform_.Guarded([this] { platform_.bus().Send(platform::ScreenshotSaved{}); });
     }
+    return true;
   }
 
   void SaveScreenshot() {
@@ -162,7 +210,7 @@ class Window : platform::DisplayBackend {
   Fonts& fonts_;
   WindowOptions options_;
   Video video_;
-  Owned<SDL_Window, SDL_DestroyWindow> window_ = OpenWindow(platform_.display(), options_.title);
+  Owned<SDL_Window, SDL_DestroyWindow> window_ = OpenWindow(options_.title);
   std::unique_ptr<Screen> screen_ = OpenScreen(window_.get());
   Renderer renderer_{platform_, fonts_, screen_->canvas()};
   Cursors cursors_{platform_, renderer_.painter()};

@@ -27,7 +27,8 @@ class PictureDialogLook : public Look {
 
 class DialogCharacterLook : public PictureDialogLook {
  public:
-  static constexpr GridSizing SIZING{.corner = {56, 56}, .mid = {8, 8}, .fixed = {600, 500}};
+  // Whole on the screen around four lines of a phrase, with the box low (its strip at y 732) or raised by 40.
+  static constexpr GridSizing SIZING{.corner = {56, 56}, .mid = {8, 8}, .fixed = {600, 124}};
   explicit DialogCharacterLook(const Widget& base) : PictureDialogLook(base, 977) {}
 
   void ShowAnim(bool continue_visible, bool fade, Callback on_end);

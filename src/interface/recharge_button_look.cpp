@@ -30,8 +30,12 @@ void RechargeButtonLook::Init() {
   }
 }
 
+// The hint and skip buttons take turns in one place: the one that comes waits for the other to have faded out, so that
+// their labels are never drawn over each other.
 void RechargeButtonLook::ShowAnim(Callback on_end) {
-  Piece("obj_", "_impl").SetAlp(0).FadeTo(1, SHOW_ANIM_TIME, std::move(on_end), Ease::InOut);
+  Piece("obj_", "_impl")
+      .SetAlp(0)
+      .Animate(Prop::Alp, {{0, 0}, {SHOW_ANIM_TIME, 0}, {2 * SHOW_ANIM_TIME, 1, Ease::InOut}}, std::move(on_end));
 }
 
 void RechargeButtonLook::HideAnim(Callback on_end) {

@@ -9,6 +9,16 @@
 
 namespace platform {
 
+std::optional<Rect> FitWindow(Rect usable, FrameExtents frame) {
+  const double room_width = usable.w - frame.left - frame.right;
+  const double room_height = usable.h - frame.top - frame.bottom;
+  if (room_width < FIELD_WIDTH || room_height < FIELD_HEIGHT) return std::nullopt;
+  const double height = std::floor(std::min(room_height, room_width * FIELD_HEIGHT / FIELD_WIDTH));
+  const double width = std::floor(std::min(room_width, height * WIDEST_FIELD / FIELD_HEIGHT));
+  return Rect{usable.x + std::floor((room_width - width) / 2) + frame.left,
+              usable.y + std::floor((room_height - height) / 2) + frame.top, width, height};
+}
+
 Settings& Display::settings() const { return platform_.settings().values(); }
 
 double Display::WindowWidth() const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "platform/geometry.h"
 #include "platform/settings_store.h"
 
@@ -13,6 +15,21 @@ class DisplayBackend {
   // False when the window cannot change.
   virtual bool SetFullscreen(bool on) = 0;
 };
+
+// What a window manager draws around a window's own area, in pixels.
+struct FrameExtents {
+  double top = 0;
+  double left = 0;
+  double bottom = 0;
+  double right = 0;
+
+  friend constexpr bool operator==(FrameExtents, FrameExtents) = default;
+};
+
+// The window's own area on a screen whose usable part is `usable`: as large as the usable part holds with the frame
+// around it, as wide as the field may be and no narrower than the field's smallest shape, with the frame in the
+// middle. Nothing when not even a window that shows the field unscaled fits: the screen is too small for a window.
+std::optional<Rect> FitWindow(Rect usable, FrameExtents frame);
 
 // The shape of the picture and the settings that go with it. The back end reads width() and gamma() each frame.
 class Display {

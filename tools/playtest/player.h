@@ -43,7 +43,9 @@ struct PlayOptions {
   std::vector<std::filesystem::path> asset_dirs{ProjectRoot() / "assets"};
   std::filesystem::path data_dir;  // empty for a temporary folder
   bool fail_on_faults = true;
-  std::function<void()> after_tick;         // for an onlooker
+  std::function<void()> after_tick;  // for an onlooker
+  // Told of each object that a move is about to press, once the pointer can reach it, for an onlooker.
+  std::function<void(std::string_view name)> before_press;
   platform::AudioBackend* audio = nullptr;  // connected to every platform that is made, for a tool that wants sound
 };
 

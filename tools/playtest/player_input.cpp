@@ -81,7 +81,9 @@ void Player::Hover(Vec2 point) {
 
 void Player::Press(std::string_view name) {
   Hover(name);
-  PressAt(AwaitReach(name));  // a hover can move or cover things
+  const Vec2 point = AwaitReach(name);  // a hover can move or cover things
+  if (options_.before_press) options_.before_press(name);
+  PressAt(point);
 }
 
 void Player::PressAt(Vec2 point) {

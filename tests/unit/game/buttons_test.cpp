@@ -139,4 +139,28 @@ TEST_F(Buttons, ThePuzzleButtonsStayWithinReachAtEveryWidthAndOverACloseUp) {
   EXPECT_FALSE(CanReach("obj_int_button_info_impl"));
 }
 
+// The two share one place, so while one gives way to the other their labels must never be seen at once.
+TEST_F(Buttons, HintAndSkipNeverShowTogetherWhileOneReplacesTheOther) {
+  Jump("fixture");
+  Settle();
+  const Obj hint_look = obj("obj_int_button_hint_impl");
+  const Obj skip_look = obj("obj_int_button_skip_impl");
+  const auto seen = [](const Obj& look) { return look.visible() && look.alp() > 0.01; };
+  for (const bool to_skip : {true, false}) {
+    if (to_skip) {
+      ui().ButtonHintHide();
+      ui().ButtonSkipShow();
+    } else {
+      ui().ButtonSkipHide();
+      ui().ButtonHintShow();
+    }
+    for (double t = 0; t < 1.5; t += TICK) {
+      Wait(TICK);
+      ASSERT_FALSE(seen(hint_look) && seen(skip_look)) << "at " << t << " s";
+    }
+    EXPECT_TRUE(seen(to_skip ? skip_look : hint_look));
+    EXPECT_TRUE(CanReach(to_skip ? "obj_int_button_skip_button" : "obj_int_button_hint_button"));
+  }
+}
+
 }  // namespace

@@ -84,6 +84,34 @@ TEST_F(Devices, AScreenModeThatIsNotPossibleIsRefused) {
   EXPECT_TRUE(display.fullscreen());
 }
 
+TEST(FitWindow, TheWindowAndItsFrameFillTheUsablePartOfTheScreenOrTheScreenIsTooSmall) {
+  constexpr FrameExtents FRAME{.top = 20, .left = 1, .bottom = 5, .right = 1};
+  const std::tuple<Rect, FrameExtents, std::optional<Rect>> cases[] = {
+      // Laptops, where a frame leaves too little height for the field.
+      {{0, 0, 1024, 768}, FRAME, std::nullopt},
+      {{0, 0, 1366, 768}, FRAME, std::nullopt},
+      {{0, 0, 1366, 768}, {}, Rect{0, 0, 1366, 768}},
+      {{0, 0, 1024, 768}, {}, Rect{0, 0, 1024, 768}},
+      {{0, 0, 1366, 767}, {}, std::nullopt},
+      // Narrower than the widest field: as tall as there is room for.
+      {{0, 0, 1280, 800}, FRAME, Rect{1, 20, 1278, 775}},
+      {{0, 0, 1280, 1024}, FRAME, Rect{1, 40, 1278, 958}},
+      // Wider: as wide as the widest field, in the middle.
+      {{0, 0, 1920, 1080}, FRAME, Rect{22, 20, 1876, 1055}},
+      {{0, 0, 2560, 1440}, FRAME, Rect{22, 20, 2516, 1415}},
+      {{0, 0, 3840, 2160}, FRAME, Rect{21, 20, 3797, 2135}},
+      // A second screen to the right, with a panel along its top.
+      {{1920, 32, 1920, 1048}, FRAME, Rect{1970, 52, 1819, 1023}},
+  };
+  for (const auto& [usable, frame, window] : cases) {
+    const std::optional<Rect> fitted = FitWindow(usable, frame);
+    EXPECT_EQ(fitted.has_value(), window.has_value()) << usable.w << "x" << usable.h << " frame " << frame.top;
+    if (!fitted || !window) continue;
+    EXPECT_EQ(*fitted, *window) << usable.w << "x" << usable.h << ": " << fitted->x << "," << fitted->y << " "
+                                << fitted->w << "x" << fitted->h;
+  }
+}
+
 TEST_F(Devices, RequestsReachTheDesktopAsArgumentsAndReplaceNoFile) {
   std::vector<std::vector<std::string>> runs;
   OsServices& os = platform().os();
