@@ -141,9 +141,9 @@ void Brush::Roughen(int y, int from, int count, Pixel* out) const {
   }
 }
 
-void Brush::Fill(const Outline& outline, Bitmap& target) const {
+void Brush::Fill(const Outline& outline, Bitmap& target, PixelBox rows) const {
   std::vector<Pixel> line;
-  outline.Rasterise(target.box(), [&](int y, int from, int to, uint32_t weight) {
+  outline.Rasterise(target.box().Within(rows), [&](int y, int from, int to, uint32_t weight) {
     Pixel* out = target.row(y) + from;
     const int count = to - from;
     const bool covers = opaque_ && weight == FULL_WEIGHT;

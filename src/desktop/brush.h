@@ -32,7 +32,8 @@ class Brush {
   // The gradient spans `bounds`, a rectangle in the coordinates that `to_pixels` maps.
   void SetGradient(platform::Layer::Gradient kind, Rect bounds, const Transform& to_pixels);
   void SetGrain(const Grain& grain, double strength);
-  void Fill(const Outline& outline, Bitmap& target) const;
+  // Only the rows given are written.
+  void Fill(const Outline& outline, Bitmap& target, PixelBox rows) const;
 
  private:
   // True when the run has a single colour, which is then given in out[0] alone.

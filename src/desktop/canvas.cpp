@@ -4,6 +4,8 @@
 #include <bit>
 #include <functional>
 
+#include "desktop/canvas_crew.h"
+
 namespace desktop {
 namespace {
 
@@ -64,6 +66,11 @@ bool Same(const Blit& a, const Blit& b) {
 }
 
 }  // namespace
+
+MemoryCanvas::MemoryCanvas(int threads) : crew_(std::make_unique<CanvasCrew>(threads)) {}
+MemoryCanvas::~MemoryCanvas() = default;
+
+int MemoryCanvas::FittingThreads() { return CanvasCrew::Fitting(); }
 
 std::unique_ptr<Image> MemoryCanvas::Adopt(Bitmap bitmap) {
   return std::make_unique<MemoryImage>(std::move(bitmap), ++adopted_);
@@ -194,11 +201,14 @@ void MemoryCanvas::Finish() {
   std::vector<PixelBox> black{frame_.box()};
   Uncover(black, 0, covered_, true);
   // Each drawing changes a pixel from what it and its own picture hold alone, so the frame may be drawn a band of rows
-  // at a time, all the drawings in each, which finds the rows still at hand for those drawn over others.
-  for (int top = 0; top < frame_.height(); top += BAND_ROWS) {
-    const PixelBox band{0, top, frame_.width(), std::min(top + BAND_ROWS, frame_.height())};
-    DrawBand(band, changed, black);
-  }
+  // at a time, all the drawings in each, which finds the rows still at hand for those drawn over others. For the same
+  // reason the bands may be drawn in any order, on any thread: everything that they read is made by now, and they
+  // write rows apart.
+  const int bands = (frame_.height() + BAND_ROWS - 1) / BAND_ROWS;
+  crew_->Share(bands, [&](int index) {
+    const int top = index * BAND_ROWS;
+    DrawBand({0, top, frame_.width(), std::min(top + BAND_ROWS, frame_.height())}, changed, black);
+  });
   drawn_.swap(drawings_);
   drawings_.clear();
   frame_kept_ = true;

@@ -9,6 +9,8 @@
 
 namespace desktop {
 
+class CanvasCrew;
+
 // A bitmap in the form in which one canvas draws it.
 class Image {
  public:
@@ -34,17 +36,27 @@ class Canvas {
   virtual void Draw(const Image& image, const Blit& blit) = 0;
   // Ends the frame. A canvas may hold back what it is given until then, so its images must live that long.
   virtual void Finish() {}
+  // Threads that may share out other work between frames, when the canvas has them.
+  virtual CanvasCrew* crew() { return nullptr; }
 };
 
 // Draws a frame only when it is finished. Then it passes over the pixels that an opaque picture drawn later covers,
 // and pictures that have nothing to show where they are drawn. It keeps the frame before, and draws again only where
-// a picture is not drawn as it was then.
+// a picture is not drawn as it was then. Bands of rows are drawn on several threads at once, each band by one, which
+// gives the same pixels as one thread.
 class MemoryCanvas : public Canvas {
  public:
+  // Its threads, its caller's included, are made here and kept.
+  explicit MemoryCanvas(int threads = FittingThreads());
+  ~MemoryCanvas() override;
+
+  static int FittingThreads();
+
   std::unique_ptr<Image> Adopt(Bitmap bitmap) override;
   void Clear(Vec2 size) override;
   void Draw(const Image& image, const Blit& blit) override;
   void Finish() override;
+  CanvasCrew* crew() override { return crew_.get(); }
 
   const Bitmap& frame() const { return frame_; }
 
@@ -70,6 +82,7 @@ class MemoryCanvas : public Canvas {
   bool frame_kept_ = false;     // it holds the whole of the frame that drawn_ gives
   std::vector<PixelBox> pieces_;
   std::vector<PixelBox> covered_;
+  std::unique_ptr<CanvasCrew> crew_;
 };
 
 }  // namespace desktop

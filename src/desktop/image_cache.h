@@ -29,6 +29,7 @@ class ImageCache {
 
   // Null when there is nothing to draw. Valid until the frame ends.
   const Image* Get(Key key, const std::function<Bitmap()>& rasterise);
+  bool Holds(const Key& key) const { return entries_.contains(key); }
   void EndFrame();
 
   void Release(std::string_view res);

@@ -2,9 +2,11 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "desktop/blit.h"
+#include "desktop/canvas_crew.h"
 #include "desktop/fonts.h"
 #include "desktop/sdl.h"
 #include "platform/platform.h"
@@ -54,20 +56,33 @@ Color TintOf(const Layer& layer) {
   return tint;
 }
 
-// Lays a whole bitmap over a rectangle of the layer.
-void Stamp(const Bitmap& source, Rect area, const Transform& to_pixels, Color tint, Bitmap& target) {
+// Lays a whole bitmap over a rectangle of the layer, on the rows given. A turned one is padded by a clear pixel first,
+// unless it has been already.
+void Stamp(const Bitmap& source, Rect area, const Transform& to_pixels, Color tint, Bitmap& target, PixelBox rows,
+           bool padded = false) {
   if (source.empty()) return;
-  const Transform place = to_pixels * Stretch(source.rect(), area);
-  if (place.x_axis.y == 0) return Draw(source, {source.rect(), place, tint, {}, target.box()}, target);
-  const Bitmap padded = source.Padded();
-  Draw(padded, {padded.rect(), place * Transform{.origin = {-1, -1}}, tint, {}, target.box()}, target);
+  const PixelBox clip = target.box().Within(rows);
+  const Transform place =
+      to_pixels * Stretch(padded ? Rect{1, 1, source.width() - 2.0, source.height() - 2.0} : source.rect(), area);
+  if (padded || place.x_axis.y != 0) {
+    const Bitmap made = padded ? Bitmap() : source.Padded();
+    const Bitmap& laid = padded ? source : made;
+    return Draw(laid, {laid.rect(), padded ? place : place * Transform{.origin = {-1, -1}}, tint, {}, clip}, target);
+  }
+  Draw(source, {source.rect(), place, tint, {}, clip}, target);
 }
+
+// Only pictures of so many pixels are painted in bands, and in a few bands a thread, as each band goes over every
+// layer's outline anew. No band is thinner than a few rows.
+constexpr double SMALLEST_BANDED = 512 * 512;
+constexpr int BANDS_A_THREAD = 3;
+constexpr int FEWEST_BAND_ROWS = 16;
 
 Bitmap Resized(Bitmap bitmap, Vec2 pixels) {
   while (bitmap.width() > 2 * pixels.x && bitmap.height() > 2 * pixels.y) bitmap = bitmap.Halved();
   if (bitmap.size() == pixels) return bitmap;
   Bitmap resized(pixels.x, pixels.y);
-  Stamp(bitmap, resized.rect(), {}, {}, resized);
+  Stamp(bitmap, resized.rect(), {}, {}, resized, resized.box());
   return resized;
 }
 
@@ -80,13 +95,13 @@ platform::TextLayout LayOutLabel(const Layer& layer, platform::Platform& platfor
 
 }  // namespace
 
-Bitmap Painter::Paint(const Picture& picture, double scale) {
-  return PaintInto(picture, PixelsFor(picture.size, scale));
+Bitmap Painter::Paint(const Picture& picture, double scale, CanvasCrew* crew) {
+  return PaintInto(picture, PixelsFor(picture.size, scale), crew);
 }
 
-Bitmap Painter::PaintCompact(const Picture& picture, double scale) {
+Bitmap Painter::PaintCompact(const Picture& picture, double scale, CanvasCrew* crew) {
   const bool flat = IsFlat(picture) && FindFile(picture.res).empty();
-  return flat ? PaintInto(picture, {1, 1}) : Paint(picture, scale);
+  return flat ? PaintInto(picture, {1, 1}) : Paint(picture, scale, crew);
 }
 
 bool Painter::Export(std::string_view res, const std::filesystem::path& file) {
@@ -107,39 +122,77 @@ std::filesystem::path Painter::FindFile(std::string_view res) const {
   return {};
 }
 
-Bitmap Painter::PaintInto(const Picture& picture, Vec2 pixels) {
+Bitmap Painter::PaintInto(const Picture& picture, Vec2 pixels, CanvasCrew* crew) {
   if (const auto file = FindFile(picture.res); !file.empty()) {
     if (Bitmap loaded = Load(file); !loaded.empty()) return Resized(std::move(loaded), pixels);
-    platform_.ReportFault("cannot read " + file.string() + ": " + IMG_GetError());
+    Report("cannot read " + file.string() + ": " + IMG_GetError());
   }
 
   Bitmap bitmap(pixels.x, pixels.y);
   if (picture.size.x <= 0 || picture.size.y <= 0) return bitmap;
   const Transform to_pixels = Stretch(Rect::Around({}, picture.size), bitmap.rect());
   unfinished_.push_back(&picture);
-  for (const Layer& layer : picture.layers) {
-    const Transform place = to_pixels * Transform::Of(layer.at, layer.ang, {layer.flip ? -1.0 : 1.0, 1});
-    if (layer.blur > 0) {
-      PaintBlurred(layer, place, bitmap);
-    } else {
-      PaintLayer(layer, place, bitmap);
+  const bool banded =
+      crew && crew->threads() > 1 && bitmap.width() * bitmap.height() >= SMALLEST_BANDED && PaintsApart(picture);
+  if (!banded) {
+    for (const Layer& layer : picture.layers) {
+      const Transform place = to_pixels * Transform::Of(layer.at, layer.ang, {layer.flip ? -1.0 : 1.0, 1});
+      LayLayer(layer, place, MakeLayer(layer, place, bitmap), bitmap, bitmap.box());
     }
+  } else {
+    // Each layer writes a pixel from what it and the layers before hold there, so the bands may be painted apart once
+    // what each layer needs whole has been made.
+    std::vector<Transform> places;
+    std::vector<Made> made;
+    for (const Layer& layer : picture.layers) {
+      places.push_back(to_pixels * Transform::Of(layer.at, layer.ang, {layer.flip ? -1.0 : 1.0, 1}));
+      made.push_back(MakeLayer(layer, places.back(), bitmap));
+    }
+    const int bands = std::max(1, std::min(crew->threads() * BANDS_A_THREAD, bitmap.height() / FEWEST_BAND_ROWS));
+    const int band_rows = (bitmap.height() + bands - 1) / bands;
+    crew->Share(bands, [&](int band) {
+      const PixelBox rows{0, band * band_rows, bitmap.width(), std::min((band + 1) * band_rows, bitmap.height())};
+      for (size_t i = 0; i < picture.layers.size(); ++i) LayLayer(picture.layers[i], places[i], made[i], bitmap, rows);
+    });
   }
   unfinished_.pop_back();
   return bitmap;
 }
 
-void Painter::PaintLayer(const Layer& layer, const Transform& to_pixels, Bitmap& target) {
+Painter::Made Painter::MakeLayer(const Layer& layer, const Transform& to_pixels, const Bitmap& target) {
+  if (layer.blur > 0) return MakeBlurred(layer, to_pixels, target);
+  if (layer.shape == Shape::Use) return MakeUse(layer, to_pixels);
+  if (layer.shape == Shape::Icon || layer.shape == Shape::Label) return {};
+  return MakeShape(layer, to_pixels);
+}
+
+void Painter::LayLayer(const Layer& layer, const Transform& to_pixels, const Made& made, Bitmap& target,
+                       PixelBox rows) {
+  if (layer.blur > 0) return Stamp(made.bitmap, made.area, {}, {}, target, rows);
+  LayUnblurred(layer, to_pixels, made, target, rows);
+}
+
+void Painter::LayUnblurred(const Layer& layer, const Transform& to_pixels, const Made& made, Bitmap& target,
+                           PixelBox rows) {
   switch (layer.shape) {
     case Shape::Icon:
       return PaintIcon(layer, to_pixels, target);
     case Shape::Label:
       return PaintLabel(layer, to_pixels, target);
     case Shape::Use:
-      return PaintUse(layer, to_pixels, target);
+      return LayUse(layer, to_pixels, made, target, rows);
     default:
-      return PaintShape(layer, to_pixels, target);
+      for (const auto& [outline, brush] : made.fills) brush.Fill(outline, target, rows);
   }
+}
+
+void Painter::PaintLayer(const Layer& layer, const Transform& to_pixels, Bitmap& target) {
+  Made made;
+  if (layer.shape == Shape::Use) made = MakeUse(layer, to_pixels);
+  if (layer.shape != Shape::Use && layer.shape != Shape::Icon && layer.shape != Shape::Label) {
+    made = MakeShape(layer, to_pixels);
+  }
+  LayUnblurred(layer, to_pixels, made, target, target.box());
 }
 
 Rect Painter::Extent(const Layer& layer) {
@@ -159,11 +212,11 @@ Rect Painter::Extent(const Layer& layer) {
   }
 }
 
-void Painter::PaintBlurred(const Layer& layer, const Transform& to_pixels, Bitmap& target) {
+Painter::Made Painter::MakeBlurred(const Layer& layer, const Transform& to_pixels, const Bitmap& target) {
   const double deviation = layer.blur * ScaleOf(to_pixels), reach = deviation * BLUR_REACH + 1;
   const PixelBox box = PixelBox::Of(Grown(BoundsOf(Grown(Extent(layer), layer.width / 2), to_pixels), reach))
                            .Within(PixelBox::Of(Grown(target.rect(), reach)));
-  if (box.empty()) return;
+  if (box.empty()) return {};
 
   const double shrink = std::max(1.0, deviation / WORKING_BLUR);
   Bitmap small(std::ceil(box.width() / shrink), std::ceil(box.height() / shrink));
@@ -171,13 +224,14 @@ void Painter::PaintBlurred(const Layer& layer, const Transform& to_pixels, Bitma
                   small.height() * shrink};
   PaintLayer(layer, Stretch(area, small.rect()) * to_pixels, small);
   small.Blur(deviation / shrink);
-  Stamp(small, area, {}, {}, target);
+  return {std::move(small), area};
 }
 
-void Painter::PaintShape(const Layer& layer, const Transform& to_pixels, Bitmap& target) {
+Painter::Made Painter::MakeShape(const Layer& layer, const Transform& to_pixels) {
   const bool by_points = layer.shape == Shape::Polygon || layer.shape == Shape::Line;
   const double round = std::min({layer.round, layer.size.x / 2, layer.size.y / 2});
   const Vec2 radii = layer.shape == Shape::Ellipse ? layer.size * 0.5 : Vec2{round, round};
+  Made made;
 
   if (!layer.fill.empty() && layer.shape != Shape::Line) {
     Outline inside(to_pixels);
@@ -189,7 +243,7 @@ void Painter::PaintShape(const Layer& layer, const Transform& to_pixels, Bitmap&
     Brush brush(layer.fill, layer.alp);
     brush.SetGradient(layer.gradient, Extent(layer), to_pixels);
     brush.SetGrain(grain_, layer.grain);
-    brush.Fill(inside, target);
+    made.fills.emplace_back(std::move(inside), std::move(brush));
   }
 
   if (layer.stroke.a > 0 && layer.width > 0) {
@@ -201,15 +255,16 @@ void Painter::PaintShape(const Layer& layer, const Transform& to_pixels, Bitmap&
       rim.AddRoundedBox(layer.size + half * 2, radii == Vec2{} ? radii : radii + half);
       rim.CutRoundedBox(layer.size - half * 2, radii - half);
     }
-    Brush({&layer.stroke, 1}, layer.alp).Fill(rim, target);
+    made.fills.emplace_back(std::move(rim), Brush({&layer.stroke, 1}, layer.alp));
   }
+  return made;
 }
 
 void Painter::PaintIcon(const Layer& layer, const Transform& to_pixels, Bitmap& target) {
   const Bitmap& glyph = fonts_.Pictogram(layer.text, std::min(layer.size.x, layer.size.y) * ScaleOf(to_pixels));
   if (glyph.empty()) return Fault("no font has the pictogram \"" + layer.text + "\"");
   const double fit = std::min(layer.size.x / glyph.width(), layer.size.y / glyph.height());
-  Stamp(glyph, Rect::Around({}, glyph.size() * fit), to_pixels, TintOf(layer), target);
+  Stamp(glyph, Rect::Around({}, glyph.size() * fit), to_pixels, TintOf(layer), target, target.box());
 }
 
 void Painter::PaintLabel(const Layer& layer, const Transform& to_pixels, Bitmap& target) {
@@ -221,30 +276,76 @@ void Painter::PaintLabel(const Layer& layer, const Transform& to_pixels, Bitmap&
     // Upright text is sharpest on whole pixels.
     const Vec2 corner = to_pixels.Apply(run.top_left);
     const Vec2 at = to_pixels.Unapply({std::round(corner.x), std::round(corner.y)});
-    Stamp(line, {at.x, at.y, line.width() / scale, line.height() / scale}, to_pixels, tint, target);
+    Stamp(line, {at.x, at.y, line.width() / scale, line.height() / scale}, to_pixels, tint, target, target.box());
   }
 }
 
-void Painter::PaintUse(const Layer& layer, const Transform& to_pixels, Bitmap& target) {
+Painter::Made Painter::MakeUse(const Layer& layer, const Transform& to_pixels) {
   const Picture* used = platform_.pictures().Find(layer.text);
-  if (!used) return Fault("there is no picture \"" + layer.text + "\"");
-  if (std::ranges::count(unfinished_, used) > 0) return Fault("\"" + layer.text + "\" uses itself");
+  if (!used) return Fault("there is no picture \"" + layer.text + "\""), Made{};
+  if (std::ranges::count(unfinished_, used) > 0) return Fault("\"" + layer.text + "\" uses itself"), Made{};
 
   const Rect area = Extent(layer);
   const double scale = ScaleOf(to_pixels);
+  if (used->corner != Vec2{}) return {PaintInto(*used, PixelsFor(used->size, scale)), area};
+  Bitmap bitmap = PaintInto(*used, PixelsFor({area.w, area.h}, scale));
+  // Turned, it is laid padded, which is made once here for all the rows.
+  if (to_pixels.x_axis.y != 0 && !bitmap.empty()) bitmap = bitmap.Padded();
+  return {std::move(bitmap), area};
+}
+
+void Painter::LayUse(const Layer& layer, const Transform& to_pixels, const Made& made, Bitmap& target, PixelBox rows) {
+  const Picture* used = platform_.pictures().Find(layer.text);
+  if (!used || made.bitmap.empty()) return;
+  const Rect& area = made.area;
+  const Bitmap& source = made.bitmap;
   if (used->corner == Vec2{}) {
-    return Stamp(PaintInto(*used, PixelsFor({area.w, area.h}, scale)), area, to_pixels, TintOf(layer), target);
+    return Stamp(source, area, to_pixels, TintOf(layer), target, rows, to_pixels.x_axis.y != 0);
   }
-  const Bitmap source = PaintInto(*used, PixelsFor(used->size, scale));
+  const double scale = ScaleOf(to_pixels);
   const auto from = SliceEdges(source.rect(), used->corner * scale), to = SliceEdges(area, used->corner);
+  const PixelBox clip = target.box().Within(rows);
   for (int cell = 0; cell < 9; ++cell) {
     const Rect part = Slice(from, cell % 3, cell / 3);
-    Draw(source, {part, to_pixels * Stretch(part, Slice(to, cell % 3, cell / 3)), TintOf(layer), {}, target.box()},
-         target);
+    Draw(source, {part, to_pixels * Stretch(part, Slice(to, cell % 3, cell / 3)), TintOf(layer), {}, clip}, target);
   }
 }
 
-void Painter::Fault(const std::string& what) { platform_.ReportFault(unfinished_.front()->res + ": " + what); }
+void Painter::Fault(const std::string& what) { Report(unfinished_.front()->res + ": " + what); }
+
+void Painter::Report(std::string fault) {
+  if (keeps_faults_) return kept_faults_.push_back(std::move(fault));
+  platform_.ReportFault(std::move(fault));
+}
+
+bool Painter::PaintsApart(const Picture& picture) const {
+  std::vector<const Picture*> seen;
+  const auto apart = [&](const auto& self, const Picture& one) -> bool {
+    // One that uses itself is left out with a fault, on any thread.
+    if (std::ranges::count(seen, &one) > 0) return true;
+    seen.push_back(&one);
+    if (!FindFile(one.res).empty()) return false;
+    return std::ranges::all_of(one.layers, [&](const Layer& layer) {
+      if (layer.shape == Shape::Icon || layer.shape == Shape::Label) return false;
+      const Picture* used = layer.shape == Shape::Use ? platform_.pictures().Find(layer.text) : nullptr;
+      return !used || self(self, *used);
+    });
+  };
+  return apart(apart, picture);
+}
+
+bool Painter::Banded(const Picture& picture, double scale) {
+  const Vec2 pixels = PixelsFor(picture.size, scale);
+  return pixels.x * pixels.y >= SMALLEST_BANDED;
+}
+
+Painter Painter::Apart() const {
+  Painter apart = *this;
+  apart.unfinished_.clear();
+  apart.keeps_faults_ = true;
+  apart.kept_faults_.clear();
+  return apart;
+}
 
 void SavePng(const Bitmap& bitmap, const std::filesystem::path& file) {
   if (IMG_SavePNG(ToSurface(bitmap).get(), file.c_str()) != 0) ThrowSdlError("cannot write " + file.string());

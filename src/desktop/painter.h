@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "desktop/bitmap.h"
@@ -15,6 +16,7 @@ class Platform;
 
 namespace desktop {
 
+class CanvasCrew;
 class Fonts;
 
 // Turns a picture into pixels: its .png or .jpg file when there is one, and otherwise the layers of its stand-in.
@@ -23,30 +25,62 @@ class Painter {
  public:
   Painter(platform::Platform& platform, Fonts& fonts) : platform_(platform), fonts_(fonts) {}
 
-  // `scale` is in pixels to a field unit.
-  Bitmap Paint(const platform::Picture& picture, double scale);
+  // `scale` is in pixels to a field unit. Given threads, a large picture that paints apart has its bands of rows
+  // painted on them, the same as on one.
+  Bitmap Paint(const platform::Picture& picture, double scale, CanvasCrew* crew = nullptr);
   // The same, but a picture of one flat colour comes back as a single pixel.
-  Bitmap PaintCompact(const platform::Picture& picture, double scale);
+  Bitmap PaintCompact(const platform::Picture& picture, double scale, CanvasCrew* crew = nullptr);
   // Writes the picture's file at its full size, or else its stand-in, as a PNG file.
   bool Export(std::string_view res, const std::filesystem::path& file);
 
+  // Whether the picture may be painted on another thread while this one goes on: it needs no font and reads no file,
+  // and neither do the pictures that it uses.
+  bool PaintsApart(const platform::Picture& picture) const;
+  // Whether Paint shares out the rows of a picture that paints apart, at that scale, when it is given threads.
+  static bool Banded(const platform::Picture& picture, double scale);
+  // A painter for another thread, for such pictures. It keeps its faults, for TakeFaults to hand over.
+  Painter Apart() const;
+  std::vector<std::string> TakeFaults() { return std::exchange(kept_faults_, {}); }
+
  private:
+  // What a layer needs made whole before it is laid on its picture's rows: a blurred layer's blur, or the picture that
+  // it uses, padded when it is turned, with the area where in the picture's pixels, or in the layer's own coordinates,
+  // that goes; or a shape's outlines and how each is filled, in turn.
+  struct Made {
+    Bitmap bitmap;
+    Rect area;
+    std::vector<std::pair<Outline, Brush>> fills;
+  };
+
   std::filesystem::path FindFile(std::string_view res) const;
-  Bitmap PaintInto(const platform::Picture& picture, Vec2 pixels);
-  // `to_pixels` maps the layer's own coordinates, which are centred on it.
+  Bitmap PaintInto(const platform::Picture& picture, Vec2 pixels, CanvasCrew* crew = nullptr);
+  // `to_pixels` maps the layer's own coordinates, which are centred on it. Faults are found while making, never while
+  // laying, which only writes the rows given.
+  Made MakeLayer(const platform::Layer& layer, const Transform& to_pixels, const Bitmap& target);
+  void LayLayer(const platform::Layer& layer, const Transform& to_pixels, const Made& made, Bitmap& target,
+                PixelBox rows);
+  // The same but for any blur, which LayLayer lays alone.
+  void LayUnblurred(const platform::Layer& layer, const Transform& to_pixels, const Made& made, Bitmap& target,
+                    PixelBox rows);
+  // Making and laying at once, on all rows, but for any blur.
   void PaintLayer(const platform::Layer& layer, const Transform& to_pixels, Bitmap& target);
-  void PaintBlurred(const platform::Layer& layer, const Transform& to_pixels, Bitmap& target);
-  void PaintShape(const platform::Layer& layer, const Transform& to_pixels, Bitmap& target);
+  Made MakeBlurred(const platform::Layer& layer, const Transform& to_pixels, const Bitmap& target);
+  Made MakeUse(const platform::Layer& layer, const Transform& to_pixels);
+  Made MakeShape(const platform::Layer& layer, const Transform& to_pixels);
   void PaintIcon(const platform::Layer& layer, const Transform& to_pixels, Bitmap& target);
   void PaintLabel(const platform::Layer& layer, const Transform& to_pixels, Bitmap& target);
-  void PaintUse(const platform::Layer& layer, const Transform& to_pixels, Bitmap& target);
+  void LayUse(const platform::Layer& layer, const Transform& to_pixels, const Made& made, Bitmap& target,
+              PixelBox rows);
   Rect Extent(const platform::Layer& layer);
   void Fault(const std::string& what);
+  void Report(std::string fault);
 
   platform::Platform& platform_;
   Fonts& fonts_;
   Grain grain_;
   std::vector<const platform::Picture*> unfinished_;  // outermost first
+  bool keeps_faults_ = false;
+  std::vector<std::string> kept_faults_;
 };
 
 // Throws std::runtime_error when the file cannot be written.

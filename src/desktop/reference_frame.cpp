@@ -1,5 +1,7 @@
 #include "desktop/reference_frame.h"
 
+#include <cmath>
+
 #include "desktop/sdl.h"
 
 namespace desktop {
@@ -7,10 +9,8 @@ namespace {
 
 using Texture = Owned<SDL_Texture, SDL_DestroyTexture>;
 
-constexpr int WIDTH = platform::WIDEST_FIELD;
-constexpr int HEIGHT = platform::FIELD_HEIGHT;
 constexpr int SPRITES_A_SIDE = 10;
-constexpr int SPRITE_SIZE = 128;
+constexpr int SPRITE_SIZE = 128;  // on the field's height
 constexpr Pixel BACKGROUND = 0xff203050;
 constexpr Pixel SPRITE = 0x80604020;
 
@@ -24,24 +24,34 @@ Texture MakeTexture(SDL_Renderer* renderer, const Bitmap& bitmap, SDL_BlendMode 
 }  // namespace
 
 struct ReferenceFrame::State {
-  Surface target{SDL_CreateRGBSurfaceWithFormat(0, WIDTH, HEIGHT, 32, SDL_PIXELFORMAT_XRGB8888)};
+  State(int width, int height)
+      : width(width),
+        height(height),
+        sprite_size(static_cast<int>(std::lround(SPRITE_SIZE * height / platform::FIELD_HEIGHT))) {}
+
+  int width;
+  int height;
+  int sprite_size;
+  Surface target{SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_XRGB8888)};
   Owned<SDL_Renderer, SDL_DestroyRenderer> renderer{SDL_CreateSoftwareRenderer(target.get())};
-  Texture background = MakeTexture(renderer.get(), Bitmap(WIDTH, HEIGHT, BACKGROUND), SDL_BLENDMODE_NONE);
-  Texture sprite = MakeTexture(renderer.get(), Bitmap(SPRITE_SIZE, SPRITE_SIZE, SPRITE), SDL_BLENDMODE_BLEND);
+  Texture background = MakeTexture(renderer.get(), Bitmap(width, height, BACKGROUND), SDL_BLENDMODE_NONE);
+  Texture sprite = MakeTexture(renderer.get(), Bitmap(sprite_size, sprite_size, SPRITE), SDL_BLENDMODE_BLEND);
 };
 
-ReferenceFrame::ReferenceFrame() : state_(std::make_unique<State>()) {}
+ReferenceFrame::ReferenceFrame(int width, int height) : state_(std::make_unique<State>(width, height)) {}
 ReferenceFrame::~ReferenceFrame() = default;
 
 void ReferenceFrame::Draw() {
-  SDL_Renderer* renderer = state_->renderer.get();
+  const State& state = *state_;
+  SDL_Renderer* renderer = state.renderer.get();
   SDL_RenderClear(renderer);
-  SDL_RenderCopy(renderer, state_->background.get(), nullptr, nullptr);
+  SDL_RenderCopy(renderer, state.background.get(), nullptr, nullptr);
+  const int side = state.sprite_size;
   for (int row = 0; row < SPRITES_A_SIDE; ++row) {
     for (int column = 0; column < SPRITES_A_SIDE; ++column) {
-      const SDL_Rect place{column * (WIDTH - SPRITE_SIZE) / SPRITES_A_SIDE,
-                           row * (HEIGHT - SPRITE_SIZE) / SPRITES_A_SIDE, SPRITE_SIZE, SPRITE_SIZE};
-      SDL_RenderCopy(renderer, state_->sprite.get(), nullptr, &place);
+      const SDL_Rect place{column * (state.width - side) / SPRITES_A_SIDE, row * (state.height - side) / SPRITES_A_SIDE,
+                           side, side};
+      SDL_RenderCopy(renderer, state.sprite.get(), nullptr, &place);
     }
   }
   SDL_RenderPresent(renderer);

@@ -2,12 +2,15 @@
 
 #include <memory>
 
+#include "platform/geometry.h"
+
 namespace desktop {
 
 // A yardstick for our own renderer: a wide background and 100 translucent sprites, drawn by SDL's software renderer.
+// At another size than the field's, the sprites are as much larger as the height is, and made at that size.
 class ReferenceFrame {
  public:
-  ReferenceFrame();
+  explicit ReferenceFrame(int width = platform::WIDEST_FIELD, int height = platform::FIELD_HEIGHT);
   ~ReferenceFrame();
 
   void Draw();

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "desktop/canvas_crew.h"
 #include "desktop/fonts.h"
 #include "platform/display.h"
 #include "platform/platform.h"
@@ -58,6 +59,7 @@ void Renderer::DrawFrame(const Viewport& viewport) {
   const auto released = platform_.scene().TakePictureRelease();
   for (const std::string& res : released.paths) images_.Release(res);
 
+  if (CanvasCrew* crew = canvas_.crew()) PaintAhead(*crew, viewport);
   canvas_.Clear(viewport.canvas_size);
   DrawTree(*platform_.scene().root().node(), {viewport.to_pixels, {}, viewport.box});
   canvas_.Finish();
@@ -65,6 +67,41 @@ void Renderer::DrawFrame(const Viewport& viewport) {
   previous_scales_.swap(drawn_scales_);
   drawn_scales_.clear();
   if (released.unused) images_.ReleaseUnused();
+}
+
+// A new screen wants many pictures at once, which would take several frames' time on one thread. The frame is walked
+// once to find them, without drawing, and those that may be painted apart are painted side by side; the rest, and the
+// texts, are painted as they are met on the way that draws. Only this thread touches the cache and the platform.
+void Renderer::PaintAhead(CanvasCrew& crew, const Viewport& viewport) {
+  wanted_.emplace();
+  DrawTree(*platform_.scene().root().node(), {viewport.to_pixels, {}, viewport.box});
+  std::vector<Wanted> wanted = std::move(*wanted_);
+  wanted_.reset();
+  drawn_scales_.clear();
+  if (wanted.empty()) return;
+
+  // Small pictures are painted side by side, and then each large one band by band, which keeps all threads busy when
+  // a screen has few pictures of many pixels.
+  const auto large = std::ranges::stable_partition(
+      wanted, [](const Wanted& one) { return !Painter::Banded(*one.picture, one.scale); });
+  const size_t small = wanted.size() - large.size();
+  std::vector<Bitmap> painted(wanted.size());
+  std::vector<std::vector<std::string>> faults(small);
+  crew.Share(static_cast<int>(small), [&](int index) {
+    const Wanted& one = wanted[index];
+    Painter painter = painter_.Apart();
+    painted[index] = Rasterise(painter, *one.picture, one.scale, one.padded, one.steps);
+    faults[index] = painter.TakeFaults();
+  });
+  for (size_t index = 0; index < wanted.size(); ++index) {
+    const Wanted& one = wanted[index];
+    if (index < small) {
+      for (std::string& fault : faults[index]) platform_.ReportFault(std::move(fault));
+    } else {
+      painted[index] = Rasterise(painter_, *one.picture, one.scale, one.padded, one.steps, &crew);
+    }
+    images_.Get(std::move(wanted[index].key), [&] { return std::move(painted[index]); });
+  }
 }
 
 void Renderer::DrawTree(const Node& node, Context context) {
@@ -167,6 +204,7 @@ void Renderer::DrawRun(const std::string& run, const platform::Font& font, Vec2 
   const Rect most{top_left.x, top_left.y, 2 * font.size * run.size(), 2 * font.size};
   if (PixelBox::Of(BoundsOf(most, context.to_pixels)).Within(context.clip).empty()) return;
 
+  if (wanted_) return;
   const double scale = SteppedScale(context);
   const platform::Font in_pixels{font.size * scale, font.bold, font.serif};
   const Image* image = images_.Get({run, ImageCache::Key::Kind::Text, in_pixels.size, font.serif * 2 + font.bold},
@@ -177,7 +215,7 @@ void Renderer::DrawRun(const std::string& run, const platform::Font& font, Vec2 
 }
 
 void Renderer::DrawImage(const Image& image, Rect source, const Context& context, Transform place) {
-  if (!std::isnormal(place.determinant())) return;
+  if (wanted_ || !std::isnormal(place.determinant())) return;
   const auto corrected = [this](double value) { return std::pow(std::clamp(value, 0.0, 1.0), 1 / gamma_); };
   const Color& tint = context.tint;
   canvas_.Draw(
@@ -186,15 +224,26 @@ void Renderer::DrawImage(const Image& image, Rect source, const Context& context
 }
 
 const Image* Renderer::PictureImage(const Picture& picture, double scale, bool padded, double sweep) {
-  const int steps = std::lround(std::min(sweep, 1.0) * SWEEP_STEPS);
-  return images_.Get({picture.res, ImageCache::Key::Kind::Picture, scale, steps * 2 + padded}, [&] {
-    const bool whole = steps == SWEEP_STEPS;
-    Bitmap bitmap = whole && !padded ? painter_.PaintCompact(picture, scale) : painter_.Paint(picture, scale);
-    if (!whole) bitmap.KeepSector(static_cast<double>(steps) / SWEEP_STEPS);
-    bitmap.ApplyGamma(gamma_);
-    if (padded) return bitmap.Padded();
-    return bitmap;
-  });
+  const int steps = static_cast<int>(std::lround(std::min(sweep, 1.0) * SWEEP_STEPS));
+  ImageCache::Key key{picture.res, ImageCache::Key::Kind::Picture, scale, steps * 2 + padded};
+  if (wanted_) {
+    const bool met = std::ranges::find(*wanted_, key, &Wanted::key) != wanted_->end();
+    if (!met && !images_.Holds(key) && painter_.PaintsApart(picture)) {
+      wanted_->push_back({std::move(key), &picture, scale, padded, steps});
+    }
+    return nullptr;
+  }
+  return images_.Get(std::move(key), [&] { return Rasterise(painter_, picture, scale, padded, steps); });
+}
+
+Bitmap Renderer::Rasterise(Painter& painter, const Picture& picture, double scale, bool padded, int steps,
+                           CanvasCrew* crew) const {
+  const bool whole = steps == SWEEP_STEPS;
+  Bitmap bitmap = whole && !padded ? painter.PaintCompact(picture, scale, crew) : painter.Paint(picture, scale, crew);
+  if (!whole) bitmap.KeepSector(static_cast<double>(steps) / SWEEP_STEPS);
+  bitmap.ApplyGamma(gamma_);
+  if (padded) return bitmap.Padded();
+  return bitmap;
 }
 
 // A large picture is painted at the scale at which it is drawn, which spares a smooth enlargement of every pixel in

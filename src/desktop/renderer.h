@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <vector>
+
 #include "desktop/canvas.h"
 #include "desktop/image_cache.h"
 #include "desktop/painter.h"
@@ -36,7 +39,20 @@ class Renderer {
   void DrawRun(const std::string& run, const platform::Font& font, Vec2 top_left, const Context& context);
   void DrawImage(const Image& image, Rect source, const Context& context, Transform place);
 
+  // A picture that the frame wants painted, and how.
+  struct Wanted {
+    ImageCache::Key key;
+    const platform::Picture* picture;
+    double scale;
+    bool padded;
+    int steps;
+  };
+
+  // Paints on the canvas's threads what the frame will want of the pictures that may be painted apart.
+  void PaintAhead(CanvasCrew& crew, const Viewport& viewport);
   const Image* PictureImage(const platform::Picture& picture, double scale, bool padded, double sweep);
+  Bitmap Rasterise(Painter& painter, const platform::Picture& picture, double scale, bool padded, int steps,
+                   CanvasCrew* crew = nullptr) const;
   double RasterScale(const platform::Picture& picture, const Context& context);
   double SteppedScale(const Context& context) const;
   double Zoom(const Transform& to_pixels) const;
@@ -52,6 +68,8 @@ class Renderer {
   using DrawnScale = std::pair<const platform::Picture*, double>;
   std::vector<DrawnScale> drawn_scales_;
   std::vector<DrawnScale> previous_scales_;
+  // While PaintAhead looks for what the frame wants, nothing is drawn or painted, and this holds what is missing.
+  std::optional<std::vector<Wanted>> wanted_;
 };
 
 }  // namespace desktop

@@ -1,6 +1,7 @@
 #include "desktop/speakers.h"
 
 #include <SDL_mixer.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <array>
@@ -23,6 +24,10 @@ constexpr int VOICES = 32;
 constexpr int FOR_EVER = -1;
 constexpr int EVERY_VOICE = -1;
 constexpr int FRAME_BYTES = STEREO * sizeof(int16_t);
+// Blocks from this size up are mapped for themselves and given back whole when freed. The allocator would otherwise
+// raise this bound to the largest block freed so far, after which the stand-ins' renders and the synthesizers'
+// samples would come from their worker's own pool, which keeps what they leave for the rest of the process's life.
+constexpr int MAPPED_FROM = 256 << 10;
 
 int Milliseconds(double seconds) { return static_cast<int>(seconds * 1000); }
 
@@ -76,7 +81,10 @@ struct Speakers::State : StandInOutput {
     Mix_AllocateChannels(VOICES);
     music_player.emplace(SAMPLE_RATE);
     music_player->SetVolume(VolumeOf(Channel::Soundtrack) / static_cast<double>(MIX_MAX_VOLUME));
-    if (source) stand_ins = std::make_unique<StandIns>(std::move(source), options);
+    if (source) {
+      mallopt(M_MMAP_THRESHOLD, MAPPED_FROM);
+      stand_ins = std::make_unique<StandIns>(std::move(source), options);
+    }
     return true;
   }
 
@@ -126,7 +134,12 @@ struct Speakers::State : StandInOutput {
   Voice* IdleVoice(const platform::Sound& sound, int& channel) {
     channel = Mix_GroupAvailable(EVERY_VOICE);
     if (channel < 0) return nullptr;
-    if (voices[channel].clip && stand_ins) stand_ins->LetGo({std::move(voices[channel].clip)});
+    if (voices[channel].clip && stand_ins) {
+      // Not as a list in braces, whose copy would hold the clip until the cache had looked at it.
+      std::vector<std::shared_ptr<const Clip>> ended;
+      ended.push_back(std::move(voices[channel].clip));
+      stand_ins->LetGo(std::move(ended));
+    }
     voices[channel] = {.sound = sound};
     Mix_Volume(channel, VolumeOf(sound.channel));
     return &voices[channel];

@@ -31,7 +31,8 @@ bool ProfileStore::Roster::Valid() const {
 ProfileStore::ProfileStore(Platform& platform, fs::path folder) : platform_(platform), folder_(std::move(folder)) {
   const StoredFile stored = ReadStoredFile(ListFile());
   if (stored.status == StoredFile::Status::Read && stored.integrity != Integrity::Damaged &&
-      FromValue(stored.data, roster_) && roster_.Valid()) {
+      FromValue(stored.data, roster_) && roster_.Valid() &&
+      (stored.integrity == Integrity::Intact || ListsEverySave())) {
     return;
   }
   roster_ = {};
@@ -41,6 +42,12 @@ ProfileStore::ProfileStore(Platform& platform, fs::path folder) : platform_(plat
   roster_stored_ = false;
   roster_report_due_ = true;
   roster_ = Rebuild(stored.data);
+}
+
+// Only a list with a sum vouches for itself: one from before the sums may have lost an entry unseen.
+bool ProfileStore::ListsEverySave() const {
+  return std::ranges::all_of(
+      SaveNumbers(), [this](int number) { return std::ranges::count(roster_.profiles, number, &Entry::number) > 0; });
 }
 
 std::vector<int> ProfileStore::SaveNumbers() const {

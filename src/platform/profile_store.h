@@ -102,6 +102,7 @@ class ProfileStore {
   std::filesystem::path FileOf(int number) const;
   // The numbers of the saves in the folder, in ascending order.
   std::vector<int> SaveNumbers() const;
+  bool ListsEverySave() const;
   Roster Rebuild(const Value& damaged_list) const;
   bool WriteRoster(const Roster& roster);
   void Adopt(Roster roster);

@@ -28,6 +28,11 @@ bool HasBegun(const ProgressSlot& slot, const std::string& flag) {
   return found != slot.flags.end() && (found->second.done || found->second.start);
 }
 
+bool IsDone(const ProgressSlot& slot, const std::string& flag) {
+  const auto found = slot.flags.find(flag);
+  return found != slot.flags.end() && found->second.done;
+}
+
 bool HasBegun(const ProgressSlot& slot, const StoryChapter& chapter) {
   return std::ranges::any_of(chapter.flags, [&slot](const StoryFlag& flag) { return HasBegun(slot, flag.name); });
 }
@@ -49,6 +54,16 @@ void CompleteWhatWasNeeded(ProgressType type, ProgressSlot& slot, const App& app
       }
     }
   }
+}
+
+// The game begins no flag before what it needs is done. A file without a sum that says otherwise has lost entries.
+bool HasWhatWasNeeded(ProgressType type, const ProgressSlot& slot, const App& app) {
+  return std::ranges::all_of(app.stories(), [&](const StoryChapter& chapter) {
+    return chapter.type != type || std::ranges::all_of(chapter.flags, [&](const StoryFlag& flag) {
+             return !HasBegun(slot, flag.name) ||
+                    std::ranges::all_of(flag.needs, [&](const std::string& need) { return IsDone(slot, need); });
+           });
+  });
 }
 
 // The chapter that the save names for the story, if it names one: a default would not do for a lost one.
@@ -81,9 +96,13 @@ bool PlaceStory(ProgressType type, const platform::Value& saved, ProgressSlot& s
     if (named && chapters[i]->level == *named) at = i;
     if (HasBegun(slot, *chapters[i])) reached = i;
   }
-  // A whole save is the game's own, and may have gone back a chapter by a developer's key.
-  const bool behind = !reading.whole && reached != NONE && at < reached;
-  if (at != NONE && !behind) return true;
+  // A whole save is the game's own, and may have gone back a chapter by a developer's key. A damaged one goes on
+  // where its flags are, or in the next chapter once the last step of theirs has been done: the handing over saves
+  // before the next chapter has begun anything. Without a flag begun, the chapter is all that is left to go by.
+  const bool behind = reached != NONE && at < reached;
+  const bool handed_over = reached != NONE && at == reached + 1 && IsDone(slot, chapters[reached]->flags.back().name);
+  const bool ahead = reached != NONE && at != NONE && at > reached && !handed_over;
+  if (at != NONE && (reading.whole || (!behind && !ahead))) return true;
   // The chapter's load goes on in the resume room only when the room is one of the chapter's own.
   chapter = chapters[reached == NONE ? 0 : reached]->level;
   reading.whole = false;
@@ -103,6 +122,11 @@ std::optional<SaveReading> ReadSave(const platform::Value& saved, platform::Inte
   } else {
     const platform::Value read = platform::ToValue(reading.state);
     reading.whole = integrity == Integrity::Intact ? Covers(read, saved) : read == saved;
+  }
+  for (const auto type : {ProgressType::Std, ProgressType::Ext, ProgressType::Scr}) {
+    if (integrity == Integrity::Unknown && !HasWhatWasNeeded(type, reading.state.progress[type], app)) {
+      reading.whole = false;
+    }
   }
   for (const auto type : {ProgressType::Std, ProgressType::Ext, ProgressType::Scr}) {
     if (!PlaceStory(type, saved, reading.state.progress[type], fresh.progress[type], reading, app)) {

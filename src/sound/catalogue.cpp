@@ -53,7 +53,7 @@ std::string_view WithoutPrefix(std::string_view path) {
   return path;
 }
 
-// How long a layer's notes last when nothing else bounds them.
+// How long a struck layer rings when no length bounds it; 0 for the held ones.
 double RingOf(Source source) {
   switch (source) {
     case Source::Bar:
@@ -78,8 +78,7 @@ double LengthOfLayers(const Recipe& recipe) {
   const double tail = recipe.reverb > 0 ? 0.3 + 1.2 * recipe.room : 0.05;
   for (const Layer& layer : recipe.layers) {
     const double ring = RingOf(layer.source);
-    const double held = ring > 0 ? (layer.length > 0 ? layer.length + 0.2 : ring)
-                                 : (layer.length > 0 ? layer.length : 0.5) + layer.release;
+    const double held = layer.length > 0 ? layer.length + layer.release : (ring > 0 ? ring : 0.5 + layer.release);
     const double last = layer.at + (std::max(layer.repeat, 1) - 1) * layer.every;
     length = std::max(length, last + held + tail);
   }

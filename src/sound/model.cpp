@@ -69,6 +69,8 @@ void SetUpToolkit() {
   });
 }
 
+constexpr int GUIRO = 19, WRENCH = 20;  // the shakers that are ratchets
+
 // The shaker's kinds are chosen through the pitch of a note, as if it were a key number.
 double ShakerKey(int type) { return 220.0 * std::pow(2.0, (type + 64 - 57) / 12.0); }
 
@@ -77,7 +79,7 @@ double ShakerKey(int type) { return 220.0 * std::pow(2.0, (type + 64 - 57) / 12.
 constexpr std::array<double, 9> BAR_GAINS = {7, 9.5, 9.5, 9.3, 9.6, 15, 14.7, 14.2, 14};
 constexpr std::array<double, 4> BOWL_GAINS = {27.5, 19.7, 26, 16.7};
 constexpr std::array<double, 23> SHAKER_GAINS = {19,   17,   21,   12.3, 6.6, 25,   13.8, 9.6, 16.3, 15.7, 11.3, 20,
-                                                 13.6, 11.1, 10.4, 13.4, 8.7, 12.4, 9.7,  2.7, 3.3,  31.7, 33};
+                                                 13.6, 11.1, 10.4, 13.4, 8.7, 12.4, 9.7,  6.4, 3.3,  31.7, 33};
 constexpr double BELL_GAIN = 7.4, CHIME_GAIN = 6.6, BOTTLE_GAIN = 7.9, BOW_GAIN = 8, MURMUR_GAIN = -6,
                  PLATE_GAIN = 10.2, PLUCK_GAIN = 5.4, STRING_GAIN = 2.4, WHISTLE_GAIN = 2.5, BUZZ_GAIN = 1.6;
 
@@ -152,7 +154,9 @@ struct Model::Murmur {
 };
 
 Model::Model(const Layer& layer, Chance& chance)
-    : source_(layer.source), preset_(layer.preset), parts_(std::make_unique<Parts>()) {
+    : source_(layer.source),
+      preset_(layer.source == Source::Shaker ? std::clamp(layer.preset, 0, 22) : layer.preset),
+      parts_(std::make_unique<Parts>()) {
   auto& parts = *parts_;
   const auto hardness = [&](double fallback) {
     return std::clamp(layer.hardness >= 0 ? layer.hardness : fallback, 0.0, 1.0);
@@ -167,7 +171,6 @@ Model::Model(const Layer& layer, Chance& chance)
       bar->setStickHardness(hardness(0.6));
       bar->setStrikePosition(position(0.4));
       parts.instrument = std::move(bar);
-      rings_ = true;
       gain_ = FromDecibels(BAR_GAINS[std::clamp(layer.preset, 0, 8)]);
       break;
     }
@@ -176,13 +179,11 @@ Model::Model(const Layer& layer, Chance& chance)
       bowl->setPreset(std::clamp(layer.preset, 0, 3));
       bowl->setStrikePosition(position(0.4));
       parts.instrument = std::move(bowl);
-      rings_ = true;
       gain_ = FromDecibels(BOWL_GAINS[std::clamp(layer.preset, 0, 3)]);
       break;
     }
     case Source::Pluck:
       parts.instrument = std::make_unique<stk::Plucked>(20.0);
-      rings_ = true;
       gain_ = FromDecibels(PLUCK_GAIN);
       break;
     case Source::String: {
@@ -190,18 +191,15 @@ Model::Model(const Layer& layer, Chance& chance)
       string->setStretch(hardness(0.2) * 0.9 + 0.1);
       string->setPickupPosition(position(0.4));
       parts.instrument = std::move(string);
-      rings_ = true;
       gain_ = FromDecibels(STRING_GAIN);
       break;
     }
     case Source::Bell:
       parts.instrument = std::make_unique<stk::TubeBell>();
-      rings_ = true;
       gain_ = FromDecibels(BELL_GAIN);
       break;
     case Source::Chime:
       parts.instrument = std::make_unique<stk::Rhodey>();
-      rings_ = true;
       gain_ = FromDecibels(CHIME_GAIN);
       break;
     case Source::Whistle:
@@ -230,7 +228,6 @@ Model::Model(const Layer& layer, Chance& chance)
       if (layer.objects >= 0) shaker->controlChange(11, std::clamp(layer.objects, 0.0, 128.0));
       if (layer.hardness >= 0) shaker->controlChange(4, hardness(0.5) * 128);  // how long the grains rattle on
       parts.instrument = std::move(shaker);
-      rings_ = true;
       gain_ = FromDecibels(SHAKER_GAINS[type]);
       break;
     }
@@ -241,7 +238,6 @@ Model::Model(const Layer& layer, Chance& chance)
       plate->setDecay(0.9 + 0.0999 * hardness(0.7));
       plate->setInputPosition(position(0.3), position(0.3) * 0.8);
       parts.instrument = std::move(plate);
-      rings_ = true;
       gain_ = FromDecibels(PLATE_GAIN);
       break;
     }
@@ -273,6 +269,10 @@ void Model::NoteOn(double pitch, double strength) {
   auto& parts = *parts_;
   pitch = std::clamp(pitch, 20.0, SAMPLE_RATE * 0.45);
   if (source_ == Source::Shaker) {
+    // A ratchet's first note only sets it going, and sounds no click: it is given a push before that note. (A push
+    // before every note would hold it still after the second.)
+    if ((preset_ == GUIRO || preset_ == WRENCH) && !pushed_) parts.instrument->controlChange(2, strength_ * 128);
+    pushed_ = true;
     parts.instrument->noteOn(ShakerKey(preset_), strength_);
   } else if (parts.instrument) {
     parts.instrument->noteOn(pitch, strength_);

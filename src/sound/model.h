@@ -18,9 +18,6 @@ class Model {
   Model(const Model&) = delete;
   Model& operator=(const Model&) = delete;
 
-  // Struck, plucked and shaken models ring out by themselves; the others are held and then released by the envelope.
-  bool rings() const { return rings_; }
-
   void NoteOn(double pitch, double strength);
   void NoteOff();
   void SetPitch(double pitch);
@@ -32,9 +29,9 @@ class Model {
 
   Source source_;
   int preset_ = 0;
-  bool rings_ = false;
   double gain_ = 1;  // evens out how loud the models come
   double strength_ = 0;
+  bool pushed_ = false;  // a ratchet has been set going
   std::unique_ptr<Parts> parts_;
   std::unique_ptr<Murmur> murmur_;
 };

@@ -27,8 +27,13 @@ constexpr double END_FADE = 0.01;     // against a click where a sound is cut of
 constexpr double QUIET = 1e-5;        // a held note this far down has ended
 constexpr double SOFT_KNEE = 0.7;     // peaks above this are rounded off towards the limit
 constexpr double LEVEL_STEPS = 3;
+constexpr double LOUDNESS_WINDOW = 0.4;  // seconds, as Measure takes it
 
 double FromDecibels(double db) { return std::pow(10.0, db / 20); }
+
+// The mix of a sound, interleaved stereo before it is levelled. Each sample is worked out in doubles and kept in a
+// float, whose rounding lies some 140 dB under the sound: a long loop's mix is held in half the memory.
+using Mix = std::vector<float>;
 
 struct Note {
   size_t start = 0;
@@ -38,30 +43,41 @@ struct Note {
   double pan = 0;
 };
 
-// A smooth random wander between -1 and 1, through a new point every 1 / rate seconds.
+// A smooth random wander between -1 and 1, through a new point every 1 / rate seconds of the sound. In a loop the
+// points come round again with the period, so that the movement goes on across the seam as anywhere else.
 class Wander {
  public:
-  Wander(double rate, Chance& chance) : step_(std::max(rate, 0.01) / SAMPLE_RATE), chance_(chance) {
-    from_ = chance_.Signed();
-    to_ = chance_.Signed();
+  Wander(double rate, double seconds, double period, Chance& chance) {
+    rate = std::max(rate, 0.01);
+    size_t count = static_cast<size_t>(std::ceil(rate * seconds)) + 2;
+    if (period > 0) {
+      count = std::max<size_t>(2, static_cast<size_t>(std::lround(rate * period)));
+      rate = static_cast<double>(count) / period;
+    }
+    per_frame_ = rate / SAMPLE_RATE;
+    points_.resize(count);
+    for (double& point : points_) point = chance.Signed();
   }
 
-  double Tick() {
-    phase_ += step_;
-    if (phase_ >= 1) {
-      phase_ -= 1;
-      from_ = to_;
-      to_ = chance_.Signed();
-    }
-    const double blend = 0.5 - 0.5 * std::cos(PI * phase_);
-    return from_ + (to_ - from_) * blend;
+  double At(size_t frame) const {
+    const double position = static_cast<double>(frame) * per_frame_;
+    const double whole = std::floor(position);
+    const auto index = static_cast<size_t>(whole);
+    const double from = points_[index % points_.size()], to = points_[(index + 1) % points_.size()];
+    const double blend = 0.5 - 0.5 * std::cos(PI * (position - whole));
+    return from + (to - from) * blend;
   }
 
  private:
-  double step_;
-  Chance& chance_;
-  double phase_ = 0, from_ = 0, to_ = 0;
+  double per_frame_ = 0;
+  std::vector<double> points_;
 };
+
+// A steady movement's rate, brought in a loop to the nearest whole number of cycles in the period (one at least).
+double FitToPeriod(double rate, double period) {
+  if (period <= 0 || rate <= 0) return rate;
+  return std::max(1.0, std::round(rate * period)) / period;
+}
 
 // Coefficients after the usual second-order designs; the toolkit's filter runs them.
 void SetFilter(stk::BiQuad& filter, Filter kind, double cutoff, double q) {
@@ -89,16 +105,26 @@ void SetFilter(stk::BiQuad& filter, Filter kind, double cutoff, double q) {
   filter.setCoefficients(b0 / a0, b1 / a0, b2 / a0, -2 * cosine / a0, (1 - alpha) / a0);
 }
 
-std::vector<Note> NotesOf(const Layer& layer, double pitch_factor, double sound_length, size_t frames, Chance& chance) {
+// In a loop of `period` seconds, notes held to the end run on past it into the crossfade; a one-shot's are let go
+// in time for their release to end with the sound. A loop's steady repeats that go on all the way round are spaced
+// to make whole beats in the period, so that the beat carries on across the seam.
+std::vector<Note> NotesOf(const Layer& layer, double pitch_factor, double sound_length, double period, size_t frames,
+                          Chance& chance) {
   std::vector<Note> notes;
-  for (int i = 0; i < std::max(layer.repeat, 1); ++i) {
-    const double start = std::max(0.0, layer.at + i * layer.every + layer.jitter * layer.every * chance.Signed() / 2);
+  const int repeat = std::max(layer.repeat, 1);
+  double every = layer.every;
+  if (period > 0 && repeat > 1 && every > 0 && layer.at + (repeat - 1) * every >= period - every) {
+    every = period / std::max(1.0, std::round(period / every));
+  }
+  for (int i = 0; i < repeat; ++i) {
+    const double start = std::max(0.0, layer.at + i * every + layer.jitter * every * chance.Signed() / 2);
     const auto first = static_cast<size_t>(start * SAMPLE_RATE);
     const double pitch = layer.pitch * pitch_factor * std::pow(2.0, layer.spread * chance.Signed() / 12);
     const double pan = std::clamp(layer.pan + layer.scatter * chance.Signed(), -1.0, 1.0);
     if (first >= frames) continue;
+    const double to_end = sound_length - start - (period > 0 ? 0 : std::max(layer.release, 0.0));
     notes.push_back({.start = first,
-                     .length = layer.length > 0 ? layer.length : sound_length - start,
+                     .length = layer.length > 0 ? layer.length : std::max(to_end, 0.0),
                      .pitch = pitch,
                      .gain = layer.gain * FromDecibels(layer.fade * i),
                      .pan = pan});
@@ -120,20 +146,22 @@ struct Filters {
 
 // Adds one layer into the stereo mix. Modulations are worked out every few frames, and the loudness moves smoothly
 // between them.
-void RenderLayer(const Layer& layer, Model& model, Filters& filter, const std::vector<Note>& notes, Chance& chance,
-                 std::vector<double>& mix) {
+// In a loop (`period` seconds, else 0) the slow movements make whole cycles in the period. A struck model held for a
+// length is damped over its release as any other.
+void RenderLayer(const Layer& layer, Model& model, Filters& filter, const std::vector<Note>& notes, double period,
+                 Chance& chance, Mix& mix) {
   const size_t frames = mix.size() / 2;
-  Wander swell(layer.swell_rate * CONTROL_STEP, chance);  // it moves once a control step
+  const Wander swell(layer.swell_rate, static_cast<double>(frames) / SAMPLE_RATE, period, chance);
   const bool moves_pitch = layer.sweep != 1 || layer.vibrato != 0 || layer.wander != 0;
   const bool moves_cutoff = layer.filter != Filter::None && (layer.cutoff_sweep != 1 || layer.drift != 0);
-  const double wobble_step = 2 * PI * layer.wobble_rate / SAMPLE_RATE;
-  const double vibrato_step = 2 * PI * layer.vibrato_rate / SAMPLE_RATE;
+  const double wobble_step = 2 * PI * FitToPeriod(layer.wobble_rate, period) / SAMPLE_RATE;
+  const double vibrato_step = 2 * PI * FitToPeriod(layer.vibrato_rate, period) / SAMPLE_RATE;
   if (layer.filter != Filter::None) filter.Set(layer.filter, layer.cutoff, layer.q);
 
-  double envelope = 0, wander = swell.Tick();
+  double envelope = 0, wander = 0;
   const auto modulation = [&](size_t frame) {
     double factor = 1;
-    if (layer.swell > 0) factor *= 1 - layer.swell * (0.5 + 0.5 * wander);
+    if (layer.swell > 0) factor *= 1 - layer.swell * (0.5 + 0.5 * swell.At(frame));
     if (layer.wobble > 0) factor *= 1 - layer.wobble * (0.5 + 0.5 * std::sin(wobble_step * static_cast<double>(frame)));
     return factor;
   };
@@ -152,7 +180,7 @@ void RenderLayer(const Layer& layer, Model& model, Filters& filter, const std::v
       const double time = static_cast<double>(frame - note.start) / SAMPLE_RATE;
       if ((frame - note.start) % CONTROL_STEP == 0) {
         const double progress = std::min(time / std::max(note.length, 1e-3), 1.0);
-        wander = swell.Tick();
+        wander = swell.At(frame);
         level_step = (modulation(frame + CONTROL_STEP) - level) / CONTROL_STEP;
         if (moves_pitch) {
           const double vibrato =
@@ -171,7 +199,7 @@ void RenderLayer(const Layer& layer, Model& model, Filters& filter, const std::v
       }
       if (time < attack) {
         envelope = from + (1 - from) * time / attack;
-      } else if (!released || model.rings()) {
+      } else if (!released) {
         envelope = 1;
       } else {
         envelope *= fall;
@@ -220,7 +248,7 @@ struct Rig {
   }
 };
 
-void AddReverb(stk::FreeVerb& reverb, const Recipe& recipe, std::vector<double>& mix) {
+void AddReverb(stk::FreeVerb& reverb, const Recipe& recipe, Mix& mix) {
   reverb.setRoomSize(std::clamp(recipe.room, 0.0, 1.0));
   reverb.setDamping(0.4);
   reverb.setWidth(1);
@@ -232,21 +260,21 @@ void AddReverb(stk::FreeVerb& reverb, const Recipe& recipe, std::vector<double>&
 }
 
 // The frames past the period run into the start, which fades in under them, so that the last frame leads on to
-// the first as any frame leads on to the next.
-std::vector<double> Wrap(const std::vector<double>& mix, size_t period, size_t overlap) {
-  std::vector<double> out(mix.begin(), mix.begin() + static_cast<ptrdiff_t>(2 * period));
+// the first as any frame leads on to the next. In place: each of the first frames reads only itself and one past
+// the period, which no other frame writes.
+void Wrap(Mix& mix, size_t period, size_t overlap) {
   for (size_t frame = 0; frame < overlap; ++frame) {
     const double blend = PI / 2 * static_cast<double>(frame) / static_cast<double>(overlap);
     for (size_t channel = 0; channel < 2; ++channel) {
       const size_t i = 2 * frame + channel;
-      out[i] = mix[i] * std::sin(blend) + mix[2 * period + i] * std::cos(blend);
+      mix[i] = mix[i] * std::sin(blend) + mix[2 * period + i] * std::cos(blend);
     }
   }
-  return out;
+  mix.resize(2 * period);  // keeping its room, which goes with the mix at the end of the render
 }
 
 // Cuts off the end once it stays this far below the peak, as a sound's length is only a guess at how long it rings.
-void TrimEnd(std::vector<double>& mix) {
+void TrimEnd(Mix& mix) {
   constexpr double BELOW_PEAK = 1e-3, KEPT = 0.03;
   double peak = 0;
   for (const double sample : mix) peak = std::max(peak, std::abs(sample));
@@ -258,7 +286,7 @@ void TrimEnd(std::vector<double>& mix) {
   mix.resize(2 * std::max<size_t>(frames, 2));
 }
 
-void FadeEnd(std::vector<double>& mix) {
+void FadeEnd(Mix& mix) {
   const size_t frames = mix.size() / 2;
   const size_t fade = std::min(frames, static_cast<size_t>(END_FADE * SAMPLE_RATE));
   for (size_t i = 0; i < fade; ++i) {
@@ -268,37 +296,61 @@ void FadeEnd(std::vector<double>& mix) {
   }
 }
 
-Pcm ToPcm(const std::vector<double>& mix, double gain) {
-  const double limit = FromDecibels(PEAK_LIMIT) * 0.999;
-  Pcm pcm;
-  pcm.samples.resize(mix.size());
-  for (size_t i = 0; i < mix.size(); ++i) {
-    const double x = mix[i] * gain, size = std::abs(x);
-    const double rounded = size <= SOFT_KNEE
-                               ? size
-                               : SOFT_KNEE + (limit - SOFT_KNEE) * std::tanh((size - SOFT_KNEE) / (limit - SOFT_KNEE));
-    pcm.samples[i] = static_cast<float>(std::copysign(rounded, x));
+// One sample of the mix at that gain, its peaks rounded off towards the limit.
+class Rounding {
+ public:
+  explicit Rounding(double gain) : gain_(gain) {}
+
+  float operator()(double sample) const {
+    const double x = sample * gain_, size = std::abs(x);
+    const double rounded =
+        size <= SOFT_KNEE ? size
+                          : SOFT_KNEE + (limit_ - SOFT_KNEE) * std::tanh((size - SOFT_KNEE) / (limit_ - SOFT_KNEE));
+    return static_cast<float>(std::copysign(rounded, x));
   }
-  return pcm;
+
+ private:
+  double gain_;
+  double limit_ = FromDecibels(PEAK_LIMIT) * 0.999;
+};
+
+// The loudness that Measure would find in the mix written at that gain, without writing it: the squares of the
+// window's frames are kept in a ring to be taken away again in the same order and with the same values.
+double LoudnessAt(const Mix& mix, double gain, std::vector<double>& ring) {
+  const size_t frames = mix.size() / 2;
+  if (frames < 2) return SILENT;
+  const Rounding round(gain);
+  const size_t window = ring.size();
+  double sum = 0, loudest = 0;
+  for (size_t frame = 0; frame < frames; ++frame) {
+    const double left = round(mix[2 * frame]), right = round(mix[2 * frame + 1]);
+    const double square = left * left + right * right;
+    double& kept = ring[frame % window];
+    sum += square;
+    if (frame >= window) sum -= kept;
+    kept = square;
+    loudest = std::max(loudest, sum);
+  }
+  const double rms = std::sqrt(std::max(loudest, 0.0) / (2.0 * static_cast<double>(window)));
+  return rms > 1e-6 ? 20 * std::log10(rms) : SILENT;
 }
 
-// Brings the loudness to the channel's, rounding off what peaks would go over the limit.
-Pcm Normalise(const std::vector<double>& mix, platform::Channel channel) {
+// The gain that brings the loudness to the channel's, peaks over the knee rounded off towards the limit. It is found
+// on the mix itself, so that the sound is written once, at the end.
+double LevelGain(const Mix& mix, platform::Channel channel) {
   const double target = TargetLoudness(channel);
+  std::vector<double> ring(static_cast<size_t>(LOUDNESS_WINDOW * SAMPLE_RATE));
   double gain = 1;
-  Pcm pcm = ToPcm(mix, gain);
   for (int step = 0; step < LEVEL_STEPS; ++step) {
-    const double loudness = Measure(pcm).loudness;
+    const double loudness = LoudnessAt(mix, gain, ring);
     if (loudness <= SILENT || std::abs(loudness - target) < 0.25) break;
     gain *= FromDecibels(target - loudness);
-    pcm = ToPcm(mix, gain);
   }
-  return pcm;
+  return gain;
 }
 
-}  // namespace
-
-Pcm Render(const Recipe& recipe) {
+// The whole mix of the sound, before it is levelled.
+Mix MixOf(const Recipe& recipe) {
   const double length = std::clamp(recipe.length, SHORTEST, LONGEST);
   const auto period = static_cast<size_t>(length * SAMPLE_RATE);
   const size_t overlap = recipe.loop ? static_cast<size_t>(std::min(LOOP_OVERLAP, length / 4) * SAMPLE_RATE) : 0;
@@ -311,24 +363,43 @@ Pcm Render(const Recipe& recipe) {
   Chance chance(recipe.seed);
   const double pitch_factor = std::pow(2.0, recipe.shift / 12);
 
-  std::vector<double> mix(2 * frames, 0.0);
+  Mix mix(2 * frames, 0.0f);
   {
     Rig rig(recipe, chance);
     for (size_t i = 0; i < recipe.layers.size(); ++i) {
       const Layer& layer = recipe.layers[i];
-      const auto notes =
-          NotesOf(layer, pitch_factor, recipe.loop ? length + overlap / double{SAMPLE_RATE} : length, frames, chance);
-      RenderLayer(layer, *rig.models[i], *rig.filters[i], notes, chance, mix);
+      const double period = recipe.loop ? length : 0;
+      const auto notes = NotesOf(layer, pitch_factor, recipe.loop ? length + overlap / double{SAMPLE_RATE} : length,
+                                 period, frames, chance);
+      RenderLayer(layer, *rig.models[i], *rig.filters[i], notes, period, chance, mix);
     }
     if (rig.reverb) AddReverb(*rig.reverb, recipe, mix);
   }
   if (recipe.loop) {
-    mix = Wrap(mix, period, overlap);
+    Wrap(mix, period, overlap);
   } else {
     if (recipe.trim) TrimEnd(mix);
     FadeEnd(mix);
   }
-  return Normalise(mix, recipe.channel);
+  return mix;
+}
+
+}  // namespace
+
+Pcm Render(const Recipe& recipe) {
+  const Mix mix = MixOf(recipe);
+  Pcm pcm;
+  pcm.samples.resize(mix.size());
+  std::ranges::transform(mix, pcm.samples.begin(), Rounding(LevelGain(mix, recipe.channel)));
+  return pcm;
+}
+
+std::vector<int16_t> RenderSamples16(const Recipe& recipe) {
+  const Mix mix = MixOf(recipe);
+  const Rounding round(LevelGain(mix, recipe.channel));
+  std::vector<int16_t> samples(mix.size());
+  std::ranges::transform(mix, samples.begin(), [&](double sample) { return ToSample16(round(sample)); });
+  return samples;
 }
 
 }  // namespace sound

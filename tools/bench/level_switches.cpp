@@ -44,9 +44,9 @@ Worst MeasureChapterLoad(platform::AudioBackend* audio, const std::function<void
   return slowest;
 }
 
-double MeasureMemoryGrowth(desktop::Speakers* speakers) {
+double MeasureMemoryGrowth(desktop::Speakers* speakers, platform::Vec2 size) {
   playtest::Player player({.levels = GameLevels(), .width = platform::WIDEST_FIELD, .audio = speakers});
-  desktop::Offscreen offscreen(player.platform(), dynamic_cast<desktop::Fonts&>(player.platform().fonts()));
+  desktop::Offscreen offscreen(player.platform(), dynamic_cast<desktop::Fonts&>(player.platform().fonts()), size);
   const auto heap_after = [&](int switches) {
     for (int done = 0; done < switches; ++done) {
       player.Jump(CHAPTERS[done % std::size(CHAPTERS)]);

@@ -5,6 +5,7 @@
 #include "bench/timing.h"
 #include "desktop/speakers.h"
 #include "platform/audio_mixer.h"
+#include "platform/geometry.h"
 
 namespace bench {
 
@@ -16,7 +17,8 @@ inline constexpr const char* CHAPTER_LOAD_OPTION = "--chapter-load";
 Worst MeasureChapterLoad(platform::AudioBackend* audio,
                          const std::function<void(const std::string&, Seconds)>& each = {});
 
-// The bytes that 100 level switches add to the heap, with every level's first room drawn.
-double MeasureMemoryGrowth(desktop::Speakers* speakers);
+// The bytes that 100 level switches add to the heap, with every level's first room drawn in frames of `size` pixels,
+// or else one pixel to a field unit.
+double MeasureMemoryGrowth(desktop::Speakers* speakers, platform::Vec2 size = {});
 
 }  // namespace bench

@@ -2,6 +2,7 @@
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <iomanip>
@@ -29,6 +30,7 @@ constexpr Unit SECONDS{"s", 1}, MILLISECONDS{"ms", 1e-3}, MICROSECONDS{"us", 1e-
 
 constexpr int REFERENCE_FRAMES = 101;
 constexpr size_t ROOMS_LISTED = 8;
+constexpr int MOST_PIXELS_A_SIDE = 16384;
 
 void Print(const char* name, double value, Unit unit) {
   std::cout << name << ' ' << std::fixed << std::setprecision(2) << value / unit.size << ' ' << unit.name << std::endl;
@@ -40,8 +42,13 @@ void Print(const char* name, const Worst& worst, Unit unit) {
   std::cerr << "  (" << worst.place << ")\n";
 }
 
-Seconds MeasureReferenceFrame() {
-  desktop::ReferenceFrame frame;
+// The size of the frames, or none for one pixel to a field unit.
+using Size = platform::Vec2;
+
+Seconds MeasureReferenceFrame(Size size) {
+  desktop::ReferenceFrame frame = size == Size{}
+                                      ? desktop::ReferenceFrame()
+                                      : desktop::ReferenceFrame(static_cast<int>(size.x), static_cast<int>(size.y));
   return MedianOf(REFERENCE_FRAMES, [&frame] { return TimeOf([&frame] { frame.Draw(); }); });
 }
 
@@ -64,7 +71,7 @@ void MeasureTicksOnly(const std::filesystem::path& script, platform::AudioBacken
     std::cerr << "  " << room << ' ' << mean.count() / MICROSECONDS.size << " us\n";
 }
 
-void MeasureAll(const std::filesystem::path& script, desktop::Speakers* audio) {
+void MeasureAll(const std::filesystem::path& script, desktop::Speakers* audio, Size size) {
   Print("first_frame", MeasureFirstFrame().count(), MILLISECONDS);
   Print("chapter_load", MeasureChapterLoad(audio), MILLISECONDS);
 
@@ -72,13 +79,13 @@ void MeasureAll(const std::filesystem::path& script, desktop::Speakers* audio) {
   Print("playthrough", ticks.playthrough.count(), SECONDS);
   Print("tick", ticks.mean_tick, MICROSECONDS);
 
-  Print("reference_frame", MeasureReferenceFrame().count(), MILLISECONDS);
-  const FrameFigures frames = MeasureFrames(script, audio);
+  Print("reference_frame", MeasureReferenceFrame(size).count(), MILLISECONDS);
+  const FrameFigures frames = MeasureFrames(script, audio, size);
   Print("frame", frames.median_frame, MILLISECONDS);
   Print("room_entry", frames.room_entry, MILLISECONDS);
 
   Print("peak_memory", PeakMemory(), MEGABYTES);
-  Print("memory_growth", MeasureMemoryGrowth(audio), MEGABYTES);
+  Print("memory_growth", MeasureMemoryGrowth(audio, size), MEGABYTES);
 }
 
 void MeasureChapterLoadAlone(platform::AudioBackend* audio) {
@@ -91,9 +98,9 @@ void MeasureChapterLoadAlone(platform::AudioBackend* audio) {
 }
 
 // Only the frames, with the median of every screen that had enough of them, for looking at more than the worst.
-void MeasureFramesOnly(const std::filesystem::path& script, platform::AudioBackend* audio) {
-  Print("reference_frame", MeasureReferenceFrame().count(), MILLISECONDS);
-  const FrameFigures frames = MeasureFrames(script, audio);
+void MeasureFramesOnly(const std::filesystem::path& script, platform::AudioBackend* audio, Size size) {
+  Print("reference_frame", MeasureReferenceFrame(size).count(), MILLISECONDS);
+  const FrameFigures frames = MeasureFrames(script, audio, size);
   for (const auto& [time, screen] : frames.screens) {
     std::cerr << "  " << std::fixed << std::setprecision(2) << time.count() / MILLISECONDS.size << " ms " << screen
               << '\n';
@@ -102,8 +109,8 @@ void MeasureFramesOnly(const std::filesystem::path& script, platform::AudioBacke
 }
 
 // Every room's dearest entry, the dearest first, split into its tick and its first frame.
-void MeasureRoomEntries(const std::filesystem::path& script, size_t count, platform::AudioBackend* audio) {
-  const FrameFigures frames = MeasureFrames(script, audio);
+void MeasureRoomEntries(const std::filesystem::path& script, size_t count, platform::AudioBackend* audio, Size size) {
+  const FrameFigures frames = MeasureFrames(script, audio, size);
   std::vector<std::pair<std::string, RoomEntry>> entries(frames.room_entries.begin(), frames.room_entries.end());
   std::ranges::sort(entries, std::greater{}, [](const auto& entry) { return entry.second.total(); });
   if (entries.size() > count) entries.resize(count);
@@ -112,6 +119,19 @@ void MeasureRoomEntries(const std::filesystem::path& script, size_t count, platf
               << " ms (tick " << entry.tick.count() / MILLISECONDS.size << ", frame "
               << entry.frame.count() / MILLISECONDS.size << ")" << std::endl;
   }
+}
+
+// Reads a size such as "1920x1080".
+std::string ReadSize(const std::string& text, Size& size) {
+  int width = 0, height = 0;
+  char by = 0, rest = 0;
+  if (std::sscanf(text.c_str(), "%d%c%d%c", &width, &by, &height, &rest) != 3 || (by != 'x' && by != 'X') ||
+      width < 1 || height < 1 || width > MOST_PIXELS_A_SIDE || height > MOST_PIXELS_A_SIDE) {
+    return "a size is given as WIDTHxHEIGHT, such as 1920x1080, up to " + std::to_string(MOST_PIXELS_A_SIDE) +
+           " pixels a side";
+  }
+  size = {static_cast<double>(width), static_cast<double>(height)};
+  return "";
 }
 
 }  // namespace
@@ -125,6 +145,7 @@ int main(int argc, char** argv) {
   bool frames_only = false;
   size_t room_entries = 0;
   bool silent = false;
+  bench::Size size;
 
   CLI::App cli("Measures Hidden Trail's speed and memory. docs/bench.md explains the figures.", "bench");
   cli.add_option("script", script, "The script to play, instead of the whole game");
@@ -135,6 +156,10 @@ int main(int argc, char** argv) {
   cli.add_option("--room-entries", room_entries,
                  "Measure room switches alone, and list the dearest entries of this many rooms");
   cli.add_flag("--silent", silent, "Play without sound, as the tests do");
+  cli.add_option("--size", "Draw the frames at this size, such as 1920x1080, as a full-screen window does")
+      ->each([&size](const std::string& text) {
+        if (const std::string error = bench::ReadSize(text, size); !error.empty()) throw CLI::ValidationError(error);
+      });
   CLI11_PARSE(cli, argc, argv);
 
   // The game's own sound, on a device that plays to nowhere unless told otherwise.
@@ -150,11 +175,11 @@ int main(int argc, char** argv) {
     } else if (ticks_only) {
       bench::MeasureTicksOnly(script, audio);
     } else if (frames_only) {
-      bench::MeasureFramesOnly(script, audio);
+      bench::MeasureFramesOnly(script, audio, size);
     } else if (room_entries > 0) {
-      bench::MeasureRoomEntries(script, room_entries, audio);
+      bench::MeasureRoomEntries(script, room_entries, audio, size);
     } else {
-      bench::MeasureAll(script, audio);
+      bench::MeasureAll(script, audio, size);
     }
   } catch (const std::exception& error) {
     std::cerr << "bench: " << error.what() << '\n';

@@ -65,6 +65,8 @@ std::string ScreenOf(Level& level) {
 
 class FrameSampler {
  public:
+  explicit FrameSampler(platform::Vec2 size) : size_(size) {}
+
   void AfterTick(Level& level, Seconds tick_cost) {
     const std::string screen = ScreenOf(level);
     const bool switching = level.room().switching();
@@ -96,11 +98,12 @@ class FrameSampler {
 
  private:
   Seconds Draw(platform::Platform& platform) {
-    if (!offscreen_) offscreen_.emplace(platform, dynamic_cast<desktop::Fonts&>(platform.fonts()));
+    if (!offscreen_) offscreen_.emplace(platform, dynamic_cast<desktop::Fonts&>(platform.fonts()), size_);
     undrawn_ticks_ = 0;
     return TimeOf([this] { offscreen_->DrawFrame(); });
   }
 
+  platform::Vec2 size_;
   std::optional<desktop::Offscreen> offscreen_;
   std::map<std::string, std::vector<Seconds>> frames_;
   Worst room_entry_;
@@ -134,8 +137,8 @@ TickFigures MeasureTicks(const std::filesystem::path& script, platform::AudioBac
   return figures;
 }
 
-FrameFigures MeasureFrames(const std::filesystem::path& script, platform::AudioBackend* audio) {
-  FrameSampler sampler;
+FrameFigures MeasureFrames(const std::filesystem::path& script, platform::AudioBackend* audio, platform::Vec2 size) {
+  FrameSampler sampler(size);
   Play(script, audio,
        {.after_tick = [&sampler](Level& level, Seconds cost) { sampler.AfterTick(level, cost); },
         .on_closing = [&sampler] { sampler.ReleasePlatform(); }});

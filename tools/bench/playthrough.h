@@ -8,6 +8,7 @@
 
 #include "bench/timing.h"
 #include "platform/audio_mixer.h"
+#include "platform/geometry.h"
 
 namespace bench {
 
@@ -31,9 +32,10 @@ struct FrameFigures {
   std::map<std::string, RoomEntry> room_entries;         // by room
 };
 
-// Each plays the script once, on the widest screen: the first with nothing drawn, the second drawing in memory. Both
-// play with the sound's back end, when one is given.
+// Each plays the script once, on the widest screen: the first with nothing drawn, the second drawing in memory, in
+// frames of `size` pixels or else one pixel to a field unit. Both play with the sound's back end, when one is given.
 TickFigures MeasureTicks(const std::filesystem::path& script, platform::AudioBackend* audio);
-FrameFigures MeasureFrames(const std::filesystem::path& script, platform::AudioBackend* audio);
+FrameFigures MeasureFrames(const std::filesystem::path& script, platform::AudioBackend* audio,
+                           platform::Vec2 size = {});
 
 }  // namespace bench

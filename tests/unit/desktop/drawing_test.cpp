@@ -309,84 +309,89 @@ TEST(Blit, FindsABoxOfOpaquePixels) {
 // blended and clipped, whole or in part, each new or the one before with a picture changed, added, taken away or drawn
 // at another turn, or with an image given up and another adopted, most often at the same address.
 TEST(MemoryCanvas, GivesTheFrameOfDrawingEveryPictureInTurn) {
-  const std::vector<Bitmap> bitmaps{Card(90, 60, 0, 0, OPAQUE_BLACK | 0x2080c0),
-                                    Card(100, 80, 3, 12, OPAQUE_BLACK | 0xc04020),
-                                    Card(30, 30, 0, 0, 0x80402010),
-                                    Bitmap(1, 1, OPAQUE_BLACK | 0x30ff30),
-                                    Bitmap(1, 1, 0x40404040),
-                                    Patchwork()};
-  MemoryCanvas canvas;
-  // Each image, and the bitmap it holds.
-  std::vector<std::unique_ptr<Image>> images;
-  std::vector<int> held;
-  for (size_t which = 0; which < bitmaps.size(); ++which) {
-    images.push_back(canvas.Adopt(bitmaps[which]));
-    held.push_back(which);
-  }
+  // Its bands are drawn on one thread, and shared out among several.
+  for (const int threads : {1, 3}) {
+    const std::vector<Bitmap> bitmaps{Card(90, 60, 0, 0, OPAQUE_BLACK | 0x2080c0),
+                                      Card(100, 80, 3, 12, OPAQUE_BLACK | 0xc04020),
+                                      Card(30, 30, 0, 0, 0x80402010),
+                                      Bitmap(1, 1, OPAQUE_BLACK | 0x30ff30),
+                                      Bitmap(1, 1, 0x40404040),
+                                      Patchwork()};
+    MemoryCanvas canvas(threads);
+    // Each image, and the bitmap it holds.
+    std::vector<std::unique_ptr<Image>> images;
+    std::vector<int> held;
+    for (size_t which = 0; which < bitmaps.size(); ++which) {
+      images.push_back(canvas.Adopt(bitmaps[which]));
+      held.push_back(which);
+    }
 
-  std::mt19937 random(7);
-  const auto uniform = [&random](double low, double high) { return std::uniform_real_distribution(low, high)(random); };
-  const auto pick = [&random](int count) { return std::uniform_int_distribution(0, count - 1)(random); };
-  const Vec2 size{160, 120};
-  const auto any_drawing = [&] {
-    const int which = pick(images.size());
-    const Bitmap& source = bitmaps[held[which]];
-    const Vec2 at{std::round(uniform(-30, 150)), std::round(uniform(-30, 110))};
-    Transform place{.origin = at};
-    const int shape = pick(5);
-    if (shape == 1) place = {{uniform(0.5, 2), 0}, {0, uniform(0.5, 2)}, at};
-    if (shape == 2) place = {{-1, 0}, {0, uniform(1, 2)}, at};
-    if (shape == 3) place = Transform::Of(at, uniform(0, 6.3), {1, 1});
-    if (source.width() == 1) place = {{uniform(10, 120), 0}, {0, uniform(10, 120)}, at};
-    // Parts within the picture, and parts that reach past its edges or lie beyond them, where the border goes on.
-    const double width = source.width(), height = source.height();
-    const int cut = pick(6);
-    const Rect part = cut == 0   ? Rect{1, 1, width - 2.5, height - 1}
-                      : cut == 1 ? Rect{-3, -2, width + 6, height + 4}
-                      : cut == 2 ? Rect{width + 1, 0, 2, height}
-                                 : source.rect();
-    const Color tint = pick(3) == 0 ? Color{1, 0.5, 0.8, pick(2) ? 1 : 0.6} : Color{};
-    const auto blend = pick(4) == 0 ? platform::Blend(pick(3)) : platform::Blend::Normal;
-    const PixelBox clip =
-        pick(3) == 0 ? PixelBox{pick(80), pick(60), 80 + pick(80), 60 + pick(60)} : PixelBox{0, 0, 160, 120};
-    return std::pair(which, Blit{part, place, tint, blend, clip});
-  };
-
-  std::vector<std::pair<int, Blit>> scene;
-  for (int count = 0; count < 400; ++count) {
-    const int change = pick(8);
-    if (change == 0 || scene.empty()) {
-      scene.clear();
-      for (int drawn = 0; drawn < 12; ++drawn) scene.push_back(any_drawing());
-    } else if (change == 1) {
-      scene.insert(scene.begin() + pick(scene.size()), any_drawing());
-    } else if (change == 2) {
-      scene.erase(scene.begin() + pick(scene.size()));
-    } else if (change == 3) {
-      scene[pick(scene.size())].second.place.origin.x += 1;
-    } else if (change == 4) {
-      scene[pick(scene.size())] = any_drawing();
-    } else if (change == 5) {
-      const auto moved = scene.begin() + pick(scene.size());
-      std::rotate(moved, moved + 1, scene.end());
-    } else if (change == 6) {
+    std::mt19937 random(7);
+    const auto uniform = [&random](double low, double high) {
+      return std::uniform_real_distribution(low, high)(random);
+    };
+    const auto pick = [&random](int count) { return std::uniform_int_distribution(0, count - 1)(random); };
+    const Vec2 size{160, 120};
+    const auto any_drawing = [&] {
       const int which = pick(images.size());
-      images[which].reset();
-      held[which] = (held[which] + 1 + pick(bitmaps.size() - 1)) % bitmaps.size();
-      images[which] = canvas.Adopt(bitmaps[held[which]]);
-    }
+      const Bitmap& source = bitmaps[held[which]];
+      const Vec2 at{std::round(uniform(-30, 150)), std::round(uniform(-30, 110))};
+      Transform place{.origin = at};
+      const int shape = pick(5);
+      if (shape == 1) place = {{uniform(0.5, 2), 0}, {0, uniform(0.5, 2)}, at};
+      if (shape == 2) place = {{-1, 0}, {0, uniform(1, 2)}, at};
+      if (shape == 3) place = Transform::Of(at, uniform(0, 6.3), {1, 1});
+      if (source.width() == 1) place = {{uniform(10, 120), 0}, {0, uniform(10, 120)}, at};
+      // Parts within the picture, and parts that reach past its edges or lie beyond them, where the border goes on.
+      const double width = source.width(), height = source.height();
+      const int cut = pick(6);
+      const Rect part = cut == 0   ? Rect{1, 1, width - 2.5, height - 1}
+                        : cut == 1 ? Rect{-3, -2, width + 6, height + 4}
+                        : cut == 2 ? Rect{width + 1, 0, 2, height}
+                                   : source.rect();
+      const Color tint = pick(3) == 0 ? Color{1, 0.5, 0.8, pick(2) ? 1 : 0.6} : Color{};
+      const auto blend = pick(4) == 0 ? platform::Blend(pick(3)) : platform::Blend::Normal;
+      const PixelBox clip =
+          pick(3) == 0 ? PixelBox{pick(80), pick(60), 80 + pick(80), 60 + pick(60)} : PixelBox{0, 0, 160, 120};
+      return std::pair(which, Blit{part, place, tint, blend, clip});
+    };
 
-    Bitmap expected(size.x, size.y, OPAQUE_BLACK);
-    canvas.Clear(size);
-    for (const auto& [which, blit] : scene) {
-      canvas.Draw(*images[which], blit);
-      const Coverage coverage(bitmaps[held[which]]);
-      Draw(bitmaps[held[which]], blit, expected, &coverage);
-    }
-    canvas.Finish();
-    for (int y = 0; y < expected.height(); ++y) {
-      ASSERT_TRUE(std::equal(expected.row(y), expected.row(y) + expected.width(), canvas.frame().row(y)))
-          << "scene " << count << ", change " << change << ", row " << y;
+    std::vector<std::pair<int, Blit>> scene;
+    for (int count = 0; count < 400; ++count) {
+      const int change = pick(8);
+      if (change == 0 || scene.empty()) {
+        scene.clear();
+        for (int drawn = 0; drawn < 12; ++drawn) scene.push_back(any_drawing());
+      } else if (change == 1) {
+        scene.insert(scene.begin() + pick(scene.size()), any_drawing());
+      } else if (change == 2) {
+        scene.erase(scene.begin() + pick(scene.size()));
+      } else if (change == 3) {
+        scene[pick(scene.size())].second.place.origin.x += 1;
+      } else if (change == 4) {
+        scene[pick(scene.size())] = any_drawing();
+      } else if (change == 5) {
+        const auto moved = scene.begin() + pick(scene.size());
+        std::rotate(moved, moved + 1, scene.end());
+      } else if (change == 6) {
+        const int which = pick(images.size());
+        images[which].reset();
+        held[which] = (held[which] + 1 + pick(bitmaps.size() - 1)) % bitmaps.size();
+        images[which] = canvas.Adopt(bitmaps[held[which]]);
+      }
+
+      Bitmap expected(size.x, size.y, OPAQUE_BLACK);
+      canvas.Clear(size);
+      for (const auto& [which, blit] : scene) {
+        canvas.Draw(*images[which], blit);
+        const Coverage coverage(bitmaps[held[which]]);
+        Draw(bitmaps[held[which]], blit, expected, &coverage);
+      }
+      canvas.Finish();
+      for (int y = 0; y < expected.height(); ++y) {
+        ASSERT_TRUE(std::equal(expected.row(y), expected.row(y) + expected.width(), canvas.frame().row(y)))
+            << threads << " threads, scene " << count << ", change " << change << ", row " << y;
+      }
     }
   }
 }

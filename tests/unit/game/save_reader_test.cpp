@@ -52,6 +52,7 @@ TEST_F(SaveReader, AStoryWhoseChapterIsLostGoesOnWhereItsFlagsShow) {
       {"behind its flags in a damaged file", "level1", Integrity::Damaged, "level2", false},
       {"behind its flags in a whole file", "level1", Integrity::Intact, "level1", true},
       {"ahead of its flags, just handed over", "level3", Integrity::Intact, "level3", true},
+      {"ahead of its flags in a damaged file", "level3", Integrity::Damaged, "level2", false},
   };
   for (const Case& test : cases) {
     SCOPED_TRACE(test.name);
@@ -62,6 +63,19 @@ TEST_F(SaveReader, AStoryWhoseChapterIsLostGoesOnWhereItsFlagsShow) {
     ASSERT_TRUE(reading);
     EXPECT_EQ(reading->state.progress[ProgressType::Std].common.chapter, test.goes_on_in);
     EXPECT_EQ(reading->whole, test.whole);
+  }
+
+  // The handing over saves before the next chapter has begun anything.
+  ProfileState handed = common::NewProfileState();
+  ProgressSlot& next = handed.progress[ProgressType::Std];
+  next.common.chapter = "level2";
+  next.flags["beg_level1"] = {.done = true};
+  for (const bool finished : {true, false}) {
+    SCOPED_TRACE(finished ? "handed over" : "handed over too soon");
+    next.flags[app_.stories().front().flags.back().name].done = finished;
+    const auto reading = Read(ToValue(handed), Integrity::Damaged);
+    ASSERT_TRUE(reading);
+    EXPECT_EQ(reading->state.progress[ProgressType::Std].common.chapter, finished ? "level2" : "level1");
   }
 
   ProfileState fresh = common::NewProfileState();
@@ -95,12 +109,25 @@ TEST_F(SaveReader, ADamagedSaveHasWhatItsBegunFlagsNeededDone) {
 TEST_F(SaveReader, WhatIsMissingOrNotUnderstoodMakesASaveLessThanWhole) {
   ProfileState played = common::NewProfileState();
   played.gamemode = GameMode::Hardcore;
-  played.progress[ProgressType::Std].flags["get_wrench"] = {.done = true};
+  played.progress[ProgressType::Std].flags["beg_level1"] = {.done = true};
   const Value saved = ToValue(played);
   Value unknown = saved;
   std::get<Value::Record>(unknown.data)["later"] = Value{true};
   Value wrong = saved;
   std::get<Value::Record>(wrong.data)["gamemode"] = Value{3.0};
+  ProfileState later = played;  // win_vagon needs use_bucketwithwater, and that more again
+  std::vector<std::string> to_do{"win_vagon"};
+  while (!to_do.empty()) {
+    const std::string flag = to_do.back();
+    to_do.pop_back();
+    later.progress[ProgressType::Std].flags[flag] = {.done = true};
+    for (const StoryChapter& chapter : app_.stories()) {
+      for (const StoryFlag& rule : chapter.flags) {
+        if (rule.name == flag) to_do.insert(to_do.end(), rule.needs.begin(), rule.needs.end());
+      }
+    }
+  }
+  const Value needs_done = ToValue(later);
 
   const struct {
     const char* name;
@@ -116,6 +143,9 @@ TEST_F(SaveReader, WhatIsMissingOrNotUnderstoodMakesASaveLessThanWhole) {
       {"lacking a field, before the sums", Without(saved, {"progress"}), Integrity::Unknown, false, false},
       {"with what the game does not know", unknown, Integrity::Intact, false},
       {"of the wrong type", wrong, Integrity::Intact, false},
+      {"with what each flag needed, before the sums", needs_done, Integrity::Unknown, true},
+      {"short of a flag that a later one needed, before the sums",
+       Without(needs_done, {"progress", "std", "flags", "use_bucketwithwater"}), Integrity::Unknown, false},
   };
   for (const auto& test : cases) {
     SCOPED_TRACE(test.name);
@@ -123,7 +153,7 @@ TEST_F(SaveReader, WhatIsMissingOrNotUnderstoodMakesASaveLessThanWhole) {
     ASSERT_TRUE(reading);
     EXPECT_EQ(reading->whole, test.whole);
     const auto& flags = reading->state.progress[ProgressType::Std].flags;
-    EXPECT_EQ(flags.contains("get_wrench") && flags.at("get_wrench").done, test.kept);
+    EXPECT_EQ(flags.contains("beg_level1") && flags.at("beg_level1").done, test.kept);
   }
   EXPECT_EQ(Read(wrong)->state.gamemode, GameMode::Casual) << "a field that does not fit keeps its default";
   EXPECT_EQ(Read(Without(saved, {"progress"}), Integrity::Unknown)->state.gamemode, GameMode::Hardcore)

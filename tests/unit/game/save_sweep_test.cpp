@@ -5,10 +5,12 @@
 
 #include "levels/levels.h"
 #include "platform/fields.h"
+#include "platform/profile_store.h"
 #include "platform/random.h"
 #include "platform/stored_file.h"
 #include "playtest/new_game.h"
 #include "shared/chapter_loader.h"
+#include "shared/profiles.h"
 #include "shared/save_reader.h"
 #include "support/game_test.h"
 
@@ -76,11 +78,15 @@ constexpr auto EnumNames(Damage) { return std::array{"dropped", "null", "wrong t
 
 // What the game makes of a save at the profile check.
 enum class Outcome {
-  Equal,   // read whole, with everything as it was
-  Told,    // unreadable or mended: the file is kept before it is replaced, and a notice names the profile
-  Silent,  // read whole, and yet not as it was
+  Equal,       // read whole, with everything as it was
+  Kept,        // mended: all but the damaged value comes back, the file is kept before it is replaced, and told of
+  Unreadable,  // nothing to be read: the file is kept and told of, and the profile starts afresh
+  Lost,        // mended, and yet more than the damaged value is gone
+  Silent,      // read whole, and yet not as it was
 };
-constexpr auto EnumNames(Outcome) { return std::array{"equal", "told", "read as they stand"}; }
+constexpr auto EnumNames(Outcome) {
+  return std::array{"equal", "kept the rest and told", "unreadable and told", "lost more", "read as they stand"};
+}
 
 std::string Dotted(const Path& path) {
   std::string dotted;
@@ -168,60 +174,50 @@ std::string Damaged(std::string text, const Spot& spot, Damage damage, platform:
   return text;
 }
 
-// The same damage done to the value that the text reads as, which is quicker to sweep; undone when it goes.
-class ValueDamage {
- public:
-  ValueDamage(Value& root, const Spot& spot, Damage damage) : damage_(damage), key_(spot.path.back()) {
-    parent_ = &root;
-    for (size_t i = 0; i + 1 < spot.path.size(); ++i) parent_ = &Child(*parent_, spot.path[i]);
-    auto* record = std::get_if<Value::Record>(&parent_->data);
-    if (damage_ == Damage::Dropped && !record) {
-      auto& list = std::get<Value::List>(parent_->data);
-      kept_ = std::move(list[Index()]);
-      list.erase(list.begin() + Index());
-    } else if (damage_ == Damage::Dropped || damage_ == Damage::Renamed) {
-      node_ = record->extract(key_);
-      if (damage_ == Damage::Renamed) {
-        node_.key() += "x";
-        record->insert(std::move(node_));
-      }
-    } else {
-      Value& child = Child(*parent_, key_);
-      kept_ = std::move(child);
-      child = damage_ == Damage::Null ? Value{} : kept_.As<std::string>() ? Value{7.0} : Value{std::string("x")};
-    }
-  }
-  ~ValueDamage() {
-    auto* record = std::get_if<Value::Record>(&parent_->data);
-    if (damage_ == Damage::Dropped && !record) {
-      auto& list = std::get<Value::List>(parent_->data);
-      list.insert(list.begin() + Index(), std::move(kept_));
-    } else if (damage_ == Damage::Dropped || damage_ == Damage::Renamed) {
-      if (damage_ == Damage::Renamed) {
-        node_ = record->extract(key_ + "x");
-        node_.key() = key_;
-      }
-      record->insert(std::move(node_));
-    } else {
-      Child(*parent_, key_) = std::move(kept_);
-    }
-  }
-  ValueDamage(const ValueDamage&) = delete;
-  ValueDamage& operator=(const ValueDamage&) = delete;
+// The file as the game wrote it before files had sums.
+std::string WithoutSum(std::string text) {
+  const size_t sum = text.rfind(",\"sum\":\"");
+  if (sum == std::string::npos) throw std::runtime_error("no sum");
+  return text.erase(sum, text.rfind('}') - sum);
+}
 
- private:
-  static Value& Child(Value& parent, const std::string& step) {
-    if (auto* record = std::get_if<Value::Record>(&parent.data)) return record->find(step)->second;
-    return std::get<Value::List>(parent.data)[std::stoul(step)];
+// Whether `read` holds all of `sound` but at `path`, where a value may differ or be gone; a list may lose the element
+// there. A record at the path's end may hold one entry more: the damaged key under another name.
+bool KeepsAllBut(const Value& read, const Value& sound, std::span<const std::string> path) {
+  if (path.empty()) return true;
+  if (const auto* sound_list = sound.As<Value::List>()) {
+    const auto* read_list = read.As<Value::List>();
+    const size_t at = std::stoul(path.front());
+    if (!read_list || at >= sound_list->size()) return false;
+    if (read_list->size() + 1 == sound_list->size()) {
+      Value::List without = *sound_list;
+      without.erase(without.begin() + static_cast<std::ptrdiff_t>(at));
+      return *read_list == without;
+    }
+    if (read_list->size() != sound_list->size()) return false;
+    for (size_t i = 0; i < read_list->size(); ++i) {
+      if (i == at ? !KeepsAllBut((*read_list)[i], (*sound_list)[i], path.subspan(1))
+                  : (*read_list)[i] != (*sound_list)[i])
+        return false;
+    }
+    return true;
   }
-  std::ptrdiff_t Index() const { return std::stol(key_); }
-
-  Damage damage_;
-  std::string key_;
-  Value* parent_ = nullptr;
-  Value kept_;
-  Value::Record::node_type node_;
-};
+  const auto* sound_record = sound.As<Value::Record>();
+  const auto* read_record = read.As<Value::Record>();
+  if (!sound_record || !read_record) return false;
+  int strangers = 0;
+  for (const auto& [key, value] : *read_record) {
+    if (key != path.front() && !sound_record->contains(key)) ++strangers;
+  }
+  if (strangers > (path.size() == 1 ? 1 : 0)) return false;
+  return std::ranges::all_of(*sound_record, [&](const auto& entry) {
+    const auto found = read_record->find(entry.first);
+    if (entry.first == path.front()) {
+      return found == read_record->end() || KeepsAllBut(found->second, entry.second, path.subspan(1));
+    }
+    return found != read_record->end() && found->second == entry.second;
+  });
+}
 
 // Where a path lies in the layout of the saved state. A map's keys and a list's places become "*", so that all the
 // flags' records, say, share one shape; a location's own record is opaque.
@@ -266,25 +262,32 @@ Shape ShapeOf(const Path& path) {
 }
 
 // Without a sum, only the layout can tell damage: an entry of a map or a list, or a field that a whole save may leave
-// out, can be lost unseen.
+// out, can be lost unseen, and any value or key that a changed byte leaves readable.
 bool SilentWithoutSum(const Shape& shape, Damage damage) {
-  return !shape.field || (shape.optional && (damage == Damage::Dropped || damage == Damage::Null));
+  return damage == Damage::Byte || !shape.field ||
+         (shape.optional && (damage == Damage::Dropped || damage == Damage::Null));
 }
 
 struct Tally {
   std::map<std::pair<Damage, Outcome>, int> summed, unsummed;
+  std::map<std::string, int> unseen;  // of the files without a sum read as they stand: what was lost, by its shape
 
-  std::string Report() const {
+  static int Cases(const std::map<std::pair<Damage, Outcome>, int>& counts) {
     int cases = 0;
-    for (const auto& [kind, count] : summed) cases += count;
+    for (const auto& [kind, count] : counts) cases += count;
+    return cases;
+  }
+  static std::string Counts(const std::map<std::pair<Damage, Outcome>, int>& counts) {
     std::ostringstream report;
-    report << cases << " cases:";
-    for (const auto& [kind, count] : summed)
-      report << " " << platform::NameOf(kind.first) << " " << count << " " << platform::NameOf(kind.second) << ";";
-    report << "\n  the same without a sum:";
-    for (const auto& [kind, count] : unsummed)
+    report << Cases(counts) << " cases:";
+    for (const auto& [kind, count] : counts)
       report << " " << platform::NameOf(kind.first) << " " << count << " " << platform::NameOf(kind.second) << ";";
     return report.str();
+  }
+  std::string Report() const {
+    std::string report = Counts(summed) + "\n  the same without a sum, " + Counts(unsummed) + "\n  lost unseen:";
+    for (const auto& [shape, count] : unseen) report += Join(" ", shape, " ", count, ";");
+    return report;
   }
 };
 
@@ -313,13 +316,19 @@ class LateSaves : public GameTest {
   static std::string Read(const fs::path& file) { return (std::ostringstream() << std::ifstream(file).rdbuf()).str(); }
 
   void SetUpSweep(const LateSave& late) {
+    late_ = &late;
     text_ = Save(late).save;
     const StoredFile file = platform::ReadStoredText(text_);
     ASSERT_EQ(file.integrity, Integrity::Intact);
     const auto reading = common::ReadSave(file.data, file.integrity, Reader());
     ASSERT_TRUE(reading && reading->whole) << "the late save itself reads whole";
+    const StoredFile unsummed = platform::ReadStoredText(WithoutSum(text_));
+    ASSERT_EQ(unsummed.integrity, Integrity::Unknown);
+    const auto old_reading = common::ReadSave(unsummed.data, unsummed.integrity, Reader());
+    ASSERT_TRUE(old_reading && old_reading->whole && old_reading->state == reading->state) << "and so without a sum";
     sound_ = reading->state;
-    data_ = file.data;
+    sound_value_ = platform::ToValue(sound_);
+    list_ = Save(late).list;
     spots_ = Scanner(text_).Spots();
   }
 
@@ -329,49 +338,78 @@ class LateSaves : public GameTest {
     return *reader_;
   }
 
-  // What the profile check makes of a save: as it was, or told of.
-  Outcome Evaluate(const Value& data, Integrity integrity) {
-    const std::optional<common::SaveReading> reading = common::ReadSave(data, integrity, Reader());
-    if (!reading || !reading->whole) return Outcome::Told;
-    return reading->state == sound_ ? Outcome::Equal : Outcome::Silent;
-  }
-  Outcome Evaluate(std::string_view bytes) {
-    const StoredFile file = platform::ReadStoredText(bytes);
-    return file.status == StoredFile::Status::Read ? Evaluate(file.data, file.integrity) : Outcome::Told;
+  // The store's folder for the sweep, with the list of players as the late save left it.
+  fs::path SweepFolder() {
+    const fs::path folder = data_dir() / "sweep";
+    if (!fs::exists(folder / "profiles.json")) {
+      fs::create_directories(folder);
+      std::ofstream(folder / "profiles.json") << list_;
+    }
+    return folder;
   }
 
-  // A damage to the text is read from the text. One to a value's layout is done to the value that the text reads as,
-  // which is quicker: the sum of a file tells whether its data changed, so with the sum kept it is read as damaged.
+  // Puts the file in the current profile's place and reads it through the store, as the profile check does at
+  // launch. A save that is not read whole is then replaced, as the check does at once: the file has to be kept beside
+  // the new one byte for byte. That the new one reads whole, the play-throughs show.
+  Outcome Evaluate(const std::string& bytes, const Spot& spot, const std::string& what) {
+    const fs::path folder = SweepFolder(), file = folder / "profile_1.json";
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+    platform::ProfileStore store(platform(), folder);
+    EXPECT_EQ(store.Current().status, platform::CurrentProfile::Status::Named) << what;
+    const std::optional<Value> saved = store.Load();
+    std::optional<common::SaveReading> reading;
+    if (saved) reading = common::ReadSave(*saved, store.LoadedIntegrity(), Reader());
+    if (reading && reading->whole) return reading->state == sound_ ? Outcome::Equal : Outcome::Silent;
+
+    Outcome outcome = Outcome::Unreadable;
+    Value stored = platform::ToValue(reading ? reading->state : common::NewProfileState());
+    if (!saved) {
+      EXPECT_EQ(store.LoadedIntegrity(), Integrity::Damaged) << what;
+    } else if (!reading) {
+      store.RejectSave();
+    } else {
+      store.KeepBeforeReplacing();
+      outcome = KeepsAllBut(stored, sound_value_, spot.path) ? Outcome::Kept : Outcome::Lost;
+    }
+    EXPECT_TRUE(store.Save(std::move(stored))) << what;
+    const fs::path copy = fs::path(file) += ".damaged-1";
+    EXPECT_TRUE(Read(copy) == bytes) << what << ": the damaged file is kept as it was";
+    EXPECT_FALSE(fs::exists(fs::path(file) += ".damaged-2")) << what;
+    fs::remove(copy);
+    return outcome;
+  }
+
+  // Every damage is done to the file's text, once with the sum that the file had and once as a file from before the
+  // sums, and read back as the game reads it.
   Tally Sweep(const std::vector<const Spot*>& spots, platform::Random& random) {
     Tally tally;
     for (const Spot* spot : spots) {
       for (const Damage damage : DAMAGES) {
         if (damage == Damage::Renamed && !spot->keyed) continue;
         const std::string what = Join(platform::NameOf(damage), " ", Dotted(spot->path));
-        if (damage == Damage::Byte) {
-          const Outcome outcome = Evaluate(Damaged(text_, *spot, damage, random));
-          ++tally.summed[{damage, outcome}];
-          EXPECT_NE(outcome, Outcome::Silent) << what;
-          continue;
-        }
-        const ValueDamage damaged(data_, *spot, damage);
-        const Outcome outcome = Evaluate(data_, Integrity::Damaged);
+        const std::string damaged = Damaged(text_, *spot, damage, random);
+        const Outcome outcome = Evaluate(damaged, *spot, what);
         ++tally.summed[{damage, outcome}];
-        EXPECT_NE(outcome, Outcome::Silent) << what;
-        const Outcome unsummed = Evaluate(data_, Integrity::Unknown);
+        EXPECT_TRUE(outcome != Outcome::Silent && outcome != Outcome::Lost)
+            << what << ": " << platform::NameOf(outcome);
+
+        const Outcome unsummed = Evaluate(WithoutSum(damaged), *spot, what + ", without a sum");
         ++tally.unsummed[{damage, unsummed}];
+        EXPECT_NE(unsummed, Outcome::Lost) << what << ", without a sum";
         if (unsummed == Outcome::Silent) {
-          EXPECT_TRUE(SilentWithoutSum(ShapeOf(spot->path), damage)) << what;
+          const Shape shape = ShapeOf(spot->path);
+          EXPECT_TRUE(SilentWithoutSum(shape, damage)) << what << ", without a sum";
+          ++tally.unseen[Join(platform::NameOf(damage), " ", shape.pattern)];
         }
       }
     }
-    EXPECT_EQ(data_, platform::ReadStoredText(text_).data) << "every damage has been undone";
     return tally;
   }
 
-  std::string text_;
+  const LateSave* late_ = nullptr;
+  std::string text_, list_;
   ProfileState sound_;
-  Value data_;
+  Value sound_value_;
   std::vector<Spot> spots_;
   std::unique_ptr<App> reader_;
 };
@@ -402,7 +440,7 @@ TEST_P(SaveSweep, EachKindOfKeyPathDamagedInFiveWaysIsReadAsItWasOrToldOf) {
 INSTANTIATE_TEST_SUITE_P(Stories, SaveSweep, testing::ValuesIn(LATE_SAVES),
                          [](const auto& test) { return std::string(test.param.name); });
 
-class DamagedLateSave : public LateSaves, public testing::WithParamInterface<LateSave> {
+class PlayedThrough : public LateSaves {
  protected:
   // Launches on the damaged file, and answers the profile check. Gives what the notice said, if one opened.
   std::string LaunchOn(const std::string& damaged) {
@@ -410,10 +448,47 @@ class DamagedLateSave : public LateSaves, public testing::WithParamInterface<Lat
     Close();  // and the platform goes, which has read the folder
     fs::remove_all(data_dir());
     fs::create_directories(data_dir());
-    std::ofstream(data_dir() / "profiles.json") << Save(GetParam()).list;
+    std::ofstream(data_dir() / "profiles.json") << list_;
     std::ofstream(data_dir() / "profile_1.json") << damaged;
     Launch();
     playtest::ReachMainMenu(*this);
+    return Notice();
+  }
+
+  // Each damage in the file with its sum, through the game from its launch to the chapter's end.
+  void PlayThrough(const std::vector<std::pair<const Spot*, Damage>>& cases, platform::Random& random) {
+    for (const auto& [spot, damage] : cases) {
+      const std::string what = Join(platform::NameOf(damage), " ", Dotted(spot->path));
+      SCOPED_TRACE(what);
+      const std::string damaged = Damaged(text_, *spot, damage, random);
+      const Outcome outcome = Evaluate(damaged, *spot, what);
+      ASSERT_TRUE(outcome == Outcome::Kept || outcome == Outcome::Unreadable) << platform::NameOf(outcome);
+      try {
+        const char* notice = outcome == Outcome::Kept ? "corruptpart" : "corrupt";
+        EXPECT_THAT(LaunchOn(damaged),
+                    testing::MatchesRegex(Join("str_dialog_common_", notice, ": .*saved game of Player.*kept.*")));
+        EXPECT_TRUE(Read(data_dir() / "profile_1.json.damaged-1") == damaged) << "the damaged file is kept as it was";
+        const StoredFile replaced = platform::ReadStoredFile(data_dir() / "profile_1.json");
+        EXPECT_EQ(replaced.integrity, Integrity::Intact);
+        EXPECT_THAT(LaunchAgain(), testing::Not(testing::HasSubstr("corrupt"))) << "the player is told once";
+        PlayToTheChaptersEnd();
+      } catch (const playtest::PlayError& error) {
+        ADD_FAILURE() << error.what();
+      }
+      Close();
+      ++played_[{damage, outcome}];
+    }
+  }
+
+  // Launches on what the last launch left, and gives what a notice said, if one opened.
+  std::string LaunchAgain() {
+    Close();
+    Launch();
+    playtest::ReachMainMenu(*this);
+    return Notice();
+  }
+
+  std::string Notice() {
     const Obj notice = obj("txt_dialog_common");
     if (!notice.Exists() || !notice.parent().Exists()) return "";
     const std::string said = Join(notice.text(), ": ", notice.shown_text());
@@ -422,9 +497,11 @@ class DamagedLateSave : public LateSaves, public testing::WithParamInterface<Lat
     return said;
   }
 
+  std::map<std::pair<Damage, Outcome>, int> played_;
+
   void PlayToTheChaptersEnd() {
-    Continue(GetParam().story);
-    if (GetParam().story != ProgressType::Scr) return (void)Play("roam");
+    Continue(late_->story);
+    if (late_->story != ProgressType::Scr) return (void)Play("roam");
     // The mystery room has no hints to roam by; its end is every replay won, which its record of wins counts. The
     // carousels turn from wherever the save left them.
     for (const auto& [carousel, cards] :
@@ -441,47 +518,94 @@ class DamagedLateSave : public LateSaves, public testing::WithParamInterface<Lat
   }
 };
 
+class DamagedLateSave : public PlayedThrough, public testing::WithParamInterface<LateSave> {};
+
 // The damages of the report, and others that the seed picks, through the game: the profile check names the player
 // and keeps the file, and the chapter can then be played to its end.
 TEST_P(DamagedLateSave, IsToldOfAndKeptAndThenPlaysToTheChaptersEnd) {
   SetUpSweep(GetParam());
   const std::string story(platform::NameOf(GetParam().story));
-  std::vector<std::pair<Path, Damage>> damages = {
-      {{"progress"}, Damage::Renamed},
-      {{"progress", story, "flags"}, Damage::WrongType},
-      {{"progress", story, "common", "chapter"}, Damage::Dropped},
-  };
+  std::vector<std::pair<const Spot*, Damage>> cases;
+  for (const auto& [path, damage] : std::initializer_list<std::pair<Path, Damage>>{
+           {{"progress"}, Damage::Renamed},
+           {{"progress", story, "flags"}, Damage::WrongType},
+           {{"progress", story, "common", "chapter"}, Damage::Dropped},
+           {{"secretunlock"}, Damage::Dropped},  // whose notice, at the menu's opening, took the place of the other
+       }) {
+    const auto spot = std::ranges::find(spots_, path, &Spot::path);
+    ASSERT_NE(spot, spots_.end()) << Dotted(path);
+    cases.emplace_back(&*spot, damage);
+  }
   platform::Random random(static_cast<uint64_t>(GTEST_FLAG_GET(random_seed)));
   for (int more = 0; more < 2; ++more) {
     const Spot& spot = spots_[random.Int(0, static_cast<int>(spots_.size()) - 1)];
-    damages.emplace_back(spot.path, DAMAGES[random.Int(spot.keyed ? 0 : 1, DAMAGES.size() - 1)]);
+    const Damage damage = DAMAGES[random.Int(0, DAMAGES.size() - 1)];
+    cases.emplace_back(&spot, damage == Damage::Renamed && !spot.keyed ? Damage::Byte : damage);
   }
-
-  for (const auto& [path, damage] : damages) {
-    const std::string what = Join(platform::NameOf(damage), " ", Dotted(path));
-    SCOPED_TRACE(what);
-    const auto spot = std::ranges::find(spots_, path, &Spot::path);
-    ASSERT_NE(spot, spots_.end());
-    const std::string damaged = Damaged(text_, *spot, damage, random);
-    ASSERT_EQ(Evaluate(damaged), Outcome::Told);
-    try {
-      EXPECT_THAT(LaunchOn(damaged),
-                  testing::MatchesRegex("str_dialog_common_corrupt(part)?: .*saved game of Player.*"));
-      EXPECT_TRUE(Read(data_dir() / "profile_1.json.damaged-1") == damaged) << "the damaged file is kept as it was";
-      const StoredFile replaced = platform::ReadStoredFile(data_dir() / "profile_1.json");
-      EXPECT_EQ(replaced.integrity, Integrity::Intact);
-      PlayToTheChaptersEnd();
-    } catch (const playtest::PlayError& error) {
-      ADD_FAILURE() << error.what();
-    }
-    Close();
-  }
+  PlayThrough(cases, random);
 }
 
 INSTANTIATE_TEST_SUITE_P(Stories, DamagedLateSave, testing::ValuesIn(LATE_SAVES),
                          [](const auto& test) { return std::string(test.param.name); });
 
-constexpr int SWEEP_PARTS = 8;
+// Where in the state a value lies, and of what type it is, in the words of the play-throughs' report.
+std::string KindOf(const Spot& spot, std::string_view text) {
+  const Path& path = spot.path;
+  std::string area = path.front();  // a profile-wide record: the achievements, say
+  if (path.size() == 1) {
+    area = "top level";
+  } else if (path.front() == "progress") {
+    if (path.size() == 2) {
+      area = "a story";
+    } else if (path[2] != "flags") {
+      area = "a story's " + path[2];
+    } else if (path.size() <= 4) {
+      area = path.size() == 3 ? "flags" : "a flag";
+    } else {
+      area = path[4] == "own" ? "a search or puzzle's own state" : "a flag's " + path[4];
+    }
+  }
+  const char first = text.at(spot.value);
+  const char* type = first == '{'                   ? "record"
+                     : first == '['                 ? "list"
+                     : first == '"'                 ? "text"
+                     : first == 't' || first == 'f' ? "switch"
+                                                    : "number";
+  return area + ", " + type;
+}
+
+// One case of each damage on each kind of key path of each save, played through: the whole is for the release build.
+class EveryKindPlayedThrough : public PlayedThrough,
+                               public testing::WithParamInterface<std::tuple<LateSave, Damage>> {};
+
+TEST_P(EveryKindPlayedThrough, IsToldOfAndKeptAndThenPlaysToTheChaptersEnd) {
+  const auto& [late, damage] = GetParam();
+  SetUpSweep(late);
+  platform::Random random(static_cast<uint64_t>(GTEST_FLAG_GET(random_seed)) * DAMAGES.size() +
+                          static_cast<uint64_t>(damage));
+  std::map<std::string, std::vector<const Spot*>> kinds;
+  for (const Spot& spot : spots_) {
+    if (spot.keyed || damage != Damage::Renamed) kinds[KindOf(spot, text_)].push_back(&spot);
+  }
+  std::vector<std::pair<const Spot*, Damage>> cases;
+  for (const auto& [kind, spots] : kinds) {
+    cases.emplace_back(spots[random.Int(0, static_cast<int>(spots.size()) - 1)], damage);
+  }
+  PlayThrough(cases, random);
+  std::cout << late.name << ", " << platform::NameOf(damage) << ": " << kinds.size() << " kinds of key path, "
+            << Tally::Counts(played_) << " played through\n";
+}
+
+INSTANTIATE_TEST_SUITE_P(Stories, EveryKindPlayedThrough,
+                         testing::Combine(testing::ValuesIn(LATE_SAVES), testing::ValuesIn(DAMAGES)),
+                         [](const auto& test) {
+                           std::string name =
+                               Join(std::get<0>(test.param).name, "_", platform::NameOf(std::get<1>(test.param)));
+                           std::ranges::replace(name, ' ', '_');
+                           return name;
+                         });
+
+constexpr int SWEEP_PARTS = 16;
 
 class EveryKeyPathSweep : public LateSaves, public testing::WithParamInterface<std::tuple<LateSave, int>> {};
 

@@ -320,6 +320,27 @@ TEST_F(Stores, ADamagedOrMissingListIsMadeAgainFromTheSaves) {
   }
 }
 
+// A list from before the sums cannot tell that it has lost an entry; the saves beside it can.
+TEST_F(Stores, AnOldListThatMissesASaveIsMadeAgainWithIt) {
+  StartOver();
+  AddWithSave("Bo");
+  const std::string both =
+      R"({"format":1,"data":{"profiles":[{"name":"Ann","number":1},{"name":"Bo","number":2}],"current":"Ann"}})";
+  Write(store().ListFile(), both);
+  EXPECT_EQ(Restart().profiles().Current().status, Status::Named) << "a list that misses nothing is read as it is";
+
+  const std::string short_of_bo = R"({"format":1,"data":{"profiles":[{"name":"Ann","number":1}],"current":"Ann"}})";
+  Write(store().ListFile(), short_of_bo);
+  Restart();
+  EXPECT_EQ(store().Current().status, Status::DamagedList);
+  EXPECT_EQ(store().Current().name, "Ann");
+  EXPECT_THAT(store().List(), ElementsAre("Ann", "Bo"));
+  ASSERT_TRUE(store().Select("Bo"));
+  EXPECT_EQ(store().Load(), State("Bo"));
+  EXPECT_EQ(Read(store().ListFile() += ".damaged-1"), short_of_bo);
+  EXPECT_THAT(Restart().profiles().List(), ElementsAre("Ann", "Bo"));
+}
+
 // Saves from before they held their names take them from what can still be read of the list, or a number.
 TEST_F(Stores, AListMadeAgainNamesEverySaveOnce) {
   const auto save = [this](const std::string& file, const std::string& envelope) {

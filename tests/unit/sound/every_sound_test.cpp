@@ -3,7 +3,9 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <map>
+#include <numbers>
 
 #include "sound/catalogue.h"
 #include "sound/measure.h"
@@ -51,6 +53,37 @@ Span SpanOf(Channel channel, bool loop) {
   return channel == Channel::Voice ? Span{0.8, 40} : Span{0.05, 30};
 }
 
+// The energy of a sound's mono sum through a low-pass at `high` Hz after a high-pass at `low` Hz (0: none), each of
+// two Butterworth sections, so that a hum an octave off the edge counts for little.
+double EnergyBetween(const Pcm& pcm, double low, double high) {
+  struct Section {
+    double b0, b1, b2, a1, a2, x1 = 0, x2 = 0, y1 = 0, y2 = 0;
+    double Tick(double x) {
+      const double y = b0 * x + b1 * x1 + b2 * x2 - a1 * y1 - a2 * y2;
+      x2 = x1, x1 = x, y2 = y1, y1 = y;
+      return y;
+    }
+  };
+  const auto section = [](double cutoff, bool high_pass) {
+    const double w = 2 * std::numbers::pi * cutoff / SAMPLE_RATE, c = std::cos(w), alpha = std::sin(w) / std::sqrt(2.0);
+    const double a0 = 1 + alpha, sign = high_pass ? -1 : 1;
+    const double b0 = (1 - sign * c) / 2 / a0;
+    return Section{b0, sign * 2 * b0, b0, -2 * c / a0, (1 - alpha) / a0};
+  };
+  std::vector<Section> chain;
+  for (int i = 0; i < 2; ++i) {
+    if (low > 0) chain.push_back(section(low, true));
+    chain.push_back(section(high, false));
+  }
+  double energy = 0;
+  for (size_t frame = 0; frame < pcm.frames(); ++frame) {
+    double x = 0.5 * (pcm.samples[2 * frame] + pcm.samples[2 * frame + 1]);
+    for (Section& each : chain) x = each.Tick(x);
+    energy += x * x;
+  }
+  return energy;
+}
+
 class EverySoundTest : public testing::TestWithParam<Named> {};
 
 TEST_P(EverySoundTest, IsHeardAtItsChannelsLevelForASensibleTimeWithoutASeam) {
@@ -69,6 +102,13 @@ TEST_P(EverySoundTest, IsHeardAtItsChannelsLevelForASensibleTimeWithoutASeam) {
   if (recipe->loop) {
     EXPECT_LT(measures.seam_jump, 5);
     EXPECT_LT(std::abs(measures.seam_level), measures.usual_level_step + 3);
+    // A bed whose weight lies below 200 Hz, which small speakers hardly play, still has enough between 200 Hz and
+    // 2 kHz to be heard on them: a twentieth of the whole through these gentle filters, about a tenth through steep
+    // ones.
+    const double whole = EnergyBetween(pcm, 0, SAMPLE_RATE * 0.45), bass = EnergyBetween(pcm, 0, 200);
+    if (bass > whole / 2) {
+      EXPECT_GT(EnergyBetween(pcm, 200, 2000), whole / 20) << "a bed of bass alone";
+    }
   }
 }
 

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <thread>
@@ -59,6 +60,16 @@ TEST(Render, BringsEachChannelToItsLoudnessWithoutPassingThePeakLimit) {
   }
 }
 
+TEST(Render, GivesTheSameSoundAsTheDevicesSamples) {
+  const Recipe click{.channel = Channel::Sfx, .length = 0.3, .layers = {{.source = Source::Bar, .pitch = 900}}};
+  for (const Recipe& recipe : {click, Bed({Hum(), Wind()})}) {
+    const Pcm pcm = Render(recipe);
+    std::vector<int16_t> expected(pcm.samples.size());
+    std::ranges::transform(pcm.samples, expected.begin(), ToSample16);
+    EXPECT_TRUE(RenderSamples16(recipe) == expected);
+  }
+}
+
 TEST(Render, ALoopEndsWhereItBegan) {
   for (const Recipe& recipe : {Bed({Hum()}), Bed({Drops(), Wind()}), Bed({Hum(), Wind(), Drops()})}) {
     const Pcm pcm = Render(recipe);
@@ -90,6 +101,92 @@ TEST(Measure, FindsAStepWhereALoopJoinsItsStart) {
   const Measures faded = Measure(hum(2, 0.3));          // fades in where the end is loud
   EXPECT_GT(std::abs(faded.seam_level), faded.usual_level_step + 6);
   EXPECT_LT(Measure(Pcm{std::vector<float>(8820, 0.0f)}).loudness, -100);
+}
+
+double Peak(const Pcm& pcm, double from = 0, double to = 1e9) {
+  double peak = 0;
+  const auto first = static_cast<size_t>(from * SAMPLE_RATE), last = static_cast<size_t>(to * SAMPLE_RATE);
+  for (size_t frame = first; frame < std::min(pcm.frames(), last); ++frame) {
+    peak = std::max({peak, std::abs(double{pcm.samples[2 * frame]}), std::abs(double{pcm.samples[2 * frame + 1]})});
+  }
+  return peak;
+}
+
+// A note given a length is let go then, and one held to the end of a timed sound is let go in time for its release
+// to end with the sound; a struck bowl or string rings on no more than a held bottle does.
+TEST(Render, EveryModelFallsSilentWithinItsLengthAndItsRelease) {
+  struct Case {
+    double sound, note;
+  };
+  for (const Case timing : {Case{1.5, 0.3}, Case{0.4, 0}}) {
+    for (int source = 0; source <= static_cast<int>(Source::Murmur); ++source) {
+      const Layer layer{.source = static_cast<Source>(source), .length = timing.note, .pitch = 220};
+      const Recipe recipe{.channel = Channel::Sfx, .length = timing.sound, .seed = 3, .layers = {layer}};
+      const Pcm pcm = Render(recipe);
+      const double let_go = timing.note > 0 ? timing.note : timing.sound - layer.release;
+      const double after = Peak(pcm, let_go + 0.8 * layer.release);
+      EXPECT_LT(after, Peak(pcm) * 0.01) << "source " << source << " in " << timing.sound << " s";
+    }
+  }
+}
+
+// A ratchet (the guiro, the wrench) clicks at every note, the first as the rest, whatever the seed.
+TEST(Render, ARatchetClicksAtEveryNote) {
+  for (const int preset : {19, 20}) {
+    for (uint32_t seed = 1; seed <= 6; ++seed) {
+      const Layer clicks{.source = Source::Shaker, .preset = preset, .strength = 0.6, .repeat = 4, .every = 0.15};
+      const Pcm pcm = Render({.channel = Channel::Sfx, .length = 0.6, .seed = seed, .layers = {clicks}});
+      for (int note = 0; note < 4; ++note) {
+        EXPECT_GT(Peak(pcm, note * 0.15, (note + 1) * 0.15), Peak(pcm) / 10)
+            << "preset " << preset << ", seed " << seed << ", note " << note;
+      }
+    }
+  }
+}
+
+// The level of a loop in windows of 50 ms, and how much of its movement one steady cycle of whole turns in the loop
+// explains: near all when the movement comes round with the loop, less where a cycle is cut off at the seam.
+double ShareOfOneWholeCycle(const Pcm& pcm) {
+  constexpr size_t WINDOW = SAMPLE_RATE / 20;
+  std::vector<double> levels;
+  for (size_t start = 0; start + WINDOW <= pcm.frames(); start += WINDOW) {
+    double sum = 0;
+    for (size_t i = 2 * start; i < 2 * (start + WINDOW); ++i) sum += double{pcm.samples[i]} * pcm.samples[i];
+    levels.push_back(std::sqrt(sum / (2 * WINDOW)));
+  }
+  double mean = 0;
+  for (const double level : levels) mean += level / static_cast<double>(levels.size());
+  double total = 0, best = 0;
+  for (size_t cycles = 1; cycles < levels.size() / 2; ++cycles) {
+    double re = 0, im = 0;
+    for (size_t k = 0; k < levels.size(); ++k) {
+      const double angle = 2 * std::numbers::pi * static_cast<double>(cycles * k) / static_cast<double>(levels.size());
+      re += (levels[k] - mean) * std::cos(angle);
+      im += (levels[k] - mean) * std::sin(angle);
+    }
+    total += re * re + im * im;
+    best = std::max(best, re * re + im * im);
+  }
+  return best / total;
+}
+
+TEST(Render, ALoopsSlowMovementsMakeWholeCyclesInItsPeriod) {
+  // 0.7 a second would make 4.2 tremolos in 6 s; 2.3 clicks a second 13.8 beats, which come round as 14.
+  const Layer tremolo{.source = Source::Noise, .wobble = 0.9, .wobble_rate = 0.7};
+  const Layer clicks{.source = Source::Noise, .length = 0.01, .release = 0.02, .repeat = 20, .every = 1 / 2.3};
+  EXPECT_GT(ShareOfOneWholeCycle(Render(Bed({tremolo}))), 0.97);
+  // The clicks heard, in 5 ms windows: as many as whole beats fit, with none doubled where the end runs into the start.
+  const Pcm beat = Render({.channel = Channel::Env, .length = 6, .loop = true, .seed = 7, .layers = {clicks}});
+  const double peak = Peak(beat);
+  std::vector<double> onsets;
+  bool loud = false;
+  for (double at = 0; at < beat.seconds(); at += 0.005) {
+    const bool now = Peak(beat, at, at + 0.005) > peak / 4;
+    if (now && !loud) onsets.push_back(at);
+    loud = now;
+  }
+  ASSERT_EQ(onsets.size(), 14u);
+  for (size_t i = 1; i < onsets.size(); ++i) EXPECT_NEAR(onsets[i] - onsets[i - 1], 6.0 / 14, 0.011);
 }
 
 // Presets past the ends of their ranges are held to what the models can make, rather than reaching past their tables.

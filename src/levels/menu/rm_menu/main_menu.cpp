@@ -9,6 +9,7 @@
 #include "platform/string_table.h"
 #include "shared/core.h"
 #include "shared/dialogs/dialogs.h"
+#include "shared/dialogs/notice_dialog.h"
 #include "shared/event_queue.h"
 #include "shared/interface/interface.h"
 #include "shared/menu_level.h"
@@ -145,6 +146,9 @@ void MainMenu::PreOpen() {
 
 void MainMenu::Open() {
   events().CallEventHandler(PERFORMANCE_EVENT);
+  // The one notice window may already tell of something at launch, a damaged save say; the unlock waits for the
+  // next opening of the menu rather than take its place.
+  if (dialogs().notice().IsOpen()) return;
   for (const Unlock& unlock : UNLOCKS) {
     const ProgressCommon& story = state().progress[unlock.story].common;
     if (!story.gamewin || story.gamestart || state().*unlock.told) continue;
