@@ -6,10 +6,12 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <cmath>
 #include <optional>
 #include <thread>
 #include <utility>
 
+#include "desktop/limiter.h"
 #include "desktop/sdl.h"
 
 namespace desktop {
@@ -28,6 +30,11 @@ constexpr int FRAME_BYTES = STEREO * sizeof(int16_t);
 // raise this bound to the largest block freed so far, after which the stand-ins' renders and the synthesizers'
 // samples would come from their worker's own pool, which keeps what they leave for the rest of the process's life.
 constexpr int MAPPED_FROM = 256 << 10;
+// Every source plays at half its volume into the mix, which the last stage doubles again with its peaks held under
+// -1 dBFS, so that a click over the music and a room's bed is never cut off at full scale.
+constexpr double HEADROOM = 0.5;
+constexpr double CEILING = 0.891;  // -1 dBFS
+constexpr double RELEASE_SECONDS = 0.08;
 
 int Milliseconds(double seconds) { return static_cast<int>(seconds * 1000); }
 
@@ -39,6 +46,10 @@ std::shared_ptr<Mix_Chunk> LoadChunk(const std::filesystem::path& file) {
 
 void SDLCALL FillMusic(void* player, Uint8* stream, int bytes) {
   static_cast<MusicPlayer*>(player)->Fill(reinterpret_cast<int16_t*>(stream), bytes / FRAME_BYTES);
+}
+
+void SDLCALL Limit(void* limiter, Uint8* stream, int bytes) {
+  static_cast<Limiter*>(limiter)->Process(reinterpret_cast<int16_t*>(stream), bytes / FRAME_BYTES);
 }
 
 }  // namespace
@@ -67,6 +78,7 @@ struct Speakers::State : StandInOutput {
   std::optional<MusicPlayer> music_player;
   bool music_hooked = false;
   std::unique_ptr<StandIns> stand_ins;
+  Limiter limiter{HEADROOM, CEILING, RELEASE_SECONDS, SAMPLE_RATE};
 
   bool open() const { return has_device == true; }
   int VolumeOf(Channel channel) const { return volumes[static_cast<size_t>(channel)]; }
@@ -79,6 +91,7 @@ struct Speakers::State : StandInOutput {
       return false;
     }
     Mix_AllocateChannels(VOICES);
+    Mix_SetPostMix(Limit, &limiter);
     music_player.emplace(SAMPLE_RATE);
     music_player->SetVolume(VolumeOf(Channel::Soundtrack) / static_cast<double>(MIX_MAX_VOLUME));
     if (source) {
@@ -90,6 +103,7 @@ struct Speakers::State : StandInOutput {
 
   void Close() {
     UnhookMusic();
+    Mix_SetPostMix(nullptr, nullptr);
     Mix_HaltMusic();
     Mix_HaltChannel(EVERY_VOICE);
     music.reset();
@@ -248,11 +262,11 @@ void Speakers::SetPaused(bool paused) {
 
 void Speakers::SetVolume(Channel channel, double volume) {
   State& state = *state_;
-  state.volumes[static_cast<size_t>(channel)] = static_cast<int>(volume * MIX_MAX_VOLUME);
+  state.volumes[static_cast<size_t>(channel)] = static_cast<int>(std::lround(volume * HEADROOM * MIX_MAX_VOLUME));
   if (!state.open()) return;
   if (channel == Channel::Soundtrack) {
     Mix_VolumeMusic(state.VolumeOf(channel));
-    state.music_player->SetVolume(volume);
+    state.music_player->SetVolume(volume * HEADROOM);
   }
   for (int voice = 0; voice < VOICES; ++voice) {
     if (state.voices[voice].sound.channel == channel) Mix_Volume(voice, state.VolumeOf(channel));
