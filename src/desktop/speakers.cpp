@@ -13,6 +13,7 @@
 
 #include "desktop/limiter.h"
 #include "desktop/sdl.h"
+#include "sound/pages.h"
 
 namespace desktop {
 namespace {
@@ -26,10 +27,11 @@ constexpr int VOICES = 32;
 constexpr int FOR_EVER = -1;
 constexpr int EVERY_VOICE = -1;
 constexpr int FRAME_BYTES = STEREO * sizeof(int16_t);
-// Blocks from this size up are mapped for themselves and given back whole when freed. The allocator would otherwise
-// raise this bound to the largest block freed so far, after which the stand-ins' renders and the synthesizers'
-// samples would come from their worker's own pool, which keeps what they leave for the rest of the process's life.
-constexpr int MAPPED_FROM = 256 << 10;
+// Blocks from the size that the stand-ins map for themselves up are mapped and given back whole when freed, the
+// synthesizers' samples among them. The allocator would otherwise raise this bound to the largest block freed so far,
+// after which those samples would come from the music worker's own pool, which keeps what they leave for the rest of
+// the process's life.
+constexpr int MAPPED_FROM = static_cast<int>(sound::MAPPED_FROM);
 // Every source plays at half its volume into the mix, which the last stage doubles again with its peaks held under
 // -1 dBFS, so that a click over the music and a room's bed is never cut off at full scale.
 constexpr double HEADROOM = 0.5;

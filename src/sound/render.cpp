@@ -13,6 +13,7 @@
 #include "sound/chance.h"
 #include "sound/measure.h"
 #include "sound/model.h"
+#include "sound/pages.h"
 
 namespace sound {
 
@@ -33,7 +34,7 @@ double FromDecibels(double db) { return std::pow(10.0, db / 20); }
 
 // The mix of a sound, interleaved stereo before it is levelled. Each sample is worked out in doubles and kept in a
 // float, whose rounding lies some 140 dB under the sound: a long loop's mix is held in half the memory.
-using Mix = std::vector<float>;
+using Mix = std::vector<float, PageAllocator<float>>;
 
 struct Note {
   size_t start = 0;
@@ -394,11 +395,19 @@ Pcm Render(const Recipe& recipe) {
   return pcm;
 }
 
-std::vector<int16_t> RenderSamples16(const Recipe& recipe) {
-  const Mix mix = MixOf(recipe);
+Samples16 RenderSamples16(const Recipe& recipe) {
+  // Written from the end a stretch at a time, the mix giving back each stretch once it is written, so that a long
+  // sound is held about once rather than as its mix and its samples together.
+  constexpr size_t STRETCH = size_t{64} << 10;
+  Mix mix = MixOf(recipe);
   const Rounding round(LevelGain(mix, recipe.channel));
-  std::vector<int16_t> samples(mix.size());
-  std::ranges::transform(mix, samples.begin(), [&](double sample) { return ToSample16(round(sample)); });
+  Samples16 samples(mix.size());
+  for (size_t end = mix.size(); end > 0;) {
+    const size_t start = end - std::min(end, STRETCH);
+    for (size_t i = start; i < end; ++i) samples[i] = ToSample16(round(mix[i]));
+    ReleaseFrom(mix, start);
+    end = start;
+  }
   return samples;
 }
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "sound/pages.h"
 #include "sound/pcm.h"
 #include "sound/recipe.h"
 
@@ -12,7 +13,7 @@ namespace sound {
 // Deterministic for a recipe, and safe on any thread: several renders may run side by side, also while the game runs.
 Pcm Render(const Recipe& recipe);
 // The same sound as 16-bit samples, each as ToSample16 makes it of Render's, with no floating-point copy of the whole
-// sound in between: a long loop is held only as its mix and as this.
-std::vector<int16_t> RenderSamples16(const Recipe& recipe);
+// sound in between, and the mix let go of as they are written: a long loop is held about once while it is made.
+Samples16 RenderSamples16(const Recipe& recipe);
 
 }  // namespace sound

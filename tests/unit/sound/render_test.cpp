@@ -64,7 +64,7 @@ TEST(Render, GivesTheSameSoundAsTheDevicesSamples) {
   const Recipe click{.channel = Channel::Sfx, .length = 0.3, .layers = {{.source = Source::Bar, .pitch = 900}}};
   for (const Recipe& recipe : {click, Bed({Hum(), Wind()})}) {
     const Pcm pcm = Render(recipe);
-    std::vector<int16_t> expected(pcm.samples.size());
+    Samples16 expected(pcm.samples.size());
     std::ranges::transform(pcm.samples, expected.begin(), ToSample16);
     EXPECT_TRUE(RenderSamples16(recipe) == expected);
   }
