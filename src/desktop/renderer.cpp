@@ -74,10 +74,27 @@ void Renderer::DrawFrame(const Viewport& viewport) {
 // texts, are painted as they are met on the way that draws. Only this thread touches the cache and the platform.
 void Renderer::PaintAhead(CanvasCrew& crew, const Viewport& viewport) {
   wanted_.emplace();
+  picture_reaches_.clear();
+  covers_.clear();
+  hidden_.clear();
+  pictures_met_ = 0;
   DrawTree(*platform_.scene().root().node(), {viewport.to_pixels, {}, viewport.box});
   std::vector<Wanted> wanted = std::move(*wanted_);
   wanted_.reset();
   drawn_scales_.clear();
+  pictures_met_ = 0;
+  // Covers come in the order drawn, so each picture looks only at those after it.
+  hidden_.assign(picture_reaches_.size(), false);
+  for (const auto& [after, cover] : covers_) {
+    for (size_t index = 0; index < after; ++index) {
+      const PixelBox& reach = picture_reaches_[index];
+      const PixelBox common = reach.Within(cover);
+      if (common.width() == reach.width() && common.height() == reach.height()) hidden_[index] = true;
+    }
+  }
+  std::erase_if(wanted, [this](const Wanted& one) {
+    return !one.elsewhere && std::ranges::all_of(one.drawings, [this](size_t drawing) { return hidden_[drawing]; });
+  });
   if (wanted.empty()) return;
 
   // Small pictures are painted side by side, and then each large one band by band, which keeps all threads busy when
@@ -148,9 +165,27 @@ void Renderer::DrawPose(const Node& node, Context context) {
 void Renderer::DrawPicture(const Picture& picture, const Context& context, double sweep) {
   const Rect area = Rect::Around({}, picture.size);
   if (context.tint.a < FAINTEST || sweep <= 0) return;
-  if (PixelBox::Of(BoundsOf(area, context.to_pixels)).Within(context.clip).empty()) return;
+  const Rect bounds = BoundsOf(area, context.to_pixels);
+  if (PixelBox::Of(bounds).Within(context.clip).empty()) return;
 
   const bool padded = !IsUpright(context.to_pixels);
+  const size_t met = pictures_met_++;
+  if (wanted_) {
+    // Smoothing reaches a pixel past the edges of a picture, and a cover is trusted only a pixel in from its own; the
+    // clip is exact.
+    const PixelBox box = PixelBox::Of(bounds);
+    picture_reaches_.push_back(PixelBox{box.left - 2, box.top - 2, box.right + 2, box.bottom + 2}.Within(context.clip));
+    const double scale = RasterScale(picture, context);
+    const int steps = static_cast<int>(std::lround(std::min(sweep, 1.0) * SWEEP_STEPS));
+    const Image* kept = images_.Kept({picture.res, ImageCache::Key::Kind::Picture, scale, steps * 2 + padded});
+    if (kept && kept->Opaque() && !padded && context.tint.a >= 1 && context.blend == platform::Blend::Normal) {
+      covers_.emplace_back(met,
+                           PixelBox{box.left + 1, box.top + 1, box.right - 1, box.bottom - 1}.Within(context.clip));
+    }
+    PictureImage(picture, scale, padded, sweep, met);
+    return;
+  }
+  if (met < hidden_.size() && hidden_[met]) return;
   const Image* image = PictureImage(picture, RasterScale(picture, context), padded, sweep);
   if (!image) return;
   const Rect painted = padded ? Rect{1, 1, image->size().x - 2, image->size().y - 2} : image->rect();
@@ -223,13 +258,20 @@ void Renderer::DrawImage(const Image& image, Rect source, const Context& context
       {source, place, {corrected(tint.r), corrected(tint.g), corrected(tint.b), tint.a}, context.blend, context.clip});
 }
 
-const Image* Renderer::PictureImage(const Picture& picture, double scale, bool padded, double sweep) {
+const Image* Renderer::PictureImage(const Picture& picture, double scale, bool padded, double sweep,
+                                    std::optional<size_t> drawing) {
   const int steps = static_cast<int>(std::lround(std::min(sweep, 1.0) * SWEEP_STEPS));
   ImageCache::Key key{picture.res, ImageCache::Key::Kind::Picture, scale, steps * 2 + padded};
   if (wanted_) {
-    const bool met = std::ranges::find(*wanted_, key, &Wanted::key) != wanted_->end();
-    if (!met && !images_.Holds(key) && painter_.PaintsApart(picture)) {
-      wanted_->push_back({std::move(key), &picture, scale, padded, steps});
+    auto found = std::ranges::find(*wanted_, key, &Wanted::key);
+    if (found == wanted_->end()) {
+      if (images_.Holds(key) || !painter_.PaintsApart(picture)) return nullptr;
+      found = wanted_->insert(wanted_->end(), {std::move(key), &picture, scale, padded, steps});
+    }
+    if (drawing) {
+      found->drawings.push_back(*drawing);
+    } else {
+      found->elsewhere = true;
     }
     return nullptr;
   }

@@ -46,11 +46,15 @@ class Renderer {
     double scale;
     bool padded;
     int steps;
+    std::vector<size_t> drawings = {};  // by the order in which the frame meets its pictures
+    bool elsewhere = false;             // it is also drawn other than as a picture
   };
 
   // Paints on the canvas's threads what the frame will want of the pictures that may be painted apart.
   void PaintAhead(CanvasCrew& crew, const Viewport& viewport);
-  const Image* PictureImage(const platform::Picture& picture, double scale, bool padded, double sweep);
+  // `drawing` is the picture's place in the order of the frame's pictures, when drawn as one.
+  const Image* PictureImage(const platform::Picture& picture, double scale, bool padded, double sweep,
+                            std::optional<size_t> drawing = {});
   Bitmap Rasterise(Painter& painter, const platform::Picture& picture, double scale, bool padded, int steps,
                    CanvasCrew* crew = nullptr) const;
   double RasterScale(const platform::Picture& picture, const Context& context);
@@ -70,6 +74,12 @@ class Renderer {
   std::vector<DrawnScale> previous_scales_;
   // While PaintAhead looks for what the frame wants, nothing is drawn or painted, and this holds what is missing.
   std::optional<std::vector<Wanted>> wanted_;
+  // Where each picture of the frame is drawn, in turn, and the opaque pictures that cover others whole. A picture
+  // that a later one covers is neither painted nor drawn: it would change no pixel.
+  std::vector<PixelBox> picture_reaches_;
+  std::vector<std::pair<size_t, PixelBox>> covers_;  // after which picture, and where
+  std::vector<bool> hidden_;
+  size_t pictures_met_ = 0;
 };
 
 }  // namespace desktop
