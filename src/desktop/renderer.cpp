@@ -19,8 +19,9 @@ constexpr size_t IMAGE_BUDGET = 48 << 20;  // bytes
 constexpr double FAINTEST = 0.5 / 255;     // an alpha below this changes no pixel
 // Only pictures up to this size are painted again, finer or coarser, when their object is scaled far from 1.
 constexpr double LARGEST_REPAINTED = 400;
-// A picture is painted with at most this many pixels, a full-HD screen and a half, and enlarged from there.
-constexpr double MOST_PIXELS = 3.2e6;
+// A picture is painted with at most this many pixels, about a full-HD screen, and enlarged from there: finer costs a
+// larger screen more time to paint and more memory to keep than it shows.
+constexpr double MOST_PIXELS = 2.1e6;
 constexpr int SWEEP_STEPS = 180;
 
 constexpr Color TEXT_SHADOW{0, 0, 0, 0.75};
