@@ -3,12 +3,14 @@
 #include <iostream>
 #include <map>
 #include <optional>
+#include <string_view>
 #include <utility>
 
 #include "desktop/fonts.h"
 #include "desktop/offscreen.h"
 #include "levels/levels.h"
 #include "platform/messages.h"
+#include "platform/scene_graph.h"
 #include "playtest/script.h"
 #include "playtest/ticked.h"
 #include "shared/interface/interface.h"
@@ -24,6 +26,8 @@ constexpr size_t FEWEST_FRAMES = 5;
 // A screen is drawn at every tick until it has this many frames, and from then on once a second.
 constexpr size_t ENOUGH_FRAMES = 15;
 constexpr int TICKS_BETWEEN_FRAMES = 60;
+// Frames of a switch drawn from the one where the screen changes on.
+constexpr int PAINTING_FRAMES = 3;
 
 struct Watcher {
   std::function<void(Level& level, Seconds cost)> after_tick;  // but for those that load a level
@@ -63,6 +67,16 @@ std::string ScreenOf(Level& level) {
   return level.room().shown();
 }
 
+// What a switch fades in over the room and out again. While it is opaque nothing of the room shows, only the
+// interface above it: the screen is black but for the interface.
+constexpr std::string_view SWITCH_BLACK = "spr_room_black_screen";
+
+bool RoomHidden(platform::SceneGraph& scene) {
+  if (!scene.Exists(SWITCH_BLACK)) return false;
+  const platform::Obj black = scene[SWITCH_BLACK];
+  return black.parent() == scene.level_layer() && black.visible() && black.alp() >= 1;
+}
+
 class FrameSampler {
  public:
   explicit FrameSampler(platform::Vec2 size) : size_(size) {}
@@ -75,18 +89,29 @@ class FrameSampler {
     const bool changed = std::exchange(screen_, screen) != screen || switch_ended;
 
     if (switching || switch_ended) {
-      const RoomEntry entry{tick_cost, changed ? Draw(level.platform()) : Seconds()};
-      room_entry_.Consider(entry.total(), screen);
+      // Until a tick and its frame are done, the screen shows the frame before, so their gap is hidden from the player
+      // when the room was hidden in that frame. A new room is painted in the frame where it comes and the few after
+      // it; the others of a switch draw what is painted, as any frame does, and are left out for the sake of time.
+      if (changed) frames_since_change_ = 0;
+      const bool on_black = shown_black_;
+      const bool drawn = frames_since_change_ < PAINTING_FRAMES;
+      const RoomEntry entry{tick_cost, drawn ? Draw(level.platform()) : Seconds(), on_black};
+      if (drawn) ++frames_since_change_;
+      shown_black_ = RoomHidden(level.platform().scene());
+      room_entry_.Consider(entry.total(), Join(screen, on_black ? " (on black)" : " (in sight)"));
+      if (!on_black) room_entry_in_sight_.Consider(entry.total(), screen);
       if (RoomEntry& worst = room_entries_[screen]; entry.total() > worst.total()) worst = entry;
     } else if (changed || frames_[screen].size() < ENOUGH_FRAMES || ++undrawn_ticks_ >= TICKS_BETWEEN_FRAMES) {
       frames_[screen].push_back(Draw(level.platform()));
+      shown_black_ = false;
     }
   }
 
   void ReleasePlatform() { offscreen_.reset(); }
 
   FrameFigures Figures() const {
-    FrameFigures figures{.room_entry = room_entry_, .room_entries = room_entries_};
+    FrameFigures figures{
+        .room_entry = room_entry_, .room_entry_in_sight = room_entry_in_sight_, .room_entries = room_entries_};
     for (const auto& [screen, frames] : frames_) {
       if (frames.size() < FEWEST_FRAMES) continue;
       figures.median_frame.Consider(Median(frames), screen);
@@ -107,6 +132,9 @@ class FrameSampler {
   std::optional<desktop::Offscreen> offscreen_;
   std::map<std::string, std::vector<Seconds>> frames_;
   Worst room_entry_;
+  Worst room_entry_in_sight_;
+  int frames_since_change_ = PAINTING_FRAMES;
+  bool shown_black_ = true;  // in the frame last drawn; before the first, the window is black
   std::map<std::string, RoomEntry> room_entries_;
   std::string screen_;
   bool was_switching_ = false;
