@@ -15,8 +15,10 @@ using platform::Kind;
 using platform::Node;
 using platform::Picture;
 
-constexpr size_t IMAGE_BUDGET = 48 << 20;  // bytes
-constexpr double FAINTEST = 0.5 / 255;     // an alpha below this changes no pixel
+// Bytes of pictures over which those undrawn the longest go, though never those of the frame on screen. Rooms left
+// behind are quick to paint again on the canvas's threads, and on a large screen would keep scores of megabytes.
+constexpr size_t IMAGE_BUDGET = 24 << 20;
+constexpr double FAINTEST = 0.5 / 255;  // an alpha below this changes no pixel
 // Only pictures up to this size are painted again, finer or coarser, when their object is scaled far from 1.
 constexpr double LARGEST_REPAINTED = 400;
 // A picture is painted with at most this many pixels, about a full-HD screen, and enlarged from there: finer costs a
