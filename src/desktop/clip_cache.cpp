@@ -1,18 +1,15 @@
 #include "desktop/clip_cache.h"
 
 #include <algorithm>
-#include <cmath>
-#include <limits>
+
+#include "sound/pcm.h"
 
 namespace desktop {
 
 std::shared_ptr<const Clip> ToClip(const std::vector<float>& samples) {
-  constexpr float FULL_SCALE = std::numeric_limits<int16_t>::max();
   auto clip = std::make_shared<Clip>();
   clip->samples.resize(samples.size());
-  std::ranges::transform(samples, clip->samples.begin(), [](float sample) {
-    return static_cast<int16_t>(std::lround(std::clamp(sample, -1.0f, 1.0f) * FULL_SCALE));
-  });
+  std::ranges::transform(samples, clip->samples.begin(), sound::ToSample16);
   return clip;
 }
 

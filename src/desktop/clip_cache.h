@@ -8,12 +8,13 @@
 #include <vector>
 
 #include "platform/audio_mixer.h"
+#include "sound/pages.h"
 
 namespace desktop {
 
 // A sound worked out in full, as the device plays it: interleaved stereo samples of 16 bits.
 struct Clip {
-  std::vector<int16_t> samples;
+  sound::Samples16 samples;
 
   size_t bytes() const { return samples.size() * sizeof(int16_t); }
 };

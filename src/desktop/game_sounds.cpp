@@ -45,10 +45,12 @@ class Sounds : public StandInSource {
     font_ = sound::SoundFont::Load(font);
   }
 
-  std::optional<std::vector<float>> Render(const ClipCache::Key& key) override {
+  std::shared_ptr<const Clip> Render(const ClipCache::Key& key) override {
     const auto recipe = catalogue_->Find(key.path, key.channel, key.loop);
-    if (!recipe) return std::nullopt;
-    return sound::Render(*recipe).samples;
+    if (!recipe) return nullptr;
+    auto clip = std::make_shared<Clip>();
+    clip->samples = sound::RenderSamples16(*recipe);
+    return clip;
   }
 
   std::unique_ptr<MusicSource> OpenMusic(const std::string& path, bool loop) override {

@@ -1,15 +1,19 @@
 #include "desktop/speakers.h"
 
 #include <SDL_mixer.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <cmath>
 #include <optional>
 #include <thread>
 #include <utility>
 
+#include "desktop/limiter.h"
 #include "desktop/sdl.h"
+#include "sound/pages.h"
 
 namespace desktop {
 namespace {
@@ -23,6 +27,16 @@ constexpr int VOICES = 32;
 constexpr int FOR_EVER = -1;
 constexpr int EVERY_VOICE = -1;
 constexpr int FRAME_BYTES = STEREO * sizeof(int16_t);
+// Blocks from the size that the stand-ins map for themselves up are mapped and given back whole when freed, the
+// synthesizers' samples among them. The allocator would otherwise raise this bound to the largest block freed so far,
+// after which those samples would come from the music worker's own pool, which keeps what they leave for the rest of
+// the process's life.
+constexpr int MAPPED_FROM = static_cast<int>(sound::MAPPED_FROM);
+// Every source plays at half its volume into the mix, which the last stage doubles again with its peaks held under
+// -1 dBFS, so that a click over the music and a room's bed is never cut off at full scale.
+constexpr double HEADROOM = 0.5;
+constexpr double CEILING = 0.891;  // -1 dBFS
+constexpr double RELEASE_SECONDS = 0.08;
 
 int Milliseconds(double seconds) { return static_cast<int>(seconds * 1000); }
 
@@ -34,6 +48,10 @@ std::shared_ptr<Mix_Chunk> LoadChunk(const std::filesystem::path& file) {
 
 void SDLCALL FillMusic(void* player, Uint8* stream, int bytes) {
   static_cast<MusicPlayer*>(player)->Fill(reinterpret_cast<int16_t*>(stream), bytes / FRAME_BYTES);
+}
+
+void SDLCALL Limit(void* limiter, Uint8* stream, int bytes) {
+  static_cast<Limiter*>(limiter)->Process(reinterpret_cast<int16_t*>(stream), bytes / FRAME_BYTES);
 }
 
 }  // namespace
@@ -62,6 +80,7 @@ struct Speakers::State : StandInOutput {
   std::optional<MusicPlayer> music_player;
   bool music_hooked = false;
   std::unique_ptr<StandIns> stand_ins;
+  Limiter limiter{HEADROOM, CEILING, RELEASE_SECONDS, SAMPLE_RATE};
 
   bool open() const { return has_device == true; }
   int VolumeOf(Channel channel) const { return volumes[static_cast<size_t>(channel)]; }
@@ -74,14 +93,19 @@ struct Speakers::State : StandInOutput {
       return false;
     }
     Mix_AllocateChannels(VOICES);
+    Mix_SetPostMix(Limit, &limiter);
     music_player.emplace(SAMPLE_RATE);
     music_player->SetVolume(VolumeOf(Channel::Soundtrack) / static_cast<double>(MIX_MAX_VOLUME));
-    if (source) stand_ins = std::make_unique<StandIns>(std::move(source), options);
+    if (source) {
+      mallopt(M_MMAP_THRESHOLD, MAPPED_FROM);
+      stand_ins = std::make_unique<StandIns>(std::move(source), options);
+    }
     return true;
   }
 
   void Close() {
     UnhookMusic();
+    Mix_SetPostMix(nullptr, nullptr);
     Mix_HaltMusic();
     Mix_HaltChannel(EVERY_VOICE);
     music.reset();
@@ -126,7 +150,12 @@ struct Speakers::State : StandInOutput {
   Voice* IdleVoice(const platform::Sound& sound, int& channel) {
     channel = Mix_GroupAvailable(EVERY_VOICE);
     if (channel < 0) return nullptr;
-    if (voices[channel].clip && stand_ins) stand_ins->LetGo({std::move(voices[channel].clip)});
+    if (voices[channel].clip && stand_ins) {
+      // Not as a list in braces, whose copy would hold the clip until the cache had looked at it.
+      std::vector<std::shared_ptr<const Clip>> ended;
+      ended.push_back(std::move(voices[channel].clip));
+      stand_ins->LetGo(std::move(ended));
+    }
     voices[channel] = {.sound = sound};
     Mix_Volume(channel, VolumeOf(sound.channel));
     return &voices[channel];
@@ -235,11 +264,11 @@ void Speakers::SetPaused(bool paused) {
 
 void Speakers::SetVolume(Channel channel, double volume) {
   State& state = *state_;
-  state.volumes[static_cast<size_t>(channel)] = static_cast<int>(volume * MIX_MAX_VOLUME);
+  state.volumes[static_cast<size_t>(channel)] = static_cast<int>(std::lround(volume * HEADROOM * MIX_MAX_VOLUME));
   if (!state.open()) return;
   if (channel == Channel::Soundtrack) {
     Mix_VolumeMusic(state.VolumeOf(channel));
-    state.music_player->SetVolume(volume);
+    state.music_player->SetVolume(volume * HEADROOM);
   }
   for (int voice = 0; voice < VOICES; ++voice) {
     if (state.voices[voice].sound.channel == channel) Mix_Volume(voice, state.VolumeOf(channel));

@@ -138,9 +138,7 @@ void StandIns::Ask(const ClipCache::Key& key, int priority) {
   effects_.Offer(priority, [this, key] {
     Result result{.key = key};
     if (!effects_failed_) {
-      RunSafely([&] {
-        if (auto samples = source_->Render(key)) result.clip = ToClip(*samples);
-      });
+      RunSafely([&] { result.clip = source_->Render(key); });
     }
     Deliver(std::move(result));
   });
@@ -253,6 +251,13 @@ void StandIns::StartReady(StandInOutput& output) {
 }
 
 void StandIns::LetGo(std::vector<std::shared_ptr<const Clip>> clips) {
+  // What someone else still holds, as the cache does what it keeps, is let go of here and now: held on until a worker
+  // came to it, it would keep the cache from dropping it. The last holder's clip is freed on a worker.
+  std::erase_if(clips, [](std::shared_ptr<const Clip>& clip) {
+    if (clip.use_count() == 1) return false;
+    clip.reset();
+    return true;
+  });
   for (auto& clip : cache_.Trim()) clips.push_back(std::move(clip));
   if (clips.empty()) return;
   effects_.Offer(FREE_PRIORITY, [clips = std::make_shared<decltype(clips)>(std::move(clips))] {});

@@ -28,8 +28,8 @@ class StandInSource {
   // The first call on the effect workers and on the music worker.
   virtual void LoadEffects() {}
   virtual void LoadMusic() {}
-  // The whole sound as stereo samples at the mixing rate; nothing when nothing stands in for it on that channel.
-  virtual std::optional<std::vector<float>> Render(const ClipCache::Key& sound) = 0;
+  // The whole sound as the device plays it; null when nothing stands in for it on that channel.
+  virtual std::shared_ptr<const Clip> Render(const ClipCache::Key& sound) = 0;
   // Null when no piece of music has the path.
   virtual std::unique_ptr<MusicSource> OpenMusic(const std::string& path, bool loop) = 0;
   // Sounds that are worth rendering before anyone asks, once the effects have loaded.

@@ -228,7 +228,11 @@ bool WriteStoredFile(Platform& platform, const fs::path& file, const Value& data
 
   std::error_code error;
   fs::create_directories(file.parent_path(), error);
-  if (!error) error = WriteAndSync(fresh, Document(data, name));
+  // Whatever is in the new file's place, the rest of a run that died in mid-write or a link, is not written through.
+  if (!error) {
+    unlink(fresh.c_str());
+    error = WriteAndSync(fresh, Document(data, name), O_EXCL);
+  }
   if (!error) fs::rename(fresh, file, error);
   if (error) {
     unlink(fresh.c_str());

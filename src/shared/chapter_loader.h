@@ -59,6 +59,7 @@ class ChapterLoader : public Module {
 
   // The chapter's tables; all empty in the menu level.
   const std::string& name() const { return tables_.level; }
+  const std::string& start_room() const { return tables_.start_room; }
   const std::vector<std::string>& room_names() const { return room_names_; }
   const std::vector<ProgressRule>& progress_names_room() const { return tables_.progress_names_room; }
   const std::vector<std::string>& progress_names() const { return progress_names_; }

@@ -81,8 +81,8 @@ const std::string* SavedChapter(const platform::Value& saved, ProgressType type)
 }
 
 // False when the story cannot go on at all.
-bool PlaceStory(ProgressType type, const platform::Value& saved, ProgressSlot& slot, const ProgressSlot& fresh,
-                SaveReading& reading, const App& app) {
+bool PlaceStory(ProgressType type, const platform::Value& saved, platform::Integrity integrity, ProgressSlot& slot,
+                const ProgressSlot& fresh, SaveReading& reading, const App& app) {
   std::vector<const StoryChapter*> chapters;
   for (const StoryChapter& chapter : app.stories()) {
     if (chapter.type == type) chapters.push_back(&chapter);
@@ -96,13 +96,16 @@ bool PlaceStory(ProgressType type, const platform::Value& saved, ProgressSlot& s
     if (named && chapters[i]->level == *named) at = i;
     if (HasBegun(slot, *chapters[i])) reached = i;
   }
-  // A whole save is the game's own, and may have gone back a chapter by a developer's key. A damaged one goes on
-  // where its flags are, or in the next chapter once the last step of theirs has been done: the handing over saves
-  // before the next chapter has begun anything. Without a flag begun, the chapter is all that is left to go by.
+  // A whole save with its sum is the game's own, and may have gone back a chapter by a developer's key. Any other goes
+  // on where its flags are, or in the next chapter once the last step of theirs has been done: the handing over saves
+  // before the next chapter has begun anything. Without a flag begun, the chapter is all that is left to go by. A file
+  // from before the sums has nothing to vouch for its chapter: one changed letter would send it back into a chapter
+  // whose places its later flags have cleared away.
   const bool behind = reached != NONE && at < reached;
   const bool handed_over = reached != NONE && at == reached + 1 && IsDone(slot, chapters[reached]->flags.back().name);
   const bool ahead = reached != NONE && at != NONE && at > reached && !handed_over;
-  if (at != NONE && (reading.whole || (!behind && !ahead))) return true;
+  const bool vouched = reading.whole && integrity == platform::Integrity::Intact;
+  if (at != NONE && (vouched || (!behind && !ahead))) return true;
   // The chapter's load goes on in the resume room only when the room is one of the chapter's own.
   chapter = chapters[reached == NONE ? 0 : reached]->level;
   reading.whole = false;
@@ -129,7 +132,7 @@ std::optional<SaveReading> ReadSave(const platform::Value& saved, platform::Inte
     }
   }
   for (const auto type : {ProgressType::Std, ProgressType::Ext, ProgressType::Scr}) {
-    if (!PlaceStory(type, saved, reading.state.progress[type], fresh.progress[type], reading, app)) {
+    if (!PlaceStory(type, saved, integrity, reading.state.progress[type], fresh.progress[type], reading, app)) {
       return std::nullopt;
     }
   }

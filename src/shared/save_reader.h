@@ -18,13 +18,14 @@ struct SaveReading {
 };
 
 // Reads a save as far as it makes sense: what has the right shape is kept, and the defaults of a new profile fill in
-// the rest. A story whose chapter is lost or unknown, or in a damaged save lies behind its flags or ahead of them
-// (but for the chapter that the last step of theirs hands over to), goes on in the chapter that its flags show; and
+// the rest. A story whose chapter is lost or unknown, or in a save that is damaged or has no sum lies behind its flags
+// or ahead of them (but for the chapter that the last step of theirs hands over to), goes on in the chapter that its
+// flags show; and
 // what the begun flags of a damaged save needed is done. Nothing when not even that can be made of it.
 //
 // An intact file is the game's own: one from an older game may lack what is new, which the defaults fill in. A file
-// from before the files had sums is whole only when it holds exactly what the game would write, and every flag that
-// it has begun has what the flag needs done.
+// from before the files had sums is whole only when it holds exactly what the game would write, every flag that it
+// has begun has what the flag needs done, and its chapters agree with their flags.
 std::optional<SaveReading> ReadSave(const platform::Value& saved, platform::Integrity integrity, const App& app);
 
 }  // namespace common

@@ -63,17 +63,47 @@ void Configure(fluid_settings_t* settings, int sample_rate) {
 struct MusicStream::Synth {
   Settings settings;
   SynthHandle handle;
+  fluid_sfont_t* sfont = nullptr;  // the font's, lent for the stream's life
+
+  ~Synth() {
+    // Given back before the synthesizer goes, which would free it otherwise, and with no instrument chosen, which the
+    // synthesizer would look for in vain.
+    if (!handle.synth || !sfont) return;
+    const int channels = fluid_synth_count_midi_channels(handle.synth);
+    for (int channel = 0; channel < channels; ++channel) fluid_synth_unset_program(handle.synth, channel);
+    fluid_synth_remove_sfont(handle.synth, sfont);
+  }
 };
+
+// The synthesizer that reads the font and holds it for the streams, which play it without reading it again. It plays
+// nothing, so it keeps none of the font's samples either.
+struct SoundFont::Holder {
+  Settings settings;
+  SynthHandle handle;
+  fluid_sfont_t* sfont = nullptr;
+};
+
+SoundFont::SoundFont(std::filesystem::path file, std::unique_ptr<Holder> holder)
+    : file_(std::move(file)), holder_(std::move(holder)) {}
+
+SoundFont::~SoundFont() = default;
 
 std::shared_ptr<const SoundFont> SoundFont::Load(const std::filesystem::path& file) {
   std::string name = file.string();
   if (!fluid_is_soundfont(name.c_str())) throw std::runtime_error(name + ": no sound font");
-  Settings settings;
-  Configure(settings.settings, 44100);
-  SynthHandle check{new_fluid_synth(settings.settings)};
-  if (!check.synth || fluid_synth_sfload(check.synth, name.c_str(), 0) == FLUID_FAILED)
-    throw std::runtime_error(name + ": the sound font cannot be read");
-  return std::shared_ptr<const SoundFont>(new SoundFont(file));
+  auto holder = std::make_unique<Holder>();
+  Configure(holder->settings.settings, 44100);
+  fluid_settings_setint(holder->settings.settings, "synth.polyphony", 1);
+  fluid_settings_setint(holder->settings.settings, "synth.reverb.active", 0);
+  fluid_settings_setint(holder->settings.settings, "synth.chorus.active", 0);
+  fluid_synth_t* synth = holder->handle.synth = new_fluid_synth(holder->settings.settings);
+  const int id = synth ? fluid_synth_sfload(synth, name.c_str(), 0) : FLUID_FAILED;
+  if (id == FLUID_FAILED) throw std::runtime_error(name + ": the sound font cannot be read");
+  holder->sfont = fluid_synth_get_sfont_by_id(synth, id);
+  // Loading chose the first instruments on every channel, which would keep their samples read.
+  const int channels = fluid_synth_count_midi_channels(synth);
+  for (int channel = 0; channel < channels; ++channel) fluid_synth_unset_program(synth, channel);
+  return std::shared_ptr<const SoundFont>(new SoundFont(file, std::move(holder)));
 }
 
 std::filesystem::path FindSoundFont() {
@@ -90,9 +120,9 @@ MusicStream::MusicStream(const Score& score, const SoundFont& font, int sample_r
     : synth_(std::make_unique<Synth>()), rate_(sample_rate), loop_(loop) {
   Configure(synth_->settings.settings, sample_rate);
   fluid_synth_t* synth = synth_->handle.synth = new_fluid_synth(synth_->settings.settings);
-  std::string name = font.file().string();
-  if (!synth || fluid_synth_sfload(synth, name.c_str(), 1) == FLUID_FAILED)
-    throw std::runtime_error(name + ": the sound font cannot be read");
+  if (!synth || fluid_synth_add_sfont(synth, font.holder_->sfont) == FLUID_FAILED)
+    throw std::runtime_error(font.file().string() + ": the synthesizer cannot start");
+  synth_->sfont = font.holder_->sfont;
   for (const MusicPart& part : score.parts) {
     if (part.drums) {
       fluid_synth_set_channel_type(synth, part.channel, CHANNEL_TYPE_DRUM);

@@ -12,29 +12,38 @@ namespace sound {
 
 struct Score;
 
-// A General MIDI sound font on disk, checked and ready for streams to play from. The samples themselves are read by the
-// streams, for the instruments that their pieces use, and held once in the process however many streams use them.
+// A General MIDI sound font, read once and shared by every stream: its instruments are held once in the process,
+// and their samples are read for the instruments that the streams' pieces use, once however many streams use them.
+// Streams are made and destroyed on one thread at a time, as choosing an instrument reads or frees its samples.
 class SoundFont {
  public:
-  // Reads the font through once to check it: slow (tens of milliseconds), so call it on a worker thread. Throws
-  // std::runtime_error when the file is missing or is no sound font.
+  // Reads the font: slow (tens of milliseconds), so call it on a worker thread. Throws std::runtime_error when the
+  // file is missing or is no sound font. Every stream must be gone before the font.
   static std::shared_ptr<const SoundFont> Load(const std::filesystem::path& file);
+  ~SoundFont();
+  SoundFont(const SoundFont&) = delete;
+  SoundFont& operator=(const SoundFont&) = delete;
 
   const std::filesystem::path& file() const { return file_; }
 
  private:
-  explicit SoundFont(std::filesystem::path file) : file_(std::move(file)) {}
+  friend class MusicStream;
+  struct Holder;
+
+  SoundFont(std::filesystem::path file, std::unique_ptr<Holder> holder);
 
   std::filesystem::path file_;
+  std::unique_ptr<Holder> holder_;
 };
 
 // Where the game finds its font; empty when it is not installed.
 std::filesystem::path FindSoundFont();
 
-// Plays one piece through a synthesizer of its own, block by block. Two may play at once; neither knows of the other.
+// Plays one piece through a synthesizer of its own, on the shared font, block by block. Two may play at once; neither
+// knows of the other.
 class MusicStream {
  public:
-  // Starts a synthesizer and reads the samples of the piece's instruments: slow (some tens of milliseconds), so build
+  // Starts a synthesizer and reads the samples of the piece's instruments that no other stream holds: slow, so build
   // it on a worker thread, hand it to the audio thread to render, and destroy it off the audio thread too, as that
   // frees the synthesizer. Throws std::runtime_error when it cannot start.
   MusicStream(const Score& score, const SoundFont& font, int sample_rate, bool loop);

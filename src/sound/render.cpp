@@ -13,6 +13,7 @@
 #include "sound/chance.h"
 #include "sound/measure.h"
 #include "sound/model.h"
+#include "sound/pages.h"
 
 namespace sound {
 
@@ -27,8 +28,13 @@ constexpr double END_FADE = 0.01;     // against a click where a sound is cut of
 constexpr double QUIET = 1e-5;        // a held note this far down has ended
 constexpr double SOFT_KNEE = 0.7;     // peaks above this are rounded off towards the limit
 constexpr double LEVEL_STEPS = 3;
+constexpr double LOUDNESS_WINDOW = 0.4;  // seconds, as Measure takes it
 
 double FromDecibels(double db) { return std::pow(10.0, db / 20); }
+
+// The mix of a sound, interleaved stereo before it is levelled. Each sample is worked out in doubles and kept in a
+// float, whose rounding lies some 140 dB under the sound: a long loop's mix is held in half the memory.
+using Mix = std::vector<float, PageAllocator<float>>;
 
 struct Note {
   size_t start = 0;
@@ -144,7 +150,7 @@ struct Filters {
 // In a loop (`period` seconds, else 0) the slow movements make whole cycles in the period. A struck model held for a
 // length is damped over its release as any other.
 void RenderLayer(const Layer& layer, Model& model, Filters& filter, const std::vector<Note>& notes, double period,
-                 Chance& chance, std::vector<double>& mix) {
+                 Chance& chance, Mix& mix) {
   const size_t frames = mix.size() / 2;
   const Wander swell(layer.swell_rate, static_cast<double>(frames) / SAMPLE_RATE, period, chance);
   const bool moves_pitch = layer.sweep != 1 || layer.vibrato != 0 || layer.wander != 0;
@@ -243,7 +249,7 @@ struct Rig {
   }
 };
 
-void AddReverb(stk::FreeVerb& reverb, const Recipe& recipe, std::vector<double>& mix) {
+void AddReverb(stk::FreeVerb& reverb, const Recipe& recipe, Mix& mix) {
   reverb.setRoomSize(std::clamp(recipe.room, 0.0, 1.0));
   reverb.setDamping(0.4);
   reverb.setWidth(1);
@@ -255,21 +261,21 @@ void AddReverb(stk::FreeVerb& reverb, const Recipe& recipe, std::vector<double>&
 }
 
 // The frames past the period run into the start, which fades in under them, so that the last frame leads on to
-// the first as any frame leads on to the next.
-std::vector<double> Wrap(const std::vector<double>& mix, size_t period, size_t overlap) {
-  std::vector<double> out(mix.begin(), mix.begin() + static_cast<ptrdiff_t>(2 * period));
+// the first as any frame leads on to the next. In place: each of the first frames reads only itself and one past
+// the period, which no other frame writes.
+void Wrap(Mix& mix, size_t period, size_t overlap) {
   for (size_t frame = 0; frame < overlap; ++frame) {
     const double blend = PI / 2 * static_cast<double>(frame) / static_cast<double>(overlap);
     for (size_t channel = 0; channel < 2; ++channel) {
       const size_t i = 2 * frame + channel;
-      out[i] = mix[i] * std::sin(blend) + mix[2 * period + i] * std::cos(blend);
+      mix[i] = mix[i] * std::sin(blend) + mix[2 * period + i] * std::cos(blend);
     }
   }
-  return out;
+  mix.resize(2 * period);  // keeping its room, which goes with the mix at the end of the render
 }
 
 // Cuts off the end once it stays this far below the peak, as a sound's length is only a guess at how long it rings.
-void TrimEnd(std::vector<double>& mix) {
+void TrimEnd(Mix& mix) {
   constexpr double BELOW_PEAK = 1e-3, KEPT = 0.03;
   double peak = 0;
   for (const double sample : mix) peak = std::max(peak, std::abs(sample));
@@ -281,7 +287,7 @@ void TrimEnd(std::vector<double>& mix) {
   mix.resize(2 * std::max<size_t>(frames, 2));
 }
 
-void FadeEnd(std::vector<double>& mix) {
+void FadeEnd(Mix& mix) {
   const size_t frames = mix.size() / 2;
   const size_t fade = std::min(frames, static_cast<size_t>(END_FADE * SAMPLE_RATE));
   for (size_t i = 0; i < fade; ++i) {
@@ -291,37 +297,61 @@ void FadeEnd(std::vector<double>& mix) {
   }
 }
 
-Pcm ToPcm(const std::vector<double>& mix, double gain) {
-  const double limit = FromDecibels(PEAK_LIMIT) * 0.999;
-  Pcm pcm;
-  pcm.samples.resize(mix.size());
-  for (size_t i = 0; i < mix.size(); ++i) {
-    const double x = mix[i] * gain, size = std::abs(x);
-    const double rounded = size <= SOFT_KNEE
-                               ? size
-                               : SOFT_KNEE + (limit - SOFT_KNEE) * std::tanh((size - SOFT_KNEE) / (limit - SOFT_KNEE));
-    pcm.samples[i] = static_cast<float>(std::copysign(rounded, x));
+// One sample of the mix at that gain, its peaks rounded off towards the limit.
+class Rounding {
+ public:
+  explicit Rounding(double gain) : gain_(gain) {}
+
+  float operator()(double sample) const {
+    const double x = sample * gain_, size = std::abs(x);
+    const double rounded =
+        size <= SOFT_KNEE ? size
+                          : SOFT_KNEE + (limit_ - SOFT_KNEE) * std::tanh((size - SOFT_KNEE) / (limit_ - SOFT_KNEE));
+    return static_cast<float>(std::copysign(rounded, x));
   }
-  return pcm;
+
+ private:
+  double gain_;
+  double limit_ = FromDecibels(PEAK_LIMIT) * 0.999;
+};
+
+// The loudness that Measure would find in the mix written at that gain, without writing it: the squares of the
+// window's frames are kept in a ring to be taken away again in the same order and with the same values.
+double LoudnessAt(const Mix& mix, double gain, std::vector<double>& ring) {
+  const size_t frames = mix.size() / 2;
+  if (frames < 2) return SILENT;
+  const Rounding round(gain);
+  const size_t window = ring.size();
+  double sum = 0, loudest = 0;
+  for (size_t frame = 0; frame < frames; ++frame) {
+    const double left = round(mix[2 * frame]), right = round(mix[2 * frame + 1]);
+    const double square = left * left + right * right;
+    double& kept = ring[frame % window];
+    sum += square;
+    if (frame >= window) sum -= kept;
+    kept = square;
+    loudest = std::max(loudest, sum);
+  }
+  const double rms = std::sqrt(std::max(loudest, 0.0) / (2.0 * static_cast<double>(window)));
+  return rms > 1e-6 ? 20 * std::log10(rms) : SILENT;
 }
 
-// Brings the loudness to the channel's, rounding off what peaks would go over the limit.
-Pcm Normalise(const std::vector<double>& mix, platform::Channel channel) {
+// The gain that brings the loudness to the channel's, peaks over the knee rounded off towards the limit. It is found
+// on the mix itself, so that the sound is written once, at the end.
+double LevelGain(const Mix& mix, platform::Channel channel) {
   const double target = TargetLoudness(channel);
+  std::vector<double> ring(static_cast<size_t>(LOUDNESS_WINDOW * SAMPLE_RATE));
   double gain = 1;
-  Pcm pcm = ToPcm(mix, gain);
   for (int step = 0; step < LEVEL_STEPS; ++step) {
-    const double loudness = Measure(pcm).loudness;
+    const double loudness = LoudnessAt(mix, gain, ring);
     if (loudness <= SILENT || std::abs(loudness - target) < 0.25) break;
     gain *= FromDecibels(target - loudness);
-    pcm = ToPcm(mix, gain);
   }
-  return pcm;
+  return gain;
 }
 
-}  // namespace
-
-Pcm Render(const Recipe& recipe) {
+// The whole mix of the sound, before it is levelled.
+Mix MixOf(const Recipe& recipe) {
   const double length = std::clamp(recipe.length, SHORTEST, LONGEST);
   const auto period = static_cast<size_t>(length * SAMPLE_RATE);
   const size_t overlap = recipe.loop ? static_cast<size_t>(std::min(LOOP_OVERLAP, length / 4) * SAMPLE_RATE) : 0;
@@ -334,7 +364,7 @@ Pcm Render(const Recipe& recipe) {
   Chance chance(recipe.seed);
   const double pitch_factor = std::pow(2.0, recipe.shift / 12);
 
-  std::vector<double> mix(2 * frames, 0.0);
+  Mix mix(2 * frames, 0.0f);
   {
     Rig rig(recipe, chance);
     for (size_t i = 0; i < recipe.layers.size(); ++i) {
@@ -347,12 +377,38 @@ Pcm Render(const Recipe& recipe) {
     if (rig.reverb) AddReverb(*rig.reverb, recipe, mix);
   }
   if (recipe.loop) {
-    mix = Wrap(mix, period, overlap);
+    Wrap(mix, period, overlap);
   } else {
     if (recipe.trim) TrimEnd(mix);
     FadeEnd(mix);
   }
-  return Normalise(mix, recipe.channel);
+  return mix;
+}
+
+}  // namespace
+
+Pcm Render(const Recipe& recipe) {
+  const Mix mix = MixOf(recipe);
+  Pcm pcm;
+  pcm.samples.resize(mix.size());
+  std::ranges::transform(mix, pcm.samples.begin(), Rounding(LevelGain(mix, recipe.channel)));
+  return pcm;
+}
+
+Samples16 RenderSamples16(const Recipe& recipe) {
+  // Written from the end a stretch at a time, the mix giving back each stretch once it is written, so that a long
+  // sound is held about once rather than as its mix and its samples together.
+  constexpr size_t STRETCH = size_t{64} << 10;
+  Mix mix = MixOf(recipe);
+  const Rounding round(LevelGain(mix, recipe.channel));
+  Samples16 samples(mix.size());
+  for (size_t end = mix.size(); end > 0;) {
+    const size_t start = end - std::min(end, STRETCH);
+    for (size_t i = start; i < end; ++i) samples[i] = ToSample16(round(mix[i]));
+    ReleaseFrom(mix, start);
+    end = start;
+  }
+  return samples;
 }
 
 }  // namespace sound

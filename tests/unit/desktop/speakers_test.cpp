@@ -25,8 +25,8 @@ constexpr int MUSIC_LEVEL = 0x0808;  // of its stand-in music
 // A steady level a second long for every effect, and a steady piece of music for "assets/theme".
 class SteadySource : public StandInSource {
  public:
-  std::optional<std::vector<float>> Render(const ClipCache::Key&) override {
-    return std::vector<float>(2 * 44100, LEVEL / 32767.0f);
+  std::shared_ptr<const Clip> Render(const ClipCache::Key&) override {
+    return ToClip(std::vector<float>(2 * 44100, LEVEL / 32767.0f));
   }
   std::unique_ptr<MusicSource> OpenMusic(const std::string& path, bool) override {
     return path == "assets/theme" ? std::make_unique<Piece>() : nullptr;

@@ -36,13 +36,13 @@ class GatedSource : public StandInSource {
     if (!load_fault_.empty()) throw std::runtime_error(load_fault_);
   }
 
-  std::optional<std::vector<float>> Render(const ClipCache::Key& sound) override {
+  std::shared_ptr<const Clip> Render(const ClipCache::Key& sound) override {
     const std::string& path = sound.path;
     std::unique_lock lock(shared_->mutex);
     shared_->opened.wait(lock, [&] { return shared_->open || path.starts_with("quick"); });
     shared_->rendered.push_back(path);
-    if (path.starts_with("unknown")) return std::nullopt;
-    return std::vector<float>(64, 0.5f);
+    if (path.starts_with("unknown")) return nullptr;
+    return ToClip(std::vector<float>(64, 0.5f));
   }
 
   std::unique_ptr<MusicSource> OpenMusic(const std::string& path, bool) override {
@@ -78,6 +78,7 @@ struct Heard : StandInOutput {
     started.push_back(sound.path);
     EXPECT_EQ(clip->samples.size(), 64u);
     EXPECT_EQ(clip->samples[0], 16384);
+    if (keep_clips) clips.push_back(std::move(clip));
   }
   void PlayMusic(const Sound& sound, std::unique_ptr<MusicSource> piece) override {
     started.push_back("music " + sound.path);
@@ -85,6 +86,8 @@ struct Heard : StandInOutput {
   }
 
   std::vector<std::string> started;
+  bool keep_clips = false;  // as voices hold what they play
+  std::vector<std::shared_ptr<const Clip>> clips;
   bool keep_music = false;  // as a mix holds what it plays
   std::vector<std::unique_ptr<MusicSource>> music;
 };
@@ -200,6 +203,31 @@ TEST_F(StandInsTest, AClickNeverWaitsForALongSoundAndLongSoundsAreRenderedOneAtA
   Open();
   Settle();
   EXPECT_THAT(Rendered(), ElementsAre("quick click", "rain", "river", "likely", "likely too", "likely as well"));
+}
+
+TEST_F(StandInsTest, AClipThatIsLetGoOfLeavesACacheOverItsBudgetWhileTheWorkersAreBusy) {
+  const size_t clip_bytes = 64 * sizeof(int16_t);
+  Make({.cache_bytes = 2 * clip_bytes});
+  Open();
+  heard_.keep_clips = true;
+  for (const char* path : {"quick one", "quick two", "quick three"}) Play(path);
+  Settle();
+  ASSERT_EQ(heard_.clips.size(), 3u);
+  EXPECT_GE(stand_ins_->cache().bytes(), 3 * clip_bytes) << "what plays is kept beyond the budget";
+
+  {
+    const std::lock_guard lock(shared_->mutex);
+    shared_->open = false;
+  }
+  Play("rain", Channel::Env);
+  Play("drizzle");
+  std::this_thread::sleep_for(20ms);  // both workers wait on their renders
+  std::vector<std::shared_ptr<const Clip>> ended;
+  ended.push_back(std::move(heard_.clips.front()));
+  stand_ins_->LetGo(std::move(ended));
+  EXPECT_LE(stand_ins_->cache().bytes(), stand_ins_->cache().budget());
+  Open();
+  Settle();
 }
 
 TEST_F(StandInsTest, NoMoreMusicIsOpenedThanTheMixHoldsUntilEarlierPiecesAreFreed) {

@@ -7,6 +7,7 @@
 #include "platform/stored_file.h"
 #include "playtest/new_game.h"
 #include "shared/chapter_loader.h"
+#include "shared/room_switcher.h"
 #include "support/game_test.h"
 
 namespace {
@@ -134,5 +135,36 @@ TEST_P(DamagedSaves, TheGamePlaysOnOrKeepsTheFile) {
 
 INSTANTIATE_TEST_SUITE_P(Chapters, DamagedSaves, testing::Values("level1", "level2", "level3", "levelext", "levelscr"),
                          [](const auto& test) { return std::string(test.param); });
+
+class DamagedResumeRoom : public GameTest {
+ protected:
+  DamagedResumeRoom() : GameTest(GameLevels()) { options().stories = GameStories(); }
+};
+
+// A page of the menu's that a chapter can show, as the resume room of a story that has not ended: the page has to lead
+// back into the chapter, which then plays to its end.
+TEST_F(DamagedResumeRoom, AMenuPageBeforeTheStorysEndLeadsBackIntoTheChapter) {
+  Jump("level2");
+  Close();
+  const fs::path file = data_dir() / "profile_1.json";
+  std::string save = Read(file);
+  const size_t room = save.find("\"currentroom\":\"", save.find("\"std\":{\"common\":"));
+  ASSERT_NE(room, std::string::npos);
+  const size_t value = room + std::string_view("\"currentroom\":\"").size();
+  save.replace(value, save.find('"', value) - value, "rm_credits");
+  std::ofstream(file) << save;
+
+  Launch();
+  playtest::ReachMainMenu(*this);
+  EXPECT_EQ(obj("txt_dialog_common").text(), "str_dialog_common_corruptpart");
+  Click("dialog_common_button_center");
+  Continue();
+  ASSERT_EQ(level().room().shown(), "rm_credits");
+  Click("obj_credits_btn_quit");
+  Settle();
+  EXPECT_THAT(level().chapter().room_names(), testing::Contains(level().room().shown()));
+  Play("roam");
+  EXPECT_EQ(read_state().progress[ProgressType::Std].common.chapter, "level3");
+}
 
 }  // namespace

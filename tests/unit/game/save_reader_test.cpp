@@ -30,8 +30,8 @@ Value Without(Value value, std::initializer_list<std::string_view> path) {
   return value;
 }
 
-// The story's flags tell where a save goes on whose chapter is lost; a whole save keeps its chapter, as a developer's
-// key may have taken it back.
+// The story's flags tell where a save goes on whose chapter is lost; a whole save with its sum keeps its chapter, as a
+// developer's key may have taken it back.
 TEST_F(SaveReader, AStoryWhoseChapterIsLostGoesOnWhereItsFlagsShow) {
   ProfileState played = common::NewProfileState();
   ProgressSlot& story = played.progress[ProgressType::Std];
@@ -53,6 +53,10 @@ TEST_F(SaveReader, AStoryWhoseChapterIsLostGoesOnWhereItsFlagsShow) {
       {"behind its flags in a whole file", "level1", Integrity::Intact, "level1", true},
       {"ahead of its flags, just handed over", "level3", Integrity::Intact, "level3", true},
       {"ahead of its flags in a damaged file", "level3", Integrity::Damaged, "level2", false},
+      // Nothing vouches for a file from before the sums: one changed digit of "level2" gives either.
+      {"behind its flags without a sum", "level1", Integrity::Unknown, "level2", false},
+      {"ahead of its flags without a sum", "level3", Integrity::Unknown, "level2", false},
+      {"where its flags are, without a sum", "level2", Integrity::Unknown, "level2", true},
   };
   for (const Case& test : cases) {
     SCOPED_TRACE(test.name);
@@ -116,6 +120,7 @@ TEST_F(SaveReader, WhatIsMissingOrNotUnderstoodMakesASaveLessThanWhole) {
   Value wrong = saved;
   std::get<Value::Record>(wrong.data)["gamemode"] = Value{3.0};
   ProfileState later = played;  // win_vagon needs use_bucketwithwater, and that more again
+  later.progress[ProgressType::Std].common.chapter = "level3";
   std::vector<std::string> to_do{"win_vagon"};
   while (!to_do.empty()) {
     const std::string flag = to_do.back();

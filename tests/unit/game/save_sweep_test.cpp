@@ -470,6 +470,9 @@ class PlayedThrough : public LateSaves {
         EXPECT_TRUE(Read(data_dir() / "profile_1.json.damaged-1") == damaged) << "the damaged file is kept as it was";
         const StoredFile replaced = platform::ReadStoredFile(data_dir() / "profile_1.json");
         EXPECT_EQ(replaced.integrity, Integrity::Intact);
+        if (outcome == Outcome::Kept) {
+          EXPECT_TRUE(KeepsAllBut(replaced.data, sound_value_, spot->path)) << "the game kept all that could be read";
+        }
         EXPECT_THAT(LaunchAgain(), testing::Not(testing::HasSubstr("corrupt"))) << "the player is told once";
         PlayToTheChaptersEnd();
       } catch (const playtest::PlayError& error) {
@@ -501,7 +504,18 @@ class PlayedThrough : public LateSaves {
 
   void PlayToTheChaptersEnd() {
     Continue(late_->story);
-    if (late_->story != ProgressType::Scr) return (void)Play("roam");
+    if (late_->story != ProgressType::Scr) {
+      // Roam stops at the credits and at any switch of the level as well: the chapter's last step tells its end.
+      const std::string chapter = level().chapter().name();
+      Play("roam");
+      const StoryChapters stories = GameStories();
+      const auto played = std::ranges::find(stories, chapter, &StoryChapter::level);
+      ASSERT_NE(played, stories.end()) << chapter;
+      const std::string& last = played->flags.back().name;
+      const auto& flags = read_state().progress[late_->story].flags;
+      EXPECT_TRUE(flags.contains(last) && flags.at(last).done) << chapter << " ends with " << last;
+      return;
+    }
     // The mystery room has no hints to roam by; its end is every replay won, which its record of wins counts. The
     // carousels turn from wherever the save left them.
     for (const auto& [carousel, cards] :

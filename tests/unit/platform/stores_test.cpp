@@ -276,9 +276,12 @@ TEST_F(Stores, ALinkInTheSavesPlaceIsNeverWrittenThrough) {
     Write("elsewhere", content);
     fs::remove(store().SaveFile());
     fs::create_symlink(Path("elsewhere"), store().SaveFile());
+    Write("beside", "beside");  // and one in the place of the file that is written first
+    fs::create_symlink(Path("beside"), fs::path(store().SaveFile()) += ".new");
     Restart().profiles().Load();
     ASSERT_TRUE(store().Save(State("new")));
     EXPECT_EQ(Read("elsewhere"), content);
+    EXPECT_EQ(Read("beside"), "beside");
     EXPECT_FALSE(fs::is_symlink(store().SaveFile()));
     EXPECT_EQ(Restart().profiles().Load(), State("new"));
   }

@@ -237,24 +237,31 @@ TEST(MusicStream, EndsAfterItsTailAndThenIsSilent) {
   EXPECT_THAT(Peak(rest, rest.size() - RATE * 2), Lt(-190)) << "silence once it has ended";
 }
 
-// The rotation fades one track out while the next comes in: each sounds as it does alone.
+// The rotation fades one track out while the next comes in: each sounds as it does alone, though both play the same
+// instruments of the one font, and what the first lets go of when it is freed stays for the second.
 TEST(MusicStream, TwoPlayAtOnceWithoutTouchingEachOther) {
   Score first = Fixture("section A\np: [c e g]2 [d f a] |\nq: c'4 d' e' f' |\nform A*2\n");
   Score second = Fixture("key e minor\nsection A\nq: e8 f g a b c' d' e' |\nform A*2\n");
   MusicStream a_alone(first, Font(), RATE, true), b_alone(second, Font(), RATE, false);
   std::vector<float> a_expected = Play(a_alone, 3), b_expected = Play(b_alone, 3);
 
-  MusicStream a(first, Font(), RATE, true), b(second, Font(), RATE, false);
+  auto a = std::make_unique<MusicStream>(first, Font(), RATE, true);
+  MusicStream b(second, Font(), RATE, false);
   std::vector<float> a_played(a_expected.size()), b_played(b_expected.size());
+  const size_t a_freed = a_played.size() / 2;
   for (size_t at = 0; at < a_played.size(); at += 2 * 512) {
     size_t frames = std::min<size_t>(512, (a_played.size() - at) / 2);
     b.Render(b_played.data() + at, frames);
-    a.Render(a_played.data() + at, frames);
+    if (at >= a_freed) {
+      a.reset();
+    } else {
+      a->Render(a_played.data() + at, frames);
+    }
   }
-  EXPECT_EQ(a_played, a_expected);
+  EXPECT_TRUE(std::equal(a_played.begin(), a_played.begin() + long(a_freed), a_expected.begin()));
   EXPECT_EQ(b_played, b_expected);
   EXPECT_THAT(Loudness(a_played), Gt(-40));
-  EXPECT_THAT(Loudness(b_played), Gt(-40));
+  EXPECT_THAT(Loudness(std::vector<float>(b_played.begin() + long(a_freed), b_played.end())), Gt(-40));
 }
 
 TEST(SoundFont, AMissingOrWrongFileIsRefused) {

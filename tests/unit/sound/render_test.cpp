@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <thread>
@@ -56,6 +57,16 @@ TEST(Render, BringsEachChannelToItsLoudnessWithoutPassingThePeakLimit) {
     const Measures measures = Measure(Render(recipe));
     EXPECT_NEAR(measures.loudness, TargetLoudness(recipe.channel), 1.0);
     EXPECT_LE(measures.peak, PEAK_LIMIT);
+  }
+}
+
+TEST(Render, GivesTheSameSoundAsTheDevicesSamples) {
+  const Recipe click{.channel = Channel::Sfx, .length = 0.3, .layers = {{.source = Source::Bar, .pitch = 900}}};
+  for (const Recipe& recipe : {click, Bed({Hum(), Wind()})}) {
+    const Pcm pcm = Render(recipe);
+    Samples16 expected(pcm.samples.size());
+    std::ranges::transform(pcm.samples, expected.begin(), ToSample16);
+    EXPECT_TRUE(RenderSamples16(recipe) == expected);
   }
 }
 

@@ -112,7 +112,9 @@ void Credits::Leave() {
   audio().StopAllMus();
   if (!IsStoryOver()) {
     const std::string& came_from = navigation().last_played();
-    return navigation().GotoRoom(came_from.empty() ? "rm_menu" : came_from);
+    if (!came_from.empty() && came_from != name()) return navigation().GotoRoom(came_from);
+    // A chapter that opened here, as a damaged save may have it before the story's end, goes on from its start.
+    return navigation().GotoRoom(chapter().current() ? chapter().start_room() : "rm_menu");
   }
   ProgressCommon& story = progress().slot().common;
   story.gamewin = true;
