@@ -35,6 +35,10 @@ class ImageCache {
     const auto found = entries_.find(key);
     return found == entries_.end() ? nullptr : found->second.image.get();
   }
+  // Counts what is kept for the key, if anything, as drawn in this frame.
+  void Keep(const Key& key) {
+    if (const auto found = entries_.find(key); found != entries_.end()) found->second.last_frame = frame_;
+  }
   void EndFrame();
 
   void Release(std::string_view res);

@@ -343,10 +343,17 @@ bool Painter::PaintsApart(const Picture& picture) const {
   return apart(apart, picture);
 }
 
-bool Painter::Banded(const Picture& picture, double scale) {
-  const Vec2 pixels = PixelsFor(picture.size, scale);
-  return pixels.x * pixels.y >= SMALLEST_BANDED;
+bool Painter::PaintsOpaque(const Picture& picture) const {
+  if (!IsFlat(picture) || picture.layers.empty() || !FindFile(picture.res).empty()) return false;
+  return TintOf(picture.layers.front()).a >= 1;
 }
+
+double Painter::PixelsOf(const Picture& picture, double scale) {
+  const Vec2 pixels = PixelsFor(picture.size, scale);
+  return pixels.x * pixels.y;
+}
+
+bool Painter::Banded(const Picture& picture, double scale) { return PixelsOf(picture, scale) >= SMALLEST_BANDED; }
 
 Painter Painter::Apart() const {
   Painter apart = *this;

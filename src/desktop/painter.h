@@ -38,6 +38,11 @@ class Painter {
   // Whether the picture may be painted on another thread while this one goes on: it reads no file and lays no text,
   // and neither do the pictures that it uses. Its pictograms are taken from the fonts one thread at a time.
   bool PaintsApart(const platform::Picture& picture) const;
+  // Whether every pixel of the picture is known to come out opaque without painting it: a box of an opaque colour
+  // over the whole of it.
+  bool PaintsOpaque(const platform::Picture& picture) const;
+  // How many pixels Paint gives the picture at that scale.
+  static double PixelsOf(const platform::Picture& picture, double scale);
   // Whether Paint shares out the rows of a picture that paints apart, at that scale, when it is given threads.
   static bool Banded(const platform::Picture& picture, double scale);
   // A painter for another thread, for such pictures. It keeps its faults, for TakeFaults to hand over.

@@ -31,6 +31,7 @@ constexpr int PAINTING_FRAMES = 3;
 
 struct Watcher {
   std::function<void(Level& level, Seconds cost)> after_tick;  // but for those that load a level
+  std::function<void(Level& level)> after_load = [](Level&) {};
   std::function<void()> on_closing = [] {};
 };
 
@@ -45,7 +46,8 @@ void Play(const std::filesystem::path& script, platform::AudioBackend* audio, co
     loading = true;
     subscriptions.clear();
     subscriptions.push_back(bus.Subscribe<playtest::Ticked>([&](const playtest::Ticked& tick) {
-      if (!std::exchange(loading, false)) watcher.after_tick(player.level(), tick.cost);
+      if (std::exchange(loading, false)) return watcher.after_load(player.level());
+      watcher.after_tick(player.level(), tick.cost);
     }));
     subscriptions.push_back(bus.Subscribe<platform::ApplicationClosing>([&](auto&) { watcher.on_closing(); }));
   };
@@ -60,7 +62,9 @@ void Play(const std::filesystem::path& script, platform::AudioBackend* audio, co
   player.Close();
 }
 
+// The map is a screen of its own, whose first frame paints it, so that a switch that begins on it pays for no more.
 std::string ScreenOf(Level& level) {
+  if (level.ui().IsInMap()) return Join("map in ", level.room().shown());
   for (const std::string& over_room : {level.ui().GetCurrentInv(), level.navigation().GetCurrentSubRoom()}) {
     if (!over_room.empty()) return Join(over_room, " in ", level.room().shown());
   }
@@ -92,9 +96,11 @@ class FrameSampler {
       // Until a tick and its frame are done, the screen shows the frame before, so their gap is hidden from the player
       // when the room was hidden in that frame. A new room is painted in the frame where it comes and the few after
       // it; the others of a switch draw what is painted, as any frame does, and are left out for the sake of time.
+      // The frames under a black that stands are drawn too: they are cheap, and they are where a new room begins to
+      // be painted.
       if (changed) frames_since_change_ = 0;
       const bool on_black = shown_black_;
-      const bool drawn = frames_since_change_ < PAINTING_FRAMES;
+      const bool drawn = frames_since_change_ < PAINTING_FRAMES || RoomHidden(level.platform().scene());
       const RoomEntry entry{tick_cost, drawn ? Draw(level.platform()) : Seconds(), on_black};
       if (drawn) ++frames_since_change_;
       shown_black_ = RoomHidden(level.platform().scene());
@@ -106,6 +112,10 @@ class FrameSampler {
       shown_black_ = false;
     }
   }
+
+  // The tick that loads a level is chapter_load's, but its frame, the level's first, under the black from which its
+  // first room comes, is the start of that room's entry.
+  void AfterLoad(Level& level) { AfterTick(level, Seconds()); }
 
   void ReleasePlatform() { offscreen_.reset(); }
 
@@ -169,6 +179,7 @@ FrameFigures MeasureFrames(const std::filesystem::path& script, platform::AudioB
   FrameSampler sampler(size);
   Play(script, audio,
        {.after_tick = [&sampler](Level& level, Seconds cost) { sampler.AfterTick(level, cost); },
+        .after_load = [&sampler](Level& level) { sampler.AfterLoad(level); },
         .on_closing = [&sampler] { sampler.ReleasePlatform(); }});
   return sampler.Figures();
 }

@@ -154,6 +154,26 @@ TEST(Renderer, PaintsAPictureOnlyOnceItShows) {
   }
 }
 
+// While a black as large as the screen stands, what it hides is painted a part a frame, the largest share first, and
+// all of it shows once the black goes. Each picture reports the picture that it lacks when it is painted.
+TEST(Renderer, PaintsWhatAScreenWideBlackHidesOverItsFrames) {
+  Stage stage(
+      "<sprite name='first' size='600 400' fill='#ff0000' visible='0'><use res='art/lacking_first'/></sprite>"
+      "<sprite name='second' size='300 200' fill='#00ff00' visible='0'><use res='art/lacking_second'/></sprite>"
+      "<sprite name='black' size='1366 768' fill='black' z='1'/>");
+  platform::SceneGraph& scene = stage.platform.scene();
+  EXPECT_THAT(stage.At(0, 0), Shows(BLACK));  // the black alone
+  scene["first"].SetVisible(true);
+  scene["second"].SetVisible(true);
+  EXPECT_THAT(stage.At(-512, -384), Shows(BLACK));
+  EXPECT_THAT(stage.platform.faults(), ElementsAre(HasSubstr("art/lacking_first")));
+  EXPECT_THAT(stage.At(511, 383), Shows(BLACK));
+  EXPECT_THAT(stage.platform.faults(), ElementsAre(HasSubstr("art/lacking_first"), HasSubstr("art/lacking_second")));
+  scene["black"].SetVisible(false);
+  EXPECT_THAT(stage.At(0, 0), Shows(GREEN));
+  EXPECT_THAT(stage.At(200, 0), Shows(RED));
+}
+
 // Colours in a text are placed by measuring, so a drawn line must not drift from its measure.
 TEST(Fonts, DrawALineAsWideAsTheyMeasureIt) {
   Fonts fonts;
