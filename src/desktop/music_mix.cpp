@@ -20,15 +20,21 @@ void MusicMix::Start(std::string path, std::unique_ptr<MusicSource> source, doub
   const bool fading = fade_in > 0;
   pieces_.push_back(
       {.path = std::move(path), .source = std::move(source), .gain = fading ? 0.0 : 1.0, .step = StepOver(fade_in, 1)});
-  while (pieces_.size() > MOST_PIECES) {
-    // The quietest of those on their way out, or else the oldest.
-    auto gone = pieces_.begin();
-    for (auto piece = pieces_.begin(); piece != pieces_.end() - 1; ++piece) {
-      if (piece->stopping && (!gone->stopping || piece->gain < gone->gain)) gone = piece;
-    }
-    finished_.push_back(std::move(gone->source));
-    pieces_.erase(gone);
+  while (pieces_.size() > MOST_PIECES) EndOne(pieces_.size() - 1);
+}
+
+void MusicMix::MakeRoom() {
+  if (pieces_.size() >= MOST_PIECES) EndOne(pieces_.size());
+}
+
+void MusicMix::EndOne(size_t among) {
+  const auto end = pieces_.begin() + static_cast<std::ptrdiff_t>(among);
+  auto gone = pieces_.begin();
+  for (auto piece = pieces_.begin(); piece != end; ++piece) {
+    if (piece->stopping && (!gone->stopping || piece->gain < gone->gain)) gone = piece;
   }
+  finished_.push_back(std::move(gone->source));
+  pieces_.erase(gone);
 }
 
 void MusicMix::Stop(std::string_view path, double fade_out) {
@@ -93,6 +99,8 @@ void MusicPlayer::Stop(std::string_view path, double fade_out) {
   Post({.kind = Command::Kind::Stop, .path = std::string(path), .value = fade_out});
 }
 
+void MusicPlayer::MakeRoom() { Post({.kind = Command::Kind::MakeRoom}); }
+
 void MusicPlayer::SetPaused(bool paused) { Post({.kind = Command::Kind::Pause, .value = paused ? 1.0 : 0.0}); }
 
 void MusicPlayer::SetVolume(double volume) { Post({.kind = Command::Kind::Volume, .value = volume}); }
@@ -119,6 +127,9 @@ void MusicPlayer::RunCommands() {
         break;
       case Command::Kind::Stop:
         mix_.Stop(command.path, command.value);
+        break;
+      case Command::Kind::MakeRoom:
+        mix_.MakeRoom();
         break;
       case Command::Kind::Pause:
         mix_.SetPaused(command.value != 0);

@@ -31,6 +31,8 @@ class MusicMix {
   explicit MusicMix(int sample_rate) : sample_rate_(sample_rate) {}
 
   void Start(std::string path, std::unique_ptr<MusicSource> source, double fade_in);
+  // When the mix is full, ends the piece that a start would end, so that the next one can be made once it is freed.
+  void MakeRoom();
   // Fades every piece of that path out from where its volume is now.
   void Stop(std::string_view path, double fade_out);
   void StopAll();
@@ -55,6 +57,8 @@ class MusicMix {
   };
 
   double StepOver(double seconds, double distance) const;
+  // The quietest of the first `among` pieces on their way out, or else the oldest.
+  void EndOne(size_t among);
 
   int sample_rate_;
   std::vector<Piece> pieces_;
@@ -72,6 +76,7 @@ class MusicPlayer {
   // Any thread. They take effect in order, before the next block.
   void Start(std::string path, std::unique_ptr<MusicSource> source, double fade_in);
   void Stop(std::string_view path, double fade_out);
+  void MakeRoom();
   void SetPaused(bool paused);
   void SetVolume(double volume);
   // What has left the mix, to be freed away from the audio thread.
@@ -86,7 +91,7 @@ class MusicPlayer {
 
  private:
   struct Command {
-    enum class Kind { Start, Stop, Pause, Volume } kind;
+    enum class Kind { Start, Stop, MakeRoom, Pause, Volume } kind;
     std::string path;
     std::unique_ptr<MusicSource> source;
     double value = 0;  // a fade, a volume, or 1 for a pause

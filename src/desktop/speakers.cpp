@@ -27,10 +27,11 @@ constexpr int VOICES = 32;
 constexpr int FOR_EVER = -1;
 constexpr int EVERY_VOICE = -1;
 constexpr int FRAME_BYTES = STEREO * sizeof(int16_t);
-// Blocks from the size that the stand-ins map for themselves up are mapped and given back whole when freed, the
-// synthesizers' samples among them. The allocator would otherwise raise this bound to the largest block freed so far,
-// after which those samples would come from the music worker's own pool, which keeps what they leave for the rest of
-// the process's life.
+// Blocks from this size up are mapped and given back whole when freed: the renders' mixes, the clips' samples and the
+// synthesizers' samples among them, and the game's own large blocks too. The allocator would otherwise raise this
+// bound to the largest block freed so far, after which those blocks would come from the workers' own pools, which
+// keep what they leave for the rest of the process's life. The stand-ins' blocks alone, mapped for themselves, do not
+// do as well: the synthesizers' samples are many and the library's own.
 constexpr int MAPPED_FROM = static_cast<int>(sound::MAPPED_FROM);
 // Every source plays at half its volume into the mix, which the last stage doubles again with its peaks held under
 // -1 dBFS, so that a click over the music and a room's bed is never cut off at full scale.
@@ -196,6 +197,10 @@ struct Speakers::State : StandInOutput {
   void PlayMusic(const platform::Sound& sound, std::unique_ptr<MusicSource> piece) override {
     HookMusic();
     music_player->Start(sound.path, std::move(piece), sound.fade);
+  }
+
+  void MakeRoomForMusic() override {
+    if (music_hooked) music_player->MakeRoom();
   }
 
   // A clip is held only while its voice plays it, so that the cache may let it go.

@@ -1,10 +1,14 @@
 #include "desktop/stand_ins.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <chrono>
 #include <exception>
 #include <thread>
 #include <utility>
+
+#include "sound/pages.h"
 
 namespace desktop {
 namespace {
@@ -32,11 +36,22 @@ int PriorityOf(Channel channel) {
   return LIKELY_PRIORITY;
 }
 
-// Up to as many pieces as the mix holds, and one more on its way into it.
-constexpr int MOST_PIECES = MusicMix::MOST_PIECES + 1;
+// No more pieces than the mix holds, counting one on its way into it: the mix would end one of the others as it
+// took the new one, so that one is ended first.
+constexpr int MOST_PIECES = MusicMix::MOST_PIECES;
 constexpr std::chrono::milliseconds WAIT_FOR_ROOM{5};
 
 ClipCache::Key KeyOf(const platform::Sound& sound) { return {sound.path, sound.channel, sound.loop}; }
+
+// After a long render, what it freed goes back to the system at once. A render is made of many small blocks, which
+// leave holes in the pool of the worker that freed them; the next render's blocks seldom fit those holes, so they
+// would stay with the process as long as it runs. This goes through the pools of every thread, the game's among
+// them, and takes about a millisecond on the worker. Not after music is freed: that comes with a change of room or
+// chapter, while the game's thread is loading and would take back at once the pages given back from its own pool.
+void GiveBackFreedRoom() { malloc_trim(0); }
+
+// A clip at least this long (about 1.5 s) is rendered with enough working memory to be worth giving back.
+constexpr size_t LONG_CLIP_BYTES = sound::MAPPED_FROM;
 
 // A piece that is counted for as long as it lives, wherever it is freed.
 class CountedPiece : public MusicSource {
@@ -115,8 +130,9 @@ void StandIns::HandOver() {
 std::function<void()> StandIns::Opening(uint64_t id, const platform::Sound& sound,
                                         std::shared_ptr<std::atomic<bool>> wanted) {
   return [this, id, sound, wanted = std::move(wanted)] {
-    // While the pieces of earlier changes still hold their synthesizers, this one waits for them to be freed.
+    // While the pieces of earlier changes still hold their synthesizers, this one waits for one to be ended and freed.
     if (*wanted && *pieces_ >= MOST_PIECES) {
+      room_wanted_ = true;
       std::this_thread::sleep_for(WAIT_FOR_ROOM);
       return music_.Post(OPEN_PRIORITY, Opening(id, sound, wanted));
     }
@@ -139,6 +155,7 @@ void StandIns::Ask(const ClipCache::Key& key, int priority) {
     Result result{.key = key};
     if (!effects_failed_) {
       RunSafely([&] { result.clip = source_->Render(key); });
+      if (result.clip && result.clip->bytes() >= LONG_CLIP_BYTES) GiveBackFreedRoom();
     }
     Deliver(std::move(result));
   });
@@ -169,6 +186,7 @@ void StandIns::Update(StandInOutput& output) {
   }
   for (Result& result : results) TakeResult(result);
   if (!results.empty()) StartReady(output);
+  if (room_wanted_.exchange(false)) output.MakeRoomForMusic();
   HandOver();
 }
 

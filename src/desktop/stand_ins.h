@@ -42,6 +42,9 @@ class StandInOutput {
   virtual ~StandInOutput() = default;
   virtual void PlayClip(const platform::Sound& sound, std::shared_ptr<const Clip> clip) = 0;
   virtual void PlayMusic(const platform::Sound& sound, std::unique_ptr<MusicSource> music) = 0;
+  // Music is wanted while as many pieces are alive as the mix holds: the mix ends the one that it would end to take
+  // a new piece, so that the new one's synthesizer is made once that one's is freed rather than beside it.
+  virtual void MakeRoomForMusic() = 0;
 };
 
 struct StandInOptions {
@@ -122,6 +125,7 @@ class StandIns {
   std::mutex results_mutex_;
   std::vector<Result> results_;
   std::shared_ptr<std::atomic<int>> pieces_ = std::make_shared<std::atomic<int>>(0);  // opened and not yet freed
+  std::atomic<bool> room_wanted_ = false;  // by music that waits to be opened
   std::atomic<bool> effects_failed_ = false;
   std::atomic<bool> music_failed_ = false;
 

@@ -5,14 +5,6 @@
 
 namespace sound {
 
-void* MapPages(size_t bytes) {
-  void* block = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-  if (block == MAP_FAILED) throw std::bad_alloc();
-  return block;
-}
-
-void UnmapPages(void* block, size_t bytes) { munmap(block, bytes); }
-
 void ReleasePages(void* block, size_t from, size_t bytes) {
   const auto page = static_cast<uintptr_t>(sysconf(_SC_PAGESIZE));
   const auto start = reinterpret_cast<uintptr_t>(block);

@@ -3,21 +3,23 @@
 #include <cstddef>
 #include <cstdint>
 #include <new>
+#include <utility>
 #include <vector>
 
 namespace sound {
 
-// Blocks of sound from this size up are mapped from the system for themselves and given back whole when freed, so
-// that a long render leaves nothing behind in the pool of the thread that made it, and the rest of the program's heap
-// keeps the allocator's own rules.
+// Blocks of this size and more are mapped from the system for themselves and given back whole when freed, once the
+// speakers have told the allocator so (desktop/speakers.cpp): then a long render leaves nothing behind in the pool of
+// the thread that made it.
 constexpr size_t MAPPED_FROM = size_t{256} << 10;
 
-// Fresh pages that read as zeros; throws std::bad_alloc when the system has none.
-void* MapPages(size_t bytes);
-void UnmapPages(void* block, size_t bytes);
-// Gives back the whole pages of a mapped block from byte `from` on, which read as zeros afterwards.
+// Gives back the whole pages of a block from byte `from` on, which read as zeros afterwards. Only pages that lie
+// wholly inside the block are touched, so this is safe wherever the allocator put it.
 void ReleasePages(void* block, size_t from, size_t bytes);
 
+// The allocator's blocks, but an element made without a value is left as it is: zero in a freshly mapped block,
+// whose pages are then held only once they are written, and unknown in a small one. A block that is written from
+// its end while another is given back is so held only as far as it has been written.
 template <typename T>
 struct PageAllocator {
   using value_type = T;
@@ -26,15 +28,16 @@ struct PageAllocator {
   template <typename U>
   explicit PageAllocator(const PageAllocator<U>& /*other*/) {}
 
-  T* allocate(size_t count) {
-    const size_t bytes = count * sizeof(T);
-    return static_cast<T*>(bytes < MAPPED_FROM ? ::operator new(bytes) : MapPages(bytes));
-  }
+  T* allocate(size_t count) { return static_cast<T*>(::operator new(count * sizeof(T))); }
+  void deallocate(T* block, size_t /*count*/) { ::operator delete(block); }
 
-  void deallocate(T* block, size_t count) {
-    const size_t bytes = count * sizeof(T);
-    if (bytes < MAPPED_FROM) return ::operator delete(block);
-    UnmapPages(block, bytes);
+  template <typename U>
+  void construct(U* element) noexcept {
+    ::new (static_cast<void*>(element)) U;
+  }
+  template <typename U, typename... Args>
+  void construct(U* element, Args&&... args) {
+    ::new (static_cast<void*>(element)) U(std::forward<Args>(args)...);
   }
 
   template <typename U>

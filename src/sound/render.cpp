@@ -382,6 +382,7 @@ Mix MixOf(const Recipe& recipe) {
     if (recipe.trim) TrimEnd(mix);
     FadeEnd(mix);
   }
+  ReleaseFrom(mix, mix.size());  // what was cut off is not held while the sound is levelled
   return mix;
 }
 

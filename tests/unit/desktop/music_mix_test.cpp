@@ -93,6 +93,21 @@ TEST(MusicMix, MusicChangedFasterThanItFadesEndsThePieceThatHasFadedFurthest) {
   EXPECT_THAT(Sides(mix, 1, 100), testing::ElementsAre(Near(0, 3)));
 }
 
+TEST(MusicMix, MakingRoomEndsWhatTheNextStartWouldEndAndNothingWhileThereIsRoom) {
+  MusicMix mix(RATE);
+  for (const char* path : {"first", "second", "third"}) {
+    mix.Start(path, std::make_unique<Level>(LEFT), 0);
+    Sides(mix, 1, 100);
+    if (path != std::string_view("third")) mix.Stop(path, 2);
+  }
+  mix.MakeRoom();
+  EXPECT_EQ(mix.TakeFinished().size(), 1u);
+  // The first, which had faded furthest, has gone; the second fades on beside the third.
+  EXPECT_THAT(Sides(mix, 1, 100), testing::ElementsAre(Near(0.9 + 1, 0)));
+  mix.MakeRoom();
+  EXPECT_TRUE(mix.TakeFinished().empty());
+}
+
 TEST(MusicMix, APausedPieceHoldsItsPlaceAndTheVolumeActsOnAll) {
   MusicMix mix(RATE);
   mix.Start("once", std::make_unique<Level>(LEFT, 300), 0);

@@ -84,12 +84,14 @@ struct Heard : StandInOutput {
     started.push_back("music " + sound.path);
     if (keep_music) music.push_back(std::move(piece));
   }
+  void MakeRoomForMusic() override { ++rooms_asked; }
 
   std::vector<std::string> started;
   bool keep_clips = false;  // as voices hold what they play
   std::vector<std::shared_ptr<const Clip>> clips;
   bool keep_music = false;  // as a mix holds what it plays
   std::vector<std::unique_ptr<MusicSource>> music;
+  int rooms_asked = 0;
 };
 
 class StandInsTest : public testing::Test {
@@ -230,19 +232,26 @@ TEST_F(StandInsTest, AClipThatIsLetGoOfLeavesACacheOverItsBudgetWhileTheWorkersA
   Settle();
 }
 
-TEST_F(StandInsTest, NoMoreMusicIsOpenedThanTheMixHoldsUntilEarlierPiecesAreFreed) {
+TEST_F(StandInsTest, NoMoreMusicIsAliveThanTheMixHoldsAndTheNextAsksForRoomUntilOneIsFreed) {
   Make();
   Open();
   heard_.keep_music = true;
-  const size_t most = MusicMix::MOST_PIECES + 1;
+  const size_t most = MusicMix::MOST_PIECES;
   for (size_t i = 0; i <= most; ++i) Play("theme " + std::to_string(i), Channel::Soundtrack);
   EXPECT_TRUE(AwaitStarts([&] { return heard_.music.size() == most; }));
   std::this_thread::sleep_for(50ms);
   stand_ins_->Update(heard_);
   EXPECT_EQ(heard_.music.size(), most);
-  heard_.music.erase(heard_.music.begin());
+  EXPECT_GT(heard_.rooms_asked, 0);
+  {
+    const std::lock_guard lock(shared_->mutex);
+    EXPECT_EQ(shared_->pieces_alive, static_cast<int>(most));
+  }
+  heard_.music.erase(heard_.music.begin());  // as the mix ends one to make room
   EXPECT_TRUE(AwaitStarts([&] { return heard_.started.size() == most + 1; }));
   EXPECT_EQ(heard_.started.back(), "music theme " + std::to_string(most));
+  const std::lock_guard lock(shared_->mutex);
+  EXPECT_EQ(shared_->pieces_alive, static_cast<int>(most));
 }
 
 TEST_F(StandInsTest, OnTheSoundtrackWhatIsNoMusicPlaysAsAClipAndWhatNothingServesIsSilent) {

@@ -99,6 +99,16 @@ TEST_P(EverySoundTest, IsHeardAtItsChannelsLevelForASensibleTimeWithoutASeam) {
   EXPECT_LE(pcm.seconds(), span.longest);
   EXPECT_LE(measures.peak, PEAK_LIMIT + 0.01);
   EXPECT_NEAR(measures.loudness, TargetLoudness(channel), 3);
+  if (!recipe->loop) {
+    // A sound that plays once dies away within its length rather than being cut off while it still rings: its last
+    // 20 ms are far under its peak.
+    const size_t tail = std::min(pcm.frames(), static_cast<size_t>(0.02 * SAMPLE_RATE));
+    double square = 0;
+    for (size_t i = pcm.samples.size() - 2 * tail; i < pcm.samples.size(); ++i)
+      square += pcm.samples[i] * pcm.samples[i];
+    const double end = 10 * std::log10(std::max(square / (2.0 * static_cast<double>(tail)), 1e-24));
+    EXPECT_LT(end - measures.peak, -35) << "cut off while still ringing";
+  }
   if (recipe->loop) {
     EXPECT_LT(measures.seam_jump, 5);
     EXPECT_LT(std::abs(measures.seam_level), measures.usual_level_step + 3);
