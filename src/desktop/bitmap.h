@@ -42,6 +42,7 @@ struct PixelBox {
     return {std::max(left, other.left), std::max(top, other.top), std::min(right, other.right),
             std::min(bottom, other.bottom)};
   }
+  friend bool operator==(const PixelBox&, const PixelBox&) = default;
 };
 
 // The upright box around a rectangle that has been moved, scaled and turned.

@@ -12,6 +12,11 @@ namespace {
 struct MemoryImage : Image {
   MemoryImage(Bitmap pixels, uint64_t serial)
       : Image(pixels.size()), bitmap(std::move(pixels)), coverage(bitmap), opaque(OpaqueBox(bitmap)), serial(serial) {}
+  bool Opaque() const override {
+    const PixelBox whole = bitmap.box();
+    return opaque.left == whole.left && opaque.top == whole.top && opaque.right == whole.right &&
+           opaque.bottom == whole.bottom;
+  }
   Bitmap bitmap;
   Coverage coverage;
   PixelBox opaque;

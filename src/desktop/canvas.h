@@ -19,6 +19,8 @@ class Image {
 
   Vec2 size() const { return size_; }
   Rect rect() const { return {0, 0, size_.x, size_.y}; }
+  // Whether every pixel of it is known to be opaque.
+  virtual bool Opaque() const { return false; }
 
  private:
   Vec2 size_;

@@ -30,6 +30,15 @@ class ImageCache {
   // Null when there is nothing to draw. Valid until the frame ends.
   const Image* Get(Key key, const std::function<Bitmap()>& rasterise);
   bool Holds(const Key& key) const { return entries_.contains(key); }
+  // What is kept for the key, if anything, without counting it as drawn.
+  const Image* Kept(const Key& key) const {
+    const auto found = entries_.find(key);
+    return found == entries_.end() ? nullptr : found->second.image.get();
+  }
+  // Counts what is kept for the key, if anything, as drawn in this frame.
+  void Keep(const Key& key) {
+    if (const auto found = entries_.find(key); found != entries_.end()) found->second.last_frame = frame_;
+  }
   void EndFrame();
 
   void Release(std::string_view res);

@@ -162,7 +162,8 @@ Bitmap Painter::PaintInto(const Picture& picture, Vec2 pixels, CanvasCrew* crew)
 Painter::Made Painter::MakeLayer(const Layer& layer, const Transform& to_pixels, const Bitmap& target) {
   if (layer.blur > 0) return MakeBlurred(layer, to_pixels, target);
   if (layer.shape == Shape::Use) return MakeUse(layer, to_pixels);
-  if (layer.shape == Shape::Icon || layer.shape == Shape::Label) return {};
+  if (layer.shape == Shape::Icon) return MakeIcon(layer, to_pixels);
+  if (layer.shape == Shape::Label) return {};
   return MakeShape(layer, to_pixels);
 }
 
@@ -176,7 +177,7 @@ void Painter::LayUnblurred(const Layer& layer, const Transform& to_pixels, const
                            PixelBox rows) {
   switch (layer.shape) {
     case Shape::Icon:
-      return PaintIcon(layer, to_pixels, target);
+      return Stamp(made.bitmap, made.area, to_pixels, TintOf(layer), target, rows);
     case Shape::Label:
       return PaintLabel(layer, to_pixels, target);
     case Shape::Use:
@@ -189,6 +190,7 @@ void Painter::LayUnblurred(const Layer& layer, const Transform& to_pixels, const
 void Painter::PaintLayer(const Layer& layer, const Transform& to_pixels, Bitmap& target) {
   Made made;
   if (layer.shape == Shape::Use) made = MakeUse(layer, to_pixels);
+  if (layer.shape == Shape::Icon) made = MakeIcon(layer, to_pixels);
   if (layer.shape != Shape::Use && layer.shape != Shape::Icon && layer.shape != Shape::Label) {
     made = MakeShape(layer, to_pixels);
   }
@@ -260,11 +262,18 @@ Painter::Made Painter::MakeShape(const Layer& layer, const Transform& to_pixels)
   return made;
 }
 
-void Painter::PaintIcon(const Layer& layer, const Transform& to_pixels, Bitmap& target) {
-  const Bitmap& glyph = fonts_.Pictogram(layer.text, std::min(layer.size.x, layer.size.y) * ScaleOf(to_pixels));
-  if (glyph.empty()) return Fault("no font has the pictogram \"" + layer.text + "\"");
-  const double fit = std::min(layer.size.x / glyph.width(), layer.size.y / glyph.height());
-  Stamp(glyph, Rect::Around({}, glyph.size() * fit), to_pixels, TintOf(layer), target, target.box());
+// The fonts keep their pictograms for one thread at a time, and may let one go at the next call, so the glyph is
+// copied out while the lock is held.
+Painter::Made Painter::MakeIcon(const Layer& layer, const Transform& to_pixels) {
+  Made made;
+  {
+    const std::scoped_lock lock(*fonts_lock_);
+    made.bitmap = fonts_.Pictogram(layer.text, std::min(layer.size.x, layer.size.y) * ScaleOf(to_pixels));
+  }
+  if (made.bitmap.empty()) return Fault("no font has the pictogram \"" + layer.text + "\""), Made{};
+  const double fit = std::min(layer.size.x / made.bitmap.width(), layer.size.y / made.bitmap.height());
+  made.area = Rect::Around({}, made.bitmap.size() * fit);
+  return made;
 }
 
 void Painter::PaintLabel(const Layer& layer, const Transform& to_pixels, Bitmap& target) {
@@ -326,7 +335,7 @@ bool Painter::PaintsApart(const Picture& picture) const {
     seen.push_back(&one);
     if (!FindFile(one.res).empty()) return false;
     return std::ranges::all_of(one.layers, [&](const Layer& layer) {
-      if (layer.shape == Shape::Icon || layer.shape == Shape::Label) return false;
+      if (layer.shape == Shape::Label) return false;
       const Picture* used = layer.shape == Shape::Use ? platform_.pictures().Find(layer.text) : nullptr;
       return !used || self(self, *used);
     });
@@ -334,10 +343,17 @@ bool Painter::PaintsApart(const Picture& picture) const {
   return apart(apart, picture);
 }
 
-bool Painter::Banded(const Picture& picture, double scale) {
-  const Vec2 pixels = PixelsFor(picture.size, scale);
-  return pixels.x * pixels.y >= SMALLEST_BANDED;
+bool Painter::PaintsOpaque(const Picture& picture) const {
+  if (!IsFlat(picture) || picture.layers.empty() || !FindFile(picture.res).empty()) return false;
+  return TintOf(picture.layers.front()).a >= 1;
 }
+
+double Painter::PixelsOf(const Picture& picture, double scale) {
+  const Vec2 pixels = PixelsFor(picture.size, scale);
+  return pixels.x * pixels.y;
+}
+
+bool Painter::Banded(const Picture& picture, double scale) { return PixelsOf(picture, scale) >= SMALLEST_BANDED; }
 
 Painter Painter::Apart() const {
   Painter apart = *this;

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -33,9 +35,14 @@ class Painter {
   // Writes the picture's file at its full size, or else its stand-in, as a PNG file.
   bool Export(std::string_view res, const std::filesystem::path& file);
 
-  // Whether the picture may be painted on another thread while this one goes on: it needs no font and reads no file,
-  // and neither do the pictures that it uses.
+  // Whether the picture may be painted on another thread while this one goes on: it reads no file and lays no text,
+  // and neither do the pictures that it uses. Its pictograms are taken from the fonts one thread at a time.
   bool PaintsApart(const platform::Picture& picture) const;
+  // Whether every pixel of the picture is known to come out opaque without painting it: a box of an opaque colour
+  // over the whole of it.
+  bool PaintsOpaque(const platform::Picture& picture) const;
+  // How many pixels Paint gives the picture at that scale.
+  static double PixelsOf(const platform::Picture& picture, double scale);
   // Whether Paint shares out the rows of a picture that paints apart, at that scale, when it is given threads.
   static bool Banded(const platform::Picture& picture, double scale);
   // A painter for another thread, for such pictures. It keeps its faults, for TakeFaults to hand over.
@@ -44,8 +51,8 @@ class Painter {
 
  private:
   // What a layer needs made whole before it is laid on its picture's rows: a blurred layer's blur, or the picture that
-  // it uses, padded when it is turned, with the area where in the picture's pixels, or in the layer's own coordinates,
-  // that goes; or a shape's outlines and how each is filled, in turn.
+  // it uses or its pictogram, padded when it is turned, with the area where in the picture's pixels, or in the layer's
+  // own coordinates, that goes; or a shape's outlines and how each is filled, in turn.
   struct Made {
     Bitmap bitmap;
     Rect area;
@@ -67,7 +74,7 @@ class Painter {
   Made MakeBlurred(const platform::Layer& layer, const Transform& to_pixels, const Bitmap& target);
   Made MakeUse(const platform::Layer& layer, const Transform& to_pixels);
   Made MakeShape(const platform::Layer& layer, const Transform& to_pixels);
-  void PaintIcon(const platform::Layer& layer, const Transform& to_pixels, Bitmap& target);
+  Made MakeIcon(const platform::Layer& layer, const Transform& to_pixels);
   void PaintLabel(const platform::Layer& layer, const Transform& to_pixels, Bitmap& target);
   void LayUse(const platform::Layer& layer, const Transform& to_pixels, const Made& made, Bitmap& target,
               PixelBox rows);
@@ -77,6 +84,7 @@ class Painter {
 
   platform::Platform& platform_;
   Fonts& fonts_;
+  std::shared_ptr<std::mutex> fonts_lock_ = std::make_shared<std::mutex>();  // shared with the painters apart
   Grain grain_;
   std::vector<const platform::Picture*> unfinished_;  // outermost first
   bool keeps_faults_ = false;

@@ -1,5 +1,7 @@
 #include "desktop/renderer.h"
 
+#include <malloc.h>
+
 #include <cmath>
 
 #include "desktop/canvas_crew.h"
@@ -15,13 +17,18 @@ using platform::Kind;
 using platform::Node;
 using platform::Picture;
 
-constexpr size_t IMAGE_BUDGET = 48 << 20;  // bytes
-constexpr double FAINTEST = 0.5 / 255;     // an alpha below this changes no pixel
+// Bytes of pictures over which those undrawn the longest go, though never those of the frame on screen. Rooms left
+// behind are quick to paint again on the canvas's threads, and on a large screen would keep scores of megabytes.
+constexpr size_t IMAGE_BUDGET = 24 << 20;
+constexpr double FAINTEST = 0.5 / 255;  // an alpha below this changes no pixel
 // Only pictures up to this size are painted again, finer or coarser, when their object is scaled far from 1.
 constexpr double LARGEST_REPAINTED = 400;
-// A picture is painted with at most this many pixels, a full-HD screen and a half, and enlarged from there.
-constexpr double MOST_PIXELS = 3.2e6;
+// A picture is painted with at most this many pixels, about a full-HD screen, and enlarged from there: finer costs a
+// larger screen more time to paint and more memory to keep than it shows.
+constexpr double MOST_PIXELS = 2.1e6;
 constexpr int SWEEP_STEPS = 180;
+constexpr double EDGE_SLACK = 1e-6;   // pixels by which a cover's edge may miss the clip's through rounding
+constexpr double MUCH_PAINTED = 1e6;  // pixels in a frame, after which the allocator is asked to give memory back
 
 constexpr Color TEXT_SHADOW{0, 0, 0, 0.75};
 constexpr double SHADOW_OFFSET = 0.06;  // of the font's size
@@ -74,11 +81,60 @@ void Renderer::DrawFrame(const Viewport& viewport) {
 // texts, are painted as they are met on the way that draws. Only this thread touches the cache and the platform.
 void Renderer::PaintAhead(CanvasCrew& crew, const Viewport& viewport) {
   wanted_.emplace();
+  picture_reaches_.clear();
+  covers_.clear();
+  hidden_.clear();
+  pictures_met_ = 0;
   DrawTree(*platform_.scene().root().node(), {viewport.to_pixels, {}, viewport.box});
   std::vector<Wanted> wanted = std::move(*wanted_);
   wanted_.reset();
   drawn_scales_.clear();
+  pictures_met_ = 0;
+  // Covers come in the order drawn, so each picture looks only at those after it.
+  hidden_.assign(picture_reaches_.size(), false);
+  for (const auto& [after, cover] : covers_) {
+    for (size_t index = 0; index < after; ++index) {
+      const PixelBox& reach = picture_reaches_[index];
+      const PixelBox common = reach.Within(cover);
+      if (common.width() == reach.width() && common.height() == reach.height()) hidden_[index] = true;
+    }
+  }
+  // What the frame shows is painted now, and what it hides once it shows; but while the screen stands black under a
+  // cover as large as it, the pictures that it hides are painted in part, in the order drawn, as many as take about
+  // half the time of painting everything that the frame wants: so the frames of a switch, each shown while a black one
+  // is on screen, share the painting of the new room.
+  const bool black_before = std::exchange(screen_covered_, std::ranges::any_of(covers_, [&](const auto& cover) {
+                                            return cover.second.Within(viewport.box) == viewport.box;
+                                          }));
+  double pixels = 0;
+  for (const Wanted& one : wanted) pixels += Painter::PixelsOf(*one.picture, one.scale);
+  double left_for_hidden = black_before ? pixels / 2 : 0;
+  for (const Wanted& one : wanted) {
+    if (!IsHidden(one)) left_for_hidden -= Painter::PixelsOf(*one.picture, one.scale);
+  }
+  std::vector<Wanted> now;
+  painted_hidden_.assign(hidden_.size(), false);
+  for (Wanted& one : wanted) {
+    const bool hidden = IsHidden(one);
+    if (hidden) {
+      if (left_for_hidden <= 0) continue;
+      left_for_hidden -= Painter::PixelsOf(*one.picture, one.scale);
+    }
+    if (one.apart) {
+      now.push_back(std::move(one));
+    } else if (hidden) {
+      for (const size_t drawing : one.drawings) painted_hidden_[drawing] = true;
+    }
+  }
+  wanted = std::move(now);
+  // Painting a screen leaves in the allocator's pools, on every thread that painted, memory that it has freed, which
+  // stays in the process, and under which the next screen, or the sound, would set a new peak. It goes back in the
+  // next frame that paints nothing, where the time is least missed.
+  if (wanted.empty() && std::exchange(painted_much_, false)) malloc_trim(0);
   if (wanted.empty()) return;
+  double painting = 0;
+  for (const Wanted& one : wanted) painting += Painter::PixelsOf(*one.picture, one.scale);
+  if (painting >= MUCH_PAINTED) painted_much_ = true;
 
   // Small pictures are painted side by side, and then each large one band by band, which keeps all threads busy when
   // a screen has few pictures of many pixels.
@@ -102,6 +158,10 @@ void Renderer::PaintAhead(CanvasCrew& crew, const Viewport& viewport) {
     }
     images_.Get(std::move(wanted[index].key), [&] { return std::move(painted[index]); });
   }
+}
+
+bool Renderer::IsHidden(const Wanted& one) const {
+  return !one.elsewhere && std::ranges::all_of(one.drawings, [this](size_t drawing) { return hidden_[drawing]; });
 }
 
 void Renderer::DrawTree(const Node& node, Context context) {
@@ -148,10 +208,40 @@ void Renderer::DrawPose(const Node& node, Context context) {
 void Renderer::DrawPicture(const Picture& picture, const Context& context, double sweep) {
   const Rect area = Rect::Around({}, picture.size);
   if (context.tint.a < FAINTEST || sweep <= 0) return;
-  if (PixelBox::Of(BoundsOf(area, context.to_pixels)).Within(context.clip).empty()) return;
+  const Rect bounds = BoundsOf(area, context.to_pixels);
+  if (PixelBox::Of(bounds).Within(context.clip).empty()) return;
 
   const bool padded = !IsUpright(context.to_pixels);
-  const Image* image = PictureImage(picture, RasterScale(picture, context), padded, sweep);
+  const size_t met = pictures_met_++;
+  if (wanted_) {
+    // Smoothing reaches a pixel past the edges of a picture, and a cover is trusted only a pixel in from its own,
+    // but for an edge that lies on or beyond the clip, which is exact: a black as large as the screen hides all of it.
+    const PixelBox box = PixelBox::Of(bounds);
+    const PixelBox& clip = context.clip;
+    picture_reaches_.push_back(PixelBox{box.left - 2, box.top - 2, box.right + 2, box.bottom + 2}.Within(context.clip));
+    const double scale = RasterScale(picture, context);
+    const int steps = static_cast<int>(std::lround(std::min(sweep, 1.0) * SWEEP_STEPS));
+    const Image* kept = images_.Kept({picture.res, ImageCache::Key::Kind::Picture, scale, steps * 2 + padded});
+    const bool opaque = kept ? kept->Opaque() : painter_.PaintsOpaque(picture);
+    if (opaque && !padded && context.tint.a >= 1 && context.blend == platform::Blend::Normal) {
+      const PixelBox inner{bounds.x <= clip.left + EDGE_SLACK ? clip.left : box.left + 1,
+                           bounds.y <= clip.top + EDGE_SLACK ? clip.top : box.top + 1,
+                           bounds.x + bounds.w >= clip.right - EDGE_SLACK ? clip.right : box.right - 1,
+                           bounds.y + bounds.h >= clip.bottom - EDGE_SLACK ? clip.bottom : box.bottom - 1};
+      covers_.emplace_back(met, inner.Within(clip));
+    }
+    PictureImage(picture, scale, padded, sweep, met);
+    return;
+  }
+  const double scale = RasterScale(picture, context);
+  if (met < hidden_.size() && hidden_[met]) {
+    if (painted_hidden_[met]) PictureImage(picture, scale, padded, sweep);
+    // Kept as long as it would be if it were drawn, so that what has been painted of it while hidden is not let go
+    // before it shows.
+    const int steps = static_cast<int>(std::lround(std::min(sweep, 1.0) * SWEEP_STEPS));
+    return images_.Keep({picture.res, ImageCache::Key::Kind::Picture, scale, steps * 2 + padded});
+  }
+  const Image* image = PictureImage(picture, scale, padded, sweep);
   if (!image) return;
   const Rect painted = padded ? Rect{1, 1, image->size().x - 2, image->size().y - 2} : image->rect();
   DrawImage(*image, image->rect(), context, Snapped(context.to_pixels * Stretch(painted, area), image->size()));
@@ -223,13 +313,21 @@ void Renderer::DrawImage(const Image& image, Rect source, const Context& context
       {source, place, {corrected(tint.r), corrected(tint.g), corrected(tint.b), tint.a}, context.blend, context.clip});
 }
 
-const Image* Renderer::PictureImage(const Picture& picture, double scale, bool padded, double sweep) {
+const Image* Renderer::PictureImage(const Picture& picture, double scale, bool padded, double sweep,
+                                    std::optional<size_t> drawing) {
   const int steps = static_cast<int>(std::lround(std::min(sweep, 1.0) * SWEEP_STEPS));
   ImageCache::Key key{picture.res, ImageCache::Key::Kind::Picture, scale, steps * 2 + padded};
   if (wanted_) {
-    const bool met = std::ranges::find(*wanted_, key, &Wanted::key) != wanted_->end();
-    if (!met && !images_.Holds(key) && painter_.PaintsApart(picture)) {
-      wanted_->push_back({std::move(key), &picture, scale, padded, steps});
+    auto found = std::ranges::find(*wanted_, key, &Wanted::key);
+    if (found == wanted_->end()) {
+      if (images_.Holds(key)) return nullptr;
+      found = wanted_->insert(wanted_->end(),
+                              {std::move(key), &picture, scale, padded, steps, painter_.PaintsApart(picture)});
+    }
+    if (drawing) {
+      found->drawings.push_back(*drawing);
+    } else {
+      found->elsewhere = true;
     }
     return nullptr;
   }

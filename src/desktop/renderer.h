@@ -46,11 +46,18 @@ class Renderer {
     double scale;
     bool padded;
     int steps;
+    bool apart = true;                  // it may be painted on another thread; if not, it is painted where met
+    std::vector<size_t> drawings = {};  // by the order in which the frame meets its pictures
+    bool elsewhere = false;             // it is also drawn other than as a picture
   };
 
+  // Whether the frame draws it only where an opaque picture drawn after it hides it whole.
+  bool IsHidden(const Wanted& one) const;
   // Paints on the canvas's threads what the frame will want of the pictures that may be painted apart.
   void PaintAhead(CanvasCrew& crew, const Viewport& viewport);
-  const Image* PictureImage(const platform::Picture& picture, double scale, bool padded, double sweep);
+  // `drawing` is the picture's place in the order of the frame's pictures, when drawn as one.
+  const Image* PictureImage(const platform::Picture& picture, double scale, bool padded, double sweep,
+                            std::optional<size_t> drawing = {});
   Bitmap Rasterise(Painter& painter, const platform::Picture& picture, double scale, bool padded, int steps,
                    CanvasCrew* crew = nullptr) const;
   double RasterScale(const platform::Picture& picture, const Context& context);
@@ -70,6 +77,15 @@ class Renderer {
   std::vector<DrawnScale> previous_scales_;
   // While PaintAhead looks for what the frame wants, nothing is drawn or painted, and this holds what is missing.
   std::optional<std::vector<Wanted>> wanted_;
+  // Where each picture of the frame is drawn, in turn, and the opaque pictures that cover others whole. A picture
+  // that a later one covers is not drawn, as it would change no pixel, and is painted only in part.
+  std::vector<PixelBox> picture_reaches_;
+  std::vector<std::pair<size_t, PixelBox>> covers_;  // after which picture, and where
+  std::vector<bool> hidden_;
+  std::vector<bool> painted_hidden_;  // of those hidden, the ones that are painted where met though not drawn
+  size_t pictures_met_ = 0;
+  bool screen_covered_ = false;  // in the frame before, an opaque picture hid the whole screen
+  bool painted_much_ = false;    // since the allocator last gave memory back
 };
 
 }  // namespace desktop

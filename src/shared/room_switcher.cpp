@@ -37,7 +37,10 @@ void RoomSwitcher::Switch(std::string new_room, Callback on_end) {
   next_ = std::move(new_room);
   on_end_ = std::move(on_end);
   switching_ = true;
-  if (shown_.empty()) return ExchangeRooms();
+  if (shown_.empty()) {
+    ExchangeRooms();
+    return HoldBlack([this] { ShowNewRoom(); });
+  }
 
   RunHook(&Location::PreClose);
   obj(shown_).SetEnabled(false);
@@ -45,7 +48,20 @@ void RoomSwitcher::Switch(std::string new_room, Callback on_end) {
     scene().ReleasePictures(obj(shown_));
     scene().ReleaseUnusedPictures();
   }
-  FadeBlack(0, 1, [this] { ExchangeRooms(); });
+  FadeBlack(0, 1, [this] {
+    HoldBlack([this] {
+      ExchangeRooms();
+      ShowNewRoom();
+    });
+  });
+}
+
+// The black stands a tick longer than its fade, and the rooms are exchanged, or the first room of a level shown, only
+// after a frame of it: then the hooks, the save and the painting of the new room cost time while the screen shows
+// black, rather than between the last frame of the fade and the first of the black. Input stays locked.
+void RoomSwitcher::HoldBlack(Callback then) {
+  ui().Lock(true, FADE_TIME / 2);
+  scene().Delay(0, std::move(then));
 }
 
 void RoomSwitcher::ExchangeRooms() {
@@ -59,6 +75,10 @@ void RoomSwitcher::ExchangeRooms() {
   obj(shown_).AttachTo(scene().level_layer());
   RunHook(&Location::PreOpen);
   obj(shown_).SetEnabled(false).SetVisible(true).SetAlp(1);
+  obj(BLACK_NAME).AttachTo(scene().level_layer()).SetAlp(1);
+}
+
+void RoomSwitcher::ShowNewRoom() {
   FadeBlack(1, 0, [this] { EndSwitch(); });
 }
 

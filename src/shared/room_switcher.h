@@ -31,7 +31,9 @@ class RoomSwitcher : public Module {
   void BeforeNextOpen(std::string room, Callback call);
 
  private:
+  void HoldBlack(Callback then);
   void ExchangeRooms();
+  void ShowNewRoom();
   void EndSwitch();
   void FadeBlack(double from, double to, Callback on_end);
   void RunHook(void (Location::*hook)());

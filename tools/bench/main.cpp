@@ -83,6 +83,7 @@ void MeasureAll(const std::filesystem::path& script, desktop::Speakers* audio, S
   const FrameFigures frames = MeasureFrames(script, audio, size);
   Print("frame", frames.median_frame, MILLISECONDS);
   Print("room_entry", frames.room_entry, MILLISECONDS);
+  Print("room_entry_in_sight", frames.room_entry_in_sight, MILLISECONDS);
 
   Print("peak_memory", PeakMemory(), MEGABYTES);
   Print("memory_growth", MeasureMemoryGrowth(audio, size), MEGABYTES);
@@ -117,7 +118,8 @@ void MeasureRoomEntries(const std::filesystem::path& script, size_t count, platf
   for (const auto& [room, entry] : entries) {
     std::cout << room << ' ' << std::fixed << std::setprecision(2) << entry.total().count() / MILLISECONDS.size
               << " ms (tick " << entry.tick.count() / MILLISECONDS.size << ", frame "
-              << entry.frame.count() / MILLISECONDS.size << ")" << std::endl;
+              << entry.frame.count() / MILLISECONDS.size << (entry.on_black ? ", on black" : ", in sight") << ")"
+              << std::endl;
   }
 }
 

@@ -3,12 +3,14 @@
 #include <iostream>
 #include <map>
 #include <optional>
+#include <string_view>
 #include <utility>
 
 #include "desktop/fonts.h"
 #include "desktop/offscreen.h"
 #include "levels/levels.h"
 #include "platform/messages.h"
+#include "platform/scene_graph.h"
 #include "playtest/script.h"
 #include "playtest/ticked.h"
 #include "shared/interface/interface.h"
@@ -24,9 +26,12 @@ constexpr size_t FEWEST_FRAMES = 5;
 // A screen is drawn at every tick until it has this many frames, and from then on once a second.
 constexpr size_t ENOUGH_FRAMES = 15;
 constexpr int TICKS_BETWEEN_FRAMES = 60;
+// Frames of a switch drawn from the one where the screen changes on.
+constexpr int PAINTING_FRAMES = 3;
 
 struct Watcher {
   std::function<void(Level& level, Seconds cost)> after_tick;  // but for those that load a level
+  std::function<void(Level& level)> after_load = [](Level&) {};
   std::function<void()> on_closing = [] {};
 };
 
@@ -41,7 +46,8 @@ void Play(const std::filesystem::path& script, platform::AudioBackend* audio, co
     loading = true;
     subscriptions.clear();
     subscriptions.push_back(bus.Subscribe<playtest::Ticked>([&](const playtest::Ticked& tick) {
-      if (!std::exchange(loading, false)) watcher.after_tick(player.level(), tick.cost);
+      if (std::exchange(loading, false)) return watcher.after_load(player.level());
+      watcher.after_tick(player.level(), tick.cost);
     }));
     subscriptions.push_back(bus.Subscribe<platform::ApplicationClosing>([&](auto&) { watcher.on_closing(); }));
   };
@@ -56,11 +62,23 @@ void Play(const std::filesystem::path& script, platform::AudioBackend* audio, co
   player.Close();
 }
 
+// The map is a screen of its own, whose first frame paints it, so that a switch that begins on it pays for no more.
 std::string ScreenOf(Level& level) {
+  if (level.ui().IsInMap()) return Join("map in ", level.room().shown());
   for (const std::string& over_room : {level.ui().GetCurrentInv(), level.navigation().GetCurrentSubRoom()}) {
     if (!over_room.empty()) return Join(over_room, " in ", level.room().shown());
   }
   return level.room().shown();
+}
+
+// What a switch fades in over the room and out again. While it is opaque nothing of the room shows, only the
+// interface above it: the screen is black but for the interface.
+constexpr std::string_view SWITCH_BLACK = "spr_room_black_screen";
+
+bool RoomHidden(platform::SceneGraph& scene) {
+  if (!scene.Exists(SWITCH_BLACK)) return false;
+  const platform::Obj black = scene[SWITCH_BLACK];
+  return black.parent() == scene.level_layer() && black.visible() && black.alp() >= 1;
 }
 
 class FrameSampler {
@@ -75,18 +93,35 @@ class FrameSampler {
     const bool changed = std::exchange(screen_, screen) != screen || switch_ended;
 
     if (switching || switch_ended) {
-      const RoomEntry entry{tick_cost, changed ? Draw(level.platform()) : Seconds()};
-      room_entry_.Consider(entry.total(), screen);
+      // Until a tick and its frame are done, the screen shows the frame before, so their gap is hidden from the player
+      // when the room was hidden in that frame. A new room is painted in the frame where it comes and the few after
+      // it; the others of a switch draw what is painted, as any frame does, and are left out for the sake of time.
+      // The frames under a black that stands are drawn too: they are cheap, and they are where a new room begins to
+      // be painted.
+      if (changed) frames_since_change_ = 0;
+      const bool on_black = shown_black_;
+      const bool drawn = frames_since_change_ < PAINTING_FRAMES || RoomHidden(level.platform().scene());
+      const RoomEntry entry{tick_cost, drawn ? Draw(level.platform()) : Seconds(), on_black};
+      if (drawn) ++frames_since_change_;
+      shown_black_ = RoomHidden(level.platform().scene());
+      room_entry_.Consider(entry.total(), Join(screen, on_black ? " (on black)" : " (in sight)"));
+      if (!on_black) room_entry_in_sight_.Consider(entry.total(), screen);
       if (RoomEntry& worst = room_entries_[screen]; entry.total() > worst.total()) worst = entry;
     } else if (changed || frames_[screen].size() < ENOUGH_FRAMES || ++undrawn_ticks_ >= TICKS_BETWEEN_FRAMES) {
       frames_[screen].push_back(Draw(level.platform()));
+      shown_black_ = false;
     }
   }
+
+  // The tick that loads a level is chapter_load's, but its frame, the level's first, under the black from which its
+  // first room comes, is the start of that room's entry.
+  void AfterLoad(Level& level) { AfterTick(level, Seconds()); }
 
   void ReleasePlatform() { offscreen_.reset(); }
 
   FrameFigures Figures() const {
-    FrameFigures figures{.room_entry = room_entry_, .room_entries = room_entries_};
+    FrameFigures figures{
+        .room_entry = room_entry_, .room_entry_in_sight = room_entry_in_sight_, .room_entries = room_entries_};
     for (const auto& [screen, frames] : frames_) {
       if (frames.size() < FEWEST_FRAMES) continue;
       figures.median_frame.Consider(Median(frames), screen);
@@ -107,6 +142,9 @@ class FrameSampler {
   std::optional<desktop::Offscreen> offscreen_;
   std::map<std::string, std::vector<Seconds>> frames_;
   Worst room_entry_;
+  Worst room_entry_in_sight_;
+  int frames_since_change_ = PAINTING_FRAMES;
+  bool shown_black_ = true;  // in the frame last drawn; before the first, the window is black
   std::map<std::string, RoomEntry> room_entries_;
   std::string screen_;
   bool was_switching_ = false;
@@ -141,6 +179,7 @@ FrameFigures MeasureFrames(const std::filesystem::path& script, platform::AudioB
   FrameSampler sampler(size);
   Play(script, audio,
        {.after_tick = [&sampler](Level& level, Seconds cost) { sampler.AfterTick(level, cost); },
+        .after_load = [&sampler](Level& level) { sampler.AfterLoad(level); },
         .on_closing = [&sampler] { sampler.ReleasePlatform(); }});
   return sampler.Figures();
 }

@@ -22,12 +22,14 @@ struct TickFigures {
 struct RoomEntry {
   Seconds tick{};
   Seconds frame{};
+  bool on_black = false;  // the screen stood black until the frame was done
   Seconds total() const { return tick + frame; }
 };
 
 struct FrameFigures {
-  Worst median_frame;  // of a room, zone or close-up
-  Worst room_entry;
+  Worst median_frame;         // of a room, zone or close-up
+  Worst room_entry;           // the longest gap between two frames in a switch
+  Worst room_entry_in_sight;  // the same where the frame shown through the gap was not all black
   std::vector<std::pair<Seconds, std::string>> screens;  // the median frame of each, slowest first
   std::map<std::string, RoomEntry> room_entries;         // by room
 };

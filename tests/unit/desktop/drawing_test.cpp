@@ -131,6 +131,49 @@ TEST(Painter, ReportsWhatItCannotDrawAndPaintsTheRest) {
                                                    HasSubstr("no picture \"art/nothing\""), HasSubstr("uses itself")));
 }
 
+// A picture that an opaque one drawn later hides whole is not painted until it shows: the fault of a missing picture
+// that it uses comes only then. One that shows at an edge, or through a cover that is not opaque, is painted at once.
+TEST(Renderer, PaintsAPictureOnlyOnceItShows) {
+  const std::string under =
+      "<sprite name='under' size='40' fill='#ff0000' visible='0'><use res='art/nothing'/></sprite>";
+  const std::tuple<std::string, bool, Probe> cases[] = {
+      {"<sprite name='over' size='100' fill='white' z='1'/>", false, {0, 0, WHITE}},
+      {"<sprite name='over' size='100' at='31 0' fill='white' z='1'/>", true, {-20, 0, RED}},
+      {"<sprite name='over' size='100' fill='white' alp='0.5' z='1'/>", true, {0, 0, 0xff8080}},
+  };
+  for (const auto& [over, painted_under_cover, probe] : cases) {
+    Stage stage(under + over);
+    platform::SceneGraph& scene = stage.platform.scene();
+    stage.At(0, 0);  // the cover is painted first, alone
+    scene["under"].SetVisible(true);
+    EXPECT_THAT(stage.At(probe.x, probe.y), Shows(probe.rgb)) << over;
+    EXPECT_EQ(!stage.platform.faults().empty(), painted_under_cover) << over;
+    scene["over"].SetVisible(false);
+    EXPECT_THAT(stage.At(0, 0), Shows(RED)) << over;
+    EXPECT_THAT(stage.platform.faults(), ElementsAre(HasSubstr("no picture \"art/nothing\""))) << over;
+  }
+}
+
+// While a black as large as the screen stands, what it hides is painted a part a frame, the largest share first, and
+// all of it shows once the black goes. Each picture reports the picture that it lacks when it is painted.
+TEST(Renderer, PaintsWhatAScreenWideBlackHidesOverItsFrames) {
+  Stage stage(
+      "<sprite name='first' size='600 400' fill='#ff0000' visible='0'><use res='art/lacking_first'/></sprite>"
+      "<sprite name='second' size='300 200' fill='#00ff00' visible='0'><use res='art/lacking_second'/></sprite>"
+      "<sprite name='black' size='1366 768' fill='black' z='1'/>");
+  platform::SceneGraph& scene = stage.platform.scene();
+  EXPECT_THAT(stage.At(0, 0), Shows(BLACK));  // the black alone
+  scene["first"].SetVisible(true);
+  scene["second"].SetVisible(true);
+  EXPECT_THAT(stage.At(-512, -384), Shows(BLACK));
+  EXPECT_THAT(stage.platform.faults(), ElementsAre(HasSubstr("art/lacking_first")));
+  EXPECT_THAT(stage.At(511, 383), Shows(BLACK));
+  EXPECT_THAT(stage.platform.faults(), ElementsAre(HasSubstr("art/lacking_first"), HasSubstr("art/lacking_second")));
+  scene["black"].SetVisible(false);
+  EXPECT_THAT(stage.At(0, 0), Shows(GREEN));
+  EXPECT_THAT(stage.At(200, 0), Shows(RED));
+}
+
 // Colours in a text are placed by measuring, so a drawn line must not drift from its measure.
 TEST(Fonts, DrawALineAsWideAsTheyMeasureIt) {
   Fonts fonts;

@@ -71,6 +71,34 @@ TEST_F(NavigationTest, ARoomSwitchServesThenRunsTheHooksAndSavesBetweenThem) {
   EXPECT_TRUE(CanReach("gzz_attic_chest"));
 }
 
+// The black stands for a tick over the old room before the rooms are exchanged under it, and through the tick of the
+// exchange, and input stays locked from the press until the new room opens.
+TEST_F(NavigationTest, TheRoomsAreExchangedUnderABlackThatHasStood) {
+  Start();
+  const auto black = [this] { return obj("spr_room_black_screen").alp(); };
+  Click("grm_porch_attic");
+  for (int tick = 0; black() < 1 && tick < 60; ++tick) {
+    ASSERT_TRUE(level().ui().IsInputLocked());
+    Wait(TICK);
+  }
+  ASSERT_EQ(black(), 1);
+  EXPECT_EQ(level().room().shown(), "rm_porch");
+  EXPECT_TRUE(level().ui().IsInputLocked());
+  Wait(TICK);
+  EXPECT_EQ(level().room().shown(), "rm_attic");
+  EXPECT_EQ(black(), 1);
+  EXPECT_TRUE(level().ui().IsInputLocked());
+  Wait(TICK);
+  EXPECT_LT(black(), 1);
+  for (int tick = 0; level().room().switching() && tick < 60; ++tick) {
+    ASSERT_TRUE(level().ui().IsInputLocked());
+    Wait(TICK);
+  }
+  EXPECT_FALSE(level().room().switching());
+  Settle();
+  EXPECT_TRUE(CanReach("gzz_attic_chest"));
+}
+
 TEST_F(NavigationTest, ASwitchAskedForDuringASwitchFollowsIt) {
   Start();
   level().navigation().GotoRoom("rm_attic");
