@@ -75,6 +75,7 @@ class Stores : public ServicesTest {
     ASSERT_TRUE(store().Add(name) && store().Select(name) && store().Save(State(name)) && store().Flush());
   }
   void StartOver() {
+    Stop();  // whose writer may still be busy in the folder
     fs::remove_all(Path("data"));
     Restart();
     AddWithSave("Ann");
