@@ -26,8 +26,9 @@ struct CurrentProfile {
 };
 
 // Named player profiles with one save each. Files are numbered, so a name is never part of a path. A file that cannot
-// be read, or was not read as it was written, is kept before anything replaces it. A write that fails answers false
-// and is posted as StorageFailed. Saves are written by the platform's FileWriter, whose failures the platform posts.
+// be read, or was not read as it was written, is kept before anything replaces it. The list is written at once, and a
+// write of it that fails answers false; saves are written by the platform's FileWriter. Every failure is posted as
+// StorageFailed.
 class ProfileStore {
  public:
   ProfileStore(Platform& platform, std::filesystem::path folder);
