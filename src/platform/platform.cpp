@@ -8,6 +8,7 @@
 #include "platform/cursor_manager.h"
 #include "platform/debug_log.h"
 #include "platform/display.h"
+#include "platform/file_writer.h"
 #include "platform/game_config.h"
 #include "platform/guide_reader.h"
 #include "platform/item_transporter.h"
@@ -23,6 +24,7 @@
 #include "platform/random.h"
 #include "platform/scene_graph.h"
 #include "platform/settings_store.h"
+#include "platform/stored_file.h"
 #include "platform/string_table.h"
 
 namespace platform {
@@ -48,6 +50,7 @@ struct Platform::Services {
   void StartLevel(const LevelRequest& request);
   void EndLevel();
   void SwitchLevelIfAsked();
+  void ReportWriteFailures();
 
   Platform& platform;
   PlatformOptions options;
@@ -63,6 +66,8 @@ struct Platform::Services {
   PictureCatalog pictures;
   CursorManager cursors;
   GameConfig config;
+  // Before the stores, which hand it their files, and after them when they go, which waits for what they handed over.
+  FileWriter writer;
   SettingsStore settings{platform, options.config_dir};
   ProfileStore profiles{platform, options.data_dir};
   StringTable strings{platform};
@@ -106,6 +111,12 @@ void Platform::Services::SwitchLevelIfAsked() {
   }
 }
 
+void Platform::Services::ReportWriteFailures() {
+  for (const FileWriter::Failure& failure : writer.TakeFailures()) {
+    platform.Guarded([&] { ReportedIfFailed(platform, "write", failure.file, failure.error); });
+  }
+}
+
 Platform::Platform(PlatformOptions options, FontMetrics& fonts)
     : services_(std::make_unique<Services>(*this, std::move(options), fonts)) {
   services_->config = ReadGameConfig(FindAsset("assets/config.xml"));
@@ -128,7 +139,8 @@ void Platform::Launch(Game& game) {
 }
 
 void Platform::Advance(double seconds) {
-  services_->SwitchLevelIfAsked();  // by a press or a key since the last tick
+  services_->ReportWriteFailures();  // so that the game can tell of them in this tick
+  services_->SwitchLevelIfAsked();   // by a press or a key since the last tick
   services_->now += seconds;
   scene().Advance(seconds);
   transporter().Advance(seconds);
@@ -146,6 +158,13 @@ void Platform::Close() {
   settings().Save();
   services_->EndLevel();
   services_->game = nullptr;
+  // A stop by a signal comes here too, as a request to close: the process ends only once the saves are on the disk.
+  FinishWrites();
+}
+
+void Platform::FinishWrites() {
+  services_->writer.WaitForAll();
+  services_->ReportWriteFailures();
 }
 
 double Platform::now() const { return services_->now; }
@@ -213,6 +232,7 @@ CursorManager& Platform::cursors() { return services_->cursors; }
 AudioMixer& Platform::mixer() { return services_->mixer; }
 ProfileStore& Platform::profiles() { return services_->profiles; }
 SettingsStore& Platform::settings() { return services_->settings; }
+FileWriter& Platform::writer() { return services_->writer; }
 Display& Platform::display() { return services_->display; }
 const PlatformInfo& Platform::info() { return services_->options.info; }
 OsServices& Platform::os() { return services_->os; }

@@ -15,6 +15,7 @@ class AudioMixer;
 class CursorManager;
 class DebugLog;
 class Display;
+class FileWriter;
 class FontMetrics;
 class GuideReader;
 class ItemTransporter;
@@ -63,8 +64,11 @@ class Platform {
   // The game has to outlive Close().
   void Launch(Game& game);
   void Advance(double seconds);
-  // Tells the game that the application is closing, and ends its level.
+  // Tells the game that the application is closing, and ends its level. Returns once every file is written.
   void Close();
+  // Waits until the writer has written every file handed to it, and posts what failed as StorageFailed, as each tick
+  // does for the writes that have ended meanwhile.
+  void FinishWrites();
   double now() const;
 
   // Every call from the platform into the game goes through here: a failure is posted as a ScriptError.
@@ -95,6 +99,8 @@ class Platform {
   AudioMixer& mixer();
   ProfileStore& profiles();
   SettingsStore& settings();
+  // Writes the stores' files off the game's thread.
+  FileWriter& writer();
   Display& display();
   const PlatformInfo& info();
   OsServices& os();

@@ -1,13 +1,12 @@
 #include "platform/profile_store.h"
 
-#include <sys/stat.h>
-
 #include <algorithm>
 #include <charconv>
 #include <map>
 #include <set>
 
 #include "platform/fields.h"
+#include "platform/platform.h"
 #include "platform/stored_file.h"
 
 namespace platform {
@@ -42,6 +41,10 @@ ProfileStore::ProfileStore(Platform& platform, fs::path folder) : platform_(plat
   roster_stored_ = false;
   roster_report_due_ = true;
   roster_ = Rebuild(stored.data);
+}
+
+ProfileStore::~ProfileStore() {
+  if (writer_) writer_->WaitForAll();
 }
 
 // Only a list with a sum vouches for itself: one from before the sums may have lost an entry unseen.
@@ -180,49 +183,76 @@ bool ProfileStore::Delete(std::string_view name) {
   if (roster.current == name) roster.current = roster.profiles.empty() ? "" : roster.profiles.front().name;
   if (!WriteRoster(roster)) return false;
   Adopt(std::move(roster));
+  // A save of it that waits would bring the file back.
+  writer().Drop(file);
   RemoveStoredFile(platform_, file);  // the profile is gone either way
   return true;
 }
 
 std::optional<Value> ProfileStore::Load() {
   if (!slot_.read && !roster_.current.empty()) {
+    // An earlier choice of this profile may have left a save of it to be written.
+    writer().Wait(SaveFile());
     StoredFile stored = ReadStoredFile(SaveFile());
     const bool damaged = stored.status == StoredFile::Status::Unreadable || stored.integrity == Integrity::Damaged;
     slot_ = {.read = true, .integrity = damaged ? Integrity::Damaged : stored.integrity, .keep = damaged};
     if (stored.status == StoredFile::Status::Read) {
-      slot_.state = std::move(stored.data);
+      slot_.state = std::make_shared<const Value>(std::move(stored.data));
       slot_.stored = StampOf(SaveFile());
     }
   }
-  return slot_.state;
+  if (!slot_.state) return std::nullopt;
+  return *slot_.state;
 }
 
 void ProfileStore::RejectSave() { slot_ = {.read = true, .integrity = Integrity::Damaged, .keep = true}; }
 
 // The game saves at every room switch and at every level's end and start, often with nothing changed since the last
-// time; each write waits for the disk. A file that nobody has touched since it held the same state is left as it is.
+// time. A file that nobody has touched since it held the same state is left as it is, and so is one that is still to
+// be written with it.
 bool ProfileStore::Save(Value state) {
   if (roster_.current.empty()) return false;
   if (!slot_.read) Load();
-  if (!slot_.keep && slot_.stored && slot_.state == state && StampOf(SaveFile()) == slot_.stored) return true;
-  slot_.state = std::move(state);
+  if (!slot_.keep && slot_.state && *slot_.state == state && HoldsState()) return true;
+  slot_.state = std::make_shared<const Value>(std::move(state));
   slot_.integrity = Integrity::Intact;  // what Load gives is the game's own from now on
   slot_.stored.reset();
-  if (slot_.keep && !KeepCopy(platform_, SaveFile())) return false;
+  slot_.ticket = 0;
+  if (slot_.keep) {
+    // The copy has to be of the file as it was read, not of a save that this run is still writing.
+    writer().Wait(SaveFile());
+    if (!KeepCopy(platform_, SaveFile())) return false;
+  }
   slot_.keep = false;
-  if (!WriteStoredFile(platform_, SaveFile(), *slot_.state, roster_.current)) return false;
-  slot_.stored = StampOf(SaveFile());
+  slot_.ticket = writer().Put(SaveFile(), slot_.state, roster_.current);
   return true;
 }
 
-std::optional<ProfileStore::FileStamp> ProfileStore::StampOf(const fs::path& file) {
-  struct stat status {};
-  if (stat(file.c_str(), &status) != 0) return std::nullopt;
-  return FileStamp{.device = status.st_dev,
-                   .inode = status.st_ino,
-                   .size = status.st_size,
-                   .modified_seconds = status.st_mtim.tv_sec,
-                   .modified_nanoseconds = status.st_mtim.tv_nsec};
+bool ProfileStore::HoldsState() const {
+  const fs::path file = SaveFile();
+  if (slot_.ticket == 0) return slot_.stored && StampOf(file) == slot_.stored;
+  switch (writer_->ProgressOf(file, slot_.ticket)) {
+    case FileWriter::Progress::Waiting:
+      return true;
+    case FileWriter::Progress::Written: {
+      const std::optional<FileStamp> written = writer_->StampAfter(file, slot_.ticket);
+      return written && StampOf(file) == written;
+    }
+    case FileWriter::Progress::Failed:
+    case FileWriter::Progress::Replaced:
+      return false;
+  }
+  return false;
+}
+
+bool ProfileStore::Flush() {
+  platform_.FinishWrites();
+  return !slot_.state || HoldsState();
+}
+
+FileWriter& ProfileStore::writer() {
+  if (!writer_) writer_ = &platform_.writer();
+  return *writer_;
 }
 
 fs::path ProfileStore::SaveFile() const {

@@ -2,11 +2,13 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/file_writer.h"
 #include "platform/stored_file.h"
 #include "platform/value.h"
 
@@ -24,18 +26,24 @@ struct CurrentProfile {
 };
 
 // Named player profiles with one save each. Files are numbered, so a name is never part of a path. A file that cannot
-// be read, or was not read as it was written, is kept before anything replaces it. A write that fails answers false
-// and is posted as StorageFailed.
+// be read, or was not read as it was written, is kept before anything replaces it. The list is written at once, and a
+// write of it that fails answers false; saves are written by the platform's FileWriter. Every failure is posted as
+// StorageFailed.
 class ProfileStore {
  public:
   ProfileStore(Platform& platform, std::filesystem::path folder);
+  // Waits for the saves that it has handed over.
+  ~ProfileStore();
+  ProfileStore(const ProfileStore&) = delete;
+  ProfileStore& operator=(const ProfileStore&) = delete;
 
   // In the order of their creation. A damaged or missing list is made again from the saves in the folder, so that
   // every profile with a save can still be chosen; Current() says so until a profile is selected or added.
   std::vector<std::string> List() const;
   CurrentProfile Current() const;
   // All three refuse a name that makes no sense for them. Adding selects only the very first profile; deleting the
-  // current one selects the first that remains.
+  // current one selects the first that remains. The list is written before they answer; deleting drops a save of that
+  // profile that is still to be written.
   bool Select(std::string_view name);
   bool Add(std::string_view name);
   bool Delete(std::string_view name);
@@ -50,7 +58,13 @@ class ProfileStore {
   void RejectSave();
   // The game can use only part of what Load gave: the file is kept before it is replaced, and Load still gives it.
   void KeepBeforeReplacing() { slot_.keep = true; }
+  // The state is what Load gives from now on, and is written on the writer's thread. The answer is false when it is
+  // known at once that the state cannot be kept: there is no current profile, or the damaged file could not be kept.
+  // A write that fails later is posted as StorageFailed once the game's thread hears of it.
   bool Save(Value state);
+  // Waits until every file handed to the writer is on the disk or has failed, and posts the failures; true when the
+  // file holds what Load gives.
+  bool Flush();
 
   // Empty without a current profile.
   std::filesystem::path SaveFile() const;
@@ -79,25 +93,22 @@ class ProfileStore {
     }
   };
 
-  // Tells whether a file is still the one that was seen: a rename or a write changes it.
-  struct FileStamp {
-    uint64_t device = 0, inode = 0;
-    int64_t size = 0, modified_seconds = 0, modified_nanoseconds = 0;
-
-    friend bool operator==(const FileStamp&, const FileStamp&) = default;
-  };
-
   // What is known of the current profile's save.
   struct Slot {
     bool read = false;
     Integrity integrity = Integrity::Intact;  // of what Load gives
     bool keep = false;                        // a copy of the file is due before it is replaced
-    std::optional<Value> state;
-    // Of the file while it held `state`, as it was read or written. A save of that same state again writes nothing.
+    // Shared with the writer while it is written.
+    std::shared_ptr<const Value> state;
+    // Of the file while it held `state`, as it was read. A save of that same state again writes nothing.
     std::optional<FileStamp> stored;
+    // Of the writing of `state`, when it was handed to the writer.
+    FileWriter::Ticket ticket = 0;
   };
 
-  static std::optional<FileStamp> StampOf(const std::filesystem::path& file);
+  // The file holds the state of the slot, or will once the writer is done.
+  bool HoldsState() const;
+  FileWriter& writer();
 
   std::filesystem::path FileOf(int number) const;
   // The numbers of the saves in the folder, in ascending order.
@@ -114,6 +125,7 @@ class ProfileStore {
   bool roster_stored_ = true;    // the file holds roster_
   bool roster_report_due_ = false;
   Slot slot_;
+  FileWriter* writer_ = nullptr;  // the platform's, once this store has used it
 };
 
 }  // namespace platform

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/fields.h"
+#include "platform/platform.h"
 #include "platform/stored_file.h"
 
 namespace platform {
@@ -25,11 +26,18 @@ SettingsStore::SettingsStore(Platform& platform, const std::filesystem::path& fo
   stored_ = values_;
 }
 
+SettingsStore::~SettingsStore() {
+  if (writer_) writer_->WaitForAll();
+}
+
 bool SettingsStore::Save() {
-  if (values_ == stored_) return true;
+  const bool failed = ticket_ != 0 && writer_->ProgressOf(file_, ticket_) == FileWriter::Progress::Failed;
+  if (values_ == stored_ && !failed) return true;
+  // Nothing has been handed over while the damaged file is still in its place.
   if (damaged_ && !SetAside(platform_, file_)) return false;
   damaged_ = false;
-  if (!WriteStoredFile(platform_, file_, ToValue(values_))) return false;
+  if (!writer_) writer_ = &platform_.writer();
+  ticket_ = writer_->Put(file_, std::make_shared<const Value>(ToValue(values_)));
   stored_ = values_;
   return true;
 }

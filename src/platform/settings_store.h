@@ -3,6 +3,8 @@
 #include <array>
 #include <filesystem>
 
+#include "platform/file_writer.h"
+
 namespace platform {
 
 class Platform;
@@ -41,15 +43,22 @@ class SettingsStore {
  public:
   SettingsStore(Platform& platform, const std::filesystem::path& folder);
 
+  ~SettingsStore();
+  SettingsStore(const SettingsStore&) = delete;
+  SettingsStore& operator=(const SettingsStore&) = delete;
+
   Settings& values() { return values_; }
-  // A failure is also posted as StorageFailed.
+  // Hands the values to the platform's writer when they differ from what the file holds or is to hold. False when it
+  // is known at once that they cannot be kept; a write that fails later is posted as StorageFailed.
   bool Save();
 
  private:
   Platform& platform_;
   std::filesystem::path file_;
   Settings values_;
-  Settings stored_;
+  Settings stored_;  // what the file holds, or is to hold once the writing of ticket_ ends
+  FileWriter::Ticket ticket_ = 0;
+  FileWriter* writer_ = nullptr;  // the platform's, once this store has used it
   bool damaged_ = false;
 };
 

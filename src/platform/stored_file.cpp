@@ -142,13 +142,17 @@ std::string SumOf(std::string_view data_text, std::string_view name) {
   return std::string(16 - (end - digits.data()), '0') + std::string(digits.data(), end);
 }
 
-std::string Document(const Value& data, std::string_view name) {
+}  // namespace
+
+std::string StoredText(const Value& data, std::string_view name) {
   const std::string data_text = TextOf(data);
   std::string text = "{\"data\":" + data_text + ",\"format\":" + std::to_string(FORMAT);
   if (!name.empty()) text += ",\"name\":" + json(name).dump(-1, ' ', false, json::error_handler_t::replace);
   text += ",\"sum\":\"" + SumOf(data_text, name) + "\"}\n";
   return text;
 }
+
+namespace {
 
 Integrity IntegrityOf(const json& document, const Value& data, std::string_view name) {
   for (auto entry = document.begin(); entry != document.end(); ++entry) {
@@ -188,7 +192,9 @@ void SyncFolder(const fs::path& folder) {
   close(descriptor);
 }
 
-bool Succeeded(Platform& platform, std::string_view action, const fs::path& file, std::error_code error) {
+}  // namespace
+
+bool ReportedIfFailed(Platform& platform, std::string_view action, const fs::path& file, std::error_code error) {
   if (!error) return true;
   const std::string what = "Could not " + std::string(action) + " " + file.string() + ": " + error.message();
   platform.log().Write(what);
@@ -196,7 +202,15 @@ bool Succeeded(Platform& platform, std::string_view action, const fs::path& file
   return false;
 }
 
-}  // namespace
+std::optional<FileStamp> StampOf(const fs::path& file) {
+  struct stat status {};
+  if (stat(file.c_str(), &status) != 0) return std::nullopt;
+  return FileStamp{.device = status.st_dev,
+                   .inode = status.st_ino,
+                   .size = status.st_size,
+                   .modified_seconds = status.st_mtim.tv_sec,
+                   .modified_nanoseconds = status.st_mtim.tv_nsec};
+}
 
 StoredFile ReadStoredFile(const fs::path& file) {
   std::error_code error;
@@ -223,7 +237,7 @@ StoredFile ReadStoredText(std::string_view bytes) {
   return read;
 }
 
-bool WriteStoredFile(Platform& platform, const fs::path& file, const Value& data, std::string_view name) {
+std::error_code ReplaceFile(const fs::path& file, std::string_view bytes) {
   const fs::path fresh = fs::path(file) += ".new";
 
   std::error_code error;
@@ -231,7 +245,7 @@ bool WriteStoredFile(Platform& platform, const fs::path& file, const Value& data
   // Whatever is in the new file's place, the rest of a run that died in mid-write or a link, is not written through.
   if (!error) {
     unlink(fresh.c_str());
-    error = WriteAndSync(fresh, Document(data, name), O_EXCL);
+    error = WriteAndSync(fresh, bytes, O_EXCL);
   }
   if (!error) fs::rename(fresh, file, error);
   if (error) {
@@ -239,7 +253,11 @@ bool WriteStoredFile(Platform& platform, const fs::path& file, const Value& data
   } else {
     SyncFolder(file.parent_path());
   }
-  return Succeeded(platform, "write", file, error);
+  return error;
+}
+
+bool WriteStoredFile(Platform& platform, const fs::path& file, const Value& data, std::string_view name) {
+  return ReportedIfFailed(platform, "write", file, ReplaceFile(file, StoredText(data, name)));
 }
 
 bool SetAside(Platform& platform, const fs::path& file) {
@@ -251,19 +269,19 @@ bool SetAside(Platform& platform, const fs::path& file) {
   fs::rename(file, aside, error);
   if (error == std::errc::no_such_file_or_directory) return true;
   if (!error) platform.log().Write("The unreadable " + file.string() + " is kept as " + aside.string());
-  return Succeeded(platform, "set aside", file, error);
+  return ReportedIfFailed(platform, "set aside", file, error);
 }
 
 bool KeepCopy(Platform& platform, const fs::path& file) {
   struct stat status {};
   if (lstat(file.c_str(), &status) != 0) {
-    return errno == ENOENT || Succeeded(platform, "keep a copy of", file, LastError());
+    return errno == ENOENT || ReportedIfFailed(platform, "keep a copy of", file, LastError());
   }
   if (!S_ISREG(status.st_mode) || static_cast<uintmax_t>(status.st_size) > MAX_BYTES) return SetAside(platform, file);
 
   std::string bytes(static_cast<size_t>(status.st_size), '\0');
   if (!std::ifstream(file, std::ios::binary).read(bytes.data(), static_cast<std::streamsize>(bytes.size()))) {
-    return Succeeded(platform, "keep a copy of", file, std::make_error_code(std::errc::io_error));
+    return ReportedIfFailed(platform, "keep a copy of", file, std::make_error_code(std::errc::io_error));
   }
   fs::path aside;
   for (int number = 1;; ++number) {
@@ -283,7 +301,7 @@ bool KeepCopy(Platform& platform, const fs::path& file) {
   const std::error_code error = WriteAndSync(aside, bytes, O_EXCL);
   if (error) {
     if (error != std::errc::file_exists) unlink(aside.c_str());
-    return Succeeded(platform, "keep a copy of", file, error);
+    return ReportedIfFailed(platform, "keep a copy of", file, error);
   }
   SyncFolder(file.parent_path());
   platform.log().Write("The damaged " + file.string() + " is kept as " + aside.string());
@@ -293,7 +311,7 @@ bool KeepCopy(Platform& platform, const fs::path& file) {
 bool RemoveStoredFile(Platform& platform, const fs::path& file) {
   std::error_code error;
   fs::remove(file, error);
-  return Succeeded(platform, "remove", file, error);
+  return ReportedIfFailed(platform, "remove", file, error);
 }
 
 }  // namespace platform

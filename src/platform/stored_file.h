@@ -1,8 +1,11 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 #include "platform/value.h"
 
@@ -33,9 +36,29 @@ StoredFile ReadStoredFile(const std::filesystem::path& file);
 // The same, of a file's bytes.
 StoredFile ReadStoredText(std::string_view bytes);
 
+// Tells whether a file is still the one that was seen: a rename or a write changes it.
+struct FileStamp {
+  uint64_t device = 0, inode = 0;
+  int64_t size = 0, modified_seconds = 0, modified_nanoseconds = 0;
+
+  friend bool operator==(const FileStamp&, const FileStamp&) = default;
+};
+// Nothing for a file that is not there.
+std::optional<FileStamp> StampOf(const std::filesystem::path& file);
+
+// What a stored file holds, byte for byte.
+std::string StoredText(const Value& data, std::string_view name = {});
+// Whatever goes wrong, and whenever the process dies, the path holds the whole old file or the whole new one: the bytes
+// go to a new file beside it, which is synced and renamed over the old one, and then the folder is synced. It touches
+// nothing but the disk, so any thread may call it.
+std::error_code ReplaceFile(const std::filesystem::path& file, std::string_view bytes);
+// Writes "Could not ACTION FILE: REASON" to the log and posts it as StorageFailed; true when there was no error.
+bool ReportedIfFailed(Platform& platform, std::string_view action, const std::filesystem::path& file,
+                      std::error_code error);
+
 // The four below post StorageFailed when they fail.
 
-// Whatever goes wrong, and whenever the process dies, the path holds the whole old file or the whole new one.
+// ReplaceFile with the stored text of the data, on the calling thread.
 bool WriteStoredFile(Platform& platform, const std::filesystem::path& file, const Value& data,
                      std::string_view name = {});
 // Renames the file to "NAME.damaged-N", with the first number that is free.

@@ -192,7 +192,11 @@ void Player::AwaitRoom() {
 void Player::Tick(double seconds) {
   const auto start = std::chrono::steady_clock::now();
   app().platform().Advance(seconds);
-  platform().bus().Send(Ticked{std::chrono::steady_clock::now() - start});
+  const auto cost = std::chrono::steady_clock::now() - start;
+  // Scripts and tests look at the files between ticks, as a later launch would: the disk catches up here, outside the
+  // tick's cost, as it does beside the game's thread in a real run.
+  platform().FinishWrites();
+  platform().bus().Send(Ticked{cost});
   CheckSounds();
   CheckFaults();
   if (options_.after_tick) options_.after_tick();

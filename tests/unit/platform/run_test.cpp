@@ -1,10 +1,12 @@
 // The platform's run: launch, level switch, failures and close.
 #include "platform/audio_mixer.h"
+#include "platform/file_writer.h"
 #include "platform/item_transporter.h"
 #include "platform/message_bus.h"
 #include "platform/messages.h"
 #include "platform/module_loader.h"
 #include "platform/pointer_input.h"
+#include "platform/profile_store.h"
 #include "platform/scene_graph.h"
 #include "unit/platform/services_test.h"
 
@@ -75,6 +77,18 @@ TEST_F(PlatformRun, ClosingTellsALevelThatIsWholeAndThenStoresTheSettings) {
   platform().Close();
   EXPECT_THAT(calls, ElementsAre("start ", "end", "start next", "closing", "end"));
   EXPECT_EQ(Restart().mixer().volume(Channel::Env), 0.9);
+}
+
+// The window's close, a stop by a signal among them, ends the process once Close returns.
+TEST_F(PlatformRun, ClosingReturnsOnceTheLastSaveIsOnTheDisk) {
+  ASSERT_TRUE(platform().profiles().Add("Ann"));
+  platform().Launch(*this);
+  const auto listening = platform().bus().Subscribe<ApplicationClosing>([this](const ApplicationClosing&) {
+    platform().writer().Hold(true);  // as on a busy disk
+    platform().profiles().Save(Value{std::string("last")});
+  });
+  platform().Close();
+  EXPECT_EQ(ReadStoredFile(platform().profiles().SaveFile()).data, Value{std::string("last")});
 }
 
 }  // namespace

@@ -25,6 +25,8 @@ class ServicesTest : public testing::Test {
                              metrics_);
   }
   Platform& platform() { return platform_ ? *platform_ : Restart(); }
+  // Ends the run, and with it the platform's threads, as a test must before it forks.
+  void Stop() { platform_.reset(); }
 
   // Takes a path in the temporary folder, or an absolute one; so do Write and Read.
   std::filesystem::path Path(const std::filesystem::path& name) const { return folder_.path() / name; }

@@ -1,7 +1,11 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <csignal>
+#include <random>
+#include <set>
 
 #include "platform/audio_mixer.h"
 #include "platform/display.h"
@@ -68,9 +72,10 @@ class Stores : public ServicesTest {
   ProfileStore& store() { return platform().profiles(); }
 
   void AddWithSave(const std::string& name) {
-    ASSERT_TRUE(store().Add(name) && store().Select(name) && store().Save(State(name)));
+    ASSERT_TRUE(store().Add(name) && store().Select(name) && store().Save(State(name)) && store().Flush());
   }
   void StartOver() {
+    Stop();  // whose writer may still be busy in the folder
     fs::remove_all(Path("data"));
     Restart();
     AddWithSave("Ann");
@@ -188,6 +193,7 @@ TEST_F(Stores, EverySaveThatTheGameRejectsOrMendsIsKept) {
     SCOPED_TRACE(mended ? "mended" : "rejected");
     StartOver();
     for (const char* suffix : {".damaged-1", ".damaged-2"}) {
+      ASSERT_TRUE(store().Flush());
       const std::string read = Read(store().SaveFile());
       const std::optional<Value> loaded = store().Load();
       if (mended) {
@@ -248,7 +254,7 @@ TEST_F(Stores, ADamagedSaveIsNeverReplacedWithoutItsCopy) {
   Restart().profiles().Load();
   {
     const FullDisk full(SIG_IGN);
-    EXPECT_FALSE(store().Save(State("new")));
+    EXPECT_FALSE(store().Save(State("new"))) << "the copy failed, so nothing was handed to the writer";
   }
   EXPECT_EQ(Read(store().SaveFile()), damaged);
   EXPECT_FALSE(fs::exists(store().SaveFile() += ".damaged-1"));
@@ -258,7 +264,8 @@ TEST_F(Stores, ADamagedSaveIsNeverReplacedWithoutItsCopy) {
   fs::create_directories(blocker);  // writes fail, copies do not
   for (int run = 0; run < 2; ++run) {
     Restart().profiles().Load();
-    EXPECT_FALSE(store().Save(State("new")));
+    EXPECT_TRUE(store().Save(State("new")));
+    EXPECT_FALSE(store().Flush());
     EXPECT_EQ(Read(store().SaveFile()), damaged);
   }
   fs::remove(blocker);
@@ -279,7 +286,7 @@ TEST_F(Stores, ALinkInTheSavesPlaceIsNeverWrittenThrough) {
     Write("beside", "beside");  // and one in the place of the file that is written first
     fs::create_symlink(Path("beside"), fs::path(store().SaveFile()) += ".new");
     Restart().profiles().Load();
-    ASSERT_TRUE(store().Save(State("new")));
+    ASSERT_TRUE(store().Save(State("new")) && store().Flush());
     EXPECT_EQ(Read("elsewhere"), content);
     EXPECT_EQ(Read("beside"), "beside");
     EXPECT_FALSE(fs::is_symlink(store().SaveFile()));
@@ -373,13 +380,77 @@ TEST_F(Stores, AFullDiskIsReportedAndCostsNothingStored) {
   bool any_success = true;
   {
     const FullDisk full(SIG_IGN);
-    any_success = store().Save(State("new")) || store().Add("Bo") || store().Delete("Ann");
+    any_success = (store().Save(State("new")) && store().Flush()) || store().Add("Bo") || store().Delete("Ann");
   }
   EXPECT_FALSE(any_success);
   EXPECT_EQ(failures, 3);
   EXPECT_THAT(store().List(), ElementsAre("Ann"));
   EXPECT_EQ(store().Load(), State("new")) << "this run goes on from the state that it has";
   EXPECT_EQ(Restart().profiles().Load(), State("Ann"));
+}
+
+// The writer stands still as on a busy disk: the game goes on from what it saved, and the file catches up.
+TEST_F(Stores, SavesMadeWhileTheDiskIsSlowAreNotLost) {
+  AddWithSave("Ann");
+  AddWithSave("Bo");
+  const fs::path bos = store().SaveFile();
+  const std::string before = Read(bos);
+  platform().writer().Hold(true);
+  for (const char* state : {"one", "two", "three"}) EXPECT_TRUE(store().Save(State(state)));
+  EXPECT_EQ(Read(bos), before) << "the game's thread wrote nothing";
+  EXPECT_EQ(store().Load(), State("three"));
+
+  // Choosing the profile again reads its file, which waits for the save.
+  ASSERT_TRUE(store().Select("Ann") && store().Select("Bo"));
+  EXPECT_EQ(store().Load(), State("three"));
+  EXPECT_EQ(ReadStoredFile(bos).data, State("three"));
+
+  const auto written = InodeOf(bos);
+  EXPECT_TRUE(store().Save(State("three")) && store().Save(State("four")) && store().Save(State("three")));
+  EXPECT_TRUE(store().Flush());
+  EXPECT_NE(InodeOf(bos), written) << "what waited was written, though it is the state that the file held";
+  EXPECT_EQ(Restart().profiles().Load(), State("three"));
+}
+
+TEST_F(Stores, ADeletedProfilesSaveThatWaitsIsNeverWritten) {
+  AddWithSave("Ann");
+  AddWithSave("Bo");
+  const fs::path bos = store().SaveFile();
+  platform().writer().Hold(true);
+  EXPECT_TRUE(store().Save(State("late")));
+  ASSERT_TRUE(store().Delete("Bo"));
+  EXPECT_TRUE(store().Flush());
+  EXPECT_FALSE(fs::exists(bos));
+  EXPECT_EQ(store().Load(), State("Ann"));
+}
+
+TEST_F(Stores, AWriteThatFailsIsPostedOnTheGamesThreadAndTriedAgain) {
+  AddWithSave("Ann");
+  int failures = 0;
+  const auto listening = platform().bus().Subscribe<StorageFailed>([&](const StorageFailed&) { ++failures; });
+  const fs::path blocker = store().SaveFile() += ".new";
+  fs::create_directories(blocker);
+  EXPECT_TRUE(store().Save(State("new")));
+  platform().writer().WaitForAll();
+  EXPECT_EQ(failures, 0) << "the writer's thread posts nothing";
+  platform().Advance(0.02);
+  EXPECT_EQ(failures, 1);
+  EXPECT_EQ(store().Load(), State("new"));
+
+  fs::remove(blocker);
+  EXPECT_TRUE(store().Save(State("new")) && store().Flush()) << "the same state again, as the file lacks it";
+  EXPECT_EQ(failures, 1);
+  EXPECT_EQ(Restart().profiles().Load(), State("new"));
+}
+
+TEST_F(Stores, FailedSettingsAreWrittenAtTheirNextSave) {
+  fs::create_directories(Path("config/settings.json.new"));
+  platform().display().SetGamma(1.25);
+  EXPECT_TRUE(platform().settings().Save());
+  platform().FinishWrites();
+  fs::remove(Path("config/settings.json.new"));
+  EXPECT_TRUE(platform().settings().Save());
+  EXPECT_EQ(Restart().display().gamma(), 1.25);
 }
 
 TEST_F(Stores, AFolderThatCannotBeWrittenIsReported) {
@@ -390,14 +461,49 @@ TEST_F(Stores, AFolderThatCannotBeWrittenIsReported) {
 
 TEST_F(Stores, AProcessKilledInMidWriteLeavesTheOldSave) {
   AddWithSave("Ann");
+  Stop();  // the child of the fork starts its own run, and with it a writer's thread
   const auto die_writing = [this] {
     const FullDisk full([](int) { std::raise(SIGKILL); });
     store().Save(State("new"));
+    store().Flush();
   };
   EXPECT_EXIT(die_writing(), testing::KilledBySignal(SIGKILL), "");
 
   EXPECT_EQ(Restart().profiles().Load(), State("Ann"));
-  EXPECT_TRUE(store().Save(State("later")));
+  EXPECT_TRUE(store().Save(State("later")) && store().Flush());
+}
+
+// A run that saves all the time is killed at random moments: the file is always one whole save, and a recent one.
+TEST_F(Stores, RandomKillsLeaveAWholeSave) {
+  AddWithSave("Ann");
+  Stop();
+  std::mt19937 random(7);
+  std::set<std::string> seen;
+  for (int round = 0; round < 60; ++round) {
+    const pid_t child = fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+      alarm(10);  // should the test die before it
+      ProfileStore& saves = store();
+      for (int save = 0;; ++save) {
+        saves.Save(State(std::to_string(round) + "." + std::to_string(save)));
+        usleep(100);
+      }
+    }
+    usleep(std::uniform_int_distribution<useconds_t>(2000, 40000)(random));
+    kill(child, SIGKILL);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+
+    const StoredFile left = ReadStoredFile(Path("data/profile_1.json"));
+    ASSERT_EQ(left.status, StoredFile::Status::Read) << "after kill " << round;
+    ASSERT_EQ(left.integrity, Integrity::Intact) << "after kill " << round;
+    const std::string room = *left.data.As<Value::Record>()->at("room").As<std::string>();
+    EXPECT_TRUE(room == "Ann" || room.starts_with(std::to_string(round) + ".") || seen.contains(room)) << room;
+    seen.insert(room);
+  }
+  EXPECT_GT(seen.size(), 30U) << "most kills come after some save was written";
 }
 
 TEST_F(Stores, SettingsSurviveARun) {
