@@ -174,7 +174,15 @@ void StandIns::Stop(std::string_view path) {
 
 void StandIns::SetPaused(bool paused, StandInOutput& output) {
   paused_ = paused;
-  if (!paused) StartReady(output);
+  if (paused) return;
+  MakeRoomIfWanted(output);
+  StartReady(output);
+}
+
+void StandIns::MakeRoomIfWanted(StandInOutput& output) {
+  // Before anything starts: the piece that asked may have been opened since, and once it were in the mix, the room
+  // made for it would end a piece that is heard, with nothing waiting to take its place.
+  if (room_wanted_.exchange(false)) output.MakeRoomForMusic();
 }
 
 void StandIns::Update(StandInOutput& output) {
@@ -185,8 +193,8 @@ void StandIns::Update(StandInOutput& output) {
     if (lock) results.swap(results_);
   }
   for (Result& result : results) TakeResult(result);
+  MakeRoomIfWanted(output);
   if (!results.empty()) StartReady(output);
-  if (room_wanted_.exchange(false)) output.MakeRoomForMusic();
   HandOver();
 }
 
