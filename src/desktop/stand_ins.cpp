@@ -297,11 +297,11 @@ void StandIns::Dispose(std::vector<std::unique_ptr<MusicSource>> music) {
 }
 
 bool StandIns::idle() {
-  {
-    const std::lock_guard lock(results_mutex_);
-    if (!results_.empty()) return false;
-  }
-  return effects_.idle() && music_.idle();
+  // The workers first: a job delivers before it ends, so once they are seen idle, whatever they made is among the
+  // results. The other way round, a job that delivered and ended in between would pass for one that made nothing.
+  if (!effects_.idle() || !music_.idle()) return false;
+  const std::lock_guard lock(results_mutex_);
+  return results_.empty();
 }
 
 void StandIns::Deliver(Result result) {

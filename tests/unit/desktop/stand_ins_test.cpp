@@ -306,5 +306,19 @@ TEST_F(StandInsTest, AFailedLoadIsReportedAndLeavesEffectsSilent) {
   EXPECT_THAT(stand_ins_->TakeFaults(), ElementsAre("rm_hill.xml:3: no recipe has the kind \"thud\""));
 }
 
+// Idle means that nothing is left to take: a worker that delivers and ends its job while idle() looks must not be
+// taken for one that had nothing to deliver. Seldom seen once, so the load is repeated.
+TEST_F(StandInsTest, IdleIsNeverSaidWhileAWorkerHasJustDelivered) {
+  for (int run = 0; run < 300; ++run) {
+    Make({}, "a fault");
+    // Until the fault is surely delivered, idle() is asked again and again, and it must not say yes: nobody took it.
+    for (const auto until = std::chrono::steady_clock::now() + 2ms; std::chrono::steady_clock::now() < until;) {
+      ASSERT_FALSE(stand_ins_->idle()) << "run " << run;
+    }
+    Settle();
+    ASSERT_THAT(stand_ins_->TakeFaults(), ElementsAre("a fault")) << "run " << run;
+  }
+}
+
 }  // namespace
 }  // namespace desktop
