@@ -174,7 +174,15 @@ void StandIns::Stop(std::string_view path) {
 
 void StandIns::SetPaused(bool paused, StandInOutput& output) {
   paused_ = paused;
-  if (!paused) StartReady(output);
+  if (paused) return;
+  MakeRoomIfWanted(output);
+  StartReady(output);
+}
+
+void StandIns::MakeRoomIfWanted(StandInOutput& output) {
+  // Before anything starts: the piece that asked may have been opened since, and once it were in the mix, the room
+  // made for it would end a piece that is heard, with nothing waiting to take its place.
+  if (room_wanted_.exchange(false)) output.MakeRoomForMusic();
 }
 
 void StandIns::Update(StandInOutput& output) {
@@ -185,8 +193,8 @@ void StandIns::Update(StandInOutput& output) {
     if (lock) results.swap(results_);
   }
   for (Result& result : results) TakeResult(result);
+  MakeRoomIfWanted(output);
   if (!results.empty()) StartReady(output);
-  if (room_wanted_.exchange(false)) output.MakeRoomForMusic();
   HandOver();
 }
 
@@ -289,11 +297,11 @@ void StandIns::Dispose(std::vector<std::unique_ptr<MusicSource>> music) {
 }
 
 bool StandIns::idle() {
-  {
-    const std::lock_guard lock(results_mutex_);
-    if (!results_.empty()) return false;
-  }
-  return effects_.idle() && music_.idle();
+  // The workers first: a job delivers before it ends, so once they are seen idle, whatever they made is among the
+  // results. The other way round, a job that delivered and ended in between would pass for one that made nothing.
+  if (!effects_.idle() || !music_.idle()) return false;
+  const std::lock_guard lock(results_mutex_);
+  return results_.empty();
 }
 
 void StandIns::Deliver(Result result) {

@@ -108,6 +108,7 @@ class StandIns {
   void Deliver(Result result);
   void TakeResult(Result& result);
   void StartReady(StandInOutput& output);
+  void MakeRoomIfWanted(StandInOutput& output);
   void RunSafely(const std::function<void()>& work);
 
   std::unique_ptr<StandInSource> source_;

@@ -84,7 +84,10 @@ struct Heard : StandInOutput {
     started.push_back("music " + sound.path);
     if (keep_music) music.push_back(std::move(piece));
   }
-  void MakeRoomForMusic() override { ++rooms_asked; }
+  void MakeRoomForMusic() override {
+    ++rooms_asked;
+    rooms_asked_after.push_back(started.size());
+  }
 
   std::vector<std::string> started;
   bool keep_clips = false;  // as voices hold what they play
@@ -92,6 +95,7 @@ struct Heard : StandInOutput {
   bool keep_music = false;  // as a mix holds what it plays
   std::vector<std::unique_ptr<MusicSource>> music;
   int rooms_asked = 0;
+  std::vector<size_t> rooms_asked_after;  // how many sounds had started by each ask
 };
 
 class StandInsTest : public testing::Test {
@@ -254,6 +258,31 @@ TEST_F(StandInsTest, NoMoreMusicIsAliveThanTheMixHoldsAndTheNextAsksForRoomUntil
   EXPECT_EQ(shared_->pieces_alive, static_cast<int>(most));
 }
 
+// Room that a waiting piece asked for before an earlier one was freed must not be made once that piece is in the
+// mix: the mix would then end a piece that is heard, with nothing waiting for its place.
+TEST_F(StandInsTest, RoomAskedForByAPieceThatHasSinceOpenedIsNeverMadeAfterItStarts) {
+  Make();
+  Open();
+  heard_.keep_music = true;
+  const size_t most = MusicMix::MOST_PIECES;
+  for (size_t i = 0; i <= most; ++i) Play("theme " + std::to_string(i), Channel::Soundtrack);
+  ASSERT_TRUE(AwaitStarts([&] { return heard_.music.size() == most; }));
+  // The last piece waits, asking for room again and again while the mix stays full.
+  std::this_thread::sleep_for(30ms);
+  heard_.music.erase(heard_.music.begin());  // freed, as the mix ends one
+  const auto opened = [&] {
+    const std::lock_guard lock(shared_->mutex);
+    return shared_->pieces_alive == static_cast<int>(most);
+  };
+  for (int tries = 0; tries < 1000 && !opened(); ++tries) std::this_thread::sleep_for(1ms);
+  ASSERT_TRUE(opened());
+  std::this_thread::sleep_for(20ms);  // for it to be delivered
+  ASSERT_TRUE(AwaitStarts([&] { return heard_.started.size() == most + 1; }));
+  Settle();
+  EXPECT_GT(heard_.rooms_asked, 0);
+  EXPECT_THAT(heard_.rooms_asked_after, testing::Each(testing::Le(most)));
+}
+
 TEST_F(StandInsTest, OnTheSoundtrackWhatIsNoMusicPlaysAsAClipAndWhatNothingServesIsSilent) {
   Make();
   Open();
@@ -275,6 +304,20 @@ TEST_F(StandInsTest, AFailedLoadIsReportedAndLeavesEffectsSilent) {
   EXPECT_THAT(heard_.started, IsEmpty());
   EXPECT_THAT(Rendered(), IsEmpty());
   EXPECT_THAT(stand_ins_->TakeFaults(), ElementsAre("rm_hill.xml:3: no recipe has the kind \"thud\""));
+}
+
+// Idle means that nothing is left to take: a worker that delivers and ends its job while idle() looks must not be
+// taken for one that had nothing to deliver. Seldom seen once, so the load is repeated.
+TEST_F(StandInsTest, IdleIsNeverSaidWhileAWorkerHasJustDelivered) {
+  for (int run = 0; run < 300; ++run) {
+    Make({}, "a fault");
+    // Until the fault is surely delivered, idle() is asked again and again, and it must not say yes: nobody took it.
+    for (const auto until = std::chrono::steady_clock::now() + 2ms; std::chrono::steady_clock::now() < until;) {
+      ASSERT_FALSE(stand_ins_->idle()) << "run " << run;
+    }
+    Settle();
+    ASSERT_THAT(stand_ins_->TakeFaults(), ElementsAre("a fault")) << "run " << run;
+  }
 }
 
 }  // namespace
