@@ -10,13 +10,19 @@
 #include "platform/stored_file.h"
 #include "playtest/new_game.h"
 #include "shared/chapter_loader.h"
+#include "shared/dialogs/dialogs.h"
+#include "shared/dialogs/notice_dialog.h"
 #include "shared/profiles.h"
-#include "shared/save_reader.h"
 #include "support/game_test.h"
 
 // Late saves, as players have them, damaged at each key path in five ways. Whatever the damage, either all the
 // progress comes back as it was, or the damaged file is kept and the player is told; and the chapter can still be
 // finished.
+//
+// Every case goes through the game's own profile check, in a game that runs for the whole sweep. A play-through to the
+// chapter's end takes seconds, far too long for each of a quarter of a million cases: the chapter is played to its end
+// after one case of each damage on each kind of key path of each save (type and place in the state), from a launch on
+// the damaged file.
 namespace {
 
 namespace fs = std::filesystem;
@@ -315,87 +321,108 @@ class LateSaves : public GameTest {
 
   static std::string Read(const fs::path& file) { return (std::ostringstream() << std::ifstream(file).rdbuf()).str(); }
 
+  fs::path SaveFile() const { return data_dir() / "profile_1.json"; }
+  fs::path CopyFile(int number) const { return fs::path(SaveFile()) += Join(".damaged-", number); }
+
+  // Launches on the late save, which the game has to read whole, and keeps what it made of it as the sound state.
   void SetUpSweep(const LateSave& late) {
     late_ = &late;
     text_ = Save(late).save;
-    const StoredFile file = platform::ReadStoredText(text_);
-    ASSERT_EQ(file.integrity, Integrity::Intact);
-    const auto reading = common::ReadSave(file.data, file.integrity, Reader());
-    ASSERT_TRUE(reading && reading->whole) << "the late save itself reads whole";
-    const StoredFile unsummed = platform::ReadStoredText(WithoutSum(text_));
-    ASSERT_EQ(unsummed.integrity, Integrity::Unknown);
-    const auto old_reading = common::ReadSave(unsummed.data, unsummed.integrity, Reader());
-    ASSERT_TRUE(old_reading && old_reading->whole && old_reading->state == reading->state) << "and so without a sum";
-    sound_ = reading->state;
-    sound_value_ = platform::ToValue(sound_);
     list_ = Save(late).list;
+    ASSERT_EQ(platform::ReadStoredText(text_).integrity, Integrity::Intact);
+    ASSERT_EQ(LaunchOn(text_), "") << "the late save itself reads whole";
+    player_ = platform().profiles().Current().name;
+    sound_ = read_state();
+    sound_value_ = platform::ToValue(sound_);
     spots_ = Scanner(text_).Spots();
   }
 
-  // The game's reading of saves, without a level.
-  App& Reader() {
-    if (!reader_) reader_ = std::make_unique<App>(platform(), GameLevels(), GameStories());
-    return *reader_;
+  // Launches on the damaged file, and answers the profile check. Gives what the notice said, if one opened.
+  std::string LaunchOn(const std::string& damaged) {
+    Close();  // and the platform goes, which has read the folder
+    fs::remove_all(data_dir());
+    fs::create_directories(data_dir());
+    std::ofstream(data_dir() / "profiles.json") << list_;
+    std::ofstream(SaveFile(), std::ios::binary) << damaged;
+    Launch();
+    playtest::ReachMainMenu(*this);
+    return Notice();
   }
 
-  // The store's folder for the sweep, with the list of players as the late save left it.
-  fs::path SweepFolder() {
-    const fs::path folder = data_dir() / "sweep";
-    if (!fs::exists(folder / "profiles.json")) {
-      fs::create_directories(folder);
-      std::ofstream(folder / "profiles.json") << list_;
-    }
-    return folder;
+  // What the notice that is open says, and its answer.
+  std::string Notice() {
+    const Obj notice = obj("txt_dialog_common");
+    if (!notice.Exists() || !notice.parent().Exists()) return "";
+    const std::string said = Join(notice.text(), ": ", notice.shown_text());
+    Click("dialog_common_button_center");
+    Settle();
+    return said;
   }
 
-  // Puts the file in the current profile's place and reads it through the store, as the profile check does at
-  // launch. A save that is not read whole is then replaced, as the check does at once: the file has to be kept beside
-  // the new one byte for byte. That the new one reads whole, the play-throughs show.
-  Outcome Evaluate(const std::string& bytes, const Spot& spot, const std::string& what) {
-    const fs::path folder = SweepFolder(), file = folder / "profile_1.json";
-    std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
-    platform::ProfileStore store(platform(), folder);
-    EXPECT_EQ(store.Current().status, platform::CurrentProfile::Status::Named) << what;
-    const std::optional<Value> saved = store.Load();
-    std::optional<common::SaveReading> reading;
-    if (saved) reading = common::ReadSave(*saved, store.LoadedIntegrity(), Reader());
-    if (reading && reading->whole) return reading->state == sound_ ? Outcome::Equal : Outcome::Silent;
+  // The sweep runs in the game launched on the late save, with a second player to switch to: each switch back to the
+  // damaged save's player has the game read it afresh.
+  void SetUpSwitching() {
+    other_ = player_ + " too";
+    ASSERT_TRUE(platform().profiles().Add(other_));
+    ASSERT_EQ(Evaluate(WithoutSum(text_), {}, "the late save without its sum"), Outcome::Equal);
+  }
 
-    Outcome outcome = Outcome::Unreadable;
-    Value stored = platform::ToValue(reading ? reading->state : common::NewProfileState());
-    if (!saved) {
-      EXPECT_EQ(store.LoadedIntegrity(), Integrity::Damaged) << what;
-    } else if (!reading) {
-      store.RejectSave();
-    } else {
-      store.KeepBeforeReplacing();
-      outcome = KeepsAllBut(stored, sound_value_, spot.path) ? Outcome::Kept : Outcome::Lost;
+  // Puts the file in the player's place and switches to the player, and the game runs its profile check on it. Then
+  // from what the game holds and shows: a save read whole has to be as it was, and any other is told of by the notice
+  // that names the player, its file kept beside the new one byte for byte, and the new one holds what the game holds.
+  Outcome Evaluate(const std::string& bytes, const Path& path, const std::string& what) {
+    EXPECT_TRUE(platform().profiles().Select(other_)) << what;
+    std::ofstream(SaveFile(), std::ios::binary | std::ios::trunc) << bytes;
+    level().profiles().ProfileSet(player_);
+
+    common::NoticeDialog& notice = level().dialogs().notice();
+    const ProfileState& held = read_state();
+    if (!notice.IsOpen()) {
+      EXPECT_FALSE(fs::exists(CopyFile(1))) << what << ": a copy kept, and not told of";
+      return held == sound_ ? Outcome::Equal : Outcome::Silent;
     }
-    EXPECT_TRUE(store.Save(std::move(stored))) << what;
-    const fs::path copy = fs::path(file) += ".damaged-1";
-    EXPECT_TRUE(Read(copy) == bytes) << what << ": the damaged file is kept as it was";
-    EXPECT_FALSE(fs::exists(fs::path(file) += ".damaged-2")) << what;
-    fs::remove(copy);
-    return outcome;
+    const Obj text = obj("txt_dialog_common");
+    const std::string kind = text.text(), said = text.shown_text();
+    notice.Hide();
+    const bool part = kind == "str_dialog_common_corruptpart";
+    EXPECT_TRUE(part || kind == "str_dialog_common_corrupt") << what << ": " << kind;
+    EXPECT_THAT(said, testing::HasSubstr(Join("saved game of ", player_, " "))) << what;
+    EXPECT_TRUE(Read(CopyFile(1)) == bytes) << what << ": the damaged file is kept as it was";
+    EXPECT_FALSE(fs::exists(CopyFile(2))) << what;
+    fs::remove(CopyFile(1));
+    const Value held_value = platform::ToValue(held);
+    if (++told_ % read_back_every_ == 0) {
+      const StoredFile written = platform::ReadStoredFile(SaveFile());
+      EXPECT_EQ(written.integrity, Integrity::Intact) << what;
+      EXPECT_TRUE(written.data == held_value) << what << ": the game wrote what it holds";
+    }
+    if (!part) {
+      ProfileState fresh = common::NewProfileState();
+      fresh.project = held.project;
+      EXPECT_TRUE(held == fresh) << what << ": the player starts afresh";
+      return Outcome::Unreadable;
+    }
+    return KeepsAllBut(held_value, sound_value_, path) ? Outcome::Kept : Outcome::Lost;
   }
 
   // Every damage is done to the file's text, once with the sum that the file had and once as a file from before the
-  // sums, and read back as the game reads it.
+  // sums, and read back by the game.
   Tally Sweep(const std::vector<const Spot*>& spots, platform::Random& random) {
+    SetUpSwitching();
     Tally tally;
     for (const Spot* spot : spots) {
       for (const Damage damage : DAMAGES) {
         if (damage == Damage::Renamed && !spot->keyed) continue;
         const std::string what = Join(platform::NameOf(damage), " ", Dotted(spot->path));
         const std::string damaged = Damaged(text_, *spot, damage, random);
-        const Outcome outcome = Evaluate(damaged, *spot, what);
+        const Outcome outcome = Evaluate(damaged, spot->path, what);
         ++tally.summed[{damage, outcome}];
         EXPECT_TRUE(outcome != Outcome::Silent && outcome != Outcome::Lost)
             << what << ": " << platform::NameOf(outcome);
 
-        const Outcome unsummed = Evaluate(WithoutSum(damaged), *spot, what + ", without a sum");
+        const Outcome unsummed = Evaluate(WithoutSum(damaged), spot->path, what + ", without a sum");
         ++tally.unsummed[{damage, unsummed}];
-        EXPECT_NE(unsummed, Outcome::Lost) << what << ", without a sum";
+        EXPECT_TRUE(unsummed != Outcome::Lost) << what << ", without a sum: " << platform::NameOf(unsummed);
         if (unsummed == Outcome::Silent) {
           const Shape shape = ShapeOf(spot->path);
           EXPECT_TRUE(SilentWithoutSum(shape, damage)) << what << ", without a sum";
@@ -406,12 +433,16 @@ class LateSaves : public GameTest {
     return tally;
   }
 
+  // Reading back the file that the game wrote takes about as long as the game's own reading. The whole sweep reads
+  // back one of every few told cases: the game holds and writes its state in the same way whatever the damage.
+  int read_back_every_ = 1;
+  int told_ = 0;
+
   const LateSave* late_ = nullptr;
-  std::string text_, list_;
+  std::string text_, list_, player_, other_;
   ProfileState sound_;
   Value sound_value_;
   std::vector<Spot> spots_;
-  std::unique_ptr<App> reader_;
 };
 
 class SaveSweep : public LateSaves, public testing::WithParamInterface<LateSave> {};
@@ -442,36 +473,26 @@ INSTANTIATE_TEST_SUITE_P(Stories, SaveSweep, testing::ValuesIn(LATE_SAVES),
 
 class PlayedThrough : public LateSaves {
  protected:
-  // Launches on the damaged file, and answers the profile check. Gives what the notice said, if one opened.
-  std::string LaunchOn(const std::string& damaged) {
-    reader_.reset();
-    Close();  // and the platform goes, which has read the folder
-    fs::remove_all(data_dir());
-    fs::create_directories(data_dir());
-    std::ofstream(data_dir() / "profiles.json") << list_;
-    std::ofstream(data_dir() / "profile_1.json") << damaged;
-    Launch();
-    playtest::ReachMainMenu(*this);
-    return Notice();
-  }
-
   // Each damage in the file with its sum, through the game from its launch to the chapter's end.
   void PlayThrough(const std::vector<std::pair<const Spot*, Damage>>& cases, platform::Random& random) {
     for (const auto& [spot, damage] : cases) {
       const std::string what = Join(platform::NameOf(damage), " ", Dotted(spot->path));
       SCOPED_TRACE(what);
       const std::string damaged = Damaged(text_, *spot, damage, random);
-      const Outcome outcome = Evaluate(damaged, *spot, what);
-      ASSERT_TRUE(outcome == Outcome::Kept || outcome == Outcome::Unreadable) << platform::NameOf(outcome);
+      Outcome outcome = Outcome::Silent;
       try {
-        const char* notice = outcome == Outcome::Kept ? "corruptpart" : "corrupt";
-        EXPECT_THAT(LaunchOn(damaged),
-                    testing::MatchesRegex(Join("str_dialog_common_", notice, ": .*saved game of Player.*kept.*")));
-        EXPECT_TRUE(Read(data_dir() / "profile_1.json.damaged-1") == damaged) << "the damaged file is kept as it was";
-        const StoredFile replaced = platform::ReadStoredFile(data_dir() / "profile_1.json");
+        const std::string said = LaunchOn(damaged);
+        EXPECT_THAT(said, testing::MatchesRegex(
+                              Join("str_dialog_common_corrupt(part)?: .*saved game of ", player_, " .*kept.*")));
+        if (said.starts_with("str_dialog_common_corrupt:")) outcome = Outcome::Unreadable;
+        if (said.starts_with("str_dialog_common_corruptpart:")) outcome = Outcome::Kept;
+        EXPECT_TRUE(Read(CopyFile(1)) == damaged) << "the damaged file is kept as it was";
+        const StoredFile replaced = platform::ReadStoredFile(SaveFile());
         EXPECT_EQ(replaced.integrity, Integrity::Intact);
-        if (outcome == Outcome::Kept) {
-          EXPECT_TRUE(KeepsAllBut(replaced.data, sound_value_, spot->path)) << "the game kept all that could be read";
+        EXPECT_TRUE(replaced.data == platform::ToValue(read_state())) << "the game wrote what it holds";
+        if (outcome == Outcome::Kept && !KeepsAllBut(replaced.data, sound_value_, spot->path)) {
+          ADD_FAILURE() << "the game lost more than the damaged value";
+          outcome = Outcome::Lost;
         }
         EXPECT_THAT(LaunchAgain(), testing::Not(testing::HasSubstr("corrupt"))) << "the player is told once";
         PlayToTheChaptersEnd();
@@ -489,15 +510,6 @@ class PlayedThrough : public LateSaves {
     Launch();
     playtest::ReachMainMenu(*this);
     return Notice();
-  }
-
-  std::string Notice() {
-    const Obj notice = obj("txt_dialog_common");
-    if (!notice.Exists() || !notice.parent().Exists()) return "";
-    const std::string said = Join(notice.text(), ": ", notice.shown_text());
-    Click("dialog_common_button_center");
-    Settle();
-    return said;
   }
 
   std::map<std::pair<Damage, Outcome>, int> played_;
@@ -626,6 +638,7 @@ class EveryKeyPathSweep : public LateSaves, public testing::WithParamInterface<s
 TEST_P(EveryKeyPathSweep, DamagedInFiveWaysIsReadAsItWasOrToldOf) {
   const auto& [late, part] = GetParam();
   SetUpSweep(late);
+  read_back_every_ = 8;
   platform::Random random(static_cast<uint64_t>(GTEST_FLAG_GET(random_seed)) * SWEEP_PARTS + part);
   std::vector<const Spot*> chosen;
   for (size_t i = part; i < spots_.size(); i += SWEEP_PARTS) chosen.push_back(&spots_[i]);
