@@ -372,6 +372,7 @@ class LateSaves : public GameTest {
   // that names the player, its file kept beside the new one byte for byte, and the new one holds what the game holds.
   Outcome Evaluate(const std::string& bytes, const Path& path, const std::string& what) {
     EXPECT_TRUE(platform().profiles().Select(other_)) << what;
+    platform().profiles().Flush();  // so that no write still due lands over the damaged file
     std::ofstream(SaveFile(), std::ios::binary | std::ios::trunc) << bytes;
     level().profiles().ProfileSet(player_);
 
@@ -392,6 +393,7 @@ class LateSaves : public GameTest {
     fs::remove(CopyFile(1));
     const Value held_value = platform::ToValue(held);
     if (++told_ % read_back_every_ == 0) {
+      EXPECT_TRUE(platform().profiles().Flush()) << what;
       const StoredFile written = platform::ReadStoredFile(SaveFile());
       EXPECT_EQ(written.integrity, Integrity::Intact) << what;
       EXPECT_TRUE(written.data == held_value) << what << ": the game wrote what it holds";
