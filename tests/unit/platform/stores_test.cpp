@@ -412,6 +412,25 @@ TEST_F(Stores, SavesMadeWhileTheDiskIsSlowAreNotLost) {
   EXPECT_EQ(Restart().profiles().Load(), State("three"));
 }
 
+// Switching players while the disk is slow: each profile's save goes to its own file, and neither is lost.
+TEST_F(Stores, SavesOfTwoProfilesThatWaitAreBothWritten) {
+  AddWithSave("Ann");
+  AddWithSave("Bo");
+  ASSERT_TRUE(store().Select("Ann"));
+  platform().writer().Hold(true);
+  EXPECT_TRUE(store().Save(State("Ann later")));
+  ASSERT_TRUE(store().Select("Bo"));
+  EXPECT_EQ(store().Load(), State("Bo")) << "Bo's file is not Ann's save";
+  EXPECT_TRUE(store().Save(State("Bo later")));
+  ASSERT_TRUE(store().Select("Ann"));
+  EXPECT_EQ(store().Load(), State("Ann later"));
+
+  Platform& next = Restart();  // while still held: the run's end writes what waits
+  EXPECT_EQ(next.profiles().Load(), State("Ann later"));
+  ASSERT_TRUE(next.profiles().Select("Bo"));
+  EXPECT_EQ(next.profiles().Load(), State("Bo later"));
+}
+
 TEST_F(Stores, ADeletedProfilesSaveThatWaitsIsNeverWritten) {
   AddWithSave("Ann");
   AddWithSave("Bo");
