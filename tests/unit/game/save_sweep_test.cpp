@@ -383,10 +383,11 @@ class LateSaves : public GameTest {
       return held == sound_ ? Outcome::Equal : Outcome::Silent;
     }
     const Obj text = obj("txt_dialog_common");
-    const std::string kind = text.text(), said = text.shown_text();
-    notice.Hide();
+    const std::string& kind = text.text();
     const bool part = kind == "str_dialog_common_corruptpart";
     EXPECT_TRUE(part || kind == "str_dialog_common_corrupt") << what << ": " << kind;
+    const std::string said = text.shown_text();
+    notice.Hide();
     EXPECT_THAT(said, testing::HasSubstr(Join("saved game of ", player_, " "))) << what;
     EXPECT_TRUE(Read(CopyFile(1)) == bytes) << what << ": the damaged file is kept as it was";
     EXPECT_FALSE(fs::exists(CopyFile(2))) << what;
