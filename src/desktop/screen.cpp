@@ -1,8 +1,12 @@
 #include "desktop/screen.h"
 
 #include <array>
+#include <cstdint>
+#include <cstring>
 #include <filesystem>
+#include <utility>
 
+#include "desktop/canvas_crew.h"
 #include "desktop/sdl.h"
 
 namespace desktop {
@@ -10,6 +14,9 @@ namespace {
 
 using platform::Blend;
 using GpuRenderer = Owned<SDL_Renderer, SDL_DestroyRenderer>;
+
+// Rows of a frame copied into a window as one piece of the work, and sent to the display together where they changed.
+constexpr int COPIED_ROWS = 32;
 
 struct GpuImage : Image {
   using Image::Image;
@@ -81,31 +88,48 @@ class GpuScreen : public Screen, Canvas {
 };
 
 // SDL's software renderer has neither the blend modes nor smooth turning, so frames are drawn in memory and copied.
+// Only the rows that changed are copied and sent to the display, which at 3840 x 2160 would otherwise cost about as
+// much as drawing a frame.
 class SoftwareScreen : public Screen {
  public:
   explicit SoftwareScreen(SDL_Window* window) : window_(window) {}
 
   Canvas& canvas() override { return canvas_; }
-  Vec2 size() const override { return {static_cast<double>(surface().w), static_cast<double>(surface().h)}; }
-  void Present() override {
-    const Bitmap& frame = canvas_.frame();
+  Vec2 size() const override {
     const SDL_Surface& out = surface();
-    SDL_ConvertPixels(std::min(frame.width(), out.w), std::min(frame.height(), out.h), SDL_PIXELFORMAT_XRGB8888,
-                      frame.row(0), frame.width() * sizeof(Pixel), out.format->format, out.pixels, out.pitch);
-    SDL_UpdateWindowSurface(window_);
+    return {static_cast<double>(out.w), static_cast<double>(out.h)};
+  }
+  void Present() override {
+    SDL_Surface& out = surface();
+    // A window's surface is made anew when the window changes size, and then holds nothing yet.
+    const Shown shown{reinterpret_cast<uintptr_t>(&out), reinterpret_cast<uintptr_t>(out.pixels), out.w, out.h};
+    const bool whole = std::exchange(exposed_, false) || std::exchange(shown_, shown) != shown;
+    const std::vector<SDL_Rect> rects = CopyFrame(canvas_.frame(), out, canvas_.crew(), whole);
+    if (!rects.empty()) SDL_UpdateWindowSurfaceRects(window_, rects.data(), static_cast<int>(rects.size()));
   }
   // A window's surface is copied to the screen as soon as it is ready.
   bool PresentingWaits() const override { return false; }
+  void Expose() override { exposed_ = true; }
 
  private:
-  const SDL_Surface& surface() const {
-    const SDL_Surface* surface = SDL_GetWindowSurface(window_);
+  struct Shown {
+    uintptr_t surface = 0;
+    uintptr_t pixels = 0;
+    int width = 0;
+    int height = 0;
+    friend bool operator==(const Shown&, const Shown&) = default;
+  };
+
+  SDL_Surface& surface() const {
+    SDL_Surface* surface = SDL_GetWindowSurface(window_);
     if (!surface) ThrowSdlError("cannot draw into the window");
     return *surface;
   }
 
   SDL_Window* window_;
   MemoryCanvas canvas_;
+  Shown shown_;
+  bool exposed_ = true;
 };
 
 // Without a card Linux emulates one, which takes several times the memory and time of drawing in memory.
@@ -117,6 +141,51 @@ bool HasGraphicsCard() {
 }
 
 }  // namespace
+
+std::vector<SDL_Rect> CopyFrame(const Bitmap& frame, SDL_Surface& out, CanvasCrew* crew, bool whole) {
+  const int width = std::min(frame.width(), out.w);
+  const int height = std::min(frame.height(), out.h);
+  if (width <= 0 || height <= 0) return {};
+  // Rows of the frame's own form are compared and copied as they are; others are converted, all of them.
+  const bool same_form = out.format->format == SDL_PIXELFORMAT_XRGB8888;
+  const int bands = (height + COPIED_ROWS - 1) / COPIED_ROWS;
+  std::vector<uint8_t> changed(bands, 0);
+  const auto copy = [&](int band) {
+    const int top = band * COPIED_ROWS;
+    const int rows = std::min(COPIED_ROWS, height - top);
+    auto* to = static_cast<uint8_t*>(out.pixels) + static_cast<ptrdiff_t>(top) * out.pitch;
+    if (!same_form) {
+      SDL_ConvertPixels(width, rows, SDL_PIXELFORMAT_XRGB8888, frame.row(top), frame.width() * sizeof(Pixel),
+                        out.format->format, to, out.pitch);
+      changed[band] = 1;
+      return;
+    }
+    const size_t bytes = width * sizeof(Pixel);
+    for (int y = top; y < top + rows; ++y, to += out.pitch) {
+      if (!whole && std::memcmp(to, frame.row(y), bytes) == 0) continue;
+      std::memcpy(to, frame.row(y), bytes);
+      changed[band] = 1;
+    }
+  };
+  if (crew) {
+    crew->Share(bands, copy);
+  } else {
+    for (int band = 0; band < bands; ++band) copy(band);
+  }
+
+  std::vector<SDL_Rect> rects;
+  for (int band = 0; band < bands; ++band) {
+    if (!changed[band]) continue;
+    const int top = band * COPIED_ROWS;
+    const int bottom = std::min(top + COPIED_ROWS, height);
+    if (!rects.empty() && rects.back().y + rects.back().h == top) {
+      rects.back().h = bottom - rects.back().y;
+    } else {
+      rects.push_back({0, top, width, bottom - top});
+    }
+  }
+  return rects;
+}
 
 std::unique_ptr<Screen> OpenGpuScreen(SDL_Window* window) {
   const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);

@@ -1,9 +1,12 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "desktop/canvas.h"
 
+struct SDL_Rect;
+struct SDL_Surface;
 struct SDL_Window;
 
 namespace desktop {
@@ -19,7 +22,14 @@ class Screen {
   virtual void Present() = 0;
   // Whether Present() waits for the display's next refresh.
   virtual bool PresentingWaits() const = 0;
+  // What the window showed has been lost, by being covered or hidden: the next frame is shown whole.
+  virtual void Expose() {}
 };
+
+// Copies a frame into a surface of the same size or smaller, in bands of rows on the crew's threads when there is
+// one, and gives the parts of the surface that now differ from what it held, in bands of whole rows; all of it when
+// `whole`, or when the surface's pixels are of another form than the frame's.
+std::vector<SDL_Rect> CopyFrame(const Bitmap& frame, SDL_Surface& out, CanvasCrew* crew, bool whole);
 
 // Null when no graphics card can draw into the window. SDL_RENDER_DRIVER=software or =opengl overrides the choice.
 std::unique_ptr<Screen> OpenGpuScreen(SDL_Window* window);

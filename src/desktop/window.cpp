@@ -174,6 +174,7 @@ class Window : platform::DisplayBackend {
     for (SDL_Event event; SDL_PollEvent(&event);) {
       if (event.type == SDL_QUIT) platform_.os().Quit();
       if (event.type == SDL_RENDER_DEVICE_RESET) renderer_.ForgetImages();
+      if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_EXPOSED) screen_->Expose();
       input_.Handle(event, viewport_, {static_cast<double>(width), static_cast<double>(height)});
     }
 
