@@ -1,6 +1,5 @@
 #include "desktop/screen.h"
 
-#include <SDL.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
