@@ -224,16 +224,84 @@ StoredFile ReadStoredFile(const fs::path& file) {
   return ReadStoredText(bytes);
 }
 
+namespace {
+
+// The length of the UTF-8 character at the start of `bytes`, or 0 when it is none: cut short, too long a form, a
+// surrogate or beyond the last code point.
+size_t CharacterLength(std::string_view bytes) {
+  const auto byte = [&bytes](size_t i) { return i < bytes.size() ? static_cast<unsigned char>(bytes[i]) : 0u; };
+  const unsigned lead = byte(0);
+  size_t length = 0;
+  unsigned low = 0x80, high = 0xbf;  // of the second byte
+  if (lead < 0x80) return 1;
+  if (lead >= 0xc2 && lead <= 0xdf) {
+    length = 2;
+  } else if (lead >= 0xe0 && lead <= 0xef) {
+    length = 3;
+    if (lead == 0xe0) low = 0xa0;
+    if (lead == 0xed) high = 0x9f;
+  } else if (lead >= 0xf0 && lead <= 0xf4) {
+    length = 4;
+    if (lead == 0xf0) low = 0x90;
+    if (lead == 0xf4) high = 0x8f;
+  } else {
+    return 0;
+  }
+  if (byte(1) < low || byte(1) > high) return 0;
+  for (size_t i = 2; i < length; ++i) {
+    if (byte(i) < 0x80 || byte(i) > 0xbf) return 0;
+  }
+  return length;
+}
+
+// A damaged byte inside a text, one that is no character or a control character, would make the whole file
+// unreadable. Such bytes become '?', which leaves the rest readable; outside a text a '?' stays unreadable. Nothing
+// when there is no such byte.
+std::optional<std::string> WithTextsMended(std::string_view bytes) {
+  std::string mended(bytes);
+  bool changed = false, in_text = false;
+  for (size_t at = 0; at < mended.size();) {
+    const char byte = mended[at];
+    if (!in_text) {
+      in_text = byte == '"';
+      ++at;
+    } else if (byte == '"') {
+      in_text = false;
+      ++at;
+    } else if (byte == '\\' && at + 1 < mended.size() && mended[at + 1] >= 0x20) {
+      at += 2;  // an escaped quote does not end the text
+    } else if (const size_t length = CharacterLength(std::string_view(mended).substr(at));
+               length == 0 || static_cast<unsigned char>(byte) < 0x20) {
+      mended[at++] = '?';
+      changed = true;
+    } else {
+      at += length;
+    }
+  }
+  if (!changed) return std::nullopt;
+  return mended;
+}
+
+}  // namespace
+
 StoredFile ReadStoredText(std::string_view bytes) {
   StoredFile unreadable{StoredFile::Status::Unreadable};
   if (bytes.size() > MAX_BYTES) return unreadable;
-  const json document = json::parse(bytes, nullptr, /*allow_exceptions=*/false);
+  json document = json::parse(bytes, nullptr, /*allow_exceptions=*/false);
+  bool mended = false;
+  if (document.is_discarded()) {
+    if (const std::optional<std::string> texts_mended = WithTextsMended(bytes)) {
+      document = json::parse(*texts_mended, nullptr, /*allow_exceptions=*/false);
+      mended = true;
+    }
+  }
   if (!document.contains("format") || document["format"] != FORMAT || !document.contains("data")) return unreadable;
   auto data = FromJson(document["data"], 0);
   if (!data) return unreadable;
   StoredFile read{.status = StoredFile::Status::Read, .data = std::move(*data)};
   if (document.contains("name") && document["name"].is_string()) read.name = document["name"].get<std::string>();
-  read.integrity = IntegrityOf(document, read.data, read.name);
+  // Nothing writes such bytes, so the file is damaged whatever its sum says.
+  read.integrity = mended ? Integrity::Damaged : IntegrityOf(document, read.data, read.name);
   return read;
 }
 

@@ -31,7 +31,8 @@ struct StoredFile {
   Integrity integrity = Integrity::Intact;
 };
 
-// A file that is cut short, garbled, absurdly large or deep, or of a newer format, is unreadable.
+// A file that is cut short, garbled, absurdly large or deep, or of a newer format, is unreadable. One whose texts hold
+// bytes that are no characters is read with each of them as '?', and is Damaged.
 StoredFile ReadStoredFile(const std::filesystem::path& file);
 // The same, of a file's bytes.
 StoredFile ReadStoredText(std::string_view bytes);

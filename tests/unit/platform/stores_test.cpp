@@ -246,6 +246,41 @@ TEST_F(Stores, ASaveThatIsNotAsItWasWrittenIsReadAndKept) {
   }
 }
 
+// A damaged byte in a text costs that text its character, not the whole file.
+TEST_F(Stores, ATextSpoiledByADamagedByteCostsOnlyThatCharacter) {
+  const auto changed = [](std::string text, std::string_view from, std::string_view to) {
+    return text.replace(text.find(from), from.size(), to);
+  };
+  const auto state = [](std::string key, std::string room) {
+    return Value{Value::Record{{std::move(key), {std::move(room)}}, {"share", {0.1}}}};
+  };
+  StartOver();
+  const std::string sound = Read(store().SaveFile());
+  const struct {
+    const char* name;
+    std::string content;
+    std::optional<Value> read;
+  } cases[] = {
+      {"no character", changed(sound, "\"Ann\"", "\"A\xf3n\""), state("room", "A?n")},
+      {"a surrogate", changed(sound, "\"Ann\"", "\"A\xed\xa0\x80n\""), state("room", "A???n")},
+      {"a control character", changed(sound, "\"Ann\"", "\"A\x01n\""), state("room", "A?n")},
+      {"in a key", changed(sound, "\"room\"", "\"ro\xffm\""), state("ro?m", "Ann")},
+      {"beside a character of two bytes", changed(sound, "\"Ann\"", "\"Zo\xc3\xab\x85\""),
+       state("room", "Zo\xc3\xab?")},
+      {"outside the texts", changed(sound, ",\"share\"", "\xf3\"share\""), std::nullopt},
+  };
+  for (const auto& [name, content, read] : cases) {
+    SCOPED_TRACE(name);
+    StartOver();
+    Write(store().SaveFile(), content);
+    Restart();
+    EXPECT_EQ(store().Load(), read);
+    EXPECT_EQ(store().LoadedIntegrity(), Integrity::Damaged);
+    ASSERT_TRUE(store().Save(State("new")));
+    EXPECT_EQ(Read(store().SaveFile() += ".damaged-1"), content);
+  }
+}
+
 // Every run that cannot replace the file tries again, and the file is kept once.
 TEST_F(Stores, ADamagedSaveIsNeverReplacedWithoutItsCopy) {
   StartOver();
