@@ -1,6 +1,8 @@
 #include "desktop/reference_frame.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "desktop/sdl.h"
 
@@ -21,6 +23,22 @@ Texture MakeTexture(SDL_Renderer* renderer, const Bitmap& bitmap, SDL_BlendMode 
   return texture;
 }
 
+// An opaque texture of one colour, the same as MakeTexture would give, but filled a few rows at a time. Made from a
+// whole bitmap and a surface first, a large screen's background would be held three times over for a moment, which
+// at 3840 x 2160 is 66 MB more than the texture alone: enough to set the peak of a process that holds a game.
+Texture MakeOpaqueTexture(SDL_Renderer* renderer, int width, int height, Pixel colour) {
+  constexpr int ROWS_AT_ONCE = 16;
+  Texture texture(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width, height));
+  if (!texture) ThrowSdlError("cannot make the reference frame");
+  const std::vector<Pixel> rows(static_cast<size_t>(width) * ROWS_AT_ONCE, colour);
+  for (int top = 0; top < height; top += ROWS_AT_ONCE) {
+    const SDL_Rect band{0, top, width, std::min(ROWS_AT_ONCE, height - top)};
+    SDL_UpdateTexture(texture.get(), &band, rows.data(), width * static_cast<int>(sizeof(Pixel)));
+  }
+  SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_NONE);
+  return texture;
+}
+
 }  // namespace
 
 struct ReferenceFrame::State {
@@ -34,7 +52,7 @@ struct ReferenceFrame::State {
   int sprite_size;
   Surface target{SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_XRGB8888)};
   Owned<SDL_Renderer, SDL_DestroyRenderer> renderer{SDL_CreateSoftwareRenderer(target.get())};
-  Texture background = MakeTexture(renderer.get(), Bitmap(width, height, BACKGROUND), SDL_BLENDMODE_NONE);
+  Texture background = MakeOpaqueTexture(renderer.get(), width, height, BACKGROUND);
   Texture sprite = MakeTexture(renderer.get(), Bitmap(sprite_size, sprite_size, SPRITE), SDL_BLENDMODE_BLEND);
 };
 

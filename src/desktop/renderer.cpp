@@ -1,11 +1,10 @@
 #include "desktop/renderer.h"
 
-#include <malloc.h>
-
 #include <cmath>
 
 #include "desktop/canvas_crew.h"
 #include "desktop/fonts.h"
+#include "desktop/heap.h"
 #include "platform/display.h"
 #include "platform/platform.h"
 #include "platform/scene_graph.h"
@@ -130,7 +129,7 @@ void Renderer::PaintAhead(CanvasCrew& crew, const Viewport& viewport) {
   // Painting a screen leaves in the allocator's pools, on every thread that painted, memory that it has freed, which
   // stays in the process, and under which the next screen, or the sound, would set a new peak. It goes back in the
   // next frame that paints nothing, where the time is least missed.
-  if (wanted.empty() && std::exchange(painted_much_, false)) malloc_trim(0);
+  if (wanted.empty() && std::exchange(painted_much_, false)) heap::GiveBackFree();
   if (wanted.empty()) return;
   double painting = 0;
   for (const Wanted& one : wanted) painting += Painter::PixelsOf(*one.picture, one.scale);

@@ -1,7 +1,6 @@
 #include "desktop/speakers.h"
 
 #include <SDL_mixer.h>
-#include <malloc.h>
 
 #include <algorithm>
 #include <array>
@@ -11,6 +10,7 @@
 #include <thread>
 #include <utility>
 
+#include "desktop/heap.h"
 #include "desktop/limiter.h"
 #include "desktop/sdl.h"
 #include "sound/pages.h"
@@ -27,12 +27,6 @@ constexpr int VOICES = 32;
 constexpr int FOR_EVER = -1;
 constexpr int EVERY_VOICE = -1;
 constexpr int FRAME_BYTES = STEREO * sizeof(int16_t);
-// Blocks from this size up are mapped and given back whole when freed: the renders' mixes, the clips' samples and the
-// synthesizers' samples among them, and the game's own large blocks too. The allocator would otherwise raise this
-// bound to the largest block freed so far, after which those blocks would come from the workers' own pools, which
-// keep what they leave for the rest of the process's life. The stand-ins' blocks alone, mapped for themselves, do not
-// do as well: the synthesizers' samples are many and the library's own.
-constexpr int MAPPED_FROM = static_cast<int>(sound::MAPPED_FROM);
 // Every source plays at half its volume into the mix, which the last stage doubles again with its peaks held under
 // -1 dBFS, so that a click over the music and a room's bed is never cut off at full scale.
 constexpr double HEADROOM = 0.5;
@@ -98,7 +92,10 @@ struct Speakers::State : StandInOutput {
     music_player.emplace(SAMPLE_RATE);
     music_player->SetVolume(VolumeOf(Channel::Soundtrack) / static_cast<double>(MIX_MAX_VOLUME));
     if (source) {
-      mallopt(M_MMAP_THRESHOLD, MAPPED_FROM);
+      // The renders' mixes, the clips' samples and the synthesizers' samples go back whole when freed, and the
+      // game's own large blocks too. The stand-ins' blocks alone, mapped for themselves, do not do as well: the
+      // synthesizers' samples are many and the library's own.
+      heap::MapBlocksApartFrom(sound::MAPPED_FROM);
       stand_ins = std::make_unique<StandIns>(std::move(source), options);
     }
     return true;

@@ -1,13 +1,12 @@
 #include "desktop/stand_ins.h"
 
-#include <malloc.h>
-
 #include <algorithm>
 #include <chrono>
 #include <exception>
 #include <thread>
 #include <utility>
 
+#include "desktop/heap.h"
 #include "sound/pages.h"
 
 namespace desktop {
@@ -43,14 +42,10 @@ constexpr std::chrono::milliseconds WAIT_FOR_ROOM{5};
 
 ClipCache::Key KeyOf(const platform::Sound& sound) { return {sound.path, sound.channel, sound.loop}; }
 
-// After a long render, what it freed goes back to the system at once. A render is made of many small blocks, which
-// leave holes in the pool of the worker that freed them; the next render's blocks seldom fit those holes, so they
-// would stay with the process as long as it runs. This goes through the pools of every thread, the game's among
-// them, and takes about a millisecond on the worker. Not after music is freed: that comes with a change of room or
-// chapter, while the game's thread is loading and would take back at once the pages given back from its own pool.
-void GiveBackFreedRoom() { malloc_trim(0); }
-
-// A clip at least this long (about 1.5 s) is rendered with enough working memory to be worth giving back.
+// After a render of a clip at least this long (about 1.5 s), what it freed goes back to the system at once: a render
+// is made of many small blocks, which leave holes in the pool of the worker that freed them, and the next render's
+// blocks seldom fit those holes. It is done on the worker. Not after music is freed: that comes with a change of room
+// or chapter, while the game's thread is loading and would take back at once the pages given back from its own pool.
 constexpr size_t LONG_CLIP_BYTES = sound::MAPPED_FROM;
 
 // A piece that is counted for as long as it lives, wherever it is freed.
@@ -155,7 +150,7 @@ void StandIns::Ask(const ClipCache::Key& key, int priority) {
     Result result{.key = key};
     if (!effects_failed_) {
       RunSafely([&] { result.clip = source_->Render(key); });
-      if (result.clip && result.clip->bytes() >= LONG_CLIP_BYTES) GiveBackFreedRoom();
+      if (result.clip && result.clip->bytes() >= LONG_CLIP_BYTES) heap::GiveBackFree();
     }
     Deliver(std::move(result));
   });
