@@ -145,6 +145,9 @@ bool App::IsBetweenActions() const {
   const auto* button = level_->ui().Find<Widget>(InterfaceWidget::BtnMenu);
   platform::PointerInput& pointer = platform_.pointer();
   if (!button || level_->ui().IsInputLocked() || pointer.dragged().Exists()) return false;
+  // The box of a won search covers the button until it is pressed. By then the win is marked and the room to go on in
+  // is set, so a load rebuilds what the press would have done, as it does for any finished flag.
+  if (level_->ui().IsDialogHoWaiting()) return true;
   for (Obj hit = pointer.ObjectAt(level_->obj("obj_int_button_menu").ScreenPos()); hit.Exists(); hit = hit.parent()) {
     if (hit == button->root()) return true;
   }

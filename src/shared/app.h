@@ -62,7 +62,8 @@ class App final : public platform::Game {
   // `owner` is the profile that the state is saved for; with an empty one it is never saved.
   void ReplaceState(ProfileState state, std::string owner);
   void SaveState();
-  // Whether a press could reach the menu button. Only then is the state one that a save can be rebuilt from.
+  // Whether a press could reach the menu button, or the box of a won search waits for one. Only then is the state one
+  // that a save can be rebuilt from.
   bool IsBetweenActions() const;
   // Takes the state back to before the action under way, for a level that is about to end. The difficulty stays.
   void AbandonAction();

@@ -15,6 +15,7 @@ class DialogHo : public Widget {
   void Hide();
   void MouseDown();
   bool IsShown() const { return shown_; }
+  bool IsWaiting() const { return presence_.wanted(); }
 
  private:
   DialogHoLook look_{*this};

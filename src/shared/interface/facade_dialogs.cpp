@@ -79,3 +79,8 @@ bool Interface::IsDialogHoShown() const {
   const auto* dialog = Find<DialogHo>();
   return dialog && dialog->IsShown();
 }
+
+bool Interface::IsDialogHoWaiting() const {
+  const auto* dialog = Find<DialogHo>();
+  return dialog && dialog->IsWaiting();
+}

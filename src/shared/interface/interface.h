@@ -165,7 +165,8 @@ class Interface : public Module {
   bool IsDialogVideoShown() const;  // from the end of its fade-in to the end of its fade-out
   // Shows "spr_<name>_win". The name is a search's, or the zone's or item's of a small search, without its prefix.
   void DialogHoShow(std::string_view name);
-  bool IsDialogHoShown() const;  // from the end of its opening to the end of its closing
+  bool IsDialogHoShown() const;    // from the end of its opening to the end of its closing
+  bool IsDialogHoWaiting() const;  // from the start of its opening until the player presses it
 
   // Slide-in notices and the phone overlay.
   void ShowAchievements(std::string_view name);
