@@ -13,6 +13,7 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include "platform/debug_log.h"
 #include "platform/message_bus.h"
@@ -305,19 +306,29 @@ StoredFile ReadStoredText(std::string_view bytes) {
   return read;
 }
 
-std::error_code ReplaceFile(const fs::path& file, std::string_view bytes) {
-  const fs::path fresh = fs::path(file) += ".new";
+std::vector<fs::path> FreshNames(const fs::path& file) {
+  constexpr int COUNT = 4;
+  std::vector<fs::path> names{fs::path(file) += ".new"};
+  for (int number = 1; number < COUNT; ++number) names.push_back(fs::path(file) += ".new-" + std::to_string(number));
+  return names;
+}
 
+std::error_code ReplaceFile(const fs::path& file, std::string_view bytes) {
   std::error_code error;
   fs::create_directories(file.parent_path(), error);
-  // Whatever is in the new file's place, the rest of a run that died in mid-write or a link, is not written through.
-  if (!error) {
-    unlink(fresh.c_str());
-    error = WriteAndSync(fresh, bytes, O_EXCL);
+  if (error) return error;
+  const std::vector<fs::path> names = FreshNames(file);
+  auto fresh = names.begin();
+  for (;; ++fresh) {
+    // Whatever is in the new file's place, the rest of a run that died in mid-write or a link, is not written through.
+    // A file or a link goes; what cannot go, such as a folder, is not ours, and the next name is tried.
+    unlink(fresh->c_str());
+    error = WriteAndSync(*fresh, bytes, O_EXCL);
+    if (error != std::errc::file_exists || fresh + 1 == names.end()) break;
   }
-  if (!error) fs::rename(fresh, file, error);
+  if (!error) fs::rename(*fresh, file, error);
   if (error) {
-    unlink(fresh.c_str());
+    unlink(fresh->c_str());
   } else {
     SyncFolder(file.parent_path());
   }

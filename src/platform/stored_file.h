@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <vector>
 
 #include "platform/value.h"
 
@@ -53,6 +54,9 @@ std::string StoredText(const Value& data, std::string_view name = {});
 // go to a new file beside it, which is synced and renamed over the old one, and then the folder is synced. It touches
 // nothing but the disk, so any thread may call it.
 std::error_code ReplaceFile(const std::filesystem::path& file, std::string_view bytes);
+// The names that ReplaceFile writes the new file under, in the order in which they are tried: the next serves only
+// where something that is not a file of ours, such as a folder, stands at the one before.
+std::vector<std::filesystem::path> FreshNames(const std::filesystem::path& file);
 // Writes "Could not ACTION FILE: REASON" to the log and posts it as StorageFailed; true when there was no error.
 bool ReportedIfFailed(Platform& platform, std::string_view action, const std::filesystem::path& file,
                       std::error_code error);

@@ -8,6 +8,7 @@
 #include "platform/os_services.h"
 #include "platform/phone_bridge.h"
 #include "platform/profile_store.h"
+#include "platform/stored_file.h"
 #include "shared/chapter_loader.h"
 #include "shared/dialogs/dialogs.h"
 #include "shared/interface/interface.h"
@@ -80,8 +81,10 @@ class SystemDialogsTest : public GameTest {
     return false;
   }
 
-  // A write goes through "<file>.new", and fails while a folder has that name.
-  static void BlockWrites(std::filesystem::path file) { std::filesystem::create_directories(file += ".new"); }
+  // A write fails while folders stand at every name that the file's new text could be written under first.
+  static void BlockWrites(const std::filesystem::path& file) {
+    for (const auto& name : platform::FreshNames(file)) std::filesystem::create_directories(name);
+  }
 
   bool WarnsOfStorage() { return obj("obj_common_storage_warning").alp() > 0; }
 

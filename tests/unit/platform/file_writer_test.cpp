@@ -82,6 +82,28 @@ TEST_F(Writer, FailuresAreKeptForTheGamesThread) {
   EXPECT_EQ(Held(Path("a")), "written");
 }
 
+// What stands where a file is first written is not the file: a folder there is left alone, and is no reason to stop
+// saving; a link at the next name is not written through either.
+TEST_F(Writer, AFolderWhereTheFileIsFirstWrittenDoesNotStopIt) {
+  fs::create_directories(Path("a.new") / "inside");
+  std::ofstream(Path("a.new") / "inside" / "kept") << "kept";
+  std::ofstream(Path("beside")) << "beside";
+  fs::create_symlink(Path("beside"), Path("a.new-1"));
+  for (const char* text : {"first", "second"}) {
+    writer_.Put(Path("a"), Data(text));
+    writer_.Wait(Path("a"));
+    EXPECT_EQ(Held(Path("a")), text);
+  }
+  EXPECT_TRUE(writer_.TakeFailures().empty());
+  std::string beside;
+  std::getline(std::ifstream(Path("beside")), beside);
+  EXPECT_EQ(beside, "beside");
+  EXPECT_TRUE(fs::is_regular_file(Path("a.new") / "inside" / "kept"));
+  std::vector<std::string> left;
+  for (const auto& entry : fs::directory_iterator(folder_.path())) left.push_back(entry.path().filename());
+  EXPECT_THAT(left, testing::UnorderedElementsAre("a", "a.new", "beside")) << "nothing else is left behind";
+}
+
 TEST_F(Writer, ItsEndWritesWhatWaitsEvenWhileHeld) {
   {
     FileWriter writer;

@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "platform/platform.h"
+#include "platform/stored_file.h"
 #include "platform/text_layout.h"
 #include "playtest/temp_dir.h"
 
@@ -37,6 +38,13 @@ class ServicesTest : public testing::Test {
   std::string Read(const std::filesystem::path& name) const {
     std::ifstream file(Path(name), std::ios::binary);
     return {std::istreambuf_iterator<char>(file), {}};
+  }
+  // Writes of the file fail while folders stand at every name that its new text could be written under first.
+  void BlockWrites(const std::filesystem::path& file) const {
+    for (const auto& name : FreshNames(Path(file))) std::filesystem::create_directories(name);
+  }
+  void UnblockWrites(const std::filesystem::path& file) const {
+    for (const auto& name : FreshNames(Path(file))) std::filesystem::remove(name);
   }
 
  private:

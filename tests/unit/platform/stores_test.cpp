@@ -295,15 +295,14 @@ TEST_F(Stores, ADamagedSaveIsNeverReplacedWithoutItsCopy) {
   EXPECT_FALSE(fs::exists(store().SaveFile() += ".damaged-1"));
   EXPECT_EQ(store().Load(), State("new")) << "this run goes on from the state that it has";
 
-  const fs::path blocker = store().SaveFile() += ".new";
-  fs::create_directories(blocker);  // writes fail, copies do not
+  BlockWrites(store().SaveFile());  // writes fail, copies do not
   for (int run = 0; run < 2; ++run) {
     Restart().profiles().Load();
     EXPECT_TRUE(store().Save(State("new")));
     EXPECT_FALSE(store().Flush());
     EXPECT_EQ(Read(store().SaveFile()), damaged);
   }
-  fs::remove(blocker);
+  UnblockWrites(store().SaveFile());
   Restart().profiles().Load();
   EXPECT_TRUE(store().Save(State("new")));
   EXPECT_EQ(Read(store().SaveFile() += ".damaged-1"), damaged);
@@ -482,8 +481,7 @@ TEST_F(Stores, AWriteThatFailsIsPostedOnTheGamesThreadAndTriedAgain) {
   AddWithSave("Ann");
   int failures = 0;
   const auto listening = platform().bus().Subscribe<StorageFailed>([&](const StorageFailed&) { ++failures; });
-  const fs::path blocker = store().SaveFile() += ".new";
-  fs::create_directories(blocker);
+  BlockWrites(store().SaveFile());
   EXPECT_TRUE(store().Save(State("new")));
   platform().writer().WaitForAll();
   EXPECT_EQ(failures, 0) << "the writer's thread posts nothing";
@@ -491,18 +489,18 @@ TEST_F(Stores, AWriteThatFailsIsPostedOnTheGamesThreadAndTriedAgain) {
   EXPECT_EQ(failures, 1);
   EXPECT_EQ(store().Load(), State("new"));
 
-  fs::remove(blocker);
+  UnblockWrites(store().SaveFile());
   EXPECT_TRUE(store().Save(State("new")) && store().Flush()) << "the same state again, as the file lacks it";
   EXPECT_EQ(failures, 1);
   EXPECT_EQ(Restart().profiles().Load(), State("new"));
 }
 
 TEST_F(Stores, FailedSettingsAreWrittenAtTheirNextSave) {
-  fs::create_directories(Path("config/settings.json.new"));
+  BlockWrites("config/settings.json");
   platform().display().SetGamma(1.25);
   EXPECT_TRUE(platform().settings().Save());
   platform().FinishWrites();
-  fs::remove(Path("config/settings.json.new"));
+  UnblockWrites("config/settings.json");
   EXPECT_TRUE(platform().settings().Save());
   EXPECT_EQ(Restart().display().gamma(), 1.25);
 }
