@@ -4,6 +4,7 @@
 #include <thread>
 #include <utility>
 
+#include "desktop/closing_signals.h"
 #include "desktop/cursors.h"
 #include "desktop/frame_clock.h"
 #include "desktop/game_sounds.h"
@@ -42,6 +43,8 @@ constexpr double FRAME_POLL = 0.005;
 // The connection to the display.
 struct Video {
   Video() {
+    // The window's loop hears of the signals that ask it to close itself (ClosingSignals).
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     if (SDL_Init(SDL_INIT_VIDEO) != 0) ThrowSdlError("cannot open the display");
@@ -171,6 +174,7 @@ class Window : platform::DisplayBackend {
   void HandleEvents() {
     int width = 0, height = 0;
     SDL_GetWindowSize(window_.get(), &width, &height);
+    if (closing_signals_.came()) platform_.os().Quit();
     for (SDL_Event event; SDL_PollEvent(&event);) {
       if (event.type == SDL_QUIT) platform_.os().Quit();
       if (event.type == SDL_RENDER_DEVICE_RESET) renderer_.ForgetImages();
@@ -210,6 +214,7 @@ class Window : platform::DisplayBackend {
   platform::Platform& platform_;
   Fonts& fonts_;
   WindowOptions options_;
+  ClosingSignals closing_signals_;
   Video video_;
   Owned<SDL_Window, SDL_DestroyWindow> window_ = OpenWindow(options_.title);
   std::unique_ptr<Screen> screen_ = OpenScreen(window_.get());
