@@ -22,16 +22,11 @@
 namespace common {
 
 void MenuLevel::MenuLoad(const std::optional<std::string>& parameter, const std::vector<LocationFactory>& rooms) {
-  // A damaged save is left as it is, with the defaults in memory for nobody, until the profile check tells the player
-  // and keeps the file. Repaired here, it would be replaced before anyone knew.
-  if (const LoadOutcome outcome = profiles().Load(); outcome != LoadOutcome::Whole) {
+  // A damaged or missing save is left as it is, with the defaults in memory for nobody, until the profile check tells
+  // the player and keeps a damaged file. Repaired here, it would be replaced before anyone knew.
+  if (profiles().Load() != LoadOutcome::Whole) {
     platform().log().Write("public.Start Проверка профилей: текущий поврежден.");
-    const platform::CurrentProfile current = platform().profiles().Current();
-    if (outcome != LoadOutcome::Missing) {
-      profiles().ProfileInit();
-    } else if (current.status == platform::CurrentProfile::Status::Named) {
-      profiles().ProfileSetFresh(current.name);
-    }
+    profiles().ProfileInit();
   }
   is_fromgame_ = parameter.has_value();
   chapter().LoadLocations("menu", rooms);

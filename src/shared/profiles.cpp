@@ -82,8 +82,9 @@ void Profiles::ProfileCheck() {
   const LoadOutcome outcome = Load();
   if (outcome == LoadOutcome::Unreadable || outcome == LoadOutcome::Missing) {
     core().LogTrace("[ - ] Проверка профилей: текущий поврежден.");
-    if (outcome == LoadOutcome::Unreadable) dialogs().ShowNotice("corrupt", DialogFrom::Centre, current.name);
-    Save();  // the store keeps the unreadable file first
+    dialogs().ShowNotice(outcome == LoadOutcome::Unreadable ? "corrupt" : "corruptmissing", DialogFrom::Centre,
+                         current.name);
+    Save();  // the store keeps the unreadable file first; and so either is told only once
     return;
   }
   core().LogTrace("[ - ] Проверка профилей: текущий загружен, установка режима игры.");

@@ -13,7 +13,7 @@ enum class LoadOutcome {
   Whole,
   Mended,      // in part: its file is kept before it is replaced, and the player is to be told
   Unreadable,  // not at all: its file is kept, and the player is to be told
-  Missing,     // there is none, and nothing is lost
+  Missing,     // the list names it, but there is no file: the player is to be told, but there is nothing to keep
 };
 
 // Makes a profile current, and loads, resets and saves its state.

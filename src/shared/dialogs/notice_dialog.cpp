@@ -48,6 +48,7 @@ NoticeDialog::NoticeDialog(Level& level) : SystemDialog(level, "common") {
       {"noaudio", Obstacle([this] { menu().NoAudio(); })},
       {"corrupt", Obstacle(corrupt)},
       {"corruptpart", Obstacle(corrupt)},
+      {"corruptmissing", Obstacle(corrupt)},
       {"corruptlist", Obstacle(corrupt)},
       {"quit", Question([this] { Quit(); })},
       {"emptyfield", Message()},

@@ -149,7 +149,12 @@ TEST_F(SystemDialogsTest, ProfilesAreChosenAndDeletedWithoutMixingTheirStates) {
 }
 
 TEST_F(SystemDialogsTest, AFullListTakesNoNewProfile) {
-  for (int i = 1; i <= 8; ++i) platform().profiles().Add(Join("Player ", i));
+  platform::ProfileStore& store = platform().profiles();
+  for (int i = 1; i <= 8; ++i) {
+    ASSERT_TRUE(store.Add(Join("Player ", i)) && store.Select(Join("Player ", i)));
+    store.Save(platform::ToValue(common::NewProfileState()));  // as each made in the game has
+  }
+  store.Select("Player 1");
   Launch();
   Do({"btn_menu_profile"});
   EXPECT_FALSE(CanReach("dialog_profile_button_left"));
@@ -190,6 +195,30 @@ TEST_F(SystemDialogsTest, ADamagedSaveIsToldOfAndKept) {
   Launch();
   Settle();
   EXPECT_EQ(OpenNotice(), "") << "once told, they are sound saves";
+}
+
+// A file that is gone cannot be kept, but the player still hears of it, once, by name, and plays on afresh.
+TEST_F(SystemDialogsTest, AMissingSaveIsToldOf) {
+  LaunchAs("Ann");
+  AddProfile("Bob");
+  SaveMode(GameMode::Hardcore);
+  Close();
+  std::filesystem::remove(platform().profiles().SaveFile());
+
+  Launch();
+  Settle();
+  EXPECT_EQ(OpenNotice(), "str_dialog_common_corruptmissing");
+  EXPECT_THAT(obj("txt_dialog_common").shown_text(), testing::HasSubstr("of Bob could not be found"));
+  Do({"dialog_common_button_center"});
+  EXPECT_EQ(OpenNotice(), "");
+  EXPECT_EQ(Current(), "Bob");
+  EXPECT_EQ(state().gamemode, GameMode::Casual);
+  EXPECT_TRUE(CanReach("btn_menu_play"));
+
+  Close();
+  Launch();
+  Settle();
+  EXPECT_EQ(OpenNotice(), "") << "once told, it is a sound save";
 }
 
 TEST_F(SystemDialogsTest, ALostProfileListIsMadeAgainFromTheSaves) {
