@@ -5,7 +5,7 @@ JOBS ?= $(shell nproc)
 BUILD := build/$(PRESET)
 SOURCES = $(shell find src tools tests cmake -name '*.h' -o -name '*.cpp')
 
-.PHONY: all run test soak bench sounds format lint tidy packages clean
+.PHONY: all run test soak soak-saves bench sounds format lint tidy packages clean
 
 all: $(BUILD)/build.ninja
 	cmake --build $(BUILD) --target hidden-trail playtest
@@ -21,6 +21,11 @@ test: $(BUILD)/build.ninja
 soak: $(BUILD)/build.ninja
 	cmake --build $(BUILD) --target playtest game_tests
 	scripts/soak $(BUILD) $(SEEDS) $(JOBS)
+
+# Every distinct state that damaged late saves leave, played to the chapter's end: hours. PARTS='story_*' takes some.
+soak-saves: $(BUILD)/build.ninja
+	cmake --build $(BUILD) --target game_tests
+	scripts/soak-saves $(BUILD) $(JOBS) '$(PARTS)'
 
 bench: $(BUILD)/build.ninja
 	cmake --build $(BUILD) --target bench

@@ -1,3 +1,4 @@
+#include <chrono>
 #include <fstream>
 #include <map>
 #include <set>
@@ -19,10 +20,11 @@
 // progress comes back as it was, or the damaged file is kept and the player is told; and the chapter can still be
 // finished.
 //
-// Every case goes through the game's own profile check, in a game that runs for the whole sweep. A play-through to the
-// chapter's end takes seconds, far too long for each of a quarter of a million cases: the chapter is played to its end
-// after one case of each damage on each kind of key path of each save (type and place in the state), from a launch on
-// the damaged file.
+// Every case goes through the game's own profile check, in a game that runs for the whole sweep. The game plays the
+// same from the same state and input, so the cases fall into groups by the state that the check leaves, and playing one
+// case of a group to the chapter's end stands for all of its cases. There are still far too many groups for every
+// build: these play the chapter to its end after one case of each damage on each kind of key path of each save (type
+// and place in the state), from a launch on the damaged file; `make soak-saves` plays one case of every group.
 namespace {
 
 namespace fs = std::filesystem;
@@ -274,8 +276,32 @@ bool SilentWithoutSum(const Shape& shape, Damage damage) {
          (shape.optional && (damage == Damage::Dropped || damage == Damage::Null));
 }
 
+// What the game holds, as a digest of the text that it stores of it: two 64-bit hashes of different kinds.
+struct Digest {
+  size_t hash = 0;
+  uint64_t fnv = 0;
+  auto operator<=>(const Digest&) const = default;
+};
+
+Digest DigestOf(const ProfileState& state) {
+  const std::string text = platform::StoredText(platform::ToValue(state));
+  uint64_t fnv = 14695981039346656037ULL;
+  for (const unsigned char byte : text) fnv = (fnv ^ byte) * 1099511628211ULL;
+  return {std::hash<std::string>{}(text), fnv};
+}
+
+// The first case that left the game in a state, which stands for every case that left it so.
+struct Standing {
+  std::string what;
+  std::string bytes;  // the damaged file, when the state is to be played
+  Path path;
+  bool told = false;
+  int cases = 0;
+};
+
 struct Tally {
   std::map<std::pair<Damage, Outcome>, int> summed, unsummed;
+  std::map<Digest, Standing> states;  // every case, by the state that the profile check left
   std::map<std::string, int> unseen;  // of the files without a sum read as they stand: what was lost, by its shape
 
   static int Cases(const std::map<std::pair<Damage, Outcome>, int>& counts) {
@@ -291,7 +317,9 @@ struct Tally {
     return report.str();
   }
   std::string Report() const {
-    std::string report = Counts(summed) + "\n  the same without a sum, " + Counts(unsummed) + "\n  lost unseen:";
+    std::string report = Counts(summed) + "\n  the same without a sum, " + Counts(unsummed) + "\n  " +
+                         Join(Cases(summed) + Cases(unsummed), " cases leave ", states.size(), " distinct states") +
+                         "\n  lost unseen:";
     for (const auto& [shape, count] : unseen) report += Join(" ", shape, " ", count, ";");
     return report;
   }
@@ -409,10 +437,16 @@ class LateSaves : public GameTest {
   }
 
   // Every damage is done to the file's text, once with the sum that the file had and once as a file from before the
-  // sums, and read back by the game.
-  Tally Sweep(const std::vector<const Spot*>& spots, platform::Random& random) {
+  // sums, and read back by the game. With `keep_bytes`, each group's first case keeps its file, to be played.
+  Tally Sweep(const std::vector<const Spot*>& spots, platform::Random& random, bool keep_bytes = false) {
     SetUpSwitching();
     Tally tally;
+    const auto group = [&](std::string what, const std::string& bytes, const Path& path, Outcome outcome) {
+      Standing& standing = tally.states[DigestOf(read_state())];
+      if (standing.cases++ > 0) return;
+      const bool told = outcome != Outcome::Equal && outcome != Outcome::Silent;
+      standing = {.what = std::move(what), .bytes = keep_bytes ? bytes : "", .path = path, .told = told, .cases = 1};
+    };
     for (const Spot* spot : spots) {
       for (const Damage damage : DAMAGES) {
         if (damage == Damage::Renamed && !spot->keyed) continue;
@@ -420,11 +454,14 @@ class LateSaves : public GameTest {
         const std::string damaged = Damaged(text_, *spot, damage, random);
         const Outcome outcome = Evaluate(damaged, spot->path, what);
         ++tally.summed[{damage, outcome}];
+        group(what, damaged, spot->path, outcome);
         EXPECT_TRUE(outcome != Outcome::Silent && outcome != Outcome::Lost)
             << what << ": " << platform::NameOf(outcome);
 
-        const Outcome unsummed = Evaluate(WithoutSum(damaged), spot->path, what + ", without a sum");
+        const std::string unsummed_bytes = WithoutSum(damaged);
+        const Outcome unsummed = Evaluate(unsummed_bytes, spot->path, what + ", without a sum");
         ++tally.unsummed[{damage, unsummed}];
+        group(what + ", without a sum", unsummed_bytes, spot->path, unsummed);
         EXPECT_TRUE(unsummed != Outcome::Lost) << what << ", without a sum: " << platform::NameOf(unsummed);
         if (unsummed == Outcome::Silent) {
           const Shape shape = ShapeOf(spot->path);
@@ -481,10 +518,20 @@ class PlayedThrough : public LateSaves {
     for (const auto& [spot, damage] : cases) {
       const std::string what = Join(platform::NameOf(damage), " ", Dotted(spot->path));
       SCOPED_TRACE(what);
-      const std::string damaged = Damaged(text_, *spot, damage, random);
-      Outcome outcome = Outcome::Silent;
-      try {
-        const std::string said = LaunchOn(damaged);
+      ++played_[{damage, PlayCase(Damaged(text_, *spot, damage, random), spot->path, true)}];
+    }
+  }
+
+  // Launches on the damaged file, which the profile check tells of or reads as it stands, and plays on from there to
+  // the chapter's end. Gives what the launch made of the file.
+  Outcome PlayCase(const std::string& damaged, const Path& path, bool told, const Digest* state = nullptr) {
+    Outcome outcome = Outcome::Silent;
+    try {
+      const std::string said = LaunchOn(damaged);
+      if (state) {
+        EXPECT_TRUE(DigestOf(read_state()) == *state) << "the launch holds what the profile check held";
+      }
+      if (told) {
         EXPECT_THAT(said, testing::MatchesRegex(
                               Join("str_dialog_common_corrupt(part)?: .*saved game of ", player_, " .*kept.*")));
         if (said.starts_with("str_dialog_common_corrupt:")) outcome = Outcome::Unreadable;
@@ -493,18 +540,22 @@ class PlayedThrough : public LateSaves {
         const StoredFile replaced = platform::ReadStoredFile(SaveFile());
         EXPECT_EQ(replaced.integrity, Integrity::Intact);
         EXPECT_TRUE(replaced.data == platform::ToValue(read_state())) << "the game wrote what it holds";
-        if (outcome == Outcome::Kept && !KeepsAllBut(replaced.data, sound_value_, spot->path)) {
+        if (outcome == Outcome::Kept && !KeepsAllBut(replaced.data, sound_value_, path)) {
           ADD_FAILURE() << "the game lost more than the damaged value";
           outcome = Outcome::Lost;
         }
-        EXPECT_THAT(LaunchAgain(), testing::Not(testing::HasSubstr("corrupt"))) << "the player is told once";
-        PlayToTheChaptersEnd();
-      } catch (const playtest::PlayError& error) {
-        ADD_FAILURE() << error.what();
+      } else {
+        EXPECT_EQ(said, "") << "read as it stands, and yet told of";
+        EXPECT_FALSE(fs::exists(CopyFile(1)));
+        if (read_state() == sound_) outcome = Outcome::Equal;
       }
-      Close();
-      ++played_[{damage, outcome}];
+      EXPECT_THAT(LaunchAgain(), testing::Not(testing::HasSubstr("corrupt"))) << "the player is told once";
+      PlayToTheChaptersEnd();
+    } catch (const playtest::PlayError& error) {
+      ADD_FAILURE() << error.what();
     }
+    Close();
+    return outcome;
   }
 
   // Launches on what the last launch left, and gives what a notice said, if one opened.
@@ -636,23 +687,54 @@ INSTANTIATE_TEST_SUITE_P(Stories, EveryKindPlayedThrough,
 
 constexpr int SWEEP_PARTS = 16;
 
-class EveryKeyPathSweep : public LateSaves, public testing::WithParamInterface<std::tuple<LateSave, int>> {};
+constexpr auto PART_NAME = [](const auto& test) {
+  return Join(std::get<0>(test.param).name, "_", std::get<1>(test.param));
+};
 
-TEST_P(EveryKeyPathSweep, DamagedInFiveWaysIsReadAsItWasOrToldOf) {
-  const auto& [late, part] = GetParam();
-  SetUpSweep(late);
-  read_back_every_ = 8;
-  platform::Random random(static_cast<uint64_t>(GTEST_FLAG_GET(random_seed)) * SWEEP_PARTS + part);
-  std::vector<const Spot*> chosen;
-  for (size_t i = part; i < spots_.size(); i += SWEEP_PARTS) chosen.push_back(&spots_[i]);
-  std::cout << late.name << " " << part << ": " << chosen.size() << " of " << spots_.size() << " key paths, "
-            << Sweep(chosen, random).Report() << "\n";
-}
+// Every key path of a save, in sixteen parts.
+class WholeSweep : public PlayedThrough, public testing::WithParamInterface<std::tuple<LateSave, int>> {
+ protected:
+  Tally SweepPart(bool keep_bytes) {
+    const auto& [late, part] = GetParam();
+    SetUpSweep(late);
+    read_back_every_ = 8;
+    platform::Random random(static_cast<uint64_t>(GTEST_FLAG_GET(random_seed)) * SWEEP_PARTS + part);
+    std::vector<const Spot*> chosen;
+    for (size_t i = part; i < spots_.size(); i += SWEEP_PARTS) chosen.push_back(&spots_[i]);
+    Tally tally = Sweep(chosen, random, keep_bytes);
+    std::cout << late.name << " " << part << ": " << chosen.size() << " of " << spots_.size() << " key paths, "
+              << tally.Report() << "\n";
+    return tally;
+  }
+};
+
+class EveryKeyPathSweep : public WholeSweep {};
+
+TEST_P(EveryKeyPathSweep, DamagedInFiveWaysIsReadAsItWasOrToldOf) { SweepPart(false); }
 
 INSTANTIATE_TEST_SUITE_P(Stories, EveryKeyPathSweep,
-                         testing::Combine(testing::ValuesIn(LATE_SAVES), testing::Range(0, SWEEP_PARTS)),
-                         [](const auto& test) {
-                           return Join(std::get<0>(test.param).name, "_", std::get<1>(test.param));
-                         });
+                         testing::Combine(testing::ValuesIn(LATE_SAVES), testing::Range(0, SWEEP_PARTS)), PART_NAME);
+
+// The same sweep, and then one case of each state that it leaves played through to the chapter's end: hours, for
+// `make soak-saves`. A state that two parts share is played in each.
+class EveryStatePlayedThrough : public WholeSweep {};
+
+TEST_P(EveryStatePlayedThrough, IsToldOfOrReadWholeAndThenPlaysToTheChaptersEnd) {
+  const Tally tally = SweepPart(true);
+  const auto start = std::chrono::steady_clock::now();
+  std::map<Outcome, int> played;
+  for (const auto& [state, standing] : tally.states) {
+    SCOPED_TRACE(Join(standing.what, ", for ", standing.cases, " cases"));
+    ++played[PlayCase(standing.bytes, standing.path, standing.told, &state)];
+  }
+  const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+  std::cout << std::get<0>(GetParam()).name << " " << std::get<1>(GetParam()) << ": " << tally.states.size()
+            << " distinct states played through:";
+  for (const auto& [outcome, count] : played) std::cout << " " << count << " " << platform::NameOf(outcome) << ";";
+  std::cout << " " << took.count() / static_cast<double>(tally.states.size()) << " s each\n";
+}
+
+INSTANTIATE_TEST_SUITE_P(Stories, EveryStatePlayedThrough,
+                         testing::Combine(testing::ValuesIn(LATE_SAVES), testing::Range(0, SWEEP_PARTS)), PART_NAME);
 
 }  // namespace
