@@ -283,8 +283,8 @@ struct Digest {
   auto operator<=>(const Digest&) const = default;
 };
 
-Digest DigestOf(const ProfileState& state) {
-  const std::string text = platform::StoredText(platform::ToValue(state));
+Digest DigestOf(const Value& state) {
+  const std::string text = platform::StoredText(state);
   uint64_t fnv = 14695981039346656037ULL;
   for (const unsigned char byte : text) fnv = (fnv ^ byte) * 1099511628211ULL;
   return {std::hash<std::string>{}(text), fnv};
@@ -362,6 +362,7 @@ class LateSaves : public GameTest {
     player_ = platform().profiles().Current().name;
     sound_ = read_state();
     sound_value_ = platform::ToValue(sound_);
+    sound_digest_ = DigestOf(sound_value_);
     spots_ = Scanner(text_).Spots();
   }
 
@@ -398,7 +399,8 @@ class LateSaves : public GameTest {
   // Puts the file in the player's place and switches to the player, and the game runs its profile check on it. Then
   // from what the game holds and shows: a save read whole has to be as it was, and any other is told of by the notice
   // that names the player, its file kept beside the new one byte for byte, and the new one holds what the game holds.
-  Outcome Evaluate(const std::string& bytes, const Path& path, const std::string& what) {
+  // `state` is given the digest of what the game holds.
+  Outcome Evaluate(const std::string& bytes, const Path& path, const std::string& what, Digest* state = nullptr) {
     EXPECT_TRUE(platform().profiles().Select(other_)) << what;
     platform().profiles().Flush();  // so that no write still due lands over the damaged file
     std::ofstream(SaveFile(), std::ios::binary | std::ios::trunc) << bytes;
@@ -408,7 +410,9 @@ class LateSaves : public GameTest {
     const ProfileState& held = read_state();
     if (!notice.IsOpen()) {
       EXPECT_FALSE(fs::exists(CopyFile(1))) << what << ": a copy kept, and not told of";
-      return held == sound_ ? Outcome::Equal : Outcome::Silent;
+      const bool equal = held == sound_;
+      if (state) *state = equal ? sound_digest_ : DigestOf(platform::ToValue(held));
+      return equal ? Outcome::Equal : Outcome::Silent;
     }
     const Obj text = obj("txt_dialog_common");
     const std::string& kind = text.text();
@@ -421,6 +425,7 @@ class LateSaves : public GameTest {
     EXPECT_FALSE(fs::exists(CopyFile(2))) << what;
     fs::remove(CopyFile(1));
     const Value held_value = platform::ToValue(held);
+    if (state) *state = DigestOf(held_value);
     if (++told_ % read_back_every_ == 0) {
       EXPECT_TRUE(platform().profiles().Flush()) << what;
       const StoredFile written = platform::ReadStoredFile(SaveFile());
@@ -441,27 +446,31 @@ class LateSaves : public GameTest {
   Tally Sweep(const std::vector<const Spot*>& spots, platform::Random& random, bool keep_bytes = false) {
     SetUpSwitching();
     Tally tally;
-    const auto group = [&](std::string what, const std::string& bytes, const Path& path, Outcome outcome) {
-      Standing& standing = tally.states[DigestOf(read_state())];
-      if (standing.cases++ > 0) return;
-      const bool told = outcome != Outcome::Equal && outcome != Outcome::Silent;
-      standing = {.what = std::move(what), .bytes = keep_bytes ? bytes : "", .path = path, .told = told, .cases = 1};
+    // Each case is read by the game, and counted in the group of the state that it leaves.
+    const auto read = [&](const std::string& bytes, const Path& path, const std::string& what) {
+      Digest state;
+      const Outcome outcome = Evaluate(bytes, path, what, &state);
+      Standing& standing = tally.states[state];
+      if (standing.cases++ == 0) {
+        standing.what = what;
+        standing.bytes = keep_bytes ? bytes : "";
+        standing.path = path;
+        standing.told = outcome != Outcome::Equal && outcome != Outcome::Silent;
+      }
+      return outcome;
     };
     for (const Spot* spot : spots) {
       for (const Damage damage : DAMAGES) {
         if (damage == Damage::Renamed && !spot->keyed) continue;
         const std::string what = Join(platform::NameOf(damage), " ", Dotted(spot->path));
         const std::string damaged = Damaged(text_, *spot, damage, random);
-        const Outcome outcome = Evaluate(damaged, spot->path, what);
+        const Outcome outcome = read(damaged, spot->path, what);
         ++tally.summed[{damage, outcome}];
-        group(what, damaged, spot->path, outcome);
         EXPECT_TRUE(outcome != Outcome::Silent && outcome != Outcome::Lost)
             << what << ": " << platform::NameOf(outcome);
 
-        const std::string unsummed_bytes = WithoutSum(damaged);
-        const Outcome unsummed = Evaluate(unsummed_bytes, spot->path, what + ", without a sum");
+        const Outcome unsummed = read(WithoutSum(damaged), spot->path, what + ", without a sum");
         ++tally.unsummed[{damage, unsummed}];
-        group(what + ", without a sum", unsummed_bytes, spot->path, unsummed);
         EXPECT_TRUE(unsummed != Outcome::Lost) << what << ", without a sum: " << platform::NameOf(unsummed);
         if (unsummed == Outcome::Silent) {
           const Shape shape = ShapeOf(spot->path);
@@ -482,6 +491,7 @@ class LateSaves : public GameTest {
   std::string text_, list_, player_, other_;
   ProfileState sound_;
   Value sound_value_;
+  Digest sound_digest_;
   std::vector<Spot> spots_;
 };
 
@@ -529,7 +539,8 @@ class PlayedThrough : public LateSaves {
     try {
       const std::string said = LaunchOn(damaged);
       if (state) {
-        EXPECT_TRUE(DigestOf(read_state()) == *state) << "the launch holds what the profile check held";
+        EXPECT_TRUE(DigestOf(platform::ToValue(read_state())) == *state)
+            << "the launch holds what the profile check held";
       }
       if (told) {
         EXPECT_THAT(said, testing::MatchesRegex(
