@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -43,11 +44,16 @@ struct Picture {
 };
 
 // The stand-ins declared so far, by resource path. Entries keep their address for the whole run.
+// A picture may be promised: it stands declared as it is given, and its own layers are worked out, and put in its place,
+// when it is first looked for. So a look-up may read files, and the first look at a promised picture and every picture
+// that it uses belongs on the game's thread; the canvas's threads look only at pictures that it has already seen.
 class PictureCatalog {
  public:
-  const Picture* Find(std::string_view res) const {
+  const Picture* Find(std::string_view res) {
     const auto found = pictures_.find(res);
-    return found == pictures_.end() ? nullptr : &found->second;
+    if (found == pictures_.end()) return nullptr;
+    if (!promises_.empty()) Keep(found->first, found->second);
+    return &found->second;
   }
 
   // A scene file that is loaded again declares its pictures again; the first declaration stays.
@@ -57,10 +63,29 @@ class PictureCatalog {
     return pictures_.try_emplace(std::move(res), std::move(picture)).first->second;
   }
 
+  // Declares the picture as it stands and leaves `make` to give its layers at the first look: what `make` gives
+  // replaces it, so a caller that already holds it sees the new one.
+  void Promise(Picture picture, std::function<Picture(const Picture& given)> make) {
+    const std::string& res = Declare(std::move(picture)).res;
+    promises_.try_emplace(res, std::move(make));
+  }
+
   const StringMap<Picture>& all() const { return pictures_; }
 
  private:
+  void Keep(const std::string& res, Picture& picture) {
+    const auto promise = promises_.find(res);
+    if (promise == promises_.end()) return;
+    // Taken out first, so that a picture that comes round to itself while it is made finds what was given.
+    const std::function<Picture(const Picture&)> make = std::move(promise->second);
+    promises_.erase(promise);
+    Picture made = make(picture);
+    made.res = res;
+    picture = std::move(made);
+  }
+
   StringMap<Picture> pictures_;
+  StringMap<std::function<Picture(const Picture&)>> promises_;
 };
 
 }  // namespace platform

@@ -1,10 +1,12 @@
 #include "platform/module_loader.h"
 
 #include <algorithm>
+#include <unordered_set>
 #include <utility>
 
 #include "platform/load_error.h"
 #include "platform/platform.h"
+#include "platform/scene_file/borrowed_picture.h"
 #include "platform/scene_file/expander.h"
 #include "platform/scene_file/object_reader.h"
 #include "platform/scene_file/picture_reader.h"
@@ -41,41 +43,97 @@ void TakeDefinitions(XmlElement& root, const std::string& file, Definitions& def
 }
 
 // Every file's definitions come before any file's pictures, so the order of the files does not matter.
-Definitions ReadSharedArt(Platform& platform) {
+Definitions ReadSharedArt(Platform& platform, const PictureDeclarer& declare) {
   Definitions definitions;
   std::vector<std::pair<std::string, XmlElement>> files;
   for (const std::filesystem::path& path : platform.ListAssets("assets/art")) {
     auto& [file, root] = files.emplace_back(path.string(), ReadXmlFile(path, "scene"));
     TakeDefinitions(root, file, definitions);
   }
-  StringMap<Picture> pictures;
+  StringMap<PictureDeclaration> pictures;
   for (auto& [file, root] : files) {
     const Source source{file, definitions};
     for (const XmlElement& element : Expand(std::move(root.children), source)) {
       if (element.name != "picture") throw LoadError(file, element.line, "<" + element.name + "> is no shared art");
-      Picture picture = ReadPicture(element, source);
-      const std::string res = picture.res;
-      if (!pictures.emplace(res, std::move(picture)).second) {
+      PictureDeclaration declaration = ReadPicture(element, source);
+      const std::string res = declaration.picture.res;
+      if (!pictures.emplace(res, std::move(declaration)).second) {
         throw LoadError(file, element.line, "the picture " + Quoted(res) + " is declared twice");
       }
     }
   }
-  for (auto& [res, picture] : pictures) platform.pictures().Declare(std::move(picture));
+  for (auto& [res, declaration] : pictures) declare(std::move(declaration));
   return definitions;
 }
 
 }  // namespace
 
 struct ModuleLoader::State {
+  explicit State(Platform& platform) : platform(platform) {}
+  State(const State&) = delete;
+  State& operator=(const State&) = delete;
+
   Platform& platform;
   std::optional<Definitions> shared_art;
   StringMap<ActionBinder> actions;
   std::optional<LevelRequest> request;
   bool loading = false;
   bool paused = false;
+  std::unordered_set<std::string> read_for_pictures;  // by borrowed pictures; once is enough, as pictures stay
+  PictureDeclarer declare_picture = [this](PictureDeclaration declaration) { DeclarePicture(std::move(declaration)); };
+
+  // The trees of the scene file at the module path, with its stand-ins declared.
+  std::vector<Blueprint> ReadTrees(std::string_view module_path, const TreeOptions& options,
+                                   ObjectReader::Purpose purpose) {
+    if (!shared_art) shared_art = ReadSharedArt(platform, declare_picture);
+    const std::string resource = std::string(module_path) + ".xml";
+    const std::filesystem::path file = platform.FindAsset(resource);
+    if (file.empty()) throw LoadError(resource, 0, "there is no such scene file");
+    XmlElement root = ReadXmlFile(file, "scene");
+    Definitions definitions{.shared = &*shared_art};
+    TakeDefinitions(root, file.string(), definitions);
+
+    const Source source{file.string(), definitions};
+    ObjectReader reader(platform, source, module_path, options, actions, declare_picture, purpose);
+    return reader.ReadTrees(Expand(std::move(root.children), source));
+  }
+
+  void DeclarePicture(PictureDeclaration declaration) {
+    if (!declaration.borrowing) {
+      platform.pictures().Declare(std::move(declaration.picture));
+      return;
+    }
+    platform.pictures().Promise(std::move(declaration.picture),
+                                [this, borrowing = std::move(*declaration.borrowing)](const Picture& given) {
+                                  return Borrow(given, borrowing);
+                                });
+  }
+
+  // A file that cannot be read, or that lacks the tree, is a fault that the player does not see: the picture then
+  // draws what it was given.
+  Picture Borrow(const Picture& given, const Borrowing& borrowing) {
+    const auto fault = [&](const std::string& what) {
+      platform.ReportFault(given.res + " borrows from " + borrowing.module_path + ": " + what);
+      return given;
+    };
+    std::vector<Blueprint> trees;
+    try {
+      for (const std::string& other : borrowing.also_read) {
+        if (read_for_pictures.insert(other).second) ReadTrees(other, {}, ObjectReader::Purpose::PicturesAlone);
+      }
+      trees = ReadTrees(borrowing.module_path, {}, ObjectReader::Purpose::PicturesAlone);
+    } catch (const LoadError& error) {
+      return fault(error.what());
+    }
+    const auto tree = borrowing.tree.empty() ? trees.begin() : std::ranges::find(trees, borrowing.tree, &Blueprint::name);
+    if (tree == trees.end()) return fault("there is no tree " + Quoted(borrowing.tree));
+    return {.size = given.size,
+            .corner = given.corner,
+            .layers = LayersOfTree(*tree, borrowing.view, given.size, platform.pictures())};
+  }
 };
 
-ModuleLoader::ModuleLoader(Platform& platform) : state_(std::make_unique<State>(State{platform})) {}
+ModuleLoader::ModuleLoader(Platform& platform) : state_(std::make_unique<State>(platform)) {}
 ModuleLoader::~ModuleLoader() = default;
 
 void ModuleLoader::DefineAction(std::string_view name, ActionBinder binder) {
@@ -83,21 +141,9 @@ void ModuleLoader::DefineAction(std::string_view name, ActionBinder binder) {
 }
 
 Obj ModuleLoader::LoadTree(std::string_view module_path, const TreeOptions& options) {
-  Platform& platform = state_->platform;
-  if (!state_->shared_art) state_->shared_art = ReadSharedArt(platform);
-
-  const std::string resource = std::string(module_path) + ".xml";
-  const std::filesystem::path file = platform.FindAsset(resource);
-  if (file.empty()) throw LoadError(resource, 0, "there is no such scene file");
-  XmlElement root = ReadXmlFile(file, "scene");
-  Definitions definitions{.shared = &*state_->shared_art};
-  TakeDefinitions(root, file.string(), definitions);
-
-  const Source source{file.string(), definitions};
-  ObjectReader reader(platform, source, module_path, options, state_->actions);
-  SceneCore& scene = platform.scene().core();
+  SceneCore& scene = state_->platform.scene().core();
   Obj first;
-  for (Blueprint& blueprint : reader.ReadTrees(Expand(std::move(root.children), source))) {
+  for (Blueprint& blueprint : state_->ReadTrees(module_path, options, ObjectReader::Purpose::Objects)) {
     const Obj tree = scene.Build(std::move(blueprint));
     if (!first.Exists()) first = tree;
   }

@@ -87,7 +87,7 @@ std::vector<Blueprint> ObjectReader::ReadTrees(const std::vector<XmlElement>& el
 // What is omitted is read all the same, so that a file's pictures get the same paths at every load.
 void ObjectReader::Read(const XmlElement& element, bool omitted, std::vector<Blueprint>& siblings) {
   if (element.name == "picture") {
-    platform_.pictures().Declare(ReadPicture(element, source_));
+    declare_(ReadPicture(element, source_));
     return;
   }
   Attributes attributes(element, source_);
@@ -103,7 +103,8 @@ void ObjectReader::Read(const XmlElement& element, bool omitted, std::vector<Blu
   omitted = omitted || (!name.empty() && options_.omit && options_.omit(name));
   if (!name.empty() && !omitted) {
     object.name = Renamed(name);
-    if (!names_.insert(object.name).second || platform_.scene().Exists(object.name)) {
+    const bool taken = purpose_ == Purpose::Objects && platform_.scene().Exists(object.name);
+    if (!names_.insert(object.name).second || taken) {
       attributes.Fail("the name " + Quoted(object.name) + " is used twice");
     }
   }
@@ -164,7 +165,7 @@ void ObjectReader::ReadGrid(Attributes& attributes, Blueprint& object) {
 void ObjectReader::ReadActions(Attributes& attributes, bool omitted, Blueprint& object) {
   for (const auto& [attribute, trigger] : BINDINGS) {
     const std::vector<std::string_view> words = Words(attributes.Text(attribute).value_or(""));
-    if (words.empty() || omitted) continue;
+    if (words.empty() || omitted || purpose_ == Purpose::PicturesAlone) continue;
     const auto action = actions_.find(words[0]);
     const ActionBinder& bind = action == actions_.end() ? options_.unknown_action : action->second;
     if (!bind) attributes.Fail("unknown action " + Quoted(words[0]));

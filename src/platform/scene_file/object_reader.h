@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <unordered_set>
 #include <vector>
@@ -7,16 +8,29 @@
 #include "platform/module_loader.h"
 #include "platform/scene/scene_core.h"
 #include "platform/scene_file/attributes.h"
+#include "platform/scene_file/picture_reader.h"
 
 namespace platform {
+
+using PictureDeclarer = std::function<void(PictureDeclaration declaration)>;
 
 // Turns the written-out elements of one scene file into blueprints, and declares their stand-ins. It makes no object,
 // so a file that fails half way leaves none behind.
 class ObjectReader {
  public:
+  // What a reader for pictures alone reads binds no action and may bear the names of objects that exist.
+  enum class Purpose { Objects, PicturesAlone };
+
   ObjectReader(Platform& platform, const Source& source, std::string_view module_path, const TreeOptions& options,
-               const StringMap<ActionBinder>& actions)
-      : platform_(platform), source_(source), module_path_(module_path), options_(options), actions_(actions) {}
+               const StringMap<ActionBinder>& actions, const PictureDeclarer& declare,
+               Purpose purpose = Purpose::Objects)
+      : platform_(platform),
+        source_(source),
+        module_path_(module_path),
+        options_(options),
+        actions_(actions),
+        declare_(declare),
+        purpose_(purpose) {}
 
   static bool IsObject(std::string_view element_name);
   std::vector<Blueprint> ReadTrees(const std::vector<XmlElement>& elements);
@@ -33,6 +47,8 @@ class ObjectReader {
   std::string_view module_path_;
   const TreeOptions& options_;
   const StringMap<ActionBinder>& actions_;
+  const PictureDeclarer& declare_;
+  Purpose purpose_;
   std::unordered_set<std::string> names_;
   int unnamed_pictures_ = 0;
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/load_error.h"
+#include "platform/scene_file/words.h"
 
 namespace platform {
 namespace {
@@ -100,15 +101,24 @@ std::optional<Picture> ReadStandIn(Attributes& attributes, const Source& source)
   return picture;
 }
 
-Picture ReadPicture(const XmlElement& element, const Source& source) {
+PictureDeclaration ReadPicture(const XmlElement& element, const Source& source) {
   for (const XmlElement& child : element.children) {
     if (!IsLayer(child.name)) throw LoadError(source.file, child.line, "<picture> cannot hold <" + child.name + ">");
   }
   Attributes attributes(element, source);
-  Picture picture = attributes.Required(ReadStandIn(attributes, source), "size");
+  PictureDeclaration declaration{attributes.Required(ReadStandIn(attributes, source), "size")};
+  Picture& picture = declaration.picture;
   picture.res = attributes.Required(attributes.Text("res"), "res");
+  if (const std::vector<std::string_view> files = Words(attributes.Text("borrow").value_or("")); !files.empty()) {
+    const Rect view = attributes.Area("view").value_or(Rect::Around({}, picture.size));
+    if (view.w <= 0 || view.h <= 0) attributes.Fail("a 'view' must be wider and higher than 0");
+    declaration.borrowing = {.module_path = std::string(files.front()),
+                             .also_read = {files.begin() + 1, files.end()},
+                             .tree = std::string(attributes.Text("tree").value_or("")),
+                             .view = view};
+  }
   attributes.RejectUnknown();
-  return picture;
+  return declaration;
 }
 
 }  // namespace platform

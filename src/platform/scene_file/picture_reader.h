@@ -1,7 +1,9 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/picture.h"
 #include "platform/scene_file/attributes.h"
@@ -14,7 +16,21 @@ bool IsLayer(std::string_view element_name);
 // The resource path is left to the caller.
 std::optional<Picture> ReadStandIn(Attributes& attributes, const Source& source);
 
+// A picture that draws a tree of another scene file as it stands when that file is loaded, read only when the picture
+// is first looked for.
+struct Borrowing {
+  std::string module_path;  // as the loader takes it
+  std::vector<std::string> also_read;  // files whose pictures the tree's draw, read first
+  std::string tree;         // none: the file's first
+  Rect view;                // the part of the tree, in its own coordinates, that fills the picture
+};
+
+struct PictureDeclaration {
+  Picture picture;  // for a borrowed one, what it draws when the borrowing fails
+  std::optional<Borrowing> borrowing;
+};
+
 // Reads a <picture> element.
-Picture ReadPicture(const XmlElement& element, const Source& source);
+PictureDeclaration ReadPicture(const XmlElement& element, const Source& source);
 
 }  // namespace platform

@@ -1,0 +1,91 @@
+#include "platform/scene_file/borrowed_picture.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/node.h"
+
+namespace platform {
+namespace {
+
+constexpr double FAINTEST = 0.5 / 255;  // an alpha below this changes no pixel
+constexpr int DEEPEST_USE = 16;
+
+Color operator*(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+
+class TreeLayers {
+ public:
+  explicit TreeLayers(PictureCatalog& pictures) : pictures_(pictures) {}
+
+  std::vector<Layer> Take() { return std::move(layers_); }
+
+  void Walk(const Blueprint& object, const Transform& to_picture, Color tint) {
+    tint = tint * object.color * Color{.a = std::clamp(object.alp, 0.0, 1.0)};
+    if (!object.visible || tint.a < FAINTEST || object.scale.x == 0 || object.scale.y == 0) return;
+    if (object.crop || object.blend != Blend::Normal) return;
+    const Transform placed =
+        to_picture * (object.ang == 0 ? Transform{{object.scale.x, 0}, {0, object.scale.y}, object.pos}
+                                      : Transform::Of(object.pos, object.ang, object.scale));
+
+    std::vector<const Blueprint*> children;
+    for (const Blueprint& child : object.children) children.push_back(&child);
+    std::ranges::stable_sort(children, {}, &Blueprint::pos_z);
+    auto child = children.begin();
+    for (; child != children.end() && (*child)->pos_z < 0; ++child) Walk(**child, placed, tint);
+    AddPictureOf(object, placed * Transform{.origin = object.drawoff}, tint);
+    for (; child != children.end(); ++child) Walk(**child, placed, tint);
+  }
+
+ private:
+  void AddPictureOf(const Blueprint& object, Transform place, Color tint) {
+    const bool drawn = object.kind == Kind::Sprite || object.kind == Kind::FrameAnimation || object.kind == Kind::Video;
+    if (!drawn || object.gate || object.text || !object.grid_points.empty()) return;
+    std::string_view res = object.res;
+    if (object.clip && !object.clip->poses.empty()) {
+      const Pose pose = object.clip->PoseAt(object.frame);
+      if (!pose.res.empty()) res = pose.res;
+      place = place * Transform::Of(pose.offset, pose.ang, pose.scale);
+      tint.a *= pose.alp;
+      if (tint.a < FAINTEST || pose.sweep < 1) return;
+    }
+    const Picture* picture = res.empty() ? nullptr : pictures_.Find(res);
+    if (!picture || picture->size.x <= 0 || picture->size.y <= 0 || !Whole(*picture, 0)) return;
+
+    // The picture's axes, taken apart into a turn, a size and a mirror.
+    const bool flip = place.determinant() < 0;
+    const Vec2 across = flip ? place.x_axis * -1 : place.x_axis;
+    layers_.push_back({.shape = Layer::Shape::Use,
+                       .at = place.origin,
+                       .size = {picture->size.x * std::hypot(across.x, across.y),
+                                picture->size.y * std::hypot(place.y_axis.x, place.y_axis.y)},
+                       .ang = std::atan2(-across.y, across.x),
+                       .flip = flip,
+                       .fill = {tint},
+                       .text = std::string(res)});
+  }
+
+  // Every picture that it draws in turn is declared.
+  bool Whole(const Picture& picture, int depth) {
+    if (depth > DEEPEST_USE) return false;
+    return std::ranges::all_of(picture.layers, [&](const Layer& layer) {
+      if (layer.shape != Layer::Shape::Use) return true;
+      const Picture* used = pictures_.Find(layer.text);
+      return used && Whole(*used, depth + 1);
+    });
+  }
+
+  PictureCatalog& pictures_;
+  std::vector<Layer> layers_;
+};
+
+}  // namespace
+
+std::vector<Layer> LayersOfTree(const Blueprint& tree, Rect view, Vec2 size, PictureCatalog& pictures) {
+  const double scale = std::min(size.x / view.w, size.y / view.h);
+  const Vec2 centre = view.centre();
+  TreeLayers layers(pictures);
+  layers.Walk(tree, {{scale, 0}, {0, scale}, centre * -scale}, Color{});
+  return layers.Take();
+}
+
+}  // namespace platform

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "platform/picture.h"
+#include "platform/scene/scene_core.h"
+
+namespace platform {
+
+// The layers that draw a tree as the scene would show it once built: each picture that shows, as a use of it, placed,
+// turned, faded and tinted as its object and those above it place it, in drawing order. `view`, in the tree's own
+// coordinates, fills `size`, and keeps its proportions. Texts, specks, gates' marks, what is cropped or mixed otherwise
+// than by covering, and pictures that draw another one not declared yet are left out.
+std::vector<Layer> LayersOfTree(const Blueprint& tree, Rect view, Vec2 size, PictureCatalog& pictures);
+
+}  // namespace platform
