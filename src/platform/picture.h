@@ -44,9 +44,10 @@ struct Picture {
 };
 
 // The stand-ins declared so far, by resource path. Entries keep their address for the whole run.
-// A picture may be promised: it stands declared as it is given, and its own layers are worked out, and put in its place,
-// when it is first looked for. So a look-up may read files, and the first look at a promised picture and every picture
-// that it uses belongs on the game's thread; the canvas's threads look only at pictures that it has already seen.
+// A picture may be promised: it stands declared as it is given, and its own layers are worked out, and put in its
+// place, when it is first looked for. So a look-up may read files, and the first look at a promised picture and every
+// picture that it uses belongs on the game's thread; the canvas's threads look only at pictures that it has already
+// seen.
 class PictureCatalog {
  public:
   const Picture* Find(std::string_view res) {

@@ -125,7 +125,8 @@ struct ModuleLoader::State {
     } catch (const LoadError& error) {
       return fault(error.what());
     }
-    const auto tree = borrowing.tree.empty() ? trees.begin() : std::ranges::find(trees, borrowing.tree, &Blueprint::name);
+    const auto tree =
+        borrowing.tree.empty() ? trees.begin() : std::ranges::find(trees, borrowing.tree, &Blueprint::name);
     if (tree == trees.end()) return fault("there is no tree " + Quoted(borrowing.tree));
     return {.size = given.size,
             .corner = given.corner,

@@ -19,10 +19,10 @@ std::optional<Picture> ReadStandIn(Attributes& attributes, const Source& source)
 // A picture that draws a tree of another scene file as it stands when that file is loaded, read only when the picture
 // is first looked for.
 struct Borrowing {
-  std::string module_path;  // as the loader takes it
+  std::string module_path;             // as the loader takes it
   std::vector<std::string> also_read;  // files whose pictures the tree's draw, read first
-  std::string tree;         // none: the file's first
-  Rect view;                // the part of the tree, in its own coordinates, that fills the picture
+  std::string tree;                    // none: the file's first
+  Rect view;                           // the part of the tree, in its own coordinates, that fills the picture
 };
 
 struct PictureDeclaration {

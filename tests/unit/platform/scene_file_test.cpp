@@ -1,6 +1,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <sstream>
 
 #include "platform/load_error.h"
 #include "platform/node.h"
@@ -114,6 +115,81 @@ TEST_F(SceneFile, OneFileGivesASecondTreeWithTheSamePictures) {
   EXPECT_TRUE(obj("key_scr").input());
   obj("key_scr").handler(Trigger::Press)(obj("key_scr"));
   EXPECT_THAT(TakeCalls(), ElementsAre("key_scr"));
+}
+
+// What a layer of a borrowed picture shows: which picture, where, how large, turned, mirrored and tinted.
+std::string Shown(const Layer& layer) {
+  const Color tint = layer.fill.empty() ? Color{} : layer.fill.front();
+  std::ostringstream shown;
+  shown << layer.text << " at " << layer.at.x << " " << layer.at.y << " size " << layer.size.x << " " << layer.size.y
+        << " ang " << std::round(layer.ang * 100) / 100 + 0.0 << (layer.flip ? " flipped" : "") << " tint " << tint.r
+        << " " << tint.g << " " << tint.b << " " << tint.a;
+  return shown.str();
+}
+
+constexpr std::string_view BORROWER = R"(<scene><picture res='art/mini' size='60 40' view='0 0 120 80'
+    borrow='assets/place/mod_place assets/place/mod_items'><box fill='#ff0000'/></picture></scene>)";
+
+// The picture draws the source's first tree as the scene would show it, half size; the source is read only when the
+// picture is first looked for, even when objects of the same names are on the scene by then.
+TEST_F(SceneFile, ABorrowedPictureDrawsTheTreeOfItsSourceWhenFirstLookedFor) {
+  Write("assets/art/mini.xml", BORROWER);
+  Load("<group name='spr_back'/>");
+  Write("assets/place/mod_items.xml", "<scene><picture res='assets/place/key' size='10 6' fill='#ffd700'/></scene>");
+  Write("assets/place/mod_place.xml", R"(<scene>
+    <group name='rm_place' press='Shout now'>
+      <sprite name='spr_back' at='60 40' size='120 80' fill='#0000ff'/>
+      <group at='100 20' scale='2' color='#ff0000' alp='0.5'>
+        <sprite name='spr_top' z='1' size='4' fill='#ffffff'/>
+        <sprite name='spr_key' at='5 0' ang='90deg' scale='-1 1' res='assets/place/key'/>
+        <sprite name='spr_under' z='-1' at='0 5' size='4 2' offset='1 0' fill='#ffffff'/>
+      </group>
+      <sprite name='spr_gone' visible='0' size='9' fill='#ff0000'/><sprite name='spr_clear' alp='0' size='9' fill='#ff0000'/>
+      <sprite name='spr_glow' blend='add' size='9' fill='#ff0000'/><sprite name='spr_lost' res='nowhere'/>
+      <sprite name='spr_half' size='9'><use res='nowhere'/></sprite><text name='txt' raw='hi'/>
+      <gate name='gate' size='9' fill='#ff0000'><sprite name='spr_in_gate' at='20 20' size='2' fill='#ff0000'/></gate>
+    </group>
+    <group name='zz_other'><sprite name='spr_other' size='9' fill='#ff0000'/></group></scene>)");
+  EXPECT_FALSE(platform().pictures().all().contains("assets/place/spr_back"));
+  EXPECT_FALSE(platform().pictures().all().contains("assets/place/key"));
+
+  const Picture* mini = platform().pictures().Find("art/mini");
+  ASSERT_TRUE(mini);
+  EXPECT_EQ(mini->res, "art/mini");
+  EXPECT_THAT(mini->size, IsAt(60, 40));
+  std::vector<std::string> shown;
+  for (const Layer& layer : mini->layers) shown.push_back(Shown(layer));
+  EXPECT_THAT(shown, ElementsAre("assets/place/spr_back at 0 0 size 60 40 ang 0 tint 1 1 1 1",
+                                 "assets/place/spr_under at 21 -5 size 4 2 ang 0 tint 1 0 0 0.5",
+                                 "assets/place/key at 25 -10 size 10 6 ang 1.57 flipped tint 1 0 0 0.5",
+                                 "assets/place/spr_top at 20 -10 size 4 4 ang 0 tint 1 0 0 0.5",
+                                 "assets/place/spr_in_gate at -20 -10 size 1 1 ang 0 tint 1 1 1 1"));
+  EXPECT_TRUE(platform().pictures().all().contains("assets/place/spr_other"));
+  EXPECT_EQ(platform().pictures().Find("art/mini"), mini);
+}
+
+// A source that cannot be read is reported as a name that never existed is, and the picture draws what it declares.
+TEST_F(SceneFile, ABorrowedPictureThatCannotBeMadeIsAFaultAndDrawsItsOwnLayers) {
+  const std::pair<std::string, const char*> cases[] = {
+      {"", "there is no such scene file"},
+      {"<group name='a' tint='1'/>", "mod_place.xml:1: <group> has no attribute 'tint'"},
+      {"<group name='a'/>", "there is no tree 'rm_place'"},
+  };
+  for (const auto& [objects, reason] : cases) {
+    Restart();
+    Write("assets/art/mini.xml", std::string(BORROWER).replace(BORROWER.find("view"), 0, "tree='rm_place' "));
+    Write("assets/place/mod_items.xml", "<scene/>");
+    std::filesystem::remove(Path("assets/place/mod_place.xml"));
+    if (!objects.empty()) Write("assets/place/mod_place.xml", "<scene>" + objects + "</scene>");
+    Load("<group/>");
+    const Picture* mini = platform().pictures().Find("art/mini");
+    ASSERT_TRUE(mini);
+    EXPECT_EQ(mini->res, "art/mini");
+    EXPECT_THAT(mini->layers, ElementsAre(testing::Field(&Layer::shape, Layer::Shape::Box))) << objects;
+    EXPECT_THAT(platform().faults(),
+                ElementsAre(AllOf(HasSubstr("art/mini borrows from assets/place/mod_place: "), HasSubstr(reason))));
+  }
+  Restart();
 }
 
 TEST_F(SceneFile, AMistakeGivesFileLineAndReasonAndLeavesNothing) {
