@@ -108,6 +108,7 @@ bool Painter::Export(std::string_view res, const std::filesystem::path& file) {
   const std::filesystem::path source = FindFile(res);
   Bitmap bitmap = source.empty() ? Bitmap() : Load(source);
   if (const Picture* picture = platform_.pictures().Find(res); bitmap.empty() && picture && picture->size.y > 0) {
+    platform_.pictures().Ready(*picture);
     bitmap = PaintInto(*picture, PixelsFor(picture->size, EXPORT_HEIGHT / picture->size.y));
   }
   return !bitmap.empty() && IMG_SavePNG(ToSurface(bitmap).get(), file.c_str()) == 0;

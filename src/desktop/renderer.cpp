@@ -320,6 +320,7 @@ const Image* Renderer::PictureImage(const Picture& picture, double scale, bool p
     auto found = std::ranges::find(*wanted_, key, &Wanted::key);
     if (found == wanted_->end()) {
       if (images_.Holds(key)) return nullptr;
+      platform_.pictures().Ready(picture);
       found = wanted_->insert(wanted_->end(),
                               {std::move(key), &picture, scale, padded, steps, painter_.PaintsApart(picture)});
     }
@@ -330,7 +331,10 @@ const Image* Renderer::PictureImage(const Picture& picture, double scale, bool p
     }
     return nullptr;
   }
-  return images_.Get(std::move(key), [&] { return Rasterise(painter_, picture, scale, padded, steps); });
+  return images_.Get(std::move(key), [&] {
+    platform_.pictures().Ready(picture);
+    return Rasterise(painter_, picture, scale, padded, steps);
+  });
 }
 
 Bitmap Renderer::Rasterise(Painter& painter, const Picture& picture, double scale, bool padded, int steps,

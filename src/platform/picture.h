@@ -44,17 +44,13 @@ struct Picture {
 };
 
 // The stand-ins declared so far, by resource path. Entries keep their address for the whole run.
-// A picture may be promised: it stands declared as it is given, and its own layers are worked out, and put in its
-// place, when it is first looked for. So a look-up may read files, and the first look at a promised picture and every
-// picture that it uses belongs on the game's thread; the canvas's threads look only at pictures that it has already
-// seen.
+// A picture may be promised: it stands declared as it is given until it is about to be painted, when its own layers
+// are worked out, which may read files, and put in its place.
 class PictureCatalog {
  public:
-  const Picture* Find(std::string_view res) {
+  const Picture* Find(std::string_view res) const {
     const auto found = pictures_.find(res);
-    if (found == pictures_.end()) return nullptr;
-    if (!promises_.empty()) Keep(found->first, found->second);
-    return &found->second;
+    return found == pictures_.end() ? nullptr : &found->second;
   }
 
   // A scene file that is loaded again declares its pictures again; the first declaration stays.
@@ -64,27 +60,17 @@ class PictureCatalog {
     return pictures_.try_emplace(std::move(res), std::move(picture)).first->second;
   }
 
-  // Declares the picture as it stands and leaves `make` to give its layers at the first look: what `make` gives
-  // replaces it, so a caller that already holds it sees the new one.
-  void Promise(Picture picture, std::function<Picture(const Picture& given)> make) {
-    const std::string& res = Declare(std::move(picture)).res;
-    promises_.try_emplace(res, std::move(make));
-  }
+  // Declares the picture as it is given, and leaves `make` to give its layers when Ready first meets it. What `make`
+  // gives replaces it, so whoever holds it then sees the new one. A path that is declared already keeps its picture.
+  void Promise(Picture picture, std::function<Picture(const Picture& given)> make);
+
+  // Makes the promised ones among the picture and those that it draws in turn. The renderer calls it on the game's
+  // thread before it paints a picture or hands it to the canvas's threads, which so never meet a promise.
+  void Ready(const Picture& picture);
 
   const StringMap<Picture>& all() const { return pictures_; }
 
  private:
-  void Keep(const std::string& res, Picture& picture) {
-    const auto promise = promises_.find(res);
-    if (promise == promises_.end()) return;
-    // Taken out first, so that a picture that comes round to itself while it is made finds what was given.
-    const std::function<Picture(const Picture&)> make = std::move(promise->second);
-    promises_.erase(promise);
-    Picture made = make(picture);
-    made.res = res;
-    picture = std::move(made);
-  }
-
   StringMap<Picture> pictures_;
   StringMap<std::function<Picture(const Picture&)>> promises_;
 };

@@ -128,13 +128,14 @@ std::string Shown(const Layer& layer) {
 }
 
 constexpr std::string_view BORROWER = R"(<scene><picture res='art/mini' size='60 40' view='0 0 120 80'
-    borrow='assets/place/mod_place assets/place/mod_items'><box fill='#ff0000'/></picture></scene>)";
+    borrow='assets/place/mod_place assets/place/mod_items'><box fill='#ff0000'/></picture>
+    <picture res='art/framed' size='70 50'><use res='art/mini'/></picture></scene>)";
 
-// The picture draws the source's first tree as the scene would show it, half size; the source is read only when the
-// picture is first looked for, even when objects of the same names are on the scene by then.
-TEST_F(SceneFile, ABorrowedPictureDrawsTheTreeOfItsSourceWhenFirstLookedFor) {
+// The picture draws the source's first tree as the scene would show it, half size. The source is read only when the
+// picture, or one that uses it, is about to be painted, even when objects of the same names are on the scene by then.
+TEST_F(SceneFile, ABorrowedPictureDrawsTheTreeOfItsSourceWhenFirstPainted) {
   Write("assets/art/mini.xml", BORROWER);
-  Load("<group name='spr_back'/>");
+  Load("<group name='spr_back'><sprite name='shown' res='art/mini'/></group>");
   Write("assets/place/mod_items.xml", "<scene><picture res='assets/place/key' size='10 6' fill='#ffd700'/></scene>");
   Write("assets/place/mod_place.xml", R"(<scene>
     <group name='rm_place' press='Shout now'>
@@ -152,9 +153,11 @@ TEST_F(SceneFile, ABorrowedPictureDrawsTheTreeOfItsSourceWhenFirstLookedFor) {
     <group name='zz_other'><sprite name='spr_other' size='9' fill='#ff0000'/></group></scene>)");
   EXPECT_FALSE(platform().pictures().all().contains("assets/place/spr_back"));
   EXPECT_FALSE(platform().pictures().all().contains("assets/place/key"));
+  const Picture* mini = obj("shown").node()->picture;
+  ASSERT_EQ(mini, platform().pictures().Find("art/mini"));
+  EXPECT_EQ(mini->layers.at(0).shape, Layer::Shape::Box);
 
-  const Picture* mini = platform().pictures().Find("art/mini");
-  ASSERT_TRUE(mini);
+  platform().pictures().Ready(*platform().pictures().Find("art/framed"));
   EXPECT_EQ(mini->res, "art/mini");
   EXPECT_THAT(mini->size, IsAt(60, 40));
   std::vector<std::string> shown;
@@ -165,10 +168,9 @@ TEST_F(SceneFile, ABorrowedPictureDrawsTheTreeOfItsSourceWhenFirstLookedFor) {
                                  "assets/place/spr_top at 20 -10 size 4 4 ang 0 tint 1 0 0 0.5",
                                  "assets/place/spr_in_gate at -20 -10 size 1 1 ang 0 tint 1 1 1 1"));
   EXPECT_TRUE(platform().pictures().all().contains("assets/place/spr_other"));
-  EXPECT_EQ(platform().pictures().Find("art/mini"), mini);
 }
 
-// A source that cannot be read is reported as a name that never existed is, and the picture draws what it declares.
+// A source that cannot be read is reported as a name that never existed is, and the picture draws its own layers.
 TEST_F(SceneFile, ABorrowedPictureThatCannotBeMadeIsAFaultAndDrawsItsOwnLayers) {
   const std::pair<std::string, const char*> cases[] = {
       {"", "there is no such scene file"},
@@ -184,6 +186,7 @@ TEST_F(SceneFile, ABorrowedPictureThatCannotBeMadeIsAFaultAndDrawsItsOwnLayers) 
     Load("<group/>");
     const Picture* mini = platform().pictures().Find("art/mini");
     ASSERT_TRUE(mini);
+    platform().pictures().Ready(*mini);
     EXPECT_EQ(mini->res, "art/mini");
     EXPECT_THAT(mini->layers, ElementsAre(testing::Field(&Layer::shape, Layer::Shape::Box))) << objects;
     EXPECT_THAT(platform().faults(),
