@@ -16,8 +16,8 @@ bool IsLayer(std::string_view element_name);
 // The resource path is left to the caller.
 std::optional<Picture> ReadStandIn(Attributes& attributes, const Source& source);
 
-// A picture that draws a tree of another scene file as it stands when that file is loaded, read only when the picture
-// is first looked for.
+// A picture that draws a tree of another scene file as it stands when that file is loaded. The file is read only when
+// the picture is first painted.
 struct Borrowing {
   std::string module_path;             // as the loader takes it
   std::vector<std::string> also_read;  // files whose pictures the tree's draw, read first

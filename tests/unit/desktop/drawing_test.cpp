@@ -40,7 +40,12 @@ struct Probe {
 
 // A platform with the game's shared art, and one scene whose objects lie around the field's centre.
 struct Stage {
-  explicit Stage(const std::string& objects) {
+  // `files` go into the folder first, by their paths under "assets/".
+  explicit Stage(const std::string& objects, const std::vector<std::pair<std::string, std::string>>& files = {}) {
+    for (const auto& [path, content] : files) {
+      std::filesystem::create_directories((folder.path() / path).parent_path());
+      std::ofstream(folder.path() / path) << content;
+    }
     std::ofstream(folder.path() / "test.xml") << "<scene><group at='512 384'>" << objects << "</group></scene>";
     platform.loader().LoadTree("assets/test").AttachTo(platform.scene().level_layer());
   }
@@ -152,6 +157,28 @@ TEST(Renderer, PaintsAPictureOnlyOnceItShows) {
     EXPECT_THAT(stage.At(0, 0), Shows(RED)) << over;
     EXPECT_THAT(stage.platform.faults(), ElementsAre(HasSubstr("no picture \"art/nothing\""))) << over;
   }
+}
+
+// A picture borrowed from a scene file, and one that uses it, stand as they are declared until either is painted:
+// only then is the file read, and what it draws is painted in their place.
+TEST(Renderer, ReadsWhatABorrowedPictureDrawsOnlyOnceItShows) {
+  Stage stage("<sprite name='framed' res='art/framed_place' visible='0'/>",
+              {{"art/borrowing.xml", R"(<scene>
+                  <picture res='art/place' size='100' view='200' borrow='assets/place/mod_place'><box fill='#0000ff'/></picture>
+                  <picture res='art/framed_place' size='100'><use res='art/place'/></picture></scene>)"},
+               {"place/mod_place.xml", R"(<scene><group name='rm_place'>
+                  <sprite size='200' fill='#ff0000'/><sprite at='50 0' size='40' fill='#00ff00'/></group></scene>)"}});
+  EXPECT_THAT(stage.At(0, 0), Shows(BLACK));
+  const platform::Picture* place = stage.platform.pictures().Find("art/place");
+  EXPECT_EQ(place->layers.at(0).shape, platform::Layer::Shape::Box);
+  EXPECT_FALSE(stage.platform.pictures().Find("assets/place/mod_place#1"));
+
+  stage.platform.scene()["framed"].SetVisible(true);
+  EXPECT_THAT(stage.At(0, 0), Shows(RED));
+  EXPECT_THAT(stage.At(25, 0), Shows(GREEN));
+  EXPECT_THAT(stage.At(0, 60), Shows(BLACK));
+  EXPECT_TRUE(stage.platform.pictures().Find("assets/place/mod_place#1"));
+  EXPECT_THAT(stage.platform.faults(), ElementsAre());
 }
 
 // While a black as large as the screen stands, what it hides is painted a part a frame, the largest share first, and
