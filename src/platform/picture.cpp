@@ -4,10 +4,9 @@
 
 namespace platform {
 
-void PictureCatalog::Promise(Picture picture, std::function<Picture(const Picture& given)> make) {
-  std::string res = picture.res;
-  const auto [entry, added] = pictures_.try_emplace(std::move(res), std::move(picture));
-  if (added) promises_.try_emplace(entry->first, std::move(make));
+void PictureCatalog::Promise(const Picture& picture, const std::function<Picture(const Picture& given)>& make) {
+  const auto [entry, added] = pictures_.try_emplace(picture.res, picture);
+  if (added) promises_.try_emplace(entry->first, make);
 }
 
 void PictureCatalog::Ready(const Picture& picture) {

@@ -62,7 +62,7 @@ class PictureCatalog {
 
   // Declares the picture as it is given, and leaves `make` to give its layers when Ready first meets it. What `make`
   // gives replaces it, so whoever holds it then sees the new one. A path that is declared already keeps its picture.
-  void Promise(Picture picture, std::function<Picture(const Picture& given)> make);
+  void Promise(const Picture& picture, const std::function<Picture(const Picture& given)>& make);
 
   // Makes the promised ones among the picture and those that it draws in turn. The renderer calls it on the game's
   // thread before it paints a picture or hands it to the canvas's threads, which so never meet a promise.

@@ -103,10 +103,8 @@ struct ModuleLoader::State {
       platform.pictures().Declare(std::move(declaration.picture));
       return;
     }
-    platform.pictures().Promise(std::move(declaration.picture),
-                                [this, borrowing = std::move(*declaration.borrowing)](const Picture& given) {
-                                  return Borrow(given, borrowing);
-                                });
+    platform.pictures().Promise(declaration.picture, [this, borrowing = std::move(*declaration.borrowing)](
+                                                         const Picture& given) { return Borrow(given, borrowing); });
   }
 
   // A file that cannot be read, or that lacks the tree, is a fault that the player does not see: the picture then

@@ -251,8 +251,8 @@ TEST_F(Stores, ATextSpoiledByADamagedByteCostsOnlyThatCharacter) {
   const auto changed = [](std::string text, std::string_view from, std::string_view to) {
     return text.replace(text.find(from), from.size(), to);
   };
-  const auto state = [](std::string key, std::string room) {
-    return Value{Value::Record{{std::move(key), {std::move(room)}}, {"share", {0.1}}}};
+  const auto state = [](const std::string& key, const std::string& room) {
+    return Value{Value::Record{{key, {room}}, {"share", {0.1}}}};
   };
   StartOver();
   const std::string sound = Read(store().SaveFile());
