@@ -100,13 +100,15 @@ TEST_P(EverySoundTest, IsHeardAtItsChannelsLevelForASensibleTimeWithoutASeam) {
   EXPECT_LE(measures.peak, PEAK_LIMIT + 0.01);
   EXPECT_NEAR(measures.loudness, TargetLoudness(channel), 3);
   if (!recipe->loop) {
-    // A sound that plays once dies away within its length rather than being cut off while it still rings: its last
-    // 20 ms are far under its peak.
-    const size_t tail = std::min(pcm.frames(), static_cast<size_t>(0.02 * SAMPLE_RATE));
+    // A sound that plays once dies away within its length rather than being cut off while it still rings. Every
+    // render ends with a short fade against a click, which would hide a sound choked just before its end, so what is
+    // measured is the 50 ms before that fade: it is far under the peak.
+    const size_t tail = std::min(pcm.frames(), static_cast<size_t>(0.06 * SAMPLE_RATE));
+    const size_t fade = static_cast<size_t>(0.01 * SAMPLE_RATE);
     double square = 0;
-    for (size_t i = pcm.samples.size() - 2 * tail; i < pcm.samples.size(); ++i)
+    for (size_t i = pcm.samples.size() - 2 * tail; i < pcm.samples.size() - 2 * fade; ++i)
       square += pcm.samples[i] * pcm.samples[i];
-    const double end = 10 * std::log10(std::max(square / (2.0 * static_cast<double>(tail)), 1e-24));
+    const double end = 10 * std::log10(std::max(square / (2.0 * static_cast<double>(tail - fade)), 1e-24));
     EXPECT_LT(end - measures.peak, -35) << "cut off while still ringing";
   }
   if (recipe->loop) {
