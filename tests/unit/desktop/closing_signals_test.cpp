@@ -7,6 +7,7 @@
 #include <iostream>
 #include <utility>
 
+#include "desktop/closing_signals.h"
 #include "desktop/fonts.h"
 #include "desktop/window.h"
 #include "platform/file_writer.h"
@@ -67,6 +68,22 @@ TEST(ClosingSignals, EachClosesTheWindowAndTheSaveThatWaitsIsWritten) {
     const auto* text = saved.data.As<std::string>();
     EXPECT_TRUE(saved.status == platform::StoredFile::Status::Read && text && *text == "saved");
   }
+}
+
+// As under nohup, where a hang-up must not end the game, while the other signals still close it.
+TEST(ClosingSignals, OneIgnoredBeforeStaysIgnored) {
+  struct sigaction ignore = {}, before = {}, after = {};
+  ignore.sa_handler = SIG_IGN;
+  sigaction(SIGHUP, &ignore, &before);
+  {
+    const ClosingSignals signals;
+    raise(SIGHUP);
+    EXPECT_FALSE(signals.came());
+    raise(SIGTERM);
+    EXPECT_TRUE(signals.came());
+  }
+  sigaction(SIGHUP, &before, &after);
+  EXPECT_EQ(after.sa_handler, SIG_IGN);
 }
 
 }  // namespace
