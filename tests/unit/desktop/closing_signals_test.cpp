@@ -45,6 +45,8 @@ class SavingGame : public platform::Game {
 // Ends the process: with 0 only when the window has closed in good order.
 [[noreturn]] void PlayUntilSignalled(const fs::path& folder, int signal) {
   alarm(60);  // should the signal never close the window
+  // As a launcher starts the game, whatever the tests were started with: one that was ignored would stay ignored.
+  for (const int each : {SIGHUP, SIGINT, SIGQUIT, SIGTERM}) std::signal(each, SIG_DFL);
   setenv("SDL_VIDEODRIVER", "offscreen", 1);
   setenv("SDL_AUDIODRIVER", "dummy", 1);
   try {
