@@ -21,7 +21,11 @@ ClosingSignals::ClosingSignals() {
   action.sa_handler = OnClosingSignal;
   sigemptyset(&action.sa_mask);
   action.sa_flags = SA_RESTART;
-  for (size_t i = 0; i < SIGNALS.size(); ++i) sigaction(SIGNALS[i], &action, &before_[i]);
+  for (size_t i = 0; i < SIGNALS.size(); ++i) {
+    sigaction(SIGNALS[i], nullptr, &before_[i]);
+    // One that the game was started to ignore (by nohup, or in the background of a script) is left ignored.
+    if (before_[i].sa_handler != SIG_IGN) sigaction(SIGNALS[i], &action, nullptr);
+  }
 }
 
 ClosingSignals::~ClosingSignals() {

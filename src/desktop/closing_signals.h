@@ -7,8 +7,8 @@ namespace desktop {
 
 // The signals by which a terminal, a session or a user asks a program to end: SIGHUP, SIGINT, SIGQUIT and SIGTERM.
 // While one of these is alive, each of them only asks for the close that the window's own close asks for, so the game
-// saves and every file is written before the process ends. Afterwards they do again what they did before. One at a
-// time.
+// saves and every file is written before the process ends; one that was ignored stays ignored. Afterwards they do
+// again what they did before. One at a time.
 class ClosingSignals {
  public:
   ClosingSignals();

@@ -7,6 +7,7 @@
 #include <iostream>
 #include <utility>
 
+#include "desktop/closing_signals.h"
 #include "desktop/fonts.h"
 #include "desktop/window.h"
 #include "platform/file_writer.h"
@@ -44,6 +45,8 @@ class SavingGame : public platform::Game {
 // Ends the process: with 0 only when the window has closed in good order.
 [[noreturn]] void PlayUntilSignalled(const fs::path& folder, int signal) {
   alarm(60);  // should the signal never close the window
+  // As a launcher starts the game, whatever the tests were started with: one that was ignored would stay ignored.
+  for (const int each : {SIGHUP, SIGINT, SIGQUIT, SIGTERM}) std::signal(each, SIG_DFL);
   setenv("SDL_VIDEODRIVER", "offscreen", 1);
   setenv("SDL_AUDIODRIVER", "dummy", 1);
   try {
@@ -67,6 +70,22 @@ TEST(ClosingSignals, EachClosesTheWindowAndTheSaveThatWaitsIsWritten) {
     const auto* text = saved.data.As<std::string>();
     EXPECT_TRUE(saved.status == platform::StoredFile::Status::Read && text && *text == "saved");
   }
+}
+
+// As under nohup, where a hang-up must not end the game, while the other signals still close it.
+TEST(ClosingSignals, OneIgnoredBeforeStaysIgnored) {
+  struct sigaction ignore = {}, before = {}, after = {};
+  ignore.sa_handler = SIG_IGN;
+  sigaction(SIGHUP, &ignore, &before);
+  {
+    const ClosingSignals signals;
+    raise(SIGHUP);
+    EXPECT_FALSE(signals.came());
+    raise(SIGTERM);
+    EXPECT_TRUE(signals.came());
+  }
+  sigaction(SIGHUP, &before, &after);
+  EXPECT_EQ(after.sa_handler, SIG_IGN);
 }
 
 }  // namespace
