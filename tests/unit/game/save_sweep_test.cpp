@@ -398,7 +398,8 @@ class LateSaves : public GameTest {
 
   // Puts the file in the player's place and switches to the player, and the game runs its profile check on it. Then
   // from what the game holds and shows: a save read whole has to be as it was, and any other is told of by the notice
-  // that names the player, its file kept beside the new one byte for byte, and the new one holds what the game holds.
+  // that names the player and, answered, is not told again, its file kept once beside the new one byte for byte, and
+  // the new one holds what the game holds.
   // `state` is given the digest of what the game holds.
   Outcome Evaluate(const std::string& bytes, const Path& path, const std::string& what, Digest* state = nullptr) {
     EXPECT_TRUE(platform().profiles().Select(other_)) << what;
@@ -407,23 +408,23 @@ class LateSaves : public GameTest {
     level().profiles().ProfileSet(player_);
 
     common::NoticeDialog& notice = level().dialogs().notice();
-    const ProfileState& held = read_state();
     if (!notice.IsOpen()) {
       EXPECT_FALSE(fs::exists(CopyFile(1))) << what << ": a copy kept, and not told of";
+      const ProfileState& held = read_state();
       const bool equal = held == sound_;
       if (state) *state = equal ? sound_digest_ : DigestOf(platform::ToValue(held));
       return equal ? Outcome::Equal : Outcome::Silent;
     }
-    const Obj text = obj("txt_dialog_common");
-    const std::string& kind = text.text();
-    const bool part = kind == "str_dialog_common_corruptpart";
-    EXPECT_TRUE(part || kind == "str_dialog_common_corrupt") << what << ": " << kind;
-    const std::string said = text.shown_text();
-    notice.Hide();
+    // Answered as a player would: its answer checks the profile again, which has to find the game's own file now.
+    const std::string said = Notice();
+    const bool part = said.starts_with("str_dialog_common_corruptpart:");
+    EXPECT_TRUE(part || said.starts_with("str_dialog_common_corrupt:")) << what << ": " << said;
     EXPECT_THAT(said, testing::HasSubstr(Join("saved game of ", player_, " "))) << what;
+    EXPECT_FALSE(notice.IsOpen()) << what << ": told again after the answer";
     EXPECT_TRUE(Read(CopyFile(1)) == bytes) << what << ": the damaged file is kept as it was";
-    EXPECT_FALSE(fs::exists(CopyFile(2))) << what;
+    EXPECT_FALSE(fs::exists(CopyFile(2))) << what << ": kept twice";
     fs::remove(CopyFile(1));
+    const ProfileState& held = read_state();
     const Value held_value = platform::ToValue(held);
     if (state) *state = DigestOf(held_value);
     if (++told_ % read_back_every_ == 0) {
