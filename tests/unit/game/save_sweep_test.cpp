@@ -368,6 +368,12 @@ class LateSaves : public GameTest {
 
   // Launches on the damaged file, and answers the profile check. Gives what the notice said, if one opened.
   std::string LaunchOn(const std::string& damaged) {
+    StartOn(damaged);
+    return Notice();
+  }
+
+  // Launches on the damaged file up to the main menu, where the profile check may have opened its notice.
+  void StartOn(const std::string& damaged) {
     Close();  // and the platform goes, which has read the folder
     fs::remove_all(data_dir());
     fs::create_directories(data_dir());
@@ -375,7 +381,6 @@ class LateSaves : public GameTest {
     std::ofstream(SaveFile(), std::ios::binary) << damaged;
     Launch();
     playtest::ReachMainMenu(*this);
-    return Notice();
   }
 
   // What the notice that is open says, and its answer.
@@ -402,10 +407,16 @@ class LateSaves : public GameTest {
   // the new one holds what the game holds.
   // `state` is given the digest of what the game holds.
   Outcome Evaluate(const std::string& bytes, const Path& path, const std::string& what, Digest* state = nullptr) {
-    EXPECT_TRUE(platform().profiles().Select(other_)) << what;
-    platform().profiles().Flush();  // so that no write still due lands over the damaged file
-    std::ofstream(SaveFile(), std::ios::binary | std::ios::trunc) << bytes;
-    level().profiles().ProfileSet(player_);
+    if (++cases_ % launch_every_ == 0) {
+      // The menu's start at launch reads the file before the profile check does.
+      StartOn(bytes);
+      EXPECT_TRUE(platform().profiles().Add(other_)) << what;
+    } else {
+      EXPECT_TRUE(platform().profiles().Select(other_)) << what;
+      platform().profiles().Flush();  // so that no write still due lands over the damaged file
+      std::ofstream(SaveFile(), std::ios::binary | std::ios::trunc) << bytes;
+      level().profiles().ProfileSet(player_);
+    }
 
     common::NoticeDialog& notice = level().dialogs().notice();
     if (!notice.IsOpen()) {
@@ -487,6 +498,9 @@ class LateSaves : public GameTest {
   // back one of every few told cases: the game holds and writes its state in the same way whatever the damage.
   int read_back_every_ = 1;
   int told_ = 0;
+  // A launch takes several times as long as a switch of profile, and so one case of every few is read from a launch.
+  int launch_every_ = 8;
+  int cases_ = 0;
 
   const LateSave* late_ = nullptr;
   std::string text_, list_, player_, other_;
