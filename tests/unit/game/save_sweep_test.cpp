@@ -89,8 +89,8 @@ enum class Outcome {
   Equal,       // read whole, with everything as it was
   Kept,        // mended: all but the damaged value comes back, the file is kept before it is replaced, and told of
   Unreadable,  // nothing to be read: the file is kept and told of, and the profile starts afresh
-  Lost,        // mended, and yet more than the damaged value is gone
-  Silent,      // read whole, and yet not as it was
+  Lost,        // more than the damaged value is gone, told of or not
+  Silent,      // read whole, and yet not as it was, though all but the damaged value is kept
 };
 constexpr auto EnumNames(Outcome) {
   return std::array{"equal", "kept the rest and told", "unreadable and told", "lost more", "read as they stand"};
@@ -422,9 +422,13 @@ class LateSaves : public GameTest {
     if (!notice.IsOpen()) {
       EXPECT_FALSE(fs::exists(CopyFile(1))) << what << ": a copy kept, and not told of";
       const ProfileState& held = read_state();
-      const bool equal = held == sound_;
-      if (state) *state = equal ? sound_digest_ : DigestOf(platform::ToValue(held));
-      return equal ? Outcome::Equal : Outcome::Silent;
+      if (held == sound_) {
+        if (state) *state = sound_digest_;
+        return Outcome::Equal;
+      }
+      const Value held_value = platform::ToValue(held);
+      if (state) *state = DigestOf(held_value);
+      return KeepsAllBut(held_value, sound_value_, path) ? Outcome::Silent : Outcome::Lost;
     }
     // Answered as a player would: its answer checks the profile again, which has to find the game's own file now.
     const std::string said = Notice();
