@@ -157,8 +157,8 @@ class Scanner {
   std::vector<Spot> spots_;
 };
 
-// The damage in the file's text, as the disk or a hand would make it.
-std::string Damaged(std::string text, const Spot& spot, Damage damage, platform::Random& random) {
+// The damage in the file's text, as the disk or a hand would make it. `changed` is given the place of a changed byte.
+std::string Damaged(std::string text, const Spot& spot, Damage damage, platform::Random& random, size_t& changed) {
   switch (damage) {
     case Damage::Dropped: {
       const bool last = text[spot.end] != ',';
@@ -176,6 +176,7 @@ std::string Damaged(std::string text, const Spot& spot, Damage damage, platform:
     case Damage::Byte: {
       const size_t at = spot.begin + static_cast<size_t>(random.Int(0, static_cast<int>(spot.end - spot.begin) - 1));
       text[at] = static_cast<char>((static_cast<unsigned char>(text[at]) + random.Int(1, 255)) % 256);
+      changed = at;
       return text;
     }
   }
@@ -366,6 +367,23 @@ class LateSaves : public GameTest {
     spots_ = Scanner(text_).Spots();
   }
 
+  struct Case {
+    std::string bytes;
+    Path path;  // the value that the damage may cost
+  };
+
+  // A damage to the late save at one of its key paths. A changed byte may cost the deepest value whose text holds it.
+  Case DamagedAt(const Spot& spot, Damage damage, platform::Random& random) const {
+    size_t changed = 0;
+    Case damaged{Damaged(text_, spot, damage, random, changed), spot.path};
+    if (damage != Damage::Byte) return damaged;
+    // The values below the spot follow it in the text, each just after the one that holds it.
+    for (const Spot* inner = &spot; inner != spots_.data() + spots_.size() && inner->begin < spot.end; ++inner) {
+      if (inner->begin <= changed && changed < inner->end) damaged.path = inner->path;
+    }
+    return damaged;
+  }
+
   // Launches on the damaged file, and answers the profile check. Gives what the notice said, if one opened.
   std::string LaunchOn(const std::string& damaged) {
     StartOn(damaged);
@@ -478,18 +496,18 @@ class LateSaves : public GameTest {
     for (const Spot* spot : spots) {
       for (const Damage damage : DAMAGES) {
         if (damage == Damage::Renamed && !spot->keyed) continue;
-        const std::string what = Join(platform::NameOf(damage), " ", Dotted(spot->path));
-        const std::string damaged = Damaged(text_, *spot, damage, random);
-        const Outcome outcome = read(damaged, spot->path, what);
+        const auto [damaged, path] = DamagedAt(*spot, damage, random);
+        const std::string what = Join(platform::NameOf(damage), " ", Dotted(path));
+        const Outcome outcome = read(damaged, path, what);
         ++tally.summed[{damage, outcome}];
         EXPECT_TRUE(outcome != Outcome::Silent && outcome != Outcome::Lost)
             << what << ": " << platform::NameOf(outcome);
 
-        const Outcome unsummed = read(WithoutSum(damaged), spot->path, what + ", without a sum");
+        const Outcome unsummed = read(WithoutSum(damaged), path, what + ", without a sum");
         ++tally.unsummed[{damage, unsummed}];
         EXPECT_TRUE(unsummed != Outcome::Lost) << what << ", without a sum: " << platform::NameOf(unsummed);
         if (unsummed == Outcome::Silent) {
-          const Shape shape = ShapeOf(spot->path);
+          const Shape shape = ShapeOf(path);
           EXPECT_TRUE(SilentWithoutSum(shape, damage)) << what << ", without a sum";
           ++tally.unseen[Join(platform::NameOf(damage), " ", shape.pattern)];
         }
@@ -545,9 +563,9 @@ class PlayedThrough : public LateSaves {
   // Each damage in the file with its sum, through the game from its launch to the chapter's end.
   void PlayThrough(const std::vector<std::pair<const Spot*, Damage>>& cases, platform::Random& random) {
     for (const auto& [spot, damage] : cases) {
-      const std::string what = Join(platform::NameOf(damage), " ", Dotted(spot->path));
-      SCOPED_TRACE(what);
-      ++played_[{damage, PlayCase(Damaged(text_, *spot, damage, random), spot->path, true)}];
+      const auto [damaged, path] = DamagedAt(*spot, damage, random);
+      SCOPED_TRACE(Join(platform::NameOf(damage), " ", Dotted(path)));
+      ++played_[{damage, PlayCase(damaged, path, true)}];
     }
   }
 
