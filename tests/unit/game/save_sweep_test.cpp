@@ -89,8 +89,8 @@ enum class Outcome {
   Equal,       // read whole, with everything as it was
   Kept,        // mended: all but the damaged value comes back, the file is kept before it is replaced, and told of
   Unreadable,  // nothing to be read: the file is kept and told of, and the profile starts afresh
-  Lost,        // mended, and yet more than the damaged value is gone
-  Silent,      // read whole, and yet not as it was
+  Lost,        // more than the damaged value is gone, told of or not
+  Silent,      // read whole, and yet not as it was, though all but the damaged value is kept
 };
 constexpr auto EnumNames(Outcome) {
   return std::array{"equal", "kept the rest and told", "unreadable and told", "lost more", "read as they stand"};
@@ -157,8 +157,8 @@ class Scanner {
   std::vector<Spot> spots_;
 };
 
-// The damage in the file's text, as the disk or a hand would make it.
-std::string Damaged(std::string text, const Spot& spot, Damage damage, platform::Random& random) {
+// The damage in the file's text, as the disk or a hand would make it. `changed` is given the place of a changed byte.
+std::string Damaged(std::string text, const Spot& spot, Damage damage, platform::Random& random, size_t& changed) {
   switch (damage) {
     case Damage::Dropped: {
       const bool last = text[spot.end] != ',';
@@ -176,6 +176,7 @@ std::string Damaged(std::string text, const Spot& spot, Damage damage, platform:
     case Damage::Byte: {
       const size_t at = spot.begin + static_cast<size_t>(random.Int(0, static_cast<int>(spot.end - spot.begin) - 1));
       text[at] = static_cast<char>((static_cast<unsigned char>(text[at]) + random.Int(1, 255)) % 256);
+      changed = at;
       return text;
     }
   }
@@ -366,8 +367,31 @@ class LateSaves : public GameTest {
     spots_ = Scanner(text_).Spots();
   }
 
+  struct Case {
+    std::string bytes;
+    Path path;  // the value that the damage may cost
+  };
+
+  // A damage to the late save at one of its key paths. A changed byte may cost the deepest value whose text holds it.
+  Case DamagedAt(const Spot& spot, Damage damage, platform::Random& random) const {
+    size_t changed = 0;
+    Case damaged{Damaged(text_, spot, damage, random, changed), spot.path};
+    if (damage != Damage::Byte) return damaged;
+    // The values below the spot follow it in the text, each just after the one that holds it.
+    for (const Spot* inner = &spot; inner != spots_.data() + spots_.size() && inner->begin < spot.end; ++inner) {
+      if (inner->begin <= changed && changed < inner->end) damaged.path = inner->path;
+    }
+    return damaged;
+  }
+
   // Launches on the damaged file, and answers the profile check. Gives what the notice said, if one opened.
   std::string LaunchOn(const std::string& damaged) {
+    StartOn(damaged);
+    return Notice();
+  }
+
+  // Launches on the damaged file up to the main menu, where the profile check may have opened its notice.
+  void StartOn(const std::string& damaged) {
     Close();  // and the platform goes, which has read the folder
     fs::remove_all(data_dir());
     fs::create_directories(data_dir());
@@ -375,7 +399,6 @@ class LateSaves : public GameTest {
     std::ofstream(SaveFile(), std::ios::binary) << damaged;
     Launch();
     playtest::ReachMainMenu(*this);
-    return Notice();
   }
 
   // What the notice that is open says, and its answer.
@@ -398,32 +421,43 @@ class LateSaves : public GameTest {
 
   // Puts the file in the player's place and switches to the player, and the game runs its profile check on it. Then
   // from what the game holds and shows: a save read whole has to be as it was, and any other is told of by the notice
-  // that names the player, its file kept beside the new one byte for byte, and the new one holds what the game holds.
+  // that names the player and, answered, is not told again, its file kept once beside the new one byte for byte, and
+  // the new one holds what the game holds.
   // `state` is given the digest of what the game holds.
   Outcome Evaluate(const std::string& bytes, const Path& path, const std::string& what, Digest* state = nullptr) {
-    EXPECT_TRUE(platform().profiles().Select(other_)) << what;
-    platform().profiles().Flush();  // so that no write still due lands over the damaged file
-    std::ofstream(SaveFile(), std::ios::binary | std::ios::trunc) << bytes;
-    level().profiles().ProfileSet(player_);
+    if (++cases_ % launch_every_ == 0) {
+      // The menu's start at launch reads the file before the profile check does.
+      StartOn(bytes);
+      EXPECT_TRUE(platform().profiles().Add(other_)) << what;
+    } else {
+      EXPECT_TRUE(platform().profiles().Select(other_)) << what;
+      platform().profiles().Flush();  // so that no write still due lands over the damaged file
+      std::ofstream(SaveFile(), std::ios::binary | std::ios::trunc) << bytes;
+      level().profiles().ProfileSet(player_);
+    }
 
     common::NoticeDialog& notice = level().dialogs().notice();
-    const ProfileState& held = read_state();
     if (!notice.IsOpen()) {
       EXPECT_FALSE(fs::exists(CopyFile(1))) << what << ": a copy kept, and not told of";
-      const bool equal = held == sound_;
-      if (state) *state = equal ? sound_digest_ : DigestOf(platform::ToValue(held));
-      return equal ? Outcome::Equal : Outcome::Silent;
+      const ProfileState& held = read_state();
+      if (held == sound_) {
+        if (state) *state = sound_digest_;
+        return Outcome::Equal;
+      }
+      const Value held_value = platform::ToValue(held);
+      if (state) *state = DigestOf(held_value);
+      return KeepsAllBut(held_value, sound_value_, path) ? Outcome::Silent : Outcome::Lost;
     }
-    const Obj text = obj("txt_dialog_common");
-    const std::string& kind = text.text();
-    const bool part = kind == "str_dialog_common_corruptpart";
-    EXPECT_TRUE(part || kind == "str_dialog_common_corrupt") << what << ": " << kind;
-    const std::string said = text.shown_text();
-    notice.Hide();
+    // Answered as a player would: its answer checks the profile again, which has to find the game's own file now.
+    const std::string said = Notice();
+    const bool part = said.starts_with("str_dialog_common_corruptpart:");
+    EXPECT_TRUE(part || said.starts_with("str_dialog_common_corrupt:")) << what << ": " << said;
     EXPECT_THAT(said, testing::HasSubstr(Join("saved game of ", player_, " "))) << what;
+    EXPECT_FALSE(notice.IsOpen()) << what << ": told again after the answer";
     EXPECT_TRUE(Read(CopyFile(1)) == bytes) << what << ": the damaged file is kept as it was";
-    EXPECT_FALSE(fs::exists(CopyFile(2))) << what;
+    EXPECT_FALSE(fs::exists(CopyFile(2))) << what << ": kept twice";
     fs::remove(CopyFile(1));
+    const ProfileState& held = read_state();
     const Value held_value = platform::ToValue(held);
     if (state) *state = DigestOf(held_value);
     if (++told_ % read_back_every_ == 0) {
@@ -462,18 +496,18 @@ class LateSaves : public GameTest {
     for (const Spot* spot : spots) {
       for (const Damage damage : DAMAGES) {
         if (damage == Damage::Renamed && !spot->keyed) continue;
-        const std::string what = Join(platform::NameOf(damage), " ", Dotted(spot->path));
-        const std::string damaged = Damaged(text_, *spot, damage, random);
-        const Outcome outcome = read(damaged, spot->path, what);
+        const auto [damaged, path] = DamagedAt(*spot, damage, random);
+        const std::string what = Join(platform::NameOf(damage), " ", Dotted(path));
+        const Outcome outcome = read(damaged, path, what);
         ++tally.summed[{damage, outcome}];
         EXPECT_TRUE(outcome != Outcome::Silent && outcome != Outcome::Lost)
             << what << ": " << platform::NameOf(outcome);
 
-        const Outcome unsummed = read(WithoutSum(damaged), spot->path, what + ", without a sum");
+        const Outcome unsummed = read(WithoutSum(damaged), path, what + ", without a sum");
         ++tally.unsummed[{damage, unsummed}];
         EXPECT_TRUE(unsummed != Outcome::Lost) << what << ", without a sum: " << platform::NameOf(unsummed);
         if (unsummed == Outcome::Silent) {
-          const Shape shape = ShapeOf(spot->path);
+          const Shape shape = ShapeOf(path);
           EXPECT_TRUE(SilentWithoutSum(shape, damage)) << what << ", without a sum";
           ++tally.unseen[Join(platform::NameOf(damage), " ", shape.pattern)];
         }
@@ -486,6 +520,9 @@ class LateSaves : public GameTest {
   // back one of every few told cases: the game holds and writes its state in the same way whatever the damage.
   int read_back_every_ = 1;
   int told_ = 0;
+  // A launch takes several times as long as a switch of profile, and so one case of every few is read from a launch.
+  int launch_every_ = 8;
+  int cases_ = 0;
 
   const LateSave* late_ = nullptr;
   std::string text_, list_, player_, other_;
@@ -526,9 +563,9 @@ class PlayedThrough : public LateSaves {
   // Each damage in the file with its sum, through the game from its launch to the chapter's end.
   void PlayThrough(const std::vector<std::pair<const Spot*, Damage>>& cases, platform::Random& random) {
     for (const auto& [spot, damage] : cases) {
-      const std::string what = Join(platform::NameOf(damage), " ", Dotted(spot->path));
-      SCOPED_TRACE(what);
-      ++played_[{damage, PlayCase(Damaged(text_, *spot, damage, random), spot->path, true)}];
+      const auto [damaged, path] = DamagedAt(*spot, damage, random);
+      SCOPED_TRACE(Join(platform::NameOf(damage), " ", Dotted(path)));
+      ++played_[{damage, PlayCase(damaged, path, true)}];
     }
   }
 
