@@ -57,9 +57,13 @@ void PlayChoiceDialog::FillPanel(ProgressType story) {
   const Obj picture = Part("spr_", kind + "_miniback")
                           .SetRes(begun && platform().pictures().Find(room_picture) ? room_picture : stock_picture)
                           .SetScale(1);
-  // A room's miniature is smaller than the window, and is enlarged to fill it.
+  // A room's miniature is smaller than the window and of other proportions: it is enlarged until it covers the window,
+  // and what stands out is cut off, so that no strip of the frame shows above and below it.
   const Vec2 size = picture.size();
-  if (size.x > 0 && size.y > 0) picture.SetScale(std::min(WINDOW.x / size.x, WINDOW.y / size.y));
+  if (size.x > 0 && size.y > 0) {
+    const double scale = std::max(WINDOW.x / size.x, WINDOW.y / size.y);
+    picture.SetScale(scale).SetCrop(Rect::Around({}, WINDOW * (1 / scale)));
+  }
 }
 
 void PlayChoiceDialog::Play(ProgressType story) {
