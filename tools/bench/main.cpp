@@ -32,6 +32,8 @@ constexpr int REFERENCE_FRAMES = 101;
 constexpr size_t ROOMS_LISTED = 8;
 constexpr int MOST_PIXELS_A_SIDE = 16384;
 
+std::filesystem::path MapOpeningsScript() { return playtest::ProjectRoot() / "tools/bench/map_openings.play"; }
+
 void Print(const char* name, double value, Unit unit) {
   std::cout << name << ' ' << std::fixed << std::setprecision(2) << value / unit.size << ' ' << unit.name << std::endl;
 }
@@ -87,6 +89,8 @@ void MeasureAll(const std::filesystem::path& script, desktop::Speakers* audio, S
 
   Print("peak_memory", PeakMemory(), MEGABYTES);
   Print("memory_growth", MeasureMemoryGrowth(audio, size), MEGABYTES);
+  // Last, so that what it holds is not counted in the memory.
+  Print("map_opening", MeasureFrames(MapOpeningsScript(), audio, size).map_opening, MILLISECONDS);
 }
 
 void MeasureChapterLoadAlone(platform::AudioBackend* audio) {
@@ -107,6 +111,7 @@ void MeasureFramesOnly(const std::filesystem::path& script, platform::AudioBacke
               << '\n';
   }
   Print("frame", frames.median_frame, MILLISECONDS);
+  if (!frames.map_opening.place.empty()) Print("map_opening", frames.map_opening, MILLISECONDS);
 }
 
 // Every room's dearest entry, the dearest first, split into its tick and its first frame.

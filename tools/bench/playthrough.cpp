@@ -28,6 +28,8 @@ constexpr size_t ENOUGH_FRAMES = 15;
 constexpr int TICKS_BETWEEN_FRAMES = 60;
 // Frames of a switch drawn from the one where the screen changes on.
 constexpr int PAINTING_FRAMES = 3;
+// Ticks of the map's opening, drawn one by one: its fade in takes 0.3 s.
+constexpr int MAP_OPENING_TICKS = 24;
 
 struct Watcher {
   std::function<void(Level& level, Seconds cost)> after_tick;  // but for those that load a level
@@ -107,10 +109,22 @@ class FrameSampler {
       room_entry_.Consider(entry.total(), Join(screen, on_black ? " (on black)" : " (in sight)"));
       if (!on_black) room_entry_in_sight_.Consider(entry.total(), screen);
       if (RoomEntry& worst = room_entries_[screen]; entry.total() > worst.total()) worst = entry;
+    } else if (level.ui().IsInMap() && (changed || map_ticks_left_ > 0)) {
+      // Each tick of the opening and its frame, as a player sees the map come; only those that would be sampled
+      // anyway count for the screen's median.
+      if (changed) map_ticks_left_ = MAP_OPENING_TICKS;
+      --map_ticks_left_;
+      const bool sampled =
+          changed || frames_[screen].size() < ENOUGH_FRAMES || undrawn_ticks_ + 1 >= TICKS_BETWEEN_FRAMES;
+      const Seconds frame = Draw(level.platform());
+      if (sampled) frames_[screen].push_back(frame);
+      map_opening_.Consider(tick_cost + frame, screen);
+      shown_black_ = false;
     } else if (changed || frames_[screen].size() < ENOUGH_FRAMES || ++undrawn_ticks_ >= TICKS_BETWEEN_FRAMES) {
       frames_[screen].push_back(Draw(level.platform()));
       shown_black_ = false;
     }
+    if (!level.ui().IsInMap()) map_ticks_left_ = 0;
   }
 
   // The tick that loads a level is chapter_load's, but its frame, the level's first, under the black from which its
@@ -120,8 +134,10 @@ class FrameSampler {
   void ReleasePlatform() { offscreen_.reset(); }
 
   FrameFigures Figures() const {
-    FrameFigures figures{
-        .room_entry = room_entry_, .room_entry_in_sight = room_entry_in_sight_, .room_entries = room_entries_};
+    FrameFigures figures{.room_entry = room_entry_,
+                         .room_entry_in_sight = room_entry_in_sight_,
+                         .map_opening = map_opening_,
+                         .room_entries = room_entries_};
     for (const auto& [screen, frames] : frames_) {
       if (frames.size() < FEWEST_FRAMES) continue;
       figures.median_frame.Consider(Median(frames), screen);
@@ -143,6 +159,8 @@ class FrameSampler {
   std::map<std::string, std::vector<Seconds>> frames_;
   Worst room_entry_;
   Worst room_entry_in_sight_;
+  Worst map_opening_;
+  int map_ticks_left_ = 0;
   int frames_since_change_ = PAINTING_FRAMES;
   bool shown_black_ = true;  // in the frame last drawn; before the first, the window is black
   std::map<std::string, RoomEntry> room_entries_;

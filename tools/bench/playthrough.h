@@ -30,6 +30,7 @@ struct FrameFigures {
   Worst median_frame;         // of a room, zone or close-up
   Worst room_entry;           // the longest gap between two frames in a switch
   Worst room_entry_in_sight;  // the same where the frame shown through the gap was not all black
+  Worst map_opening;          // the longest gap between two frames while the map opens
   std::vector<std::pair<Seconds, std::string>> screens;  // the median frame of each, slowest first
   std::map<std::string, RoomEntry> room_entries;         // by room
 };
