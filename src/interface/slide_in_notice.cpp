@@ -1,7 +1,5 @@
 #include "interface/slide_in_notice.h"
 
-#include <utility>
-
 #include <cmath>
 #include <utility>
 

@@ -8,6 +8,7 @@
 #include "levels/common/hints.h"
 #include "levels/common/items.h"
 #include "levels/levels.h"
+#include "platform/display.h"
 #include "shared/interface/interface.h"
 #include "shared/navigation.h"
 #include "support/game_test.h"
@@ -17,6 +18,8 @@ namespace {
 bool Meet(const Rect& a, const Rect& b) {
   return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
 }
+
+constexpr double SHADOW_SLACK = 2;
 
 std::string Describe(const Rect& r) { return Join(r.x, ",", r.y, " ", r.w, "x", r.h); }
 
@@ -88,6 +91,15 @@ TEST_P(NoticeCoverTest, NoNoticeCoversAClosePlace) {
     Play("dismiss");
     const std::vector<Rect> notices = NoticesUp();
     ASSERT_EQ(notices.size(), 4u) << chapter;
+    // Each stands whole on the screen, but for the edge of a shadow.
+    const double offset = platform().display().wide_offset();
+    const Rect screen{-offset - SHADOW_SLACK, -SHADOW_SLACK, 1024 + 2 * (offset + SHADOW_SLACK),
+                      768 + 2 * SHADOW_SLACK};
+    for (const Rect& notice : notices) {
+      EXPECT_TRUE(notice.x >= screen.x && notice.y >= screen.y && notice.x + notice.w <= screen.x + screen.w &&
+                  notice.y + notice.h <= screen.y + screen.h)
+          << chapter << ": " << Describe(notice) << " is cut by the screen's edge";
+    }
     // Up together, they lie clear of one another and of the buttons along the screen's edges.
     std::vector<Rect> fixed;
     std::string hidden;
