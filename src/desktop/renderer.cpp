@@ -65,10 +65,12 @@ void Renderer::DrawFrame(const Viewport& viewport) {
   const auto released = platform_.scene().TakePictureRelease();
   for (const std::string& res : released.paths) images_.Release(res);
 
+  painted_ = false;
   if (CanvasCrew* crew = canvas_.crew()) PaintAhead(*crew, viewport);
   canvas_.Clear(viewport.canvas_size);
   DrawTree(*platform_.scene().root().node(), {viewport.to_pixels, {}, viewport.box});
   canvas_.Finish();
+  PaintSoon(viewport);
   images_.EndFrame();
   previous_scales_.swap(drawn_scales_);
   drawn_scales_.clear();
@@ -130,33 +132,83 @@ void Renderer::PaintAhead(CanvasCrew& crew, const Viewport& viewport) {
   // stays in the process, and under which the next screen, or the sound, would set a new peak. It goes back in the
   // next frame that paints nothing, where the time is least missed.
   if (wanted.empty() && std::exchange(painted_much_, false)) heap::GiveBackFree();
+  Paint(std::move(wanted), &crew);
+}
+
+void Renderer::Paint(std::vector<Wanted> wanted, CanvasCrew* crew) {
   if (wanted.empty()) return;
+  painted_ = true;
   double painting = 0;
   for (const Wanted& one : wanted) painting += Painter::PixelsOf(*one.picture, one.scale);
   if (painting >= MUCH_PAINTED) painted_much_ = true;
 
   // Small pictures are painted side by side, and then each large one band by band, which keeps all threads busy when
-  // a screen has few pictures of many pixels.
+  // a screen has few pictures of many pixels. Those that may not be painted apart are painted here.
   const auto large = std::ranges::stable_partition(
-      wanted, [](const Wanted& one) { return !Painter::Banded(*one.picture, one.scale); });
+      wanted, [crew](const Wanted& one) { return crew && one.apart && !Painter::Banded(*one.picture, one.scale); });
   const size_t small = wanted.size() - large.size();
   std::vector<Bitmap> painted(wanted.size());
   std::vector<std::vector<std::string>> faults(small);
-  crew.Share(static_cast<int>(small), [&](int index) {
-    const Wanted& one = wanted[index];
-    Painter painter = painter_.Apart();
-    painted[index] = Rasterise(painter, *one.picture, one.scale, one.padded, one.steps);
-    faults[index] = painter.TakeFaults();
-  });
+  if (small > 0) {
+    crew->Share(static_cast<int>(small), [&](int index) {
+      const Wanted& one = wanted[index];
+      Painter painter = painter_.Apart();
+      painted[index] = Rasterise(painter, *one.picture, one.scale, one.padded, one.steps);
+      faults[index] = painter.TakeFaults();
+    });
+  }
   for (size_t index = 0; index < wanted.size(); ++index) {
     const Wanted& one = wanted[index];
     if (index < small) {
       for (std::string& fault : faults[index]) platform_.ReportFault(std::move(fault));
     } else {
-      painted[index] = Rasterise(painter_, *one.picture, one.scale, one.padded, one.steps, &crew);
+      painted[index] = Rasterise(painter_, *one.picture, one.scale, one.padded, one.steps, one.apart ? crew : nullptr);
     }
     images_.Get(std::move(wanted[index].key), [&] { return std::move(painted[index]); });
   }
+}
+
+void Renderer::PaintSoon(const Viewport& viewport) {
+  const std::vector<platform::Obj>& objects = platform_.scene().painted_ahead();
+  for (const platform::Obj& object : objects) {
+    if (const Node* node = object.node()) WantedOf(*node, viewport, false);
+  }
+  if (painted_) return;
+  for (const platform::Obj& object : objects) {
+    const Node* node = object.node();
+    if (!node) continue;
+    std::vector<Wanted> wanted = WantedOf(*node, viewport, true);
+    if (wanted.empty()) continue;
+    Paint(std::move(wanted), canvas_.crew());
+    return;
+  }
+}
+
+std::vector<Renderer::Wanted> Renderer::WantedOf(const Node& node, const Viewport& viewport, bool collect) {
+  // What the walk adds to the frame's own records is taken away again, as it is not in the frame.
+  const size_t reaches = picture_reaches_.size();
+  const size_t covers = covers_.size();
+  const size_t scales = drawn_scales_.size();
+  const size_t met = pictures_met_;
+  std::vector<const Node*> above;
+  for (const Node* parent = node.parent; parent; parent = parent->parent) above.push_back(parent);
+  Transform to_pixels = viewport.to_pixels;
+  for (auto parent = above.rbegin(); parent != above.rend(); ++parent)
+    to_pixels = to_pixels * (*parent)->LocalTransform();
+
+  wanted_.emplace();
+  shown_anyway_ = &node;
+  collecting_ = collect;
+  DrawTree(node, {to_pixels, {}, viewport.box});
+  shown_anyway_ = nullptr;
+  collecting_ = true;
+  std::vector<Wanted> wanted = std::move(*wanted_);
+  wanted_.reset();
+  picture_reaches_.resize(reaches);
+  covers_.resize(covers);
+  drawn_scales_.resize(scales);
+  pictures_met_ = met;
+  return wanted;
 }
 
 bool Renderer::IsHidden(const Wanted& one) const {
@@ -164,8 +216,9 @@ bool Renderer::IsHidden(const Wanted& one) const {
 }
 
 void Renderer::DrawTree(const Node& node, Context context) {
-  context.tint = context.tint * node.color * Color{.a = std::clamp(node.alp, 0.0, 1.0)};
-  if (!node.visible || context.tint.a < FAINTEST || node.scale.x == 0 || node.scale.y == 0) return;
+  const bool shown_anyway = &node == shown_anyway_;
+  context.tint = context.tint * node.color * Color{.a = shown_anyway ? 1 : std::clamp(node.alp, 0.0, 1.0)};
+  if ((!node.visible && !shown_anyway) || context.tint.a < FAINTEST || node.scale.x == 0 || node.scale.y == 0) return;
   context.to_pixels = context.to_pixels * node.LocalTransform();
   context.blend = node.blend;
   if (node.crop) {
@@ -319,7 +372,11 @@ const Image* Renderer::PictureImage(const Picture& picture, double scale, bool p
   if (wanted_) {
     auto found = std::ranges::find(*wanted_, key, &Wanted::key);
     if (found == wanted_->end()) {
-      if (images_.Holds(key)) return nullptr;
+      if (images_.Holds(key)) {
+        if (shown_anyway_) images_.Keep(key);
+        return nullptr;
+      }
+      if (!collecting_) return nullptr;
       platform_.pictures().Ready(picture);
       found = wanted_->insert(wanted_->end(),
                               {std::move(key), &picture, scale, padded, steps, painter_.PaintsApart(picture)});
@@ -332,6 +389,7 @@ const Image* Renderer::PictureImage(const Picture& picture, double scale, bool p
     return nullptr;
   }
   return images_.Get(std::move(key), [&] {
+    painted_ = true;
     platform_.pictures().Ready(picture);
     return Rasterise(painter_, picture, scale, padded, steps);
   });

@@ -55,6 +55,14 @@ class Renderer {
   bool IsHidden(const Wanted& one) const;
   // Paints on the canvas's threads what the frame will want of the pictures that may be painted apart.
   void PaintAhead(CanvasCrew& crew, const Viewport& viewport);
+  // Paints the pictures that are wanted, on the canvas's threads where there are some and the picture allows.
+  void Paint(std::vector<Wanted> wanted, CanvasCrew* crew);
+  // What the scene asks to have painted ahead of its showing: kept painted, and in a frame that has painted nothing,
+  // the first object that lacks anything painted.
+  void PaintSoon(const Viewport& viewport);
+  // Walks an object as it would be drawn, shown and untinted, where it stands: collecting what it lacks, or only
+  // keeping what it has.
+  std::vector<Wanted> WantedOf(const platform::Node& node, const Viewport& viewport, bool collect);
   // `drawing` is the picture's place in the order of the frame's pictures, when drawn as one.
   const Image* PictureImage(const platform::Picture& picture, double scale, bool padded, double sweep,
                             std::optional<size_t> drawing = {});
@@ -86,6 +94,10 @@ class Renderer {
   size_t pictures_met_ = 0;
   bool screen_covered_ = false;  // in the frame before, an opaque picture hid the whole screen
   bool painted_much_ = false;    // since the allocator last gave memory back
+  bool painted_ = false;         // in this frame
+  // While WantedOf walks an object: the object, which counts as shown, and whether what it lacks is collected.
+  const platform::Node* shown_anyway_ = nullptr;
+  bool collecting_ = true;
 };
 
 }  // namespace desktop

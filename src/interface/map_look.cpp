@@ -112,7 +112,19 @@ void MapLook::VisitMapRoom(std::string_view name) {
   if (MapRoomEntry* entry = Find(name)) {
     entry->visit = true;
     player_room_ = entry;
+    PaintRoomsAhead();
   }
+}
+
+// The pictures of the rooms that the next opening shows are painted while the map is closed, and their rooms' files
+// read for them, so that it opens without a pause.
+void MapLook::PaintRoomsAhead() {
+  const int part = SCREEN_PART[player_room_->screen - 1];
+  std::vector<Obj> shown;
+  for (const MapRoomEntry& entry : rooms_) {
+    if (entry.visit && SCREEN_PART[entry.screen - 1] == part) shown.push_back(Piece("obj_", entry));
+  }
+  scene().PaintAhead(std::move(shown));
 }
 
 void MapLook::LockMapRoom(std::string_view name, bool lock) {

@@ -34,6 +34,7 @@ class MapLook : public Look {
   MapRoomEntry* Find(std::string_view name);
   Obj Piece(std::string_view prefix, const MapRoomEntry& entry, std::string_view suffix = {}) const;
   void DrawRoom(const MapRoomEntry& entry);
+  void PaintRoomsAhead();
   void ShowPopup(const MapRoomEntry& entry);
   void HidePopup();
   void Travel(const MapRoomEntry& entry);

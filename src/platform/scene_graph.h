@@ -46,6 +46,13 @@ class SceneGraph {
   };
   PictureRelease TakePictureRelease();
 
+  // Objects that are hidden but will soon show, such as the rooms of a map that is closed. In frames that have time
+  // to spare, the back end paints ahead, an object at a time, what each would draw where it stands if it and all
+  // above it were shown (but for what is hidden under it), and keeps that painted while it stays on this list. This
+  // includes reading the files that its pictures borrow from. The list replaces the one before.
+  void PaintAhead(std::vector<Obj> objects) { painted_ahead_ = std::move(objects); }
+  const std::vector<Obj>& painted_ahead() const { return painted_ahead_; }
+
   // True while something is running that will call the game back within that many seconds.
   bool CallsBackWithin(double seconds) const;
 
@@ -59,6 +66,7 @@ class SceneGraph {
  private:
   std::unique_ptr<SceneCore> core_;
   PictureRelease release_;
+  std::vector<Obj> painted_ahead_;
 };
 
 }  // namespace platform

@@ -58,6 +58,9 @@ SceneGraph::PictureRelease SceneGraph::TakePictureRelease() { return std::exchan
 
 bool SceneGraph::CallsBackWithin(double seconds) const { return core_->motions().CallsBackWithin(seconds); }
 void SceneGraph::Advance(double seconds) { core_->motions().Advance(seconds, *core_); }
-void SceneGraph::Clear() { core_->Clear(); }
+void SceneGraph::Clear() {
+  painted_ahead_.clear();
+  core_->Clear();
+}
 
 }  // namespace platform

@@ -181,6 +181,56 @@ TEST(Renderer, ReadsWhatABorrowedPictureDrawsOnlyOnceItShows) {
   EXPECT_THAT(stage.platform.faults(), ElementsAre());
 }
 
+// What the scene asks to have painted ahead is painted, its files read, while it is hidden, an object a frame and only
+// in a frame that paints nothing else; when it shows, it is not painted again. Each picture that lacks one reports it
+// when painted, which tells when that is. A borrowed picture whose file is missing falls back to its own layers.
+TEST(Renderer, PaintsAheadWhatTheSceneWillShowSoonInFramesWithTimeToSpare) {
+  Stage stage(
+      "<group name='map' visible='0' alp='0'>"
+      "  <group name='first' at='-100 0' visible='0'>"
+      "    <sprite res='art/framed_place' scale='0.4'/><sprite at='0 60' size='10' fill='white'><use "
+      "res='art/lacking_first'/></sprite>"
+      "  </group>"
+      "  <group name='second' at='100 0'>"
+      "    <sprite res='art/framed_nowhere'/><sprite at='0 60' size='10' fill='white'><use "
+      "res='art/lacking_second'/></sprite>"
+      "  </group>"
+      "</group>"
+      "<sprite name='later' at='0 -200' size='10' fill='white' visible='0'><use res='art/lacking_later'/></sprite>",
+      {{"art/borrowing.xml", R"(<scene>
+          <picture res='art/place' size='100' view='200' borrow='assets/place/mod_place'><box fill='#0000ff'/></picture>
+          <picture res='art/framed_place' size='100'><use res='art/place'/></picture>
+          <picture res='art/nowhere' size='40' borrow='assets/nowhere/mod_nowhere'><box fill='#0000ff'/></picture>
+          <picture res='art/framed_nowhere' size='40'><use res='art/nowhere'/></picture></scene>)"},
+       {"place/mod_place.xml",
+        R"(<scene><group name='rm_place'><sprite size='200' fill='#ff0000'/></group></scene>)"}});
+  platform::SceneGraph& scene = stage.platform.scene();
+  platform::PictureCatalog& pictures = stage.platform.pictures();
+  scene.PaintAhead({scene["first"], scene["second"]});
+  // The frame that paints the newly shown sprite has no time to spare.
+  scene["later"].SetVisible(true);
+  EXPECT_THAT(stage.At(0, 0), Shows(BLACK));
+  EXPECT_THAT(stage.platform.faults(), ElementsAre(HasSubstr("art/lacking_later")));
+  EXPECT_FALSE(pictures.Find("assets/place/mod_place#1"));
+
+  EXPECT_THAT(stage.At(0, 0), Shows(BLACK));
+  EXPECT_TRUE(pictures.Find("assets/place/mod_place#1"));
+  EXPECT_THAT(stage.platform.faults(), ElementsAre(HasSubstr("art/lacking_later"), HasSubstr("art/lacking_first")));
+
+  EXPECT_THAT(stage.At(0, 0), Shows(BLACK));
+  EXPECT_THAT(stage.platform.faults(), ElementsAre(HasSubstr("art/lacking_later"), HasSubstr("art/lacking_first"),
+                                                   HasSubstr("art/nowhere borrows from assets/nowhere/mod_nowhere"),
+                                                   HasSubstr("art/lacking_second")));
+
+  // Nothing is left to paint: the map shows what was painted ahead, the failed borrowing as its own layers.
+  EXPECT_THAT(stage.At(0, 0), Shows(BLACK));
+  scene["map"].SetVisible(true).SetAlp(1);
+  scene["first"].SetVisible(true);
+  EXPECT_THAT(stage.At(-100, 0), Shows(RED));
+  EXPECT_THAT(stage.At(100, 0), Shows(BLUE));
+  EXPECT_EQ(stage.platform.faults().size(), 4);
+}
+
 // While a black as large as the screen stands, what it hides is painted a part a frame, the largest share first, and
 // all of it shows once the black goes. Each picture reports the picture that it lacks when it is painted.
 TEST(Renderer, PaintsWhatAScreenWideBlackHidesOverItsFrames) {

@@ -67,6 +67,23 @@ TEST_F(MapAndGuide, MarkersShowWhatTheMapHasBeenTold) {
   ExpectInputFree();
 }
 
+// What is painted while the map is closed: the rooms that its next opening shows, those visited in the part of the
+// story where the player is.
+TEST_F(MapAndGuide, TheRoomsThatTheMapWillShowArePaintedAhead) {
+  Jump("fixture");
+  const auto ahead = [this] {
+    std::vector<std::string> names;
+    for (const platform::Obj& room : platform().scene().painted_ahead()) names.push_back(room.name());
+    return names;
+  };
+  for (const char* room : {"hill", "yard", "nowhere"}) ui().VisitMapRoom(room);
+  EXPECT_THAT(ahead(), testing::UnorderedElementsAre("obj_map_1_screen_1_hill", "obj_map_1_screen_1_yard",
+                                                     "obj_map_1_screen_1_psychologistsstudy"));
+  // Two screens tell the same part; the rooms of the part before are no longer wanted.
+  for (const char* room : {"parking", "hallway"}) ui().VisitMapRoom(room);
+  EXPECT_THAT(ahead(), testing::UnorderedElementsAre("obj_map_1_screen_2_parking", "obj_map_1_screen_3_hallway"));
+}
+
 TEST_F(MapAndGuide, TheMapWaitsBehindABonusPageAndThenTravels) {
   Jump("fixture");
   ui().VisitMapRoom("hill");
