@@ -286,9 +286,21 @@ void Model::NoteOn(double pitch, double strength) {
   }
 }
 
+// Struck bars and plucked strings are left ringing: the render's release damps them. The toolkit's own note-off would
+// do it at once, setting new coefficients on resonators that ring (a bar's modes are also retuned there, where one
+// lies past the highest frequency) or halving what runs round a string, and either throws a click across the top of
+// the spectrum.
 void Model::NoteOff() {
   auto& parts = *parts_;
-  if (parts.instrument && source_ != Source::Shaker) parts.instrument->noteOff(0.5);
+  switch (source_) {
+    case Source::Bar:
+    case Source::Pluck:
+    case Source::String:
+    case Source::Shaker:
+      break;
+    default:
+      if (parts.instrument) parts.instrument->noteOff(0.5);
+  }
   if (murmur_) murmur_->voice.quiet();
 }
 

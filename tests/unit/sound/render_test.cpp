@@ -130,6 +130,65 @@ TEST(Render, EveryModelFallsSilentWithinItsLengthAndItsRelease) {
   }
 }
 
+// The left channel above 13 kHz, through eight poles of high-pass: steep enough to keep out a bar's mode at 10 kHz.
+std::vector<double> HighBand(const Pcm& pcm) {
+  constexpr double CUTOFF = 13000, Q = 0.707;
+  constexpr int SECTIONS = 4;
+  const double w0 = 2 * std::numbers::pi * CUTOFF / SAMPLE_RATE, cosine = std::cos(w0);
+  const double alpha = std::sin(w0) / (2 * Q), a0 = 1 + alpha;
+  const double b0 = (1 + cosine) / 2 / a0, b1 = -(1 + cosine) / a0, a1 = -2 * cosine / a0, a2 = (1 - alpha) / a0;
+  std::vector<double> high(pcm.frames());
+  for (size_t frame = 0; frame < pcm.frames(); ++frame) high[frame] = pcm.samples[2 * frame];
+  for (int section = 0; section < SECTIONS; ++section) {
+    double x1 = 0, x2 = 0, y1 = 0, y2 = 0;
+    for (double& sample : high) {
+      const double y = b0 * sample + b1 * x1 + b0 * x2 - a1 * y1 - a2 * y2;
+      x2 = x1, x1 = sample, y2 = y1, y1 = y;
+      sample = y;
+    }
+  }
+  return high;
+}
+
+double Energy(const std::vector<double>& samples, double from, double to) {
+  double sum = 0;
+  const auto first = static_cast<size_t>(from * SAMPLE_RATE), last = static_cast<size_t>(to * SAMPLE_RATE);
+  for (size_t i = first; i < std::min(samples.size(), last); ++i) sum += samples[i] * samples[i];
+  return sum;
+}
+
+// Letting a note go only lowers what rings: the top band in the 10 ms after the note-off is not louder than in the
+// 10 ms before it, where a click would spread over it, unless it stays 60 dB under the whole ring. Low and high
+// notes, for a bar's upper modes lie past the highest frequency only in high ones.
+TEST(Render, EveryModelLetsItsNoteGoWithoutAClick) {
+  constexpr double NOTE = 0.3, WINDOW = 0.01;
+  struct Kind {
+    Source source;
+    int presets;
+  };
+  const std::vector<Kind> kinds = {{Source::Bar, 9},    {Source::Bowl, 4},  {Source::Pluck, 1},   {Source::String, 1},
+                                   {Source::Bell, 1},   {Source::Chime, 1}, {Source::Whistle, 1}, {Source::Bottle, 1},
+                                   {Source::Bow, 1},    {Source::Plate, 1}, {Source::Tone, 1},    {Source::Saw, 1},
+                                   {Source::Square, 1}, {Source::Murmur, 1}};
+  for (const double pitch : {330.0, 2600.0}) {
+    for (const Kind kind : kinds) {
+      for (int preset = 0; preset < kind.presets; ++preset) {
+        const Layer layer{.source = kind.source, .preset = preset, .length = NOTE, .pitch = pitch, .hardness = 1};
+        const Pcm pcm = Render({.channel = Channel::Sfx, .length = 1, .seed = 3, .layers = {layer}});
+        std::vector<double> whole(pcm.frames());
+        for (size_t frame = 0; frame < pcm.frames(); ++frame) whole[frame] = pcm.samples[2 * frame];
+        const std::vector<double> high = HighBand(pcm);
+        const double ring = Energy(whole, NOTE - WINDOW, NOTE), before = Energy(high, NOTE - WINDOW, NOTE);
+        const double after = Energy(high, NOTE, NOTE + WINDOW);
+        EXPECT_LT(after, std::max(before * 2, ring * 1e-6))
+            << "source " << static_cast<int>(kind.source) << " preset " << preset << " at " << pitch
+            << " Hz: the top band rises " << 10 * std::log10(after / before) << " dB, to "
+            << 10 * std::log10(after / ring) << " dB of the ring";
+      }
+    }
+  }
+}
+
 // A ratchet (the guiro, the wrench) clicks at every note, the first as the rest, whatever the seed.
 TEST(Render, ARatchetClicksAtEveryNote) {
   for (const int preset : {19, 20}) {
