@@ -304,6 +304,25 @@ void Model::NoteOff() {
   if (murmur_) murmur_->voice.quiet();
 }
 
+// A bar or string let go of rings on inside at its own pace, only the render's release fading what is heard; left so,
+// the next note's attack would bring it back. The others fall silent by themselves after their note-off.
+void Model::Hush() {
+  auto& instrument = *parts_->instrument;
+  switch (source_) {
+    case Source::Bar:
+      static_cast<stk::ModalBar&>(instrument).clear();
+      break;
+    case Source::Pluck:
+      static_cast<stk::Plucked&>(instrument).clear();
+      break;
+    case Source::String:
+      static_cast<stk::StifKarp&>(instrument).clear();
+      break;
+    default:
+      break;
+  }
+}
+
 void Model::SetPitch(double pitch) {
   auto& parts = *parts_;
   pitch = std::clamp(pitch, 20.0, SAMPLE_RATE * 0.45);

@@ -20,6 +20,8 @@ class Model {
 
   void NoteOn(double pitch, double strength);
   void NoteOff();
+  // Ends at once what still rings inside, once the render's release has faded a note let go out of hearing.
+  void Hush();
   void SetPitch(double pitch);
   double Tick();
 

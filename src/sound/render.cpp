@@ -26,6 +26,7 @@ constexpr double SHORTEST = 0.02;
 constexpr double LOOP_OVERLAP = 1.5;  // seconds of crossfade at most, where a loop's end runs into its start
 constexpr double END_FADE = 0.01;     // against a click where a sound is cut off
 constexpr double QUIET = 1e-5;        // a held note this far down has ended
+constexpr double FADED = 1e-3;        // a note let go this far down is out of hearing, and what it leaves may be cut
 constexpr double SOFT_KNEE = 0.7;     // peaks above this are rounded off towards the limit
 constexpr double LEVEL_STEPS = 3;
 constexpr double LOUDNESS_WINDOW = 0.4;  // seconds, as Measure takes it
@@ -176,7 +177,7 @@ void RenderLayer(const Layer& layer, Model& model, Filters& filter, const std::v
     const double from = envelope;
     const double left = std::cos((note.pan + 1) * PI / 4), right = std::sin((note.pan + 1) * PI / 4);
     model.NoteOn(note.pitch, layer.strength);
-    bool released = false;
+    bool released = false, hushed = false;
     for (size_t frame = note.start; frame < end; ++frame) {
       const double time = static_cast<double>(frame - note.start) / SAMPLE_RATE;
       if ((frame - note.start) % CONTROL_STEP == 0) {
@@ -204,6 +205,10 @@ void RenderLayer(const Layer& layer, Model& model, Filters& filter, const std::v
         envelope = 1;
       } else {
         envelope *= fall;
+        if (!hushed && envelope < FADED) {
+          model.Hush();
+          hushed = true;
+        }
         if (envelope < QUIET) break;
       }
       level += level_step;

@@ -189,6 +189,26 @@ TEST(Render, EveryModelLetsItsNoteGoWithoutAClick) {
   }
 }
 
+// A bar let go rings on inside while the release fades it out; the next note starts it afresh rather than bringing
+// that ring back up with its attack. The bars without vibrato then sound their second note as their first.
+TEST(Render, ANoteLetGoDoesNotComeBackWithTheNext) {
+  constexpr double EVERY = 0.5, SPAN = 0.2;
+  for (const int preset : {0, 2, 4, 6, 7, 8}) {
+    const Layer layer{
+        .source = Source::Bar, .preset = preset, .length = 0.1, .pitch = 330, .repeat = 2, .every = EVERY};
+    const Pcm pcm = Render({.channel = Channel::Sfx, .length = 1, .seed = 3, .layers = {layer}});
+    const auto span = static_cast<size_t>(SPAN * SAMPLE_RATE), second = static_cast<size_t>(EVERY * SAMPLE_RATE);
+    double first = 0, difference = 0;
+    for (size_t frame = 0; frame < span; ++frame) {
+      const double one = pcm.samples[2 * frame], two = pcm.samples[2 * (second + frame)];
+      first += one * one;
+      difference += (one - two) * (one - two);
+    }
+    EXPECT_LT(difference, first * 1e-6) << "preset " << preset << ": the second note differs by "
+                                        << 10 * std::log10(difference / first) << " dB";
+  }
+}
+
 // A ratchet (the guiro, the wrench) clicks at every note, the first as the rest, whatever the seed.
 TEST(Render, ARatchetClicksAtEveryNote) {
   for (const int preset : {19, 20}) {
