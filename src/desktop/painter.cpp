@@ -133,8 +133,8 @@ Bitmap Painter::PaintInto(const Picture& picture, Vec2 pixels, CanvasCrew* crew)
   if (picture.size.x <= 0 || picture.size.y <= 0) return bitmap;
   const Transform to_pixels = Stretch(Rect::Around({}, picture.size), bitmap.rect());
   unfinished_.push_back(&picture);
-  const bool banded =
-      crew && crew->threads() > 1 && bitmap.width() * bitmap.height() >= SMALLEST_BANDED && PaintsApart(picture);
+  // Making a layer, which alone reads files and fonts, is done here; its rows may be laid on any thread.
+  const bool banded = crew && crew->threads() > 1 && bitmap.width() * bitmap.height() >= SMALLEST_BANDED;
   if (!banded) {
     for (const Layer& layer : picture.layers) {
       const Transform place = to_pixels * Transform::Of(layer.at, layer.ang, {layer.flip ? -1.0 : 1.0, 1});
@@ -164,7 +164,7 @@ Painter::Made Painter::MakeLayer(const Layer& layer, const Transform& to_pixels,
   if (layer.blur > 0) return MakeBlurred(layer, to_pixels, target);
   if (layer.shape == Shape::Use) return MakeUse(layer, to_pixels);
   if (layer.shape == Shape::Icon) return MakeIcon(layer, to_pixels);
-  if (layer.shape == Shape::Label) return {};
+  if (layer.shape == Shape::Label) return MakeLabel(layer, to_pixels);
   return MakeShape(layer, to_pixels);
 }
 
@@ -180,7 +180,8 @@ void Painter::LayUnblurred(const Layer& layer, const Transform& to_pixels, const
     case Shape::Icon:
       return Stamp(made.bitmap, made.area, to_pixels, TintOf(layer), target, rows);
     case Shape::Label:
-      return PaintLabel(layer, to_pixels, target);
+      for (const Line& line : made.lines) Stamp(line.bitmap, line.area, to_pixels, line.tint, target, rows);
+      return;
     case Shape::Use:
       return LayUse(layer, to_pixels, made, target, rows);
     default:
@@ -192,6 +193,7 @@ void Painter::PaintLayer(const Layer& layer, const Transform& to_pixels, Bitmap&
   Made made;
   if (layer.shape == Shape::Use) made = MakeUse(layer, to_pixels);
   if (layer.shape == Shape::Icon) made = MakeIcon(layer, to_pixels);
+  if (layer.shape == Shape::Label) made = MakeLabel(layer, to_pixels);
   if (layer.shape != Shape::Use && layer.shape != Shape::Icon && layer.shape != Shape::Label) {
     made = MakeShape(layer, to_pixels);
   }
@@ -277,17 +279,20 @@ Painter::Made Painter::MakeIcon(const Layer& layer, const Transform& to_pixels) 
   return made;
 }
 
-void Painter::PaintLabel(const Layer& layer, const Transform& to_pixels, Bitmap& target) {
+Painter::Made Painter::MakeLabel(const Layer& layer, const Transform& to_pixels) {
   const double scale = ScaleOf(to_pixels);
+  Made made;
   for (const platform::TextRun& run : LayOutLabel(layer, platform_, fonts_).runs) {
-    const Bitmap line = fonts_.DrawText(run.text, {layer.font_size * scale, layer.bold});
+    Bitmap line = fonts_.DrawText(run.text, {layer.font_size * scale, layer.bold});
     Color tint = TintOf(layer);
     if (run.color) tint = {run.color->r, run.color->g, run.color->b, tint.a};
     // Upright text is sharpest on whole pixels.
     const Vec2 corner = to_pixels.Apply(run.top_left);
     const Vec2 at = to_pixels.Unapply({std::round(corner.x), std::round(corner.y)});
-    Stamp(line, {at.x, at.y, line.width() / scale, line.height() / scale}, to_pixels, tint, target, target.box());
+    const Rect area{at.x, at.y, line.width() / scale, line.height() / scale};
+    made.lines.push_back({std::move(line), area, tint});
   }
+  return made;
 }
 
 Painter::Made Painter::MakeUse(const Layer& layer, const Transform& to_pixels) {

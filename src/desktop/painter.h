@@ -27,8 +27,8 @@ class Painter {
  public:
   Painter(platform::Platform& platform, Fonts& fonts) : platform_(platform), fonts_(fonts) {}
 
-  // `scale` is in pixels to a field unit. Given threads, a large picture that paints apart has its bands of rows
-  // painted on them, the same as on one.
+  // `scale` is in pixels to a field unit. Given threads, a large picture has its bands of rows painted on them, the
+  // same as on one; what reads files or fonts is made on this thread first.
   Bitmap Paint(const platform::Picture& picture, double scale, CanvasCrew* crew = nullptr);
   // The same, but a picture of one flat colour comes back as a single pixel.
   Bitmap PaintCompact(const platform::Picture& picture, double scale, CanvasCrew* crew = nullptr);
@@ -43,26 +43,33 @@ class Painter {
   bool PaintsOpaque(const platform::Picture& picture) const;
   // How many pixels Paint gives the picture at that scale.
   static double PixelsOf(const platform::Picture& picture, double scale);
-  // Whether Paint shares out the rows of a picture that paints apart, at that scale, when it is given threads.
+  // Whether Paint shares out the rows of the picture, at that scale, when it is given threads.
   static bool Banded(const platform::Picture& picture, double scale);
   // A painter for another thread, for such pictures. It keeps its faults, for TakeFaults to hand over.
   Painter Apart() const;
   std::vector<std::string> TakeFaults() { return std::exchange(kept_faults_, {}); }
 
  private:
+  // A line of a label's text, drawn, with where it goes in the layer's own coordinates and its colour.
+  struct Line {
+    Bitmap bitmap;
+    Rect area;
+    Color tint;
+  };
   // What a layer needs made whole before it is laid on its picture's rows: a blurred layer's blur, or the picture that
   // it uses or its pictogram, padded when it is turned, with the area where in the picture's pixels, or in the layer's
-  // own coordinates, that goes; or a shape's outlines and how each is filled, in turn.
+  // own coordinates, that goes; or a shape's outlines and how each is filled, in turn; or a label's lines.
   struct Made {
     Bitmap bitmap;
     Rect area;
     std::vector<std::pair<Outline, Brush>> fills;
+    std::vector<Line> lines;
   };
 
   std::filesystem::path FindFile(std::string_view res) const;
   Bitmap PaintInto(const platform::Picture& picture, Vec2 pixels, CanvasCrew* crew = nullptr);
-  // `to_pixels` maps the layer's own coordinates, which are centred on it. Faults are found while making, never while
-  // laying, which only writes the rows given.
+  // `to_pixels` maps the layer's own coordinates, which are centred on it. Faults are found, and files and fonts read,
+  // while making, never while laying, which only writes the rows given.
   Made MakeLayer(const platform::Layer& layer, const Transform& to_pixels, const Bitmap& target);
   void LayLayer(const platform::Layer& layer, const Transform& to_pixels, const Made& made, Bitmap& target,
                 PixelBox rows);
@@ -75,7 +82,7 @@ class Painter {
   Made MakeUse(const platform::Layer& layer, const Transform& to_pixels);
   Made MakeShape(const platform::Layer& layer, const Transform& to_pixels);
   Made MakeIcon(const platform::Layer& layer, const Transform& to_pixels);
-  void PaintLabel(const platform::Layer& layer, const Transform& to_pixels, Bitmap& target);
+  Made MakeLabel(const platform::Layer& layer, const Transform& to_pixels);
   void LayUse(const platform::Layer& layer, const Transform& to_pixels, const Made& made, Bitmap& target,
               PixelBox rows);
   Rect Extent(const platform::Layer& layer);

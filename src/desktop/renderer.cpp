@@ -378,8 +378,9 @@ const Image* Renderer::PictureImage(const Picture& picture, double scale, bool p
       }
       if (!collecting_) return nullptr;
       platform_.pictures().Ready(picture);
-      found = wanted_->insert(wanted_->end(),
-                              {std::move(key), &picture, scale, padded, steps, painter_.PaintsApart(picture)});
+      // A large one is painted ahead on this thread, its bands of rows shared out.
+      const bool ahead = painter_.PaintsApart(picture) || Painter::Banded(picture, scale);
+      found = wanted_->insert(wanted_->end(), {std::move(key), &picture, scale, padded, steps, ahead});
     }
     if (drawing) {
       found->drawings.push_back(*drawing);

@@ -46,7 +46,7 @@ class Renderer {
     double scale;
     bool padded;
     int steps;
-    bool apart = true;                  // it may be painted on another thread; if not, it is painted where met
+    bool apart = true;  // it is painted before the frame, on other threads or in shared bands; if not, where met
     std::vector<size_t> drawings = {};  // by the order in which the frame meets its pictures
     bool elsewhere = false;             // it is also drawn other than as a picture
   };

@@ -6,6 +6,7 @@
 
 #include "desktop/blit.h"
 #include "desktop/canvas.h"
+#include "desktop/canvas_crew.h"
 #include "desktop/fonts.h"
 #include "desktop/image_cache.h"
 #include "desktop/offscreen.h"
@@ -13,6 +14,7 @@
 #include "desktop/painter.h"
 #include "platform/display.h"
 #include "platform/module_loader.h"
+#include "platform/node.h"
 #include "platform/platform.h"
 #include "platform/scene_graph.h"
 #include "playtest/temp_dir.h"
@@ -81,6 +83,27 @@ TEST(Painter, PaintsEachKindOfLayer) {
       {"<use res='art/flash' at='20 0' size='20' fill='#ff0000'/>", {{20, 0, RED}, {0, 0, BLACK}}},
   };
   for (const auto& [layers, probes] : cases) ExpectDrawn("<sprite size='100'>" + layers + "</sprite>", probes);
+}
+
+// A large picture is painted in bands on several threads, its label too, the same as on one.
+TEST(Painter, PaintsALargeLabelledPictureTheSameInBands) {
+  Stage stage(
+      "<sprite name='sign' size='600 400'><box fill='#0000ff'/><label raw='Trail' font='90' fill='white'/>"
+      "<box at='0 120' size='500 60' fill='#ff0000/0.5' ang='10deg'/></sprite>");
+  const platform::Picture& picture = *stage.platform.scene()["sign"].node()->picture;
+  Painter painter(stage.platform, stage.fonts);
+  CanvasCrew crew(3);
+  ASSERT_TRUE(Painter::Banded(picture, 1.5));
+  const Bitmap alone = painter.Paint(picture, 1.5), banded = painter.Paint(picture, 1.5, &crew);
+  ASSERT_EQ(banded.size(), alone.size());
+  int lettered = 0;
+  for (int y = 0; y < alone.height(); ++y) {
+    ASSERT_TRUE(std::equal(alone.row(y), alone.row(y) + alone.width(), banded.row(y))) << "row " << y;
+    lettered += std::ranges::count_if(alone.row(y), alone.row(y) + alone.width(),
+                                      [](Pixel pixel) { return (pixel & 0xffffff) == WHITE; });
+  }
+  EXPECT_GT(lettered, 1000);
+  EXPECT_THAT(stage.platform.faults(), ElementsAre());
 }
 
 TEST(Renderer, DrawsWhatObjectsInherit) {
