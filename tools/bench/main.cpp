@@ -75,13 +75,16 @@ void MeasureTicksOnly(const std::filesystem::path& script, platform::AudioBacken
 
 void MeasureAll(const std::filesystem::path& script, desktop::Speakers* audio, Size size) {
   Print("first_frame", MeasureFirstFrame().count(), MILLISECONDS);
+  // Before any game, so that the yardstick's memory, two screens' worth, is not added to what the game holds: once
+  // the playthrough has ended, the stand-ins go on rendering what it asked for, and that, not the game's frames, would
+  // set the peak at a large size.
+  Print("reference_frame", MeasureReferenceFrame(size).count(), MILLISECONDS);
   Print("chapter_load", MeasureChapterLoad(audio), MILLISECONDS);
 
   const TickFigures ticks = MeasureTicks(script, audio);
   Print("playthrough", ticks.playthrough.count(), SECONDS);
   Print("tick", ticks.mean_tick, MICROSECONDS);
 
-  Print("reference_frame", MeasureReferenceFrame(size).count(), MILLISECONDS);
   const FrameFigures frames = MeasureFrames(script, audio, size);
   Print("frame", frames.median_frame, MILLISECONDS);
   Print("room_entry", frames.room_entry, MILLISECONDS);
