@@ -1,4 +1,5 @@
 #include <chrono>
+#include <cstring>
 #include <fstream>
 #include <map>
 #include <set>
@@ -6,6 +7,8 @@
 
 #include "levels/levels.h"
 #include "platform/fields.h"
+#include "platform/message_bus.h"
+#include "platform/messages.h"
 #include "platform/profile_store.h"
 #include "platform/random.h"
 #include "platform/stored_file.h"
@@ -395,10 +398,27 @@ class LateSaves : public GameTest {
     Close();  // and the platform goes, which has read the folder
     fs::remove_all(data_dir());
     fs::create_directories(data_dir());
-    std::ofstream(data_dir() / "profiles.json") << list_;
-    std::ofstream(SaveFile(), std::ios::binary) << damaged;
+    Place(data_dir() / "profiles.json", list_);
+    Place(SaveFile(), damaged);
+    WatchTheDisk();
     Launch();
     playtest::ReachMainMenu(*this);
+  }
+
+  // Writes the file as a hand would. The case stands on it, so a write that fails fails the test.
+  static void Place(const fs::path& file, std::string_view bytes) {
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out << bytes;
+    out.close();
+    EXPECT_TRUE(out.good()) << "could not write " << file.string() << ": " << std::strerror(errno);
+  }
+
+  // From now on, in the platform that is made or is there, whatever the disk refuses the game is noted. A case whose
+  // files did not reach the disk cannot be judged, and so fails with the disk's own words: a full disk, or a folder
+  // that something outside the game removed while the sweep ran.
+  void WatchTheDisk() {
+    refusals_ = platform().bus().Subscribe<platform::StorageFailed>(
+        [this](const platform::StorageFailed& failure) { refused_.push_back(failure.what); });
   }
 
   // What the notice that is open says, and its answer.
@@ -425,6 +445,7 @@ class LateSaves : public GameTest {
   // the new one holds what the game holds.
   // `state` is given the digest of what the game holds.
   Outcome Evaluate(const std::string& bytes, const Path& path, const std::string& what, Digest* state = nullptr) {
+    refused_.clear();
     if (++cases_ % launch_every_ == 0) {
       // The menu's start at launch reads the file before the profile check does.
       StartOn(bytes);
@@ -432,10 +453,17 @@ class LateSaves : public GameTest {
     } else {
       EXPECT_TRUE(platform().profiles().Select(other_)) << what;
       platform().profiles().Flush();  // so that no write still due lands over the damaged file
-      std::ofstream(SaveFile(), std::ios::binary | std::ios::trunc) << bytes;
+      Place(SaveFile(), bytes);
       level().profiles().ProfileSet(player_);
     }
+    const Outcome outcome = Judge(bytes, path, what, state);
+    platform().FinishWrites();  // so that what the disk refuses in this case is told in this case
+    EXPECT_THAT(refused_, testing::IsEmpty()) << what << ": the disk refused the game";
+    return outcome;
+  }
 
+  // Of Evaluate, once the game has run its profile check.
+  Outcome Judge(const std::string& bytes, const Path& path, const std::string& what, Digest* state) {
     common::NoticeDialog& notice = level().dialogs().notice();
     if (!notice.IsOpen()) {
       EXPECT_FALSE(fs::exists(CopyFile(1))) << what << ": a copy kept, and not told of";
@@ -463,6 +491,7 @@ class LateSaves : public GameTest {
     if (++told_ % read_back_every_ == 0) {
       EXPECT_TRUE(platform().profiles().Flush()) << what;
       const StoredFile written = platform::ReadStoredFile(SaveFile());
+      EXPECT_EQ(written.status, StoredFile::Status::Read) << what;
       EXPECT_EQ(written.integrity, Integrity::Intact) << what;
       EXPECT_TRUE(written.data == held_value) << what << ": the game wrote what it holds";
     }
@@ -523,6 +552,8 @@ class LateSaves : public GameTest {
   // A launch takes several times as long as a switch of profile, and so one case of every few is read from a launch.
   int launch_every_ = 8;
   int cases_ = 0;
+  std::vector<std::string> refused_;  // what the disk refused the game, as WatchTheDisk notes it
+  platform::Subscription refusals_;
 
   const LateSave* late_ = nullptr;
   std::string text_, list_, player_, other_;
@@ -573,6 +604,7 @@ class PlayedThrough : public LateSaves {
   // the chapter's end. Gives what the launch made of the file.
   Outcome PlayCase(const std::string& damaged, const Path& path, bool told, const Digest* state = nullptr) {
     Outcome outcome = Outcome::Silent;
+    refused_.clear();
     try {
       const std::string said = LaunchOn(damaged);
       if (state) {
@@ -586,6 +618,7 @@ class PlayedThrough : public LateSaves {
         if (said.starts_with("str_dialog_common_corruptpart:")) outcome = Outcome::Kept;
         EXPECT_TRUE(Read(CopyFile(1)) == damaged) << "the damaged file is kept as it was";
         const StoredFile replaced = platform::ReadStoredFile(SaveFile());
+        EXPECT_EQ(replaced.status, StoredFile::Status::Read);
         EXPECT_EQ(replaced.integrity, Integrity::Intact);
         EXPECT_TRUE(replaced.data == platform::ToValue(read_state())) << "the game wrote what it holds";
         if (outcome == Outcome::Kept && !KeepsAllBut(replaced.data, sound_value_, path)) {
@@ -603,12 +636,14 @@ class PlayedThrough : public LateSaves {
       ADD_FAILURE() << error.what();
     }
     Close();
+    EXPECT_THAT(refused_, testing::IsEmpty()) << "the disk refused the game";
     return outcome;
   }
 
   // Launches on what the last launch left, and gives what a notice said, if one opened.
   std::string LaunchAgain() {
     Close();
+    WatchTheDisk();
     Launch();
     playtest::ReachMainMenu(*this);
     return Notice();
