@@ -205,8 +205,9 @@ TEST(Renderer, ReadsWhatABorrowedPictureDrawsOnlyOnceItShows) {
 }
 
 // What the scene asks to have painted ahead is painted, its files read, while it is hidden, an object a frame and only
-// in a frame that paints nothing else; when it shows, it is not painted again. Each picture that lacks one reports it
-// when painted, which tells when that is. A borrowed picture whose file is missing falls back to its own layers.
+// in a frame that paints nothing else; it is kept while named, and when it shows, it is not painted again. Each picture
+// that lacks one reports it when painted, which tells when that is. A borrowed picture whose file is missing falls back
+// to its own layers.
 TEST(Renderer, PaintsAheadWhatTheSceneWillShowSoonInFramesWithTimeToSpare) {
   Stage stage(
       "<group name='map' visible='0' alp='0'>"
@@ -245,13 +246,20 @@ TEST(Renderer, PaintsAheadWhatTheSceneWillShowSoonInFramesWithTimeToSpare) {
                                                    HasSubstr("art/nowhere borrows from assets/nowhere/mod_nowhere"),
                                                    HasSubstr("art/lacking_second")));
 
-  // Nothing is left to paint: the map shows what was painted ahead, the failed borrowing as its own layers.
+  // Nothing is left to paint, and what was painted ahead outlasts a release of the pictures that went undrawn; an
+  // object named that has gone is passed over. A fault is told once, so those told so far are taken.
+  stage.platform.TakeFaults();
+  const platform::Obj later = scene["later"];
+  later.Delete();
+  scene.PaintAhead({later, scene["first"], scene["second"]});
+  scene.ReleaseUnusedPictures();
   EXPECT_THAT(stage.At(0, 0), Shows(BLACK));
+  // The map shows what was painted ahead, the failed borrowing as its own layers.
   scene["map"].SetVisible(true).SetAlp(1);
   scene["first"].SetVisible(true);
   EXPECT_THAT(stage.At(-100, 0), Shows(RED));
   EXPECT_THAT(stage.At(100, 0), Shows(BLUE));
-  EXPECT_EQ(stage.platform.faults().size(), 4);
+  EXPECT_THAT(stage.platform.faults(), ElementsAre());
 }
 
 // While a black as large as the screen stands, what it hides is painted a part a frame, the largest share first, and
