@@ -1,6 +1,9 @@
 #include "desktop/blit.h"
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #if defined(__x86_64__) && defined(__ELF__)
 #include <immintrin.h>
@@ -136,11 +139,12 @@ int64_t Fixed(double value) { return std::llround(value * (1 << FRACTION_BITS));
 
 // The same along a row of the source, as for every picture that is not turned. The two rows are mixed first, in a loop
 // that does many pixels at once, and each pixel is then read from that mix.
-[[gnu::always_inline]] inline void SampleAlongRow(const Bitmap& source, Vec2 start, double step, int count, Pixel* out,
-                                                  std::vector<Pixel>& mixed) {
-  const int64_t last_x = Fixed(source.width() - 1), last_y = Fixed(source.height() - 1), step_x = Fixed(step);
-  const int64_t x = Fixed(start.x - 0.5), end_x = x + step_x * (count - 1);
-  const int64_t v = std::clamp<int64_t>(Fixed(start.y - 0.5), 0, last_y);
+// Positions are in fixed point, `x` that of the first pixel's centre less half a pixel and `y` that of the row.
+[[gnu::always_inline]] inline void SampleAlongRow(const Bitmap& source, int64_t x, int64_t y, int64_t step_x, int count,
+                                                  Pixel* out, std::vector<Pixel>& mixed) {
+  const int64_t last_x = Fixed(source.width() - 1), last_y = Fixed(source.height() - 1);
+  const int64_t end_x = x + step_x * (count - 1);
+  const int64_t v = std::clamp<int64_t>(y, 0, last_y);
   const int first = std::clamp<int64_t>(std::min(x, end_x), 0, last_x) >> FRACTION_BITS;
   const int last =
       std::min<int>((std::clamp<int64_t>(std::max(x, end_x), 0, last_x) >> FRACTION_BITS) + 1, source.width() - 1);
@@ -169,6 +173,48 @@ int64_t Fixed(double value) { return std::llround(value * (1 << FRACTION_BITS));
     const int32_t column = u >> FRACTION_BITS;
     out[i] = Mix(row[column], row[column + (u < end)], u >> (FRACTION_BITS - 8) & 255);
   }
+}
+
+// Rounds a quotient up, for a divisor above zero.
+int64_t DivideUp(int64_t dividend, int64_t divisor) {
+  return dividend >= 0 ? (dividend + divisor - 1) / divisor : dividend / divisor;
+}
+
+// The stretches [from, to) of the `count` pixels that SampleAlongRow makes from `x` on, left to right, which read a
+// pixel of the source that is not clear. The others come out clear, and so change nothing that they are laid on.
+[[gnu::always_inline]] inline void UnclearAlongRow(const Bitmap& source, const Coverage& coverage, int64_t x, int64_t y,
+                                                   int64_t step_x, int count, std::vector<std::pair<int, int>>& out) {
+  out.clear();
+  const int64_t last_y = Fixed(source.height() - 1);
+  const int64_t v = std::clamp<int64_t>(y, 0, last_y);
+  const int upper = static_cast<int>(v >> FRACTION_BITS);
+  // The row below is read only where it has a weight.
+  const bool lower = v < last_y && (v >> (FRACTION_BITS - 8) & 255) != 0;
+  const int width = source.width();
+  // A pixel reads the column where it falls and the next one; the position is held to the bitmap first.
+  const auto add = [&](const Coverage::Run& run) {
+    const int first_column = run.from - 1, end_column = run.to;
+    const int64_t from = first_column <= 0 ? 0 : DivideUp((int64_t{first_column} << FRACTION_BITS) - x, step_x);
+    const int64_t to = end_column >= width ? count : DivideUp((int64_t{end_column} << FRACTION_BITS) - x, step_x);
+    const int left = static_cast<int>(std::clamp<int64_t>(from, 0, count));
+    const int right = static_cast<int>(std::clamp<int64_t>(to, 0, count));
+    if (left < right) out.emplace_back(left, right);
+  };
+  for (const Coverage::Run& run : coverage.Row(upper)) add(run);
+  if (lower) {
+    for (const Coverage::Run& run : coverage.Row(upper + 1)) add(run);
+    std::ranges::sort(out);
+  }
+  // Stretches that overlap or touch become one.
+  size_t kept = 0;
+  for (const auto& stretch : out) {
+    if (kept > 0 && stretch.first <= out[kept - 1].second) {
+      out[kept - 1].second = std::max(out[kept - 1].second, stretch.second);
+    } else {
+      out[kept++] = stretch;
+    }
+  }
+  out.resize(kept);
 }
 
 // The loops below treat every channel alike, which lets the compiler do many at once.
@@ -274,6 +320,7 @@ WITH_WIDER_REGISTERS void Draw(const Bitmap& source, const Blit& blit, Bitmap& t
   const bool shifted = IsWholePixelShift(blit.place), flat = source.width() == 1 && source.height() == 1;
   const Vec2 step = blit.place.Unapply(blit.place.origin + Vec2{1, 0});
   std::vector<Pixel> line(box.width()), mixed;
+  std::vector<std::pair<int, int>> stretches;
   // One colour is tinted once, for all the rows.
   if (flat) {
     std::ranges::fill(line, tint == ~0u ? *source.row(0) : Multiplied(*source.row(0), tint));
@@ -317,10 +364,22 @@ WITH_WIDER_REGISTERS void Draw(const Bitmap& source, const Blit& blit, Bitmap& t
       continue;
     }
     const Pixel* top = line.data();
+    if (!whole && !flat && Fixed(step.y) == 0) {
+      const int64_t x = Fixed(start.x - 0.5), y = Fixed(start.y - 0.5), step_x = Fixed(step.x);
+      // A stretched picture with holes is read only where they are not, left to right.
+      if (coverage && step_x > 0) {
+        UnclearAlongRow(source, *coverage, x, y, step_x, count, stretches);
+      } else {
+        stretches.assign(1, {0, count});
+      }
+      for (const auto& [first, end] : stretches) {
+        SampleAlongRow(source, x + step_x * first, y, step_x, end - first, line.data(), mixed);
+        Lay(line.data(), end - first, tint, blit.blend, line.data(), out + first);
+      }
+      continue;
+    }
     if (whole) {
       top = source.row(start.y) + static_cast<int>(start.x);
-    } else if (!flat && Fixed(step.y) == 0) {
-      SampleAlongRow(source, start, step.x, count, line.data(), mixed);
     } else if (!flat) {
       Sample(source, start, step, count, line.data());
     }
