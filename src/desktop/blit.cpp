@@ -102,14 +102,27 @@ int64_t Fixed(double value) { return std::llround(value * (1 << FRACTION_BITS));
   const __m256i jump = _mm256_set1_epi32(stride * 8);
   __m256i xs = _mm256_add_epi32(_mm256_set1_epi32(begin), _mm256_mullo_epi32(_mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7),
                                                                              _mm256_set1_epi32(stride)));
+  // Where a picture is enlarged, eight pixels read from at most nine columns one after the other, which are loaded at
+  // once and picked out; this is much faster than reading each on its own. It needs room for eight beyond the row.
+  const bool enlarged = stride > 0 && stride < (1 << FRACTION_BITS);
+  int32_t at = begin;
   int i = 0;
-  for (; i + 8 <= count; i += 8) {
+  for (; i + 8 <= count; i += 8, at += stride * 8) {
     const __m256i u = _mm256_min_epi32(_mm256_max_epi32(xs, zero), last);
     const __m256i column = _mm256_srli_epi32(u, FRACTION_BITS);
-    const __m256i next = _mm256_sub_epi32(column, _mm256_cmpgt_epi32(last, u));
-    const __m256i mixed =
-        Mix8(_mm256_i32gather_epi32(pixels, column, 4), _mm256_i32gather_epi32(pixels, next, 4), Weights8(u));
-    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i), mixed);
+    __m256i left, right;
+    if (enlarged && at >= 0 && at + stride * 7 < end) {
+      const int base = at >> FRACTION_BITS;
+      const __m256i picks = _mm256_sub_epi32(column, _mm256_set1_epi32(base));
+      left = _mm256_permutevar8x32_epi32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(pixels + base)), picks);
+      right =
+          _mm256_permutevar8x32_epi32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(pixels + base + 1)), picks);
+    } else {
+      const __m256i next = _mm256_sub_epi32(column, _mm256_cmpgt_epi32(last, u));
+      left = _mm256_i32gather_epi32(pixels, column, 4);
+      right = _mm256_i32gather_epi32(pixels, next, 4);
+    }
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i), Mix8(left, right, Weights8(u)));
     xs = _mm256_add_epi32(xs, jump);
   }
   return i;
@@ -152,11 +165,13 @@ int64_t Fixed(double value) { return std::llround(value * (1 << FRACTION_BITS));
   const Pixel* upper = source.row(v >> FRACTION_BITS) + first;
   const Pixel* lower = v < last_y ? upper + source.width() : upper;
   const uint32_t down = v >> (FRACTION_BITS - 8) & 255;
-  mixed.resize(last - first + 1);
+  // The row is read eight pixels at a time, which may reach past its end.
+  const size_t columns = last - first + 1;
+  mixed.resize(columns + 8);
   if (down == 0 || lower == upper) {
-    std::copy_n(upper, mixed.size(), mixed.data());
+    std::copy_n(upper, columns, mixed.data());
   } else {
-    for (size_t i = 0; i < mixed.size(); ++i) mixed[i] = Mix(upper[i], lower[i], down);
+    for (size_t i = 0; i < columns; ++i) mixed[i] = Mix(upper[i], lower[i], down);
   }
 
   // Positions fit in 32 bits here, which lets the loop be done many pixels at once.

@@ -431,6 +431,36 @@ TEST(Blit, SmoothsAStretchedPicture) {
   }
 }
 
+// Each pixel of an enlarged or shrunk row mixes the two columns on either side of where it falls, in long rows whose
+// neighbouring columns differ widely, so that a pixel read from a column too far stands out.
+TEST(Blit, MixesTheNeighbouringColumnsOfAStretchedRow) {
+  Bitmap source(37, 3);
+  for (int y = 0; y < source.height(); ++y) {
+    for (int x = 0; x < source.width(); ++x) source.row(y)[x] = OPAQUE_BLACK | ((x * 97 + y * 31) % 256 * 0x010101u);
+  }
+  const auto channel = [&](int x, int y) { return static_cast<double>(source.row(y)[x] & 255); };
+  for (const double scale : {1.13, 2.047, 3.7, 7.9, 0.8}) {
+    const Transform place{{scale, 0}, {0, 1.6}, {-3.3, 0.4}};
+    Bitmap target(300, 6, OPAQUE_BLACK);
+    Draw(source, {source.rect(), place, {}, {}, target.box()}, target);
+    for (int y = 0; y < target.height(); ++y) {
+      for (int x = 0; x < target.width(); ++x) {
+        const Vec2 at = place.Unapply({x + 0.5, y + 0.5});
+        if (!source.rect().Contains(at)) continue;
+        const double u = std::clamp(at.x - 0.5, 0.0, source.width() - 1.0);
+        const double v = std::clamp(at.y - 0.5, 0.0, source.height() - 1.0);
+        const int left = static_cast<int>(u), top = static_cast<int>(v);
+        const int right = std::min(left + 1, source.width() - 1), bottom = std::min(top + 1, source.height() - 1);
+        const auto along = [&](int row) {
+          return channel(left, row) + (channel(right, row) - channel(left, row)) * (u - left);
+        };
+        const double grey = along(top) + (along(bottom) - along(top)) * (v - top);
+        EXPECT_NEAR(static_cast<double>(target.row(y)[x] & 255), grey, 4) << x << ", " << y << " at scale " << scale;
+      }
+    }
+  }
+}
+
 // An opaque card with a translucent rim of `rim` pixels, a clear centre of `hole` pixels and a colour of its own.
 Bitmap Card(int width, int height, int rim, int hole, Pixel colour) {
   Bitmap bitmap(width, height, colour);
