@@ -102,9 +102,10 @@ int64_t Fixed(double value) { return std::llround(value * (1 << FRACTION_BITS));
   const __m256i jump = _mm256_set1_epi32(stride * 8);
   __m256i xs = _mm256_add_epi32(_mm256_set1_epi32(begin), _mm256_mullo_epi32(_mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7),
                                                                              _mm256_set1_epi32(stride)));
-  // Where a picture is enlarged, eight pixels read from at most nine columns one after the other, which are loaded at
-  // once and picked out; this is much faster than reading each on its own. It needs room for eight beyond the row.
-  const bool enlarged = stride > 0 && stride < (1 << FRACTION_BITS);
+  // Where a picture is enlarged or moved by part of a pixel, eight pixels read from at most nine columns one after the
+  // other, which are loaded at once and picked out; this is much faster than reading each on its own. It needs room for
+  // eight beyond the row.
+  const bool enlarged = stride > 0 && stride <= (1 << FRACTION_BITS);
   int32_t at = begin;
   int i = 0;
   for (; i + 8 <= count; i += 8, at += stride * 8) {

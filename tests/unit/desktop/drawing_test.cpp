@@ -439,7 +439,7 @@ TEST(Blit, MixesTheNeighbouringColumnsOfAStretchedRow) {
     for (int x = 0; x < source.width(); ++x) source.row(y)[x] = OPAQUE_BLACK | ((x * 97 + y * 31) % 256 * 0x010101u);
   }
   const auto channel = [&](int x, int y) { return static_cast<double>(source.row(y)[x] & 255); };
-  for (const double scale : {1.13, 2.047, 3.7, 7.9, 0.8}) {
+  for (const double scale : {1.0, 1.13, 2.047, 3.7, 7.9, 0.8}) {
     const Transform place{{scale, 0}, {0, 1.6}, {-3.3, 0.4}};
     Bitmap target(300, 6, OPAQUE_BLACK);
     Draw(source, {source.rect(), place, {}, {}, target.box()}, target);
