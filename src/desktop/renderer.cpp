@@ -78,8 +78,9 @@ void Renderer::DrawFrame(const Viewport& viewport) {
 }
 
 // A new screen wants many pictures at once, which would take several frames' time on one thread. The frame is walked
-// once to find them, without drawing, and those that may be painted apart are painted side by side; the rest, and the
-// texts, are painted as they are met on the way that draws. Only this thread touches the cache and the platform.
+// once to find them, without drawing: those that may be painted apart are painted side by side, and every large one
+// band by band; the rest, small ones that read files or fonts, and the texts, are painted as they are met on the way
+// that draws. Only this thread touches the cache and the platform.
 void Renderer::PaintAhead(CanvasCrew& crew, const Viewport& viewport) {
   wanted_.emplace();
   picture_reaches_.clear();

@@ -85,25 +85,53 @@ TEST(Painter, PaintsEachKindOfLayer) {
   for (const auto& [layers, probes] : cases) ExpectDrawn("<sprite size='100'>" + layers + "</sprite>", probes);
 }
 
-// A large picture is painted in bands on several threads, its label too, the same as on one.
-TEST(Painter, PaintsALargeLabelledPictureTheSameInBands) {
-  Stage stage(
-      "<sprite name='sign' size='600 400'><box fill='#0000ff'/><label raw='Trail' font='90' fill='white'/>"
-      "<box at='0 120' size='500 60' fill='#ff0000/0.5' ang='10deg'/></sprite>");
-  const platform::Picture& picture = *stage.platform.scene()["sign"].node()->picture;
-  Painter painter(stage.platform, stage.fonts);
-  CanvasCrew crew(3);
-  ASSERT_TRUE(Painter::Banded(picture, 1.5));
-  const Bitmap alone = painter.Paint(picture, 1.5), banded = painter.Paint(picture, 1.5, &crew);
-  ASSERT_EQ(banded.size(), alone.size());
-  int lettered = 0;
-  for (int y = 0; y < alone.height(); ++y) {
-    ASSERT_TRUE(std::equal(alone.row(y), alone.row(y) + alone.width(), banded.row(y))) << "row " << y;
-    lettered += std::ranges::count_if(alone.row(y), alone.row(y) + alone.width(),
-                                      [](Pixel pixel) { return (pixel & 0xffffff) == WHITE; });
+// A large picture is painted in bands on several threads the same as on one, whatever its layers draw: text of every
+// kind, turned or blurred, and pictures that it uses, from files or with text of their own. A file that cannot be read
+// is reported, and the picture's layers are painted in its place.
+TEST(Painter, PaintsALargePictureTheSameInBands) {
+  const std::string text = "<label raw='Trail' font='90' fill='white'/>";
+  const std::string wrapped =
+      "<label raw='A long way [color=#ff0000]along the red[/color] trail home' size='300 300' font='44' bold='1' "
+      "fill='white' ang='17deg'/>";
+  const std::string used =
+      "<sprite name='photo' size='80' visible='0'/><sprite name='note' size='200 100' "
+      "visible='0'><label raw='Note' font='50' fill='#00ff00'/></sprite>";
+  const std::tuple<std::string, std::string, std::vector<std::string>> cases[] = {
+      {"sign", "<box fill='#0000ff'/>" + text + "<box at='0 120' size='500 60' fill='#ff0000/0.5' ang='10deg'/>", {}},
+      {"sign",
+       "<box fill='#0000ff'/>" + wrapped + "<label raw='Blur' font='70' fill='white' blur='3' at='0 -140'/>",
+       {}},
+      {"sign",
+       "<use res='assets/photo' at='-150 0' size='160' ang='30deg'/><use res='assets/note' at='120 100' ang='-8deg'/>"
+       "<use res='assets/photo' at='200 -120' size='90' alp='0.5'/>",
+       {}},
+      {"spr_bad", "<box fill='#0000ff'/>" + text + "<use res='assets/spr_bad'/>", {"cannot read", "uses itself"}},
+  };
+  for (const auto& [name, layers, faults] : cases) {
+    Stage stage(used + "<sprite name='" + name + "' size='600 400' visible='0'>" + layers + "</sprite>");
+    SavePng(Bitmap(200, 200, OPAQUE_BLACK | 0xffc040), stage.folder.path() / "photo.png");
+    std::ofstream(stage.folder.path() / "spr_bad.png") << "no picture";
+    const platform::Picture& picture = *stage.platform.scene()[name].node()->picture;
+    Painter painter(stage.platform, stage.fonts);
+    CanvasCrew crew(3);
+    ASSERT_TRUE(Painter::Banded(picture, 1.5));
+    const Bitmap alone = painter.Paint(picture, 1.5);
+    const std::vector<std::string> faults_alone = stage.platform.faults();
+    const Bitmap banded = painter.Paint(picture, 1.5, &crew);
+    ASSERT_EQ(banded.size(), alone.size());
+    int drawn = 0;
+    for (int y = 0; y < alone.height(); ++y) {
+      ASSERT_TRUE(std::equal(alone.row(y), alone.row(y) + alone.width(), banded.row(y)))
+          << "row " << y << " of " << layers;
+      drawn += std::ranges::count_if(alone.row(y), alone.row(y) + alone.width(),
+                                     [](Pixel pixel) { return (pixel & 0xffffff) != BLUE && (pixel >> 24) != 0; });
+    }
+    EXPECT_GT(drawn, 1000) << layers;
+    // The same faults as alone.
+    EXPECT_EQ(stage.platform.faults(), faults_alone) << layers;
+    ASSERT_EQ(faults_alone.size(), faults.size()) << layers;
+    for (size_t i = 0; i < faults.size(); ++i) EXPECT_THAT(faults_alone[i], HasSubstr(faults[i]));
   }
-  EXPECT_GT(lettered, 1000);
-  EXPECT_THAT(stage.platform.faults(), ElementsAre());
 }
 
 TEST(Renderer, DrawsWhatObjectsInherit) {
