@@ -506,7 +506,10 @@ class LateSaves : public GameTest {
 
   // Every damage is done to the file's text, once with the sum that the file had and once as a file from before the
   // sums, and read back by the game. With `keep_bytes`, each group's first case keeps its file, to be played.
-  Tally Sweep(const std::vector<const Spot*>& spots, platform::Random& random, bool keep_bytes = false) {
+  // Of `parts`, only the spots at `part`, `part + parts`, ... are read; the others draw their damage all the same and
+  // count as cases, so that each part reads exactly the cases that it would read in a sweep of them all.
+  Tally Sweep(const std::vector<const Spot*>& spots, platform::Random& random, bool keep_bytes = false,
+              size_t parts = 1, size_t part = 0) {
     SetUpSwitching();
     Tally tally;
     // Each case is read by the game, and counted in the group of the state that it leaves.
@@ -522,10 +525,15 @@ class LateSaves : public GameTest {
       }
       return outcome;
     };
-    for (const Spot* spot : spots) {
+    for (size_t at = 0; at < spots.size(); ++at) {
+      const Spot* spot = spots[at];
       for (const Damage damage : DAMAGES) {
         if (damage == Damage::Renamed && !spot->keyed) continue;
         const auto [damaged, path] = DamagedAt(*spot, damage, random);
+        if (at % parts != part) {
+          cases_ += 2;  // with the sum and without
+          continue;
+        }
         const std::string what = Join(platform::NameOf(damage), " ", Dotted(path));
         const Outcome outcome = read(damaged, path, what);
         ++tally.summed[{damage, outcome}];
@@ -563,12 +571,20 @@ class LateSaves : public GameTest {
   std::vector<Spot> spots_;
 };
 
-class SaveSweep : public LateSaves, public testing::WithParamInterface<LateSave> {};
+constexpr auto PART_NAME = [](const auto& test) {
+  return Join(std::get<0>(test.param).name, "_", std::get<1>(test.param));
+};
+
+// The chosen key paths of a save are read in this many parts, each a test of its own that can run beside the others.
+constexpr int SAMPLE_PARTS = 8;
+
+class SaveSweep : public LateSaves, public testing::WithParamInterface<std::tuple<LateSave, int>> {};
 
 // Each of the layout's key paths once, and every one of the top two levels. `make soak` takes other paths of each
 // kind with other seeds; the sweep of the release build takes them all.
 TEST_P(SaveSweep, EachKindOfKeyPathDamagedInFiveWaysIsReadAsItWasOrToldOf) {
-  SetUpSweep(GetParam());
+  const auto& [late, part] = GetParam();
+  SetUpSweep(late);
   platform::Random random(static_cast<uint64_t>(GTEST_FLAG_GET(random_seed)));
   std::map<std::string, std::vector<const Spot*>> kinds;
   std::vector<const Spot*> chosen;
@@ -582,12 +598,15 @@ TEST_P(SaveSweep, EachKindOfKeyPathDamagedInFiveWaysIsReadAsItWasOrToldOf) {
     }
   }
   for (const auto& [pattern, spots] : kinds) chosen.push_back(spots[random.Int(0, static_cast<int>(spots.size()) - 1)]);
-  std::cout << GetParam().name << ": " << chosen.size() << " of " << spots_.size() << " key paths, "
-            << Sweep(chosen, random).Report() << "\n";
+  const auto parts = static_cast<size_t>(SAMPLE_PARTS);
+  const auto taken = static_cast<size_t>(part);
+  const Tally tally = Sweep(chosen, random, false, parts, taken);
+  std::cout << late.name << " " << part << ": " << (chosen.size() + parts - 1 - taken) / parts << " of "
+            << chosen.size() << " chosen of " << spots_.size() << " key paths, " << tally.Report() << "\n";
 }
 
-INSTANTIATE_TEST_SUITE_P(Stories, SaveSweep, testing::ValuesIn(LATE_SAVES),
-                         [](const auto& test) { return std::string(test.param.name); });
+INSTANTIATE_TEST_SUITE_P(Stories, SaveSweep,
+                         testing::Combine(testing::ValuesIn(LATE_SAVES), testing::Range(0, SAMPLE_PARTS)), PART_NAME);
 
 class PlayedThrough : public LateSaves {
  protected:
@@ -769,10 +788,6 @@ INSTANTIATE_TEST_SUITE_P(Stories, EveryKindPlayedThrough,
                          });
 
 constexpr int SWEEP_PARTS = 16;
-
-constexpr auto PART_NAME = [](const auto& test) {
-  return Join(std::get<0>(test.param).name, "_", std::get<1>(test.param));
-};
 
 // Every key path of a save, in sixteen parts.
 class WholeSweep : public PlayedThrough, public testing::WithParamInterface<std::tuple<LateSave, int>> {
