@@ -402,27 +402,39 @@ Bitmap Backdrop(int width, int height) {
 }
 
 // Passing over clear pixels and copying opaque ones is only a shortcut: the picture is the same without it, laid on
-// whole pixels, or enlarged, shrunk and flipped with its rows mixed where they meet clear ones, whole or in part.
+// whole pixels, or enlarged, shrunk and flipped with its rows mixed where they meet clear ones, whole or in part, and
+// reaching past its edges, which are taken from the border there, opaque or clear.
 TEST(Blit, GivesTheSamePixelsWithAndWithoutTheCoverage) {
-  const Bitmap source = Patchwork();
-  const Coverage coverage(source);
-  const std::pair<Rect, Transform> places[] = {
-      {{0, 0, 80, 4}, {.origin = {7, 3}}},
-      {source.rect(), {{2.3, 0}, {0, 1.7}, {-4.6, 0.35}}},
-      {{-3, 0.5, 96, 3}, {{1.37, 0}, {0, 2.9}, {2.21, -0.4}}},
-      {{10, 0, 70, 4}, {{0.61, 0}, {0, 2.5}, {1.5, 0.7}}},
-      {source.rect(), {{-1.2, 0}, {0, 2}, {120, 0.5}}},
-  };
-  for (const auto& [part, place] : places) {
-    for (const auto blend : {platform::Blend::Normal, platform::Blend::Add, platform::Blend::Multiply}) {
-      for (const Color tint : {Color{}, Color{1, 0.5, 0.25, 1}, Color{1, 1, 1, 0.5}}) {
-        const Blit blit{part, place, tint, blend, {3, 0, 205, 12}};
-        Bitmap plain = Backdrop(210, 12), covered = plain;
-        Draw(source, blit, plain);
-        Draw(source, blit, covered, &coverage);
-        for (int y = 0; y < plain.height(); ++y) {
-          ASSERT_TRUE(std::equal(plain.row(y), plain.row(y) + plain.width(), covered.row(y)))
-              << "row " << y << ", scale " << place.x_axis.x;
+  const Bitmap patchwork = Patchwork();
+  // The same inside a clear margin too long to be passed over as part of its neighbours.
+  const Bitmap framed = [&patchwork] {
+    Bitmap bitmap(patchwork.width() + 40, patchwork.height());
+    for (int y = 0; y < patchwork.height(); ++y) std::copy_n(patchwork.row(y), patchwork.width(), bitmap.row(y) + 20);
+    return bitmap;
+  }();
+  for (const Bitmap* source : {&patchwork, &framed}) {
+    const Coverage coverage(*source);
+    const Rect beyond{-4, 0, source->width() + 8.0, 4};
+    const std::pair<Rect, Transform> places[] = {
+        {{0, 0, 80, 4}, {.origin = {7, 3}}},
+        {source->rect(), {{2.3, 0}, {0, 1.7}, {-4.6, 0.35}}},
+        {{-3, 0.5, 96, 3}, {{1.37, 0}, {0, 2.9}, {2.21, -0.4}}},
+        {{10, 0, 70, 4}, {{0.61, 0}, {0, 2.5}, {1.5, 0.7}}},
+        {source->rect(), {{-1.2, 0}, {0, 2}, {120, 0.5}}},
+        {beyond, {{1.45, 0}, {0, 2}, {10.3, 0.5}}},
+        {beyond, {{0.7, 0}, {0, 2.2}, {6.1, 0.3}}},
+    };
+    for (const auto& [part, place] : places) {
+      for (const auto blend : {platform::Blend::Normal, platform::Blend::Add, platform::Blend::Multiply}) {
+        for (const Color tint : {Color{}, Color{1, 0.5, 0.25, 1}, Color{1, 1, 1, 0.5}}) {
+          const Blit blit{part, place, tint, blend, {3, 0, 205, 12}};
+          Bitmap plain = Backdrop(210, 12), covered = plain;
+          Draw(*source, blit, plain);
+          Draw(*source, blit, covered, &coverage);
+          for (int y = 0; y < plain.height(); ++y) {
+            ASSERT_TRUE(std::equal(plain.row(y), plain.row(y) + plain.width(), covered.row(y)))
+                << "row " << y << ", scale " << place.x_axis.x << ", width " << source->width();
+          }
         }
       }
     }
