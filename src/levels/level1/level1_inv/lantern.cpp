@@ -12,6 +12,15 @@ constexpr Vec2 CAP_LIFTED{-6, -350};
 constexpr Vec2 CAP_ASIDE{-287, -350};
 constexpr Vec2 CAP_OFF{-287, 75};
 constexpr double CAP_OFF_ANGLE = 1.65806;
+// The cap's press place lies over the closed cap; once the cap lies aside on its side, the place goes with it.
+constexpr Vec2 CAP_OFF_PLACE{-280, 75};
+constexpr Vec2 CAP_OFF_PLACE_SIZE{170, 320};
+
+Step CapPlaceAside() {
+  return Change("obj_lantern_clk_cap", [](const Obj& place) {
+    place.SetPos(CAP_OFF_PLACE).SetInputRect(Rect::Around({}, CAP_OFF_PLACE_SIZE));
+  });
+}
 
 Step CarryCap(const std::array<Vec2, 4>& path, double from_angle, double to_angle) {
   return Together(
@@ -29,7 +38,7 @@ void Inventory::AddLantern() {
                     .place = "obj_lantern_clk_cap",
                     .action = {Sound("common/audio/level1/aud_open_lamp"),
                                CarryCap({CAP_ON, CAP_LIFTED, CAP_ASIDE, CAP_OFF}, 0, CAP_OFF_ANGLE)},
-                    .in_zone = {InputOff("obj_lantern_clk_cap"), Position("spr_lantern_cap", CAP_OFF),
+                    .in_zone = {InputOff("obj_lantern_clk_cap"), Position("spr_lantern_cap", CAP_OFF), CapPlaceAside(),
                                 Set("spr_lantern_cap", Prop::Ang, CAP_OFF_ANGLE), InputOn("obj_lantern_use_lamp"),
                                 Picture("inv_lantern", "assets/levels/level1/inv_deploy/inv_lantern/inv/inv_lantern_4"),
                                 When(Not("get_lamp"), {Hide("spr_lantern_plus_light")})}});
