@@ -9,6 +9,8 @@ using namespace kit;
 
 constexpr std::string_view RADIO = "common/audio/level1/aud_radio_env";
 constexpr double PLACED_DEPTH = 5;
+// The slot's glow as a piece goes in: up with the piece, then slowly out.
+const std::vector<Key> SEATED_GLOW{{0, 0}, {0.3, 1}, {1.3, 0}};
 
 // A piece that stays where it is dropped must not end up under the panel.
 void KeepInReach(const Obj& piece) {
@@ -73,13 +75,14 @@ void GloveCompartment::AddPiece(const std::string& name, Vec2 pos, double ang, s
   const std::string piece = "spr_glovecompartment_" + name;
   const std::string place = "obj_glovecompartment_use_" + name;
   const Step settle = Change(piece, [=](const Obj& o) { o.SetPos(pos).SetAng(ang).SetInput(false).SetDrag(false); });
-  Add(ExtraStep{.field = "use_" + name,
-                .object = piece,
-                .place = place,
-                .miss = is_replay() ? Script{Change(piece, KeepInReach)} : Script{},
-                .action = {settle, Sound(sound), FadeIn(piece)},
-                .state = {settle, Change(piece, [](const Obj& o) { o.SetRealDrag(false).SetPosZ(PLACED_DEPTH); }),
-                          Delete(place)}});
+  Add(ExtraStep{
+      .field = "use_" + name,
+      .object = piece,
+      .place = place,
+      .miss = is_replay() ? Script{Change(piece, KeepInReach)} : Script{},
+      .action = {settle, Sound(sound), Meanwhile({Animate(piece + "_seated", Prop::Alp, SEATED_GLOW)}), FadeIn(piece)},
+      .state = {settle, Change(piece, [](const Obj& o) { o.SetRealDrag(false).SetPosZ(PLACED_DEPTH); }),
+                Delete(place)}});
   // In the story it goes back to where it lay, since the exit could cover it.
   obj(piece).SetRealDrag(is_replay());
 }
