@@ -220,6 +220,8 @@ Speakers::~Speakers() {
   if (state_->open()) state_->Close();
 }
 
+const ClipCache* Speakers::clips() const { return state_->stand_ins ? &state_->stand_ins->cache() : nullptr; }
+
 bool Speakers::HasDevice() const {
   if (!state_->has_device) state_->has_device = state_->Open();
   return state_->open();

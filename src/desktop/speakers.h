@@ -29,6 +29,8 @@ class Speakers : public platform::AudioBackend {
   // Waits until every stand-in that has been asked for has started or been dropped and the music that was stopped
   // has faded out and been freed, for a minute at most; for measures that must not count what is half done.
   void Settle();
+  // The rendered clips kept for playing again, or none before the stand-ins are made.
+  const ClipCache* clips() const;
 
  private:
   struct State;

@@ -2,6 +2,8 @@
 
 #include <malloc.h>
 
+#include <algorithm>
+
 #include "desktop/fonts.h"
 #include "desktop/offscreen.h"
 #include "levels/levels.h"
@@ -21,6 +23,14 @@ constexpr int WARM_UP_SWITCHES = 12;
 double HeapInUse() {
   const auto heap = mallinfo2();
   return static_cast<double>(heap.uordblks + heap.hblkhd);
+}
+
+// Once warm the clip cache is full, but full means anything from its budget less a clip to its budget, as whole clips
+// of up to a few megabytes come and go: two switches apart it may hold a megabyte or two more or less. What it holds
+// within its budget is left out of the growth, and no more: what voices hold beyond the budget still counts.
+double ClipsWithinBudget(const desktop::Speakers* speakers) {
+  const desktop::ClipCache* clips = speakers ? speakers->clips() : nullptr;
+  return clips ? static_cast<double>(std::min(clips->bytes(), clips->budget())) : 0;
 }
 
 }  // namespace
@@ -54,7 +64,7 @@ double MeasureMemoryGrowth(desktop::Speakers* speakers, platform::Vec2 size) {
     }
     // A sound that is still being rendered would count as held.
     if (speakers) speakers->Settle();
-    return HeapInUse();
+    return HeapInUse() - ClipsWithinBudget(speakers);
   };
   const double before = heap_after(WARM_UP_SWITCHES);
   return heap_after(SWITCHES) - before;
