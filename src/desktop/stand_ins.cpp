@@ -294,10 +294,12 @@ void StandIns::Dispose(std::vector<std::unique_ptr<MusicSource>> music) {
 bool StandIns::idle() {
   // The workers first: a job delivers before it ends, so once they are seen idle, whatever they made is among the
   // results. The other way round, a job that delivered and ended in between would pass for one that made nothing.
-  if (!effects_.idle() || !music_.idle()) return false;
+  if (working()) return false;
   const std::lock_guard lock(results_mutex_);
   return results_.empty();
 }
+
+bool StandIns::working() { return !effects_.idle() || !music_.idle(); }
 
 void StandIns::Deliver(Result result) {
   const std::lock_guard lock(results_mutex_);

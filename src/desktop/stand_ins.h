@@ -79,6 +79,10 @@ class StandIns {
 
   // Whether every job has been done and its result taken by Update.
   bool idle();
+  // Whether a worker has a job at hand or waiting; what the jobs made may still wait for Update.
+  bool working();
+  // Whether music that waits to be opened has asked for room since Update last made it.
+  bool room_wanted() const { return room_wanted_; }
   const ClipCache& cache() const { return cache_; }
 
  private:

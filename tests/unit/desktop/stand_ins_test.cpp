@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
@@ -18,13 +19,15 @@ using testing::IsEmpty;
 using namespace std::chrono_literals;
 
 // Renders a short steady level for every path but those that begin with "unknown", each only once the test lets it,
-// but for those that begin with "quick". Paths that begin with "theme" are music.
+// but for those that begin with "quick". Paths that begin with "theme" are music. What a worker has begun to render is
+// told before it waits.
 class GatedSource : public StandInSource {
  public:
   struct Shared {
     std::mutex mutex;
     std::condition_variable opened;
     bool open = false;
+    std::vector<std::string> begun;
     std::vector<std::string> rendered;
     int pieces_alive = 0;
   };
@@ -39,6 +42,7 @@ class GatedSource : public StandInSource {
   std::shared_ptr<const Clip> Render(const ClipCache::Key& sound) override {
     const std::string& path = sound.path;
     std::unique_lock lock(shared_->mutex);
+    shared_->begun.push_back(path);
     shared_->opened.wait(lock, [&] { return shared_->open || path.starts_with("quick"); });
     shared_->rendered.push_back(path);
     if (path.starts_with("unknown")) return nullptr;
@@ -123,18 +127,36 @@ class StandInsTest : public testing::Test {
     FAIL() << "the workers never finished";
   }
 
-  // Until `done`, for a second at most.
-  bool AwaitStarts(const std::function<bool()>& done) {
-    for (int tries = 0; tries < 1000 && !done(); ++tries) {
+  // Until `done`, for ten seconds at most, with the game ticking meanwhile or not.
+  bool Await(const std::function<bool()>& done, bool ticking = false) {
+    for (auto deadline = std::chrono::steady_clock::now() + 10s; !done();) {
+      if (std::chrono::steady_clock::now() >= deadline) return false;
       std::this_thread::sleep_for(1ms);
-      stand_ins_->Update(heard_);
+      if (ticking) stand_ins_->Update(heard_);
     }
-    return done();
+    return true;
+  }
+  bool AwaitStarts(const std::function<bool()>& done) { return Await(done, true); }
+
+  // Until the workers have begun to render each of `paths`.
+  bool AwaitBegun(const std::vector<std::string>& paths) {
+    return Await([&] {
+      const std::vector<std::string> begun = Begun();
+      return std::ranges::all_of(paths, [&](const std::string& path) { return std::ranges::count(begun, path) > 0; });
+    });
   }
 
+  std::vector<std::string> Begun() {
+    const std::lock_guard lock(shared_->mutex);
+    return shared_->begun;
+  }
   std::vector<std::string> Rendered() {
     const std::lock_guard lock(shared_->mutex);
     return shared_->rendered;
+  }
+  int PiecesAlive() {
+    const std::lock_guard lock(shared_->mutex);
+    return shared_->pieces_alive;
   }
 
   void Play(std::string path, Channel channel = Channel::Sfx, bool loop = false) {
@@ -179,7 +201,7 @@ TEST_F(StandInsTest, WhatWasAskedForBeforeAPauseWaitsForItsEnd) {
 TEST_F(StandInsTest, AClickIsRenderedBeforeTheAmbienceThatWasAskedForFirst) {
   Make({.effect_workers = 1});
   Play("rain", Channel::Env, true);  // which the worker takes at once, and waits on
-  std::this_thread::sleep_for(50ms);
+  ASSERT_TRUE(AwaitBegun({"rain"}));
   Play("river", Channel::Env, true);
   Play("click");
   Play("voice", Channel::Voice);
@@ -201,11 +223,12 @@ TEST_F(StandInsTest, AClickNeverWaitsForALongSoundAndLongSoundsAreRenderedOneAtA
   Make({.effect_workers = 2});
   Play("rain", Channel::Env, true);
   Play("river", Channel::Env, true);
-  std::this_thread::sleep_for(50ms);
+  ASSERT_TRUE(AwaitBegun({"rain"}));
   Play("quick click");
   EXPECT_TRUE(AwaitStarts([this] { return !heard_.started.empty(); }));
   EXPECT_THAT(heard_.started, ElementsAre("quick click"));
-  EXPECT_THAT(Rendered(), ElementsAre("quick click"));  // and the ambience waits, one render behind the other
+  EXPECT_THAT(Rendered(), ElementsAre("quick click"));
+  EXPECT_THAT(Begun(), ElementsAre("rain", "quick click"));  // and the ambience waits, one render behind the other
   Open();
   Settle();
   EXPECT_THAT(Rendered(), ElementsAre("quick click", "rain", "river", "likely", "likely too", "likely as well"));
@@ -225,9 +248,11 @@ TEST_F(StandInsTest, AClipThatIsLetGoOfLeavesACacheOverItsBudgetWhileTheWorkersA
     const std::lock_guard lock(shared_->mutex);
     shared_->open = false;
   }
+  // Both workers wait on their renders: the first on the long one, which the other never takes.
   Play("rain", Channel::Env);
+  ASSERT_TRUE(AwaitBegun({"rain"}));
   Play("drizzle");
-  std::this_thread::sleep_for(20ms);  // both workers wait on their renders
+  ASSERT_TRUE(AwaitBegun({"drizzle"}));
   std::vector<std::shared_ptr<const Clip>> ended;
   ended.push_back(std::move(heard_.clips.front()));
   stand_ins_->LetGo(std::move(ended));
@@ -242,20 +267,16 @@ TEST_F(StandInsTest, NoMoreMusicIsAliveThanTheMixHoldsAndTheNextAsksForRoomUntil
   heard_.keep_music = true;
   const size_t most = MusicMix::MOST_PIECES;
   for (size_t i = 0; i <= most; ++i) Play("theme " + std::to_string(i), Channel::Soundtrack);
-  EXPECT_TRUE(AwaitStarts([&] { return heard_.music.size() == most; }));
-  std::this_thread::sleep_for(50ms);
-  stand_ins_->Update(heard_);
+  ASSERT_TRUE(AwaitStarts([&] { return heard_.music.size() == most; }));
+  // The last piece asks again and again, and is not opened meanwhile.
+  const int asked = heard_.rooms_asked;
+  ASSERT_TRUE(AwaitStarts([&] { return heard_.rooms_asked >= asked + 2; }));
   EXPECT_EQ(heard_.music.size(), most);
-  EXPECT_GT(heard_.rooms_asked, 0);
-  {
-    const std::lock_guard lock(shared_->mutex);
-    EXPECT_EQ(shared_->pieces_alive, static_cast<int>(most));
-  }
+  EXPECT_EQ(PiecesAlive(), static_cast<int>(most));
   heard_.music.erase(heard_.music.begin());  // as the mix ends one to make room
   EXPECT_TRUE(AwaitStarts([&] { return heard_.started.size() == most + 1; }));
   EXPECT_EQ(heard_.started.back(), "music theme " + std::to_string(most));
-  const std::lock_guard lock(shared_->mutex);
-  EXPECT_EQ(shared_->pieces_alive, static_cast<int>(most));
+  EXPECT_EQ(PiecesAlive(), static_cast<int>(most));
 }
 
 // Room that a waiting piece asked for before an earlier one was freed must not be made once that piece is in the
@@ -267,19 +288,15 @@ TEST_F(StandInsTest, RoomAskedForByAPieceThatHasSinceOpenedIsNeverMadeAfterItSta
   const size_t most = MusicMix::MOST_PIECES;
   for (size_t i = 0; i <= most; ++i) Play("theme " + std::to_string(i), Channel::Soundtrack);
   ASSERT_TRUE(AwaitStarts([&] { return heard_.music.size() == most; }));
-  // The last piece waits, asking for room again and again while the mix stays full.
-  std::this_thread::sleep_for(30ms);
-  heard_.music.erase(heard_.music.begin());  // freed, as the mix ends one
-  const auto opened = [&] {
-    const std::lock_guard lock(shared_->mutex);
-    return shared_->pieces_alive == static_cast<int>(most);
-  };
-  for (int tries = 0; tries < 1000 && !opened(); ++tries) std::this_thread::sleep_for(1ms);
-  ASSERT_TRUE(opened());
-  std::this_thread::sleep_for(20ms);  // for it to be delivered
+  // The last piece waits, asking for room while the mix stays full; nothing ticks from here until it is delivered.
+  ASSERT_TRUE(Await([&] { return stand_ins_->room_wanted(); }));
+  heard_.music.erase(heard_.music.begin());                    // freed, as the mix ends one
+  ASSERT_TRUE(Await([&] { return !stand_ins_->working(); }));  // opened and delivered
+  ASSERT_EQ(PiecesAlive(), static_cast<int>(most));
+  const size_t asked = heard_.rooms_asked_after.size();
   ASSERT_TRUE(AwaitStarts([&] { return heard_.started.size() == most + 1; }));
   Settle();
-  EXPECT_GT(heard_.rooms_asked, 0);
+  ASSERT_GT(heard_.rooms_asked_after.size(), asked);  // the room asked for before it opened
   EXPECT_THAT(heard_.rooms_asked_after, testing::Each(testing::Le(most)));
 }
 
