@@ -307,16 +307,17 @@ void Model::NoteOff() {
 // A bar or string let go of rings on inside at its own pace, only the render's release fading what is heard; left so,
 // the next note's attack would bring it back. The others fall silent by themselves after their note-off.
 void Model::Hush() {
-  auto& instrument = *parts_->instrument;
+  // Only these three hold an instrument that rings on; the tones, noises and voices have none.
+  auto* instrument = parts_->instrument.get();
   switch (source_) {
     case Source::Bar:
-      static_cast<stk::ModalBar&>(instrument).clear();
+      static_cast<stk::ModalBar*>(instrument)->clear();
       break;
     case Source::Pluck:
-      static_cast<stk::Plucked&>(instrument).clear();
+      static_cast<stk::Plucked*>(instrument)->clear();
       break;
     case Source::String:
-      static_cast<stk::StifKarp&>(instrument).clear();
+      static_cast<stk::StifKarp*>(instrument)->clear();
       break;
     default:
       break;
