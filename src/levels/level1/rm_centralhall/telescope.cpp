@@ -20,6 +20,7 @@ void CentralHall::AddTelescope() {
                     .needs = "use_baton",
                     .gate_needs = "use_baton",
                     .returns_from = "spr_telescope_elf_telescope",
+                    .refusal = {Caption("bbt_telescope_use_elf_1_2")},
                     .action = {Deactivate("spr_telescope_shine_1"), Hide("spr_telescope_shine_1"),
                                Sound("common/audio/level1/aud_use_elf_1_1_centralhall"), Play("vid_telescope_use_elf")},
                     .in_room = {Delete("spr_centralhall_telescope_wire", "spr_centralhall_telescope_bag")},
