@@ -78,8 +78,8 @@ TEST_P(TextFitTest, EveryPhraseFitsInTheConversationBox) {
   }
 }
 
-// The rules of every puzzle, and the reasons why a hint or a skip is refused, in the text box: the text lies between
-// the divider at the top and the closing caption at the bottom, inside a frame that is whole on the screen.
+// The rules of every puzzle, and the reasons why a hint or a skip is refused, in the text box: the text lies above the
+// divider over the closing caption, inside a frame that is whole on the screen.
 TEST_P(TextFitTest, EveryPuzzlesRulesAndEveryRefusalFitInTheTextBox) {
   options().width = GetParam();
   std::vector<std::string> rules;
@@ -95,12 +95,12 @@ TEST_P(TextFitTest, EveryPuzzlesRulesAndEveryRefusalFitInTheTextBox) {
       Wait(1);
       const Rect box = *obj("grd_int_dialog").ScreenBounds();
       const Rect lines = *obj("txt_int_dialog").ScreenBounds();
-      const Rect divider = *obj("pnt_int_dialog_top").children().front().ScreenBounds();
       const Rect close = *obj("pnt_int_dialog_bot").children().front().ScreenBounds();
+      const Rect divider = *obj("pnt_int_dialog_bot").children().back().ScreenBounds();
       EXPECT_TRUE(Inside(box, screen)) << id << ": the frame at " << Describe(box);
       EXPECT_TRUE(Inside(lines, box, 24)) << id << ": " << Describe(lines) << " in " << Describe(box);
-      EXPECT_GT(lines.y, divider.y + divider.h) << id;
-      EXPECT_LT(lines.y + lines.h, close.y) << id;
+      EXPECT_LT(lines.y + lines.h, divider.y) << id;
+      EXPECT_LT(divider.y + divider.h, close.y) << id;
       level().ui().DialogHide();
       Wait(1);
     }
