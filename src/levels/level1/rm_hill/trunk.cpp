@@ -66,6 +66,7 @@ void Hill::AddTrunk() {
           .place = "obj_trunk_use_hose",
           .needs = "clk_gasolinetankcap",
           .gate_needs = "clk_gasolinetankcap",
+          .refusal = {Caption("bbt_trunk_use_hose")},
           .action = {Sound("common/audio/level1/aud_use_hose_hill"), Play("anm_trunk_use_hose")},
           .in_room = {Show("spr_hill_trunk_hose")},
           .in_zone = {Delete("obj_trunk_use_hose"), Reveal("obj_trunk_use_bottle"), Frame("anm_trunk_use_hose", 150)}});
@@ -76,6 +77,7 @@ void Hill::AddTrunk() {
           .place = "obj_trunk_use_bottle",
           .needs = "use_hose",
           .gate_needs = "use_hose",
+          .refusal = {Caption("bbt_trunk_use_bottle")},
           .action = {Sound("common/audio/level1/aud_use_bottle_hill"), Play("anm_trunk_use_bottle")},
           .in_zone = {Delete("obj_trunk_use_bottle", "anm_trunk_use_bottle"),
                       Show("spr_trunk_bottle_over", "gfx_trunk_bottlewithfuel"), Reveal("spr_trunk_bottlewithfuel")},
