@@ -50,6 +50,7 @@ void Hill::AddRiver() {
       .flag = "use_lasso",
       .item = "inv_lasso",
       .place = "obj_river_use_lasso",
+      .refusal = {Caption("bbt_river_use_lasso")},
       .action = {Sound("common/audio/level1/aud_use_lasso_hill"),
                  Show("vid_river_use_lasso", "vid_river_use_lasso_add"), Hide("vid_river_chest", "vid_river_chest_add"),
                  Meanwhile({Play("vid_river_use_lasso_add")}), Play("vid_river_use_lasso")},
