@@ -48,6 +48,7 @@ void Yard::AddThicket() {
       .refusal = {Caption("bbt_thicket_use_gauntlet"), Sound("common/audio/level1/aud_xx_branches"),
                   When("get_jupiter", {When("get_lighter", Shake("anm_thicket_reel_4"), Shake("anm_thicket_reel_3"))},
                        {When("get_lighter", Shake("anm_thicket_reel_2"), Shake("anm_thicket_reel_1"))})},
+      .too_early = {Caption("bbt_thicket_use_gauntlet")},
       .action = {Sound("common/audio/level1/aud_use_gauntlet_yard"), Show("anm_thicket_use_glove"),
                  Hide("spr_thicket_branch_close"), Play("anm_thicket_use_glove")},
       .in_room = {Delete("anm_yard_bush")},
