@@ -64,6 +64,7 @@ void Hill::AddRiver() {
                 .place = "obj_river_use_monogram",
                 .needs = "use_lasso",
                 .gate_needs = "use_lasso",
+                .refusal = {Caption("bbt_river_use_monogram")},
                 .action = {Sound("common/audio/level1/aud_use_monogram_hill"), Show("anm_river_open_chest"),
                            Hide("spr_river_chest_close"), Play("anm_river_open_chest")},
                 .in_room = {Delete("spr_hill_river_chest2_close"),
