@@ -26,8 +26,12 @@ constexpr double LARGEST_REPAINTED = 400;
 // larger screen more time to paint and more memory to keep than it shows.
 constexpr double MOST_PIXELS = 2.1e6;
 constexpr int SWEEP_STEPS = 180;
+constexpr double SAME_SCALE = 1e-9;   // scales closer than this, relatively, are one
 constexpr double EDGE_SLACK = 1e-6;   // pixels by which a cover's edge may miss the clip's through rounding
 constexpr double MUCH_PAINTED = 1e6;  // pixels in a frame, after which the allocator is asked to give memory back
+// Pixels that a frame with time to spare paints ahead, in pictures taken in turn, or one picture larger than this:
+// about a few milliseconds on the canvas's threads, so that the frame is still on time while the screen moves.
+constexpr double PAINTED_AHEAD = 1e6;
 
 constexpr Color TEXT_SHADOW{0, 0, 0, 0.75};
 constexpr double SHADOW_OFFSET = 0.06;  // of the font's size
@@ -180,6 +184,13 @@ void Renderer::PaintSoon(const Viewport& viewport) {
     if (!node) continue;
     std::vector<Wanted> wanted = WantedOf(*node, viewport, true);
     if (wanted.empty()) continue;
+    double pixels = 0;
+    const auto over = std::ranges::find_if(wanted, [&pixels](const Wanted& one) {
+      const bool first = pixels == 0;
+      pixels += Painter::PixelsOf(*one.picture, one.scale);
+      return !first && pixels > PAINTED_AHEAD;
+    });
+    wanted.erase(over, wanted.end());
     Paint(std::move(wanted), canvas_.crew());
     return;
   }
@@ -414,10 +425,14 @@ double Renderer::RasterScale(const Picture& picture, const Context& context) {
   const Vec2 size = picture.size;
   if (std::max(size.x, size.y) <= LARGEST_REPAINTED) return SteppedScale(context);
   const double most = std::sqrt(MOST_PIXELS / (size.x * size.y));
-  const double drawn = std::min(scale_ * Zoom(context.to_pixels), most);
-  drawn_scales_.emplace_back(&picture, drawn);
+  double drawn = std::min(scale_ * Zoom(context.to_pixels), most);
   const auto before = std::ranges::find(previous_scales_, &picture, &DrawnScale::first);
-  const bool changing = before != previous_scales_.end() && before->second != drawn;
+  // A picture that turns comes out a hair larger or smaller from frame to frame, through rounding, which is no
+  // change of size: it keeps the scale that it had, and is not painted again for it.
+  const bool kept = before != previous_scales_.end() && std::abs(before->second - drawn) <= SAME_SCALE * drawn;
+  if (kept) drawn = before->second;
+  drawn_scales_.emplace_back(&picture, drawn);
+  const bool changing = before != previous_scales_.end() && !kept;
   return changing ? std::min(scale_, most) : drawn;
 }
 

@@ -58,7 +58,7 @@ class Renderer {
   // Paints the pictures that are wanted, on the canvas's threads where there are some and the picture allows.
   void Paint(std::vector<Wanted> wanted, CanvasCrew* crew);
   // What the scene asks to have painted ahead of its showing: kept painted, and in a frame that has painted nothing,
-  // the first object that lacks anything painted.
+  // what the first object that lacks anything lacks, as far as a frame's share allows.
   void PaintSoon(const Viewport& viewport);
   // Walks an object as it would be drawn, shown and untinted, where it stands: collecting what it lacks, or only
   // keeping what it has.

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <numbers>
 #include <random>
 
 #include "desktop/blit.h"
@@ -288,6 +289,47 @@ TEST(Renderer, PaintsAheadWhatTheSceneWillShowSoonInFramesWithTimeToSpare) {
   EXPECT_THAT(stage.At(-100, 0), Shows(RED));
   EXPECT_THAT(stage.At(100, 0), Shows(BLUE));
   EXPECT_THAT(stage.platform.faults(), ElementsAre());
+}
+
+// A frame with time to spare paints ahead only a share of what an object lacks, its pictures in turn, so that painting
+// a large room ahead never makes that frame late; a picture larger than the share is painted alone.
+TEST(Renderer, PaintsAheadALargeObjectOverSeveralFrames) {
+  Stage stage(
+      "<group name='room' visible='0'>"
+      "  <sprite size='1000 800' fill='#ff0000'><use res='art/lacking_first'/></sprite>"
+      "  <sprite size='500 500' fill='#00ff00'><use res='art/lacking_second'/></sprite>"
+      "  <sprite size='400 400' fill='#0000ff'><use res='art/lacking_third'/></sprite>"
+      "</group>");
+  platform::SceneGraph& scene = stage.platform.scene();
+  scene.PaintAhead({scene["room"]});
+  const auto lacking = [](const std::string& which) { return HasSubstr("art/lacking_" + which); };
+  stage.At(0, 0);
+  EXPECT_THAT(stage.platform.faults(), ElementsAre(lacking("first")));
+  stage.At(0, 0);
+  EXPECT_THAT(stage.platform.faults(), ElementsAre(lacking("first"), lacking("second"), lacking("third")));
+  stage.platform.TakeFaults();
+  scene["room"].SetVisible(true);
+  EXPECT_THAT(stage.At(-450, 0), Shows(RED));
+  EXPECT_THAT(stage.At(0, 0), Shows(BLUE));
+  EXPECT_THAT(stage.platform.faults(), ElementsAre());
+}
+
+// A large picture that swings is drawn turned at many angles, each for a few frames, at which rounding makes its size
+// wobble by a hair: it is painted once, as a change of angle is no change of size. Each painting reports the picture
+// that it lacks anew.
+TEST(Renderer, PaintsALargePictureThatTurnsOnce) {
+  Stage stage("<sprite name='swinging' size='500 300' fill='#ff0000'><use res='art/lacking'/></sprite>");
+  const platform::Obj swinging = stage.platform.scene()["swinging"];
+  for (const auto& [width, height] : {std::pair{1366, 768}, std::pair{3840, 2160}}) {
+    Offscreen screen(stage.platform, stage.fonts, {static_cast<double>(width), static_cast<double>(height)});
+    for (int step = 1; step < 32; ++step) {
+      if (step % 8 == 0) continue;  // upright, which is drawn from a picture of its own
+      swinging.SetAng(0.13 * std::sin(step * std::numbers::pi / 8));
+      screen.DrawFrame();  // held for two frames, as between two poses
+      EXPECT_THAT(screen.DrawFrame().row(height / 2)[width / 2], Shows(RED)) << step;
+      EXPECT_EQ(stage.platform.TakeFaults().size(), step == 1 ? 1 : 0) << width << ", " << step;
+    }
+  }
 }
 
 // While a black as large as the screen stands, what it hides is painted a part a frame, the largest share first, and
