@@ -64,6 +64,11 @@ void Inventory::AddLantern() {
   // The two rows share their place.
   lantern.BindPress("obj_lantern_clk_cap", {When("use_lamp", {Perform("clk_close_cap")}, {Perform("clk_open_cap")})});
 
+  // Until the cap is closed on the lamp, the switch's press place takes no input and the place under it answers.
+  lantern.Add(
+      Refusal{{"obj_lantern_switch_remark"},
+              {When("use_lamp", {Caption("bbt_lantern_clk_button_open")}, {Caption("bbt_lantern_clk_button_empty")})}});
+
   lantern.Add(Click{.flag = "clk_button",
                     .place = "obj_lantern_clk_button",
                     .action = {Sound("common/audio/level1/aud_clk_lamp"), Play("anm_lantern_button"),
