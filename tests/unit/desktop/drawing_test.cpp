@@ -96,7 +96,9 @@ TEST(Painter, PaintsALargePictureTheSameInBands) {
       "fill='white' ang='17deg'/>";
   const std::string used =
       "<sprite name='photo' size='80' visible='0'/><sprite name='note' size='200 100' "
-      "visible='0'><label raw='Note' font='50' fill='#00ff00'/></sprite>";
+      "visible='0'><label raw='Note' font='50' fill='#00ff00'/></sprite>"
+      "<sprite name='panel' size='560 380' visible='0'><ellipse size='500 300' fill='#ff0000 #00ff00' "
+      "gradient='across'/><box at='0 100' size='400 40' round='12' fill='white' stroke='black' width='4'/></sprite>";
   const std::tuple<std::string, std::string, std::vector<std::string>> cases[] = {
       {"sign", "<box fill='#0000ff'/>" + text + "<box at='0 120' size='500 60' fill='#ff0000/0.5' ang='10deg'/>", {}},
       {"sign",
@@ -106,6 +108,8 @@ TEST(Painter, PaintsALargePictureTheSameInBands) {
        "<use res='assets/photo' at='-150 0' size='160' ang='30deg'/><use res='assets/note' at='120 100' ang='-8deg'/>"
        "<use res='assets/photo' at='200 -120' size='90' alp='0.5'/>",
        {}},
+      // A used picture large enough to have its own rows shared out.
+      {"sign", "<box fill='#0000ff'/><use res='assets/panel' size='540 360' ang='4deg'/>", {}},
       {"spr_bad", "<box fill='#0000ff'/>" + text + "<use res='assets/spr_bad'/>", {"cannot read", "uses itself"}},
   };
   for (const auto& [name, layers, faults] : cases) {
@@ -350,6 +354,33 @@ TEST(Renderer, PaintsWhatAScreenWideBlackHidesOverItsFrames) {
   scene["black"].SetVisible(false);
   EXPECT_THAT(stage.At(0, 0), Shows(GREEN));
   EXPECT_THAT(stage.At(200, 0), Shows(RED));
+}
+
+// A line of text takes this thread's time alone, so it counts for more than its pixels in the share of the first frame
+// under the black: a large title, drawn before a picture of about its size, is made in that frame and leaves the
+// picture to the next; what the black hides is not drawn, and all of it shows once the black goes.
+TEST(Renderer, CountsTheTextsInTheShareOfAFrameUnderABlack) {
+  Stage stage(
+      "<text name='title' at='0 -250' raw='Hidden Trail' font='90' ink='white' visible='0'/>"
+      "<sprite name='picture' at='0 100' size='400 150' fill='#ff0000' visible='0'><use res='art/lacking'/></sprite>"
+      "<sprite name='black' size='1366 768' fill='black' z='1'/>");
+  platform::SceneGraph& scene = stage.platform.scene();
+  EXPECT_THAT(stage.At(0, 0), Shows(BLACK));
+  scene["title"].SetVisible(true);
+  scene["picture"].SetVisible(true);
+  EXPECT_THAT(stage.At(0, 100), Shows(BLACK));
+  EXPECT_THAT(stage.platform.faults(), ElementsAre());
+  EXPECT_THAT(stage.At(0, 100), Shows(BLACK));
+  EXPECT_THAT(stage.platform.faults(), ElementsAre(HasSubstr("art/lacking")));
+  scene["black"].SetVisible(false);
+  EXPECT_THAT(stage.At(0, 100), Shows(RED));
+  const Bitmap& frame = stage.offscreen.DrawFrame();
+  int lit = 0;
+  for (int y = 0; y < 300; ++y) {
+    lit += std::ranges::count_if(frame.row(y), frame.row(y) + frame.width(),
+                                 [](Pixel pixel) { return (pixel & 0xff) > 128; });
+  }
+  EXPECT_GT(lit, 500);
 }
 
 // Colours in a text are placed by measuring, so a drawn line must not drift from its measure.
