@@ -61,6 +61,19 @@ struct Stage {
   Offscreen offscreen{platform, fonts};
 };
 
+// Objects in a group "room" that starts hidden.
+std::string Hidden(const std::string& room) { return "<group name='room' visible='0'>" + room + "</group>"; }
+
+// What was painted over several frames, some of it while hidden, draws the same pixels as the same scene drawn at once.
+void ExpectAsDrawnAtOnce(const Bitmap& frame, const std::string& objects) {
+  Stage fresh(objects);
+  const Bitmap& at_once = fresh.offscreen.DrawFrame();
+  ASSERT_EQ(frame.size(), at_once.size());
+  for (int y = 0; y < frame.height(); ++y) {
+    ASSERT_TRUE(std::equal(frame.row(y), frame.row(y) + frame.width(), at_once.row(y))) << "row " << y;
+  }
+}
+
 void ExpectDrawn(const std::string& objects, const std::vector<Probe>& probes) {
   Stage stage(objects);
   for (const auto& [x, y, rgb] : probes) EXPECT_THAT(stage.At(x, y), Shows(rgb)) << x << ", " << y << " of " << objects;
@@ -339,14 +352,13 @@ TEST(Renderer, PaintsALargePictureThatTurnsOnce) {
 // While a black as large as the screen stands, what it hides is painted a part a frame, the largest share first, and
 // all of it shows once the black goes. Each picture reports the picture that it lacks when it is painted.
 TEST(Renderer, PaintsWhatAScreenWideBlackHidesOverItsFrames) {
-  Stage stage(
-      "<sprite name='first' size='600 400' fill='#ff0000' visible='0'><use res='art/lacking_first'/></sprite>"
-      "<sprite name='second' size='300 200' fill='#00ff00' visible='0'><use res='art/lacking_second'/></sprite>"
-      "<sprite name='black' size='1366 768' fill='black' z='1'/>");
+  const std::string room =
+      "<sprite name='first' size='600 400' fill='#ff0000'><use res='art/lacking_first'/></sprite>"
+      "<sprite name='second' size='300 200' fill='#00ff00'><use res='art/lacking_second'/></sprite>";
+  Stage stage(Hidden(room) + "<sprite name='black' size='1366 768' fill='black' z='1'/>");
   platform::SceneGraph& scene = stage.platform.scene();
   EXPECT_THAT(stage.At(0, 0), Shows(BLACK));  // the black alone
-  scene["first"].SetVisible(true);
-  scene["second"].SetVisible(true);
+  scene["room"].SetVisible(true);
   EXPECT_THAT(stage.At(-512, -384), Shows(BLACK));
   EXPECT_THAT(stage.platform.faults(), ElementsAre(HasSubstr("art/lacking_first")));
   EXPECT_THAT(stage.At(511, 383), Shows(BLACK));
@@ -354,33 +366,27 @@ TEST(Renderer, PaintsWhatAScreenWideBlackHidesOverItsFrames) {
   scene["black"].SetVisible(false);
   EXPECT_THAT(stage.At(0, 0), Shows(GREEN));
   EXPECT_THAT(stage.At(200, 0), Shows(RED));
+  ExpectAsDrawnAtOnce(stage.offscreen.DrawFrame(), room);
 }
 
 // A line of text takes this thread's time alone, so it counts for more than its pixels in the share of the first frame
 // under the black: a large title, drawn before a picture of about its size, is made in that frame and leaves the
 // picture to the next; what the black hides is not drawn, and all of it shows once the black goes.
 TEST(Renderer, CountsTheTextsInTheShareOfAFrameUnderABlack) {
-  Stage stage(
-      "<text name='title' at='0 -250' raw='Hidden Trail' font='90' ink='white' visible='0'/>"
-      "<sprite name='picture' at='0 100' size='400 150' fill='#ff0000' visible='0'><use res='art/lacking'/></sprite>"
-      "<sprite name='black' size='1366 768' fill='black' z='1'/>");
+  const std::string room =
+      "<text name='title' at='0 -250' raw='Hidden Trail' font='90' ink='white'/>"
+      "<sprite name='picture' at='0 100' size='400 150' fill='#ff0000'><use res='art/lacking'/></sprite>";
+  Stage stage(Hidden(room) + "<sprite name='black' size='1366 768' fill='black' z='1'/>");
   platform::SceneGraph& scene = stage.platform.scene();
   EXPECT_THAT(stage.At(0, 0), Shows(BLACK));
-  scene["title"].SetVisible(true);
-  scene["picture"].SetVisible(true);
+  scene["room"].SetVisible(true);
   EXPECT_THAT(stage.At(0, 100), Shows(BLACK));
   EXPECT_THAT(stage.platform.faults(), ElementsAre());
   EXPECT_THAT(stage.At(0, 100), Shows(BLACK));
   EXPECT_THAT(stage.platform.faults(), ElementsAre(HasSubstr("art/lacking")));
   scene["black"].SetVisible(false);
   EXPECT_THAT(stage.At(0, 100), Shows(RED));
-  const Bitmap& frame = stage.offscreen.DrawFrame();
-  int lit = 0;
-  for (int y = 0; y < 300; ++y) {
-    lit += std::ranges::count_if(frame.row(y), frame.row(y) + frame.width(),
-                                 [](Pixel pixel) { return (pixel & 0xff) > 128; });
-  }
-  EXPECT_GT(lit, 500);
+  ExpectAsDrawnAtOnce(stage.offscreen.DrawFrame(), room);
 }
 
 // Colours in a text are placed by measuring, so a drawn line must not drift from its measure.
