@@ -142,8 +142,9 @@ void Renderer::PaintAhead(CanvasCrew& crew, const Viewport& viewport) {
   for (const WantedText& text : texts) {
     const double cost = text.pixels * MADE_ALONE;
     everything += cost;
-    if (hidden_[text.drawing]) {
-      hidden_parts.push_back({text.drawing, cost, TEXT});
+    // Made where it first shows, whether or not the frame's share takes it.
+    if (std::ranges::all_of(text.drawings, [this](size_t drawing) { return hidden_[drawing]; })) {
+      hidden_parts.push_back({text.drawings.front(), cost, TEXT});
     } else {
       share += cost;
     }
@@ -406,10 +407,12 @@ void Renderer::DrawRun(const std::string& run, const platform::Font& font, Vec2 
   if (wanted_) {
     picture_reaches_.push_back(reach);
     // A line and its shadow are one image, made once.
-    if (!shown_anyway_ && !images_.Holds(key) &&
-        std::ranges::find(wanted_texts_, key, &WantedText::key) == wanted_texts_.end()) {
+    if (shown_anyway_ || images_.Holds(key)) return;
+    if (const auto found = std::ranges::find(wanted_texts_, key, &WantedText::key); found != wanted_texts_.end()) {
+      found->drawings.push_back(met);
+    } else {
       const double pixels = fonts_.Width(run, in_pixels) * fonts_.LineHeight(in_pixels);
-      wanted_texts_.push_back({std::move(key), met, pixels});
+      wanted_texts_.push_back({std::move(key), {met}, pixels});
     }
     return;
   }

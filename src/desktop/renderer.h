@@ -88,7 +88,7 @@ class Renderer {
   // A line of text that the frame wants made, which is made on this thread where the frame meets it.
   struct WantedText {
     ImageCache::Key key;
-    size_t drawing;  // its first place in the order of the frame's pictures and texts
+    std::vector<size_t> drawings;  // its places in the order of the frame's pictures and texts, as a line's shadow
     double pixels;
   };
   std::vector<WantedText> wanted_texts_;

@@ -389,6 +389,23 @@ TEST(Renderer, CountsTheTextsInTheShareOfAFrameUnderABlack) {
   ExpectAsDrawnAtOnce(stage.offscreen.DrawFrame(), room);
 }
 
+// A line that the black hides, but that also shows above it, is made in the first frame under the black all the same,
+// so it counts in that frame's share: the picture before it waits for the next.
+TEST(Renderer, CountsALineThatAlsoShowsAboveTheBlackAsShown) {
+  const std::string line = "<text at='0 -250' raw='Hidden Trail' font='90' ink='white'/>";
+  const std::string room = "<sprite at='0 100' size='400 150' fill='#ff0000'><use res='art/lacking'/></sprite>" + line;
+  Stage stage(Hidden(room) + "<sprite name='black' size='1366 768' fill='black' z='1'/>" +
+              "<group name='above' visible='0' z='2'>" + line + "</group>");
+  platform::SceneGraph& scene = stage.platform.scene();
+  EXPECT_THAT(stage.At(0, 0), Shows(BLACK));
+  scene["room"].SetVisible(true);
+  scene["above"].SetVisible(true);
+  EXPECT_THAT(stage.At(0, 100), Shows(BLACK));
+  EXPECT_THAT(stage.platform.faults(), ElementsAre());
+  EXPECT_THAT(stage.At(0, 100), Shows(BLACK));
+  EXPECT_THAT(stage.platform.faults(), ElementsAre(HasSubstr("art/lacking")));
+}
+
 // Colours in a text are placed by measuring, so a drawn line must not drift from its measure.
 TEST(Fonts, DrawALineAsWideAsTheyMeasureIt) {
   Fonts fonts;
