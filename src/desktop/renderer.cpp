@@ -32,6 +32,10 @@ constexpr double MUCH_PAINTED = 1e6;  // pixels in a frame, after which the allo
 // Pixels that a frame with time to spare paints ahead, in pictures taken in turn, or one picture larger than this:
 // about a few milliseconds on the canvas's threads, so that the frame is still on time while the screen moves.
 constexpr double PAINTED_AHEAD = 1e6;
+// Pixels that a frame of a switch's fade in paints of the room that comes, in pictures no larger than this each, as
+// the old room is still in sight: a larger one, such as a background, takes more than the frame has to spare, and is
+// left to the frames under the black, where a late frame shows nothing.
+constexpr double PAINTED_NEXT = 0.5e6;
 // How many pixels painted on the canvas's threads take as long as one made on the game's thread alone, a line of
 // text or a picture that reads fonts: at 3840 x 2160 the main menu's title, about 0.4 million pixels, took 7 ms,
 // and its three farthest parallax layers, 6.3 million, 25 ms.
@@ -214,7 +218,10 @@ void Renderer::Paint(std::vector<Wanted> wanted, CanvasCrew* crew) {
 }
 
 void Renderer::PaintSoon(const Viewport& viewport) {
-  const std::vector<platform::Obj>& objects = platform_.scene().painted_ahead();
+  const platform::SceneGraph& scene = platform_.scene();
+  std::vector<platform::Obj> objects;
+  if (scene.painted_next().node()) objects.push_back(scene.painted_next());
+  objects.insert(objects.end(), scene.painted_ahead().begin(), scene.painted_ahead().end());
   for (const platform::Obj& object : objects) {
     if (const Node* node = object.node()) WantedOf(*node, viewport, false);
   }
@@ -223,12 +230,17 @@ void Renderer::PaintSoon(const Viewport& viewport) {
     const Node* node = object.node();
     if (!node) continue;
     std::vector<Wanted> wanted = WantedOf(*node, viewport, true);
+    const bool next = object == scene.painted_next();
+    if (next)
+      std::erase_if(wanted,
+                    [](const Wanted& one) { return Painter::PixelsOf(*one.picture, one.scale) > PAINTED_NEXT; });
     if (wanted.empty()) continue;
+    const double share = next ? PAINTED_NEXT : PAINTED_AHEAD;
     double pixels = 0;
-    const auto over = std::ranges::find_if(wanted, [&pixels](const Wanted& one) {
+    const auto over = std::ranges::find_if(wanted, [&pixels, share](const Wanted& one) {
       const bool first = pixels == 0;
       pixels += Painter::PixelsOf(*one.picture, one.scale);
-      return !first && pixels > PAINTED_AHEAD;
+      return !first && pixels > share;
     });
     wanted.erase(over, wanted.end());
     Paint(std::move(wanted), canvas_.crew());

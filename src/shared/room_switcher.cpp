@@ -44,6 +44,9 @@ void RoomSwitcher::Switch(std::string new_room, Callback on_end) {
 
   RunHook(&Location::PreClose);
   obj(shown_).SetEnabled(false);
+  // While the black covers the old room, the new one is painted in the frames' spare time, so that what is left for
+  // the frames under the black is little.
+  scene().PaintNext(obj(next_));
   if (platform().info().IsPhoneOrTablet() && IsHeavy(shown_)) {
     scene().ReleasePictures(obj(shown_));
     scene().ReleaseUnusedPictures();
@@ -72,6 +75,7 @@ void RoomSwitcher::ExchangeRooms() {
   if (autosave_) profiles().Save();
 
   shown_ = next_;
+  scene().PaintNext({});
   obj(shown_).AttachTo(scene().level_layer());
   RunHook(&Location::PreOpen);
   obj(shown_).SetEnabled(false).SetVisible(true).SetAlp(1);

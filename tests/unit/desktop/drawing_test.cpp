@@ -331,6 +331,34 @@ TEST(Renderer, PaintsAheadALargeObjectOverSeveralFrames) {
   EXPECT_THAT(stage.platform.faults(), ElementsAre());
 }
 
+// The room that a switch brings in is painted ahead before what the list names, while it is parked apart from the
+// scene's layers, and shows without being painted again once it stands in them; but a large picture of it, which
+// would make a frame of the fade late, waits until it shows.
+TEST(Renderer, PaintsTheObjectThatShowsNextFirstButForItsLargePictures) {
+  const std::string room =
+      "<sprite size='1200 700' fill='#0000ff'><use res='art/lacking_large'/></sprite>"
+      "<sprite size='600 400' fill='#ff0000'><use res='art/lacking_room'/></sprite>";
+  Stage stage(Hidden(room) +
+              "<group name='map' visible='0'><sprite size='10' fill='white'><use "
+              "res='art/lacking_map'/></sprite></group>");
+  platform::SceneGraph& scene = stage.platform.scene();
+  const platform::Obj stands = scene["room"].parent();
+  scene["room"].AttachTo(scene.Create(platform::Kind::Group, "hub"));
+  scene.PaintAhead({scene["map"]});
+  scene.PaintNext(scene["room"]);
+  EXPECT_THAT(stage.At(0, 0), Shows(BLACK));
+  EXPECT_THAT(stage.platform.faults(), ElementsAre(HasSubstr("art/lacking_room")));
+  EXPECT_THAT(stage.At(0, 0), Shows(BLACK));
+  EXPECT_THAT(stage.At(0, 0), Shows(BLACK));
+  EXPECT_THAT(stage.platform.TakeFaults(), ElementsAre(HasSubstr("art/lacking_room"), HasSubstr("art/lacking_map")));
+
+  scene.PaintNext({});
+  scene["room"].AttachTo(stands).SetVisible(true);
+  EXPECT_THAT(stage.At(0, 0), Shows(RED));
+  EXPECT_THAT(stage.platform.faults(), ElementsAre(HasSubstr("art/lacking_large")));
+  ExpectAsDrawnAtOnce(stage.offscreen.DrawFrame(), room);
+}
+
 // A large picture that swings is drawn turned at many angles, each for a few frames, at which rounding makes its size
 // wobble by a hair: it is painted once, as a change of angle is no change of size. Each painting reports the picture
 // that it lacks anew.
