@@ -230,12 +230,14 @@ void Renderer::PaintSoon(const Viewport& viewport) {
     const Node* node = object.node();
     if (!node) continue;
     std::vector<Wanted> wanted = WantedOf(*node, viewport, true);
-    const bool next = object == scene.painted_next();
-    if (next)
+    // A frame that shows what the one before showed, as the second of a standing black does, may be late unseen,
+    // and takes the large pictures as well.
+    const bool next_in_sight = object == scene.painted_next() && canvas_.Changed();
+    if (next_in_sight)
       std::erase_if(wanted,
                     [](const Wanted& one) { return Painter::PixelsOf(*one.picture, one.scale) > PAINTED_NEXT; });
     if (wanted.empty()) continue;
-    const double share = next ? PAINTED_NEXT : PAINTED_AHEAD;
+    const double share = next_in_sight ? PAINTED_NEXT : PAINTED_AHEAD;
     double pixels = 0;
     const auto over = std::ranges::find_if(wanted, [&pixels, share](const Wanted& one) {
       const bool first = pixels == 0;

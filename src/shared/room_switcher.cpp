@@ -59,12 +59,13 @@ void RoomSwitcher::Switch(std::string new_room, Callback on_end) {
   });
 }
 
-// The black stands a tick longer than its fade, and the rooms are exchanged, or the first room of a level shown, only
-// after a frame of it: then the hooks, the save and the painting of the new room cost time while the screen shows
-// black, rather than between the last frame of the fade and the first of the black. Input stays locked.
+// The black stands two ticks longer than its fade, and the rooms are exchanged, or the first room of a level shown,
+// only after two frames of it: then the hooks, the save and the painting of the new room cost time while the screen
+// shows black, rather than between the last frame of the fade and the first of the black; and the second black frame,
+// the same as the first, may paint the new room's large pictures unseen. Input stays locked.
 void RoomSwitcher::HoldBlack(Callback then) {
   ui().Lock(true, FADE_TIME / 2);
-  scene().Delay(0, std::move(then));
+  scene().Delay(0, [this, then = std::move(then)]() mutable { scene().Delay(0, std::move(then)); });
 }
 
 void RoomSwitcher::ExchangeRooms() {

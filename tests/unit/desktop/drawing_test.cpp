@@ -333,29 +333,38 @@ TEST(Renderer, PaintsAheadALargeObjectOverSeveralFrames) {
 
 // The room that a switch brings in is painted ahead before what the list names, while it is parked apart from the
 // scene's layers, and shows without being painted again once it stands in them; but a large picture of it, which
-// would make a frame of the fade late, waits until it shows.
-TEST(Renderer, PaintsTheObjectThatShowsNextFirstButForItsLargePictures) {
+// would make a frame late while the screen moves, waits for a frame that shows what the one before showed.
+TEST(Renderer, PaintsTheObjectThatShowsNextFirstAndItsLargePicturesWhileTheScreenStands) {
   const std::string room =
       "<sprite size='1200 700' fill='#0000ff'><use res='art/lacking_large'/></sprite>"
       "<sprite size='600 400' fill='#ff0000'><use res='art/lacking_room'/></sprite>";
-  Stage stage(Hidden(room) +
-              "<group name='map' visible='0'><sprite size='10' fill='white'><use "
-              "res='art/lacking_map'/></sprite></group>");
+  Stage stage(
+      Hidden(room) +
+      "<group name='map' visible='0'><sprite size='10' fill='white'><use res='art/lacking_map'/></sprite></group>"
+      "<sprite name='moving' at='300 0' size='10' fill='white'/>");
   platform::SceneGraph& scene = stage.platform.scene();
   const platform::Obj stands = scene["room"].parent();
   scene["room"].AttachTo(scene.Create(platform::Kind::Group, "hub"));
+  EXPECT_THAT(stage.At(0, 0), Shows(BLACK));
   scene.PaintAhead({scene["map"]});
   scene.PaintNext(scene["room"]);
-  EXPECT_THAT(stage.At(0, 0), Shows(BLACK));
+  const auto frame_that_moves = [&](int step) {
+    scene["moving"].SetPos({300.0 + step, 0});
+    return stage.At(0, 0);
+  };
+  EXPECT_THAT(frame_that_moves(1), Shows(BLACK));
   EXPECT_THAT(stage.platform.faults(), ElementsAre(HasSubstr("art/lacking_room")));
-  EXPECT_THAT(stage.At(0, 0), Shows(BLACK));
-  EXPECT_THAT(stage.At(0, 0), Shows(BLACK));
+  EXPECT_THAT(frame_that_moves(2), Shows(BLACK));
+  EXPECT_THAT(frame_that_moves(3), Shows(BLACK));
   EXPECT_THAT(stage.platform.TakeFaults(), ElementsAre(HasSubstr("art/lacking_room"), HasSubstr("art/lacking_map")));
+  EXPECT_THAT(stage.At(0, 0), Shows(BLACK));  // the same as the frame before
+  EXPECT_THAT(stage.platform.TakeFaults(), ElementsAre(HasSubstr("art/lacking_large")));
 
   scene.PaintNext({});
   scene["room"].AttachTo(stands).SetVisible(true);
+  scene["moving"].SetVisible(false);
   EXPECT_THAT(stage.At(0, 0), Shows(RED));
-  EXPECT_THAT(stage.platform.faults(), ElementsAre(HasSubstr("art/lacking_large")));
+  EXPECT_THAT(stage.platform.faults(), ElementsAre());
   ExpectAsDrawnAtOnce(stage.offscreen.DrawFrame(), room);
 }
 
