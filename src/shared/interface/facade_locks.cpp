@@ -2,8 +2,11 @@
 #include "platform/module_loader.h"
 #include "shared/interface/interface.h"
 
+// The blocker covers whatever the tooltip names, and an owner that is covered or used up never says that the pointer
+// has left it (an item of the bar shows its name when pressed, and has no leave of its own).
 void Interface::LockShow() {
   if (auto* lock = Find<InputLock>()) lock->Show();
+  PopupHide();
 }
 
 void Interface::LockHide() {

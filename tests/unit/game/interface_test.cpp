@@ -124,6 +124,20 @@ TEST_F(KeyTaskTest, CardsQueueAndEachEndOperationRunsOnce) {
   EXPECT_TRUE(CanReach("spr_attic_1"));
 }
 
+// A name asked for just before, as when an item is pressed to be dragged and used, does not stay under the card.
+TEST_F(KeyTaskTest, ACardTakesAwayTheTooltipBeneathIt) {
+  Start();
+  for (const double shown_for : {0.0, 0.5}) {
+    ui().PopupShow("str_sample_first");
+    Wait(shown_for);
+    ui().KeyTaskAdd("sweep");
+    Wait(1);
+    EXPECT_FALSE(obj("obj_int_popup_impl").visible()) << shown_for;
+    ReadCard();
+    Settle();
+  }
+}
+
 TEST_F(KeyTaskTest, TheButtonBringsUpTheSavedTask) {
   Jump("bars", {}, [](ProfileState& state) { state.task_current = "sweep"; });
   Click("obj_int_button_task");

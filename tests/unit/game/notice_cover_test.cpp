@@ -42,6 +42,21 @@ void Extend(const Obj& tree, std::optional<Rect>& box) {
   for (const Obj& child : tree.children()) Extend(child, box);
 }
 
+// What a press or a drag reaches in a tree.
+void Targets(const Obj& tree, std::vector<Obj>& found) {
+  if (!tree.visible() || !tree.active() || !tree.input()) return;
+  if ((tree.handler(Trigger::Press) || tree.handler(Trigger::DragStart) || tree.drag()) && tree.ScreenBounds()) {
+    found.push_back(tree);
+  }
+  for (const Obj& child : tree.children()) Targets(child, found);
+}
+
+double SharedArea(const Rect& a, const Rect& b) {
+  const double w = std::min(a.x + a.w, b.x + b.w) - std::max(a.x, b.x);
+  const double h = std::min(a.y + a.h, b.y + b.h) - std::max(a.y, b.y);
+  return w > 0 && h > 0 ? w * h : 0;
+}
+
 class NoticeCoverTest : public GameTest, public testing::WithParamInterface<double> {
  protected:
   NoticeCoverTest() : GameTest(GameLevels()) {}
@@ -73,6 +88,20 @@ class NoticeCoverTest : public GameTest, public testing::WithParamInterface<doub
     return level().navigation().GetCurrentSubRoom() == zone;
   }
 
+  // A notice takes a press meant for what lies beneath it. A place to drop an item may reach in under one, as long as
+  // nearly all of it stays free.
+  void ExpectFree(const std::string& zone, const std::vector<Rect>& notices) {
+    std::vector<Obj> targets;
+    Targets(obj(zone), targets);
+    for (const Obj& target : targets) {
+      const Rect box = *target.ScreenBounds();
+      for (const Rect& notice : notices) {
+        EXPECT_LE(SharedArea(box, notice), 0.1 * box.w * box.h)
+            << zone << ": " << target.name() << " at " << Describe(box) << " lies under " << Describe(notice);
+      }
+    }
+  }
+
   void ExpectClear(const std::string& where, const Obj& button, const std::vector<Rect>& notices) {
     const Rect box = *button.ScreenBounds();
     for (const Rect& notice : notices) {
@@ -83,7 +112,7 @@ class NoticeCoverTest : public GameTest, public testing::WithParamInterface<doub
 };
 
 // Every zone of the story, opened through its gate, and the item close-up: with the notices up, the close button is
-// free.
+// free, and so is what the zone holds.
 TEST_P(NoticeCoverTest, NoNoticeCoversAClosePlace) {
   options().width = GetParam();
   for (const char* chapter : {"level1", "level2", "level3", "levelext"}) {
@@ -141,6 +170,7 @@ TEST_P(NoticeCoverTest, NoNoticeCoversAClosePlace) {
       if (!record.subzz.empty() && OpenThrough(record.subzz_gate, record.subzz)) zone = record.subzz;
       ++opened;
       ExpectClear(zone, obj("obj_int_frame_subroom_button_" + zone), notices);
+      ExpectFree(zone, notices);
     }
     EXPECT_EQ(opened, std::ssize(seen)) << chapter << ": every zone opens through its gate";
 
@@ -149,6 +179,7 @@ TEST_P(NoticeCoverTest, NoNoticeCoversAClosePlace) {
       Settle();
       ASSERT_TRUE(obj("spr_int_deploy_inv_close").visible()) << close_up;
       ExpectClear(close_up, obj("spr_int_deploy_inv_close"), notices);
+      ExpectFree("obj_int_deploy_inv", notices);
       level().items().HideDeployInv();
       Settle();
     }
