@@ -199,6 +199,7 @@ void MemoryCanvas::Finish() {
   }
 
   const std::vector<PixelBox> changed = ChangedBoxes();
+  changed_ = !changed.empty();
   // Should a draw fail, what the frame holds is known no longer.
   frame_kept_ = false;
 

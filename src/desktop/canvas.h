@@ -40,6 +40,8 @@ class Canvas {
   virtual void Finish() {}
   // Threads that may share out other work between frames, when the canvas has them.
   virtual CanvasCrew* crew() { return nullptr; }
+  // Whether the frame last finished shows anything other than the one before, as far as the canvas can tell.
+  virtual bool Changed() const { return true; }
 };
 
 // Draws a frame only when it is finished. Then it passes over the pixels that an opaque picture drawn later covers,
@@ -59,6 +61,7 @@ class MemoryCanvas : public Canvas {
   void Draw(const Image& image, const Blit& blit) override;
   void Finish() override;
   CanvasCrew* crew() override { return crew_.get(); }
+  bool Changed() const override { return changed_; }
 
   const Bitmap& frame() const { return frame_; }
 
@@ -82,6 +85,7 @@ class MemoryCanvas : public Canvas {
   std::vector<Drawing> drawings_;
   std::vector<Drawing> drawn_;  // in the frame as it stands; their images may be gone
   bool frame_kept_ = false;     // it holds the whole of the frame that drawn_ gives
+  bool changed_ = true;         // the frame last finished from the one before
   std::vector<PixelBox> pieces_;
   std::vector<PixelBox> covered_;
   std::unique_ptr<CanvasCrew> crew_;

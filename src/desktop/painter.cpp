@@ -147,7 +147,7 @@ Bitmap Painter::PaintInto(const Picture& picture, Vec2 pixels, CanvasCrew* crew)
     std::vector<Made> made;
     for (const Layer& layer : picture.layers) {
       places.push_back(to_pixels * Transform::Of(layer.at, layer.ang, {layer.flip ? -1.0 : 1.0, 1}));
-      made.push_back(MakeLayer(layer, places.back(), bitmap));
+      made.push_back(MakeLayer(layer, places.back(), bitmap, crew));
     }
     const int bands = std::max(1, std::min(crew->threads() * BANDS_A_THREAD, bitmap.height() / FEWEST_BAND_ROWS));
     const int band_rows = (bitmap.height() + bands - 1) / bands;
@@ -160,9 +160,10 @@ Bitmap Painter::PaintInto(const Picture& picture, Vec2 pixels, CanvasCrew* crew)
   return bitmap;
 }
 
-Painter::Made Painter::MakeLayer(const Layer& layer, const Transform& to_pixels, const Bitmap& target) {
+Painter::Made Painter::MakeLayer(const Layer& layer, const Transform& to_pixels, const Bitmap& target,
+                                 CanvasCrew* crew) {
   if (layer.blur > 0) return MakeBlurred(layer, to_pixels, target);
-  if (layer.shape == Shape::Use) return MakeUse(layer, to_pixels);
+  if (layer.shape == Shape::Use) return MakeUse(layer, to_pixels, crew);
   if (layer.shape == Shape::Icon) return MakeIcon(layer, to_pixels);
   if (layer.shape == Shape::Label) return MakeLabel(layer, to_pixels);
   return MakeShape(layer, to_pixels);
@@ -295,15 +296,16 @@ Painter::Made Painter::MakeLabel(const Layer& layer, const Transform& to_pixels)
   return made;
 }
 
-Painter::Made Painter::MakeUse(const Layer& layer, const Transform& to_pixels) {
+Painter::Made Painter::MakeUse(const Layer& layer, const Transform& to_pixels, CanvasCrew* crew) {
   const Picture* used = platform_.pictures().Find(layer.text);
   if (!used) return Fault("there is no picture \"" + layer.text + "\""), Made{};
   if (std::ranges::count(unfinished_, used) > 0) return Fault("\"" + layer.text + "\" uses itself"), Made{};
 
   const Rect area = Extent(layer);
   const double scale = ScaleOf(to_pixels);
-  if (used->corner != Vec2{}) return {PaintInto(*used, PixelsFor(used->size, scale)), area};
-  Bitmap bitmap = PaintInto(*used, PixelsFor({area.w, area.h}, scale));
+  // A large picture used whole is most of its user's painting, and has its own rows shared out as well.
+  if (used->corner != Vec2{}) return {PaintInto(*used, PixelsFor(used->size, scale), crew), area};
+  Bitmap bitmap = PaintInto(*used, PixelsFor({area.w, area.h}, scale), crew);
   // Turned, it is laid padded, which is made once here for all the rows.
   if (to_pixels.x_axis.y != 0 && !bitmap.empty()) bitmap = bitmap.Padded();
   return {std::move(bitmap), area};

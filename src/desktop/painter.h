@@ -70,7 +70,9 @@ class Painter {
   Bitmap PaintInto(const platform::Picture& picture, Vec2 pixels, CanvasCrew* crew = nullptr);
   // `to_pixels` maps the layer's own coordinates, which are centred on it. Faults are found, and files and fonts read,
   // while making, never while laying, which only writes the rows given.
-  Made MakeLayer(const platform::Layer& layer, const Transform& to_pixels, const Bitmap& target);
+  // Given threads, a picture that a layer uses is painted on them too.
+  Made MakeLayer(const platform::Layer& layer, const Transform& to_pixels, const Bitmap& target,
+                 CanvasCrew* crew = nullptr);
   void LayLayer(const platform::Layer& layer, const Transform& to_pixels, const Made& made, Bitmap& target,
                 PixelBox rows);
   // The same but for any blur, which LayLayer lays alone.
@@ -79,7 +81,7 @@ class Painter {
   // Making and laying at once, on all rows, but for any blur.
   void PaintLayer(const platform::Layer& layer, const Transform& to_pixels, Bitmap& target);
   Made MakeBlurred(const platform::Layer& layer, const Transform& to_pixels, const Bitmap& target);
-  Made MakeUse(const platform::Layer& layer, const Transform& to_pixels);
+  Made MakeUse(const platform::Layer& layer, const Transform& to_pixels, CanvasCrew* crew = nullptr);
   Made MakeShape(const platform::Layer& layer, const Transform& to_pixels);
   Made MakeIcon(const platform::Layer& layer, const Transform& to_pixels);
   Made MakeLabel(const platform::Layer& layer, const Transform& to_pixels);

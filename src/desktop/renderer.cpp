@@ -32,6 +32,14 @@ constexpr double MUCH_PAINTED = 1e6;  // pixels in a frame, after which the allo
 // Pixels that a frame with time to spare paints ahead, in pictures taken in turn, or one picture larger than this:
 // about a few milliseconds on the canvas's threads, so that the frame is still on time while the screen moves.
 constexpr double PAINTED_AHEAD = 1e6;
+// Pixels that a frame of a switch's fade in paints of the room that comes, in pictures no larger than this each, as
+// the old room is still in sight: a larger one, such as a background, takes more than the frame has to spare, and is
+// left to the frames under the black, where a late frame shows nothing.
+constexpr double PAINTED_NEXT = 0.5e6;
+// How many pixels painted on the canvas's threads take as long as one made on the game's thread alone, a line of
+// text or a picture that reads fonts: at 3840 x 2160 the main menu's title, about 0.4 million pixels, took 7 ms,
+// and its three farthest parallax layers, 6.3 million, 25 ms.
+constexpr double MADE_ALONE = 4;
 
 constexpr Color TEXT_SHADOW{0, 0, 0, 0.75};
 constexpr double SHADOW_OFFSET = 0.06;  // of the font's size
@@ -106,29 +114,65 @@ void Renderer::PaintAhead(CanvasCrew& crew, const Viewport& viewport) {
     }
   }
   // What the frame shows is painted now, and what it hides once it shows; but while the screen stands black under a
-  // cover as large as it, the pictures that it hides are painted in part, in the order drawn, as many as take about
-  // half the time of painting everything that the frame wants: so the frames of a switch, each shown while a black one
-  // is on screen, share the painting of the new room.
+  // cover as large as it, what it hides is painted in part, in the order drawn, about half of the time that
+  // everything that the frame wants would take: so the frames of a switch, each shown while a black one is on screen,
+  // share the painting of the new room. A pixel made on this thread alone, where the frame meets it, takes several
+  // times as long as one painted on the canvas's threads, so the pictures painted where met and the lines of text
+  // count for more.
   const bool black_before = std::exchange(screen_covered_, std::ranges::any_of(covers_, [&](const auto& cover) {
                                             return cover.second.Within(viewport.box) == viewport.box;
                                           }));
-  double pixels = 0;
-  for (const Wanted& one : wanted) pixels += Painter::PixelsOf(*one.picture, one.scale);
-  double left_for_hidden = black_before ? pixels / 2 : 0;
-  for (const Wanted& one : wanted) {
-    if (!IsHidden(one)) left_for_hidden -= Painter::PixelsOf(*one.picture, one.scale);
+  const std::vector<WantedText> texts = std::exchange(wanted_texts_, {});
+  struct Part {
+    size_t drawing;  // the first
+    double cost;
+    size_t picture;  // in `wanted`, or none for a text
+  };
+  constexpr size_t TEXT = SIZE_MAX;
+  std::vector<Part> hidden_parts;
+  std::vector<bool> taken(wanted.size(), true);
+  double everything = 0, share = 0;
+  for (size_t index = 0; index < wanted.size(); ++index) {
+    const Wanted& one = wanted[index];
+    const double cost = Painter::PixelsOf(*one.picture, one.scale) * (one.apart ? 1 : MADE_ALONE);
+    everything += cost;
+    if (IsHidden(one)) {
+      hidden_parts.push_back({one.drawings.front(), cost, index});
+      taken[index] = false;
+    } else {
+      share += cost;
+    }
+  }
+  for (const WantedText& text : texts) {
+    const double cost = text.pixels * MADE_ALONE;
+    everything += cost;
+    // Made where it first shows, whether or not the frame's share takes it.
+    if (std::ranges::all_of(text.drawings, [this](size_t drawing) { return hidden_[drawing]; })) {
+      hidden_parts.push_back({text.drawings.front(), cost, TEXT});
+    } else {
+      share += cost;
+    }
+  }
+  std::ranges::sort(hidden_parts, {}, &Part::drawing);
+  // In the order drawn, a hidden part is taken when it brings this frame's share nearer to the half than it was.
+  const double half = black_before ? everything / 2 : 0;
+  painted_hidden_.assign(hidden_.size(), false);
+  for (const Part& part : hidden_parts) {
+    if (share + part.cost / 2 > half) continue;
+    share += part.cost;
+    if (part.picture == TEXT) {
+      painted_hidden_[part.drawing] = true;
+    } else {
+      taken[part.picture] = true;
+    }
   }
   std::vector<Wanted> now;
-  painted_hidden_.assign(hidden_.size(), false);
-  for (Wanted& one : wanted) {
-    const bool hidden = IsHidden(one);
-    if (hidden) {
-      if (left_for_hidden <= 0) continue;
-      left_for_hidden -= Painter::PixelsOf(*one.picture, one.scale);
-    }
+  for (size_t index = 0; index < wanted.size(); ++index) {
+    if (!taken[index]) continue;
+    Wanted& one = wanted[index];
     if (one.apart) {
       now.push_back(std::move(one));
-    } else if (hidden) {
+    } else if (IsHidden(one)) {
       for (const size_t drawing : one.drawings) painted_hidden_[drawing] = true;
     }
   }
@@ -174,7 +218,10 @@ void Renderer::Paint(std::vector<Wanted> wanted, CanvasCrew* crew) {
 }
 
 void Renderer::PaintSoon(const Viewport& viewport) {
-  const std::vector<platform::Obj>& objects = platform_.scene().painted_ahead();
+  const platform::SceneGraph& scene = platform_.scene();
+  std::vector<platform::Obj> objects;
+  if (scene.painted_next().node()) objects.push_back(scene.painted_next());
+  objects.insert(objects.end(), scene.painted_ahead().begin(), scene.painted_ahead().end());
   for (const platform::Obj& object : objects) {
     if (const Node* node = object.node()) WantedOf(*node, viewport, false);
   }
@@ -183,12 +230,19 @@ void Renderer::PaintSoon(const Viewport& viewport) {
     const Node* node = object.node();
     if (!node) continue;
     std::vector<Wanted> wanted = WantedOf(*node, viewport, true);
+    // A frame that shows what the one before showed, as the second of a standing black does, may be late unseen,
+    // and takes the large pictures as well.
+    const bool next_in_sight = object == scene.painted_next() && canvas_.Changed();
+    if (next_in_sight)
+      std::erase_if(wanted,
+                    [](const Wanted& one) { return Painter::PixelsOf(*one.picture, one.scale) > PAINTED_NEXT; });
     if (wanted.empty()) continue;
+    const double share = next_in_sight ? PAINTED_NEXT : PAINTED_AHEAD;
     double pixels = 0;
-    const auto over = std::ranges::find_if(wanted, [&pixels](const Wanted& one) {
+    const auto over = std::ranges::find_if(wanted, [&pixels, share](const Wanted& one) {
       const bool first = pixels == 0;
       pixels += Painter::PixelsOf(*one.picture, one.scale);
-      return !first && pixels > PAINTED_AHEAD;
+      return !first && pixels > share;
     });
     wanted.erase(over, wanted.end());
     Paint(std::move(wanted), canvas_.crew());
@@ -356,14 +410,31 @@ void Renderer::DrawText(const platform::TextState& text, const Context& context)
 void Renderer::DrawRun(const std::string& run, const platform::Font& font, Vec2 top_left, const Context& context) {
   // No letter is wider than two of the font's size, which is enough to pass over lines that have scrolled away.
   const Rect most{top_left.x, top_left.y, 2 * font.size * run.size(), 2 * font.size};
-  if (PixelBox::Of(BoundsOf(most, context.to_pixels)).Within(context.clip).empty()) return;
+  const PixelBox reach = PixelBox::Of(BoundsOf(most, context.to_pixels)).Within(context.clip);
+  if (reach.empty()) return;
 
-  if (wanted_) return;
+  // A line counts among the frame's pictures in the order drawn, so that a cover may hide it too.
+  const size_t met = pictures_met_++;
   const double scale = SteppedScale(context);
   const platform::Font in_pixels{font.size * scale, font.bold, font.serif};
-  const Image* image = images_.Get({run, ImageCache::Key::Kind::Text, in_pixels.size, font.serif * 2 + font.bold},
-                                   [&] { return fonts_.DrawText(run, in_pixels); });
-  if (!image) return;
+  ImageCache::Key key{run, ImageCache::Key::Kind::Text, in_pixels.size, font.serif * 2 + font.bold};
+  if (wanted_) {
+    picture_reaches_.push_back(reach);
+    // A line and its shadow are one image, made once.
+    if (shown_anyway_ || images_.Holds(key)) return;
+    if (const auto found = std::ranges::find(wanted_texts_, key, &WantedText::key); found != wanted_texts_.end()) {
+      found->drawings.push_back(met);
+    } else {
+      const double pixels = fonts_.Width(run, in_pixels) * fonts_.LineHeight(in_pixels);
+      wanted_texts_.push_back({std::move(key), {met}, pixels});
+    }
+    return;
+  }
+  if (met < hidden_.size() && hidden_[met]) {
+    if (!painted_hidden_[met]) return images_.Keep(key);
+  }
+  const Image* image = images_.Get(std::move(key), [&] { return fonts_.DrawText(run, in_pixels); });
+  if (!image || (met < hidden_.size() && hidden_[met])) return;
   const Transform place = context.to_pixels * Transform::Of(top_left, 0, {1 / scale, 1 / scale});
   DrawImage(*image, image->rect(), context, Snapped(place, image->size()));
 }

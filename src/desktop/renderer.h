@@ -85,12 +85,19 @@ class Renderer {
   std::vector<DrawnScale> previous_scales_;
   // While PaintAhead looks for what the frame wants, nothing is drawn or painted, and this holds what is missing.
   std::optional<std::vector<Wanted>> wanted_;
-  // Where each picture of the frame is drawn, in turn, and the opaque pictures that cover others whole. A picture
-  // that a later one covers is not drawn, as it would change no pixel, and is painted only in part.
+  // A line of text that the frame wants made, which is made on this thread where the frame meets it.
+  struct WantedText {
+    ImageCache::Key key;
+    std::vector<size_t> drawings;  // its places in the order of the frame's pictures and texts, as a line's shadow
+    double pixels;
+  };
+  std::vector<WantedText> wanted_texts_;
+  // Where each picture or line of text of the frame is drawn, in turn, and the opaque pictures that cover others
+  // whole. What a later picture covers is not drawn, as it would change no pixel, and is painted only in part.
   std::vector<PixelBox> picture_reaches_;
   std::vector<std::pair<size_t, PixelBox>> covers_;  // after which picture, and where
   std::vector<bool> hidden_;
-  std::vector<bool> painted_hidden_;  // of those hidden, the ones that are painted where met though not drawn
+  std::vector<bool> painted_hidden_;  // of those hidden, the ones that are painted or made where met though not drawn
   size_t pictures_met_ = 0;
   bool screen_covered_ = false;  // in the frame before, an opaque picture hid the whole screen
   bool painted_much_ = false;    // since the allocator last gave memory back

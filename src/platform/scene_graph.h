@@ -52,6 +52,11 @@ class SceneGraph {
   // includes reading the files that its pictures borrow from. The list replaces the one before.
   void PaintAhead(std::vector<Obj> objects) { painted_ahead_ = std::move(objects); }
   const std::vector<Obj>& painted_ahead() const { return painted_ahead_; }
+  // The object that shows next, such as the room that a switch brings in while the old one is still on screen:
+  // painted ahead as those of the list are, before them, and kept painted while it is named. Apart from the list, which
+  // others keep; an empty handle names none.
+  void PaintNext(Obj object) { painted_next_ = std::move(object); }
+  const Obj& painted_next() const { return painted_next_; }
 
   // True while something is running that will call the game back within that many seconds.
   bool CallsBackWithin(double seconds) const;
@@ -67,6 +72,7 @@ class SceneGraph {
   std::unique_ptr<SceneCore> core_;
   PictureRelease release_;
   std::vector<Obj> painted_ahead_;
+  Obj painted_next_;
 };
 
 }  // namespace platform

@@ -44,6 +44,9 @@ void RoomSwitcher::Switch(std::string new_room, Callback on_end) {
 
   RunHook(&Location::PreClose);
   obj(shown_).SetEnabled(false);
+  // While the black covers the old room, the new one is painted in the frames' spare time, so that what is left for
+  // the frames under the black is little.
+  scene().PaintNext(obj(next_));
   if (platform().info().IsPhoneOrTablet() && IsHeavy(shown_)) {
     scene().ReleasePictures(obj(shown_));
     scene().ReleaseUnusedPictures();
@@ -56,12 +59,13 @@ void RoomSwitcher::Switch(std::string new_room, Callback on_end) {
   });
 }
 
-// The black stands a tick longer than its fade, and the rooms are exchanged, or the first room of a level shown, only
-// after a frame of it: then the hooks, the save and the painting of the new room cost time while the screen shows
-// black, rather than between the last frame of the fade and the first of the black. Input stays locked.
+// The black stands two ticks longer than its fade, and the rooms are exchanged, or the first room of a level shown,
+// only after two frames of it: then the hooks, the save and the painting of the new room cost time while the screen
+// shows black, rather than between the last frame of the fade and the first of the black; and the second black frame,
+// the same as the first, may paint the new room's large pictures unseen. Input stays locked.
 void RoomSwitcher::HoldBlack(Callback then) {
   ui().Lock(true, FADE_TIME / 2);
-  scene().Delay(0, std::move(then));
+  scene().Delay(0, [this, then = std::move(then)]() mutable { scene().Delay(0, std::move(then)); });
 }
 
 void RoomSwitcher::ExchangeRooms() {
@@ -72,6 +76,7 @@ void RoomSwitcher::ExchangeRooms() {
   if (autosave_) profiles().Save();
 
   shown_ = next_;
+  scene().PaintNext({});
   obj(shown_).AttachTo(scene().level_layer());
   RunHook(&Location::PreOpen);
   obj(shown_).SetEnabled(false).SetVisible(true).SetAlp(1);

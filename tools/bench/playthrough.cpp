@@ -97,15 +97,17 @@ class FrameSampler {
     if (switching || switch_ended) {
       // Until a tick and its frame are done, the screen shows the frame before, so their gap is hidden from the player
       // when the room was hidden in that frame. A new room is painted in the frame where it comes and the few after
-      // it; the others of a switch draw what is painted, as any frame does, and are left out for the sake of time.
-      // The frames under a black that stands are drawn too: they are cheap, and they are where a new room begins to
-      // be painted.
+      // it; the others of the fade out draw what is painted, as any frame does, and are left out for the sake of time.
+      // The frames of the fade in are drawn, as they paint the room that comes in their spare time, and so are those
+      // under a black that stands: they are where what is left of it is painted.
       if (changed) frames_since_change_ = 0;
       const bool on_black = shown_black_;
-      const bool drawn = frames_since_change_ < PAINTING_FRAMES || RoomHidden(level.platform().scene());
+      platform::SceneGraph& scene = level.platform().scene();
+      const bool drawn =
+          frames_since_change_ < PAINTING_FRAMES || RoomHidden(scene) || scene.painted_next().node() != nullptr;
       const RoomEntry entry{tick_cost, drawn ? Draw(level.platform()) : Seconds(), on_black};
       if (drawn) ++frames_since_change_;
-      shown_black_ = RoomHidden(level.platform().scene());
+      shown_black_ = RoomHidden(scene);
       room_entry_.Consider(entry.total(), Join(screen, on_black ? " (on black)" : " (in sight)"));
       if (!on_black) room_entry_in_sight_.Consider(entry.total(), screen);
       if (RoomEntry& worst = room_entries_[screen]; entry.total() > worst.total()) worst = entry;

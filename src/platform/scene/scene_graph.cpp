@@ -60,6 +60,7 @@ bool SceneGraph::CallsBackWithin(double seconds) const { return core_->motions()
 void SceneGraph::Advance(double seconds) { core_->motions().Advance(seconds, *core_); }
 void SceneGraph::Clear() {
   painted_ahead_.clear();
+  painted_next_ = {};
   core_->Clear();
 }
 

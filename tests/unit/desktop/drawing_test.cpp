@@ -61,6 +61,19 @@ struct Stage {
   Offscreen offscreen{platform, fonts};
 };
 
+// Objects in a group "room" that starts hidden.
+std::string Hidden(const std::string& room) { return "<group name='room' visible='0'>" + room + "</group>"; }
+
+// What was painted over several frames, some of it while hidden, draws the same pixels as the same scene drawn at once.
+void ExpectAsDrawnAtOnce(const Bitmap& frame, const std::string& objects) {
+  Stage fresh(objects);
+  const Bitmap& at_once = fresh.offscreen.DrawFrame();
+  ASSERT_EQ(frame.size(), at_once.size());
+  for (int y = 0; y < frame.height(); ++y) {
+    ASSERT_TRUE(std::equal(frame.row(y), frame.row(y) + frame.width(), at_once.row(y))) << "row " << y;
+  }
+}
+
 void ExpectDrawn(const std::string& objects, const std::vector<Probe>& probes) {
   Stage stage(objects);
   for (const auto& [x, y, rgb] : probes) EXPECT_THAT(stage.At(x, y), Shows(rgb)) << x << ", " << y << " of " << objects;
@@ -96,7 +109,9 @@ TEST(Painter, PaintsALargePictureTheSameInBands) {
       "fill='white' ang='17deg'/>";
   const std::string used =
       "<sprite name='photo' size='80' visible='0'/><sprite name='note' size='200 100' "
-      "visible='0'><label raw='Note' font='50' fill='#00ff00'/></sprite>";
+      "visible='0'><label raw='Note' font='50' fill='#00ff00'/></sprite>"
+      "<sprite name='panel' size='560 380' visible='0'><ellipse size='500 300' fill='#ff0000 #00ff00' "
+      "gradient='across'/><box at='0 100' size='400 40' round='12' fill='white' stroke='black' width='4'/></sprite>";
   const std::tuple<std::string, std::string, std::vector<std::string>> cases[] = {
       {"sign", "<box fill='#0000ff'/>" + text + "<box at='0 120' size='500 60' fill='#ff0000/0.5' ang='10deg'/>", {}},
       {"sign",
@@ -106,6 +121,8 @@ TEST(Painter, PaintsALargePictureTheSameInBands) {
        "<use res='assets/photo' at='-150 0' size='160' ang='30deg'/><use res='assets/note' at='120 100' ang='-8deg'/>"
        "<use res='assets/photo' at='200 -120' size='90' alp='0.5'/>",
        {}},
+      // A used picture large enough to have its own rows shared out.
+      {"sign", "<box fill='#0000ff'/><use res='assets/panel' size='540 360' ang='4deg'/>", {}},
       {"spr_bad", "<box fill='#0000ff'/>" + text + "<use res='assets/spr_bad'/>", {"cannot read", "uses itself"}},
   };
   for (const auto& [name, layers, faults] : cases) {
@@ -314,6 +331,43 @@ TEST(Renderer, PaintsAheadALargeObjectOverSeveralFrames) {
   EXPECT_THAT(stage.platform.faults(), ElementsAre());
 }
 
+// The room that a switch brings in is painted ahead before what the list names, while it is parked apart from the
+// scene's layers, and shows without being painted again once it stands in them; but a large picture of it, which
+// would make a frame late while the screen moves, waits for a frame that shows what the one before showed.
+TEST(Renderer, PaintsTheObjectThatShowsNextFirstAndItsLargePicturesWhileTheScreenStands) {
+  const std::string room =
+      "<sprite size='1200 700' fill='#0000ff'><use res='art/lacking_large'/></sprite>"
+      "<sprite size='600 400' fill='#ff0000'><use res='art/lacking_room'/></sprite>";
+  Stage stage(
+      Hidden(room) +
+      "<group name='map' visible='0'><sprite size='10' fill='white'><use res='art/lacking_map'/></sprite></group>"
+      "<sprite name='moving' at='300 0' size='10' fill='white'/>");
+  platform::SceneGraph& scene = stage.platform.scene();
+  const platform::Obj stands = scene["room"].parent();
+  scene["room"].AttachTo(scene.Create(platform::Kind::Group, "hub"));
+  EXPECT_THAT(stage.At(0, 0), Shows(BLACK));
+  scene.PaintAhead({scene["map"]});
+  scene.PaintNext(scene["room"]);
+  const auto frame_that_moves = [&](int step) {
+    scene["moving"].SetPos({300.0 + step, 0});
+    return stage.At(0, 0);
+  };
+  EXPECT_THAT(frame_that_moves(1), Shows(BLACK));
+  EXPECT_THAT(stage.platform.faults(), ElementsAre(HasSubstr("art/lacking_room")));
+  EXPECT_THAT(frame_that_moves(2), Shows(BLACK));
+  EXPECT_THAT(frame_that_moves(3), Shows(BLACK));
+  EXPECT_THAT(stage.platform.TakeFaults(), ElementsAre(HasSubstr("art/lacking_room"), HasSubstr("art/lacking_map")));
+  EXPECT_THAT(stage.At(0, 0), Shows(BLACK));  // the same as the frame before
+  EXPECT_THAT(stage.platform.TakeFaults(), ElementsAre(HasSubstr("art/lacking_large")));
+
+  scene.PaintNext({});
+  scene["room"].AttachTo(stands).SetVisible(true);
+  scene["moving"].SetVisible(false);
+  EXPECT_THAT(stage.At(0, 0), Shows(RED));
+  EXPECT_THAT(stage.platform.faults(), ElementsAre());
+  ExpectAsDrawnAtOnce(stage.offscreen.DrawFrame(), room);
+}
+
 // A large picture that swings is drawn turned at many angles, each for a few frames, at which rounding makes its size
 // wobble by a hair: it is painted once, as a change of angle is no change of size. Each painting reports the picture
 // that it lacks anew.
@@ -335,14 +389,13 @@ TEST(Renderer, PaintsALargePictureThatTurnsOnce) {
 // While a black as large as the screen stands, what it hides is painted a part a frame, the largest share first, and
 // all of it shows once the black goes. Each picture reports the picture that it lacks when it is painted.
 TEST(Renderer, PaintsWhatAScreenWideBlackHidesOverItsFrames) {
-  Stage stage(
-      "<sprite name='first' size='600 400' fill='#ff0000' visible='0'><use res='art/lacking_first'/></sprite>"
-      "<sprite name='second' size='300 200' fill='#00ff00' visible='0'><use res='art/lacking_second'/></sprite>"
-      "<sprite name='black' size='1366 768' fill='black' z='1'/>");
+  const std::string room =
+      "<sprite name='first' size='600 400' fill='#ff0000'><use res='art/lacking_first'/></sprite>"
+      "<sprite name='second' size='300 200' fill='#00ff00'><use res='art/lacking_second'/></sprite>";
+  Stage stage(Hidden(room) + "<sprite name='black' size='1366 768' fill='black' z='1'/>");
   platform::SceneGraph& scene = stage.platform.scene();
   EXPECT_THAT(stage.At(0, 0), Shows(BLACK));  // the black alone
-  scene["first"].SetVisible(true);
-  scene["second"].SetVisible(true);
+  scene["room"].SetVisible(true);
   EXPECT_THAT(stage.At(-512, -384), Shows(BLACK));
   EXPECT_THAT(stage.platform.faults(), ElementsAre(HasSubstr("art/lacking_first")));
   EXPECT_THAT(stage.At(511, 383), Shows(BLACK));
@@ -350,6 +403,44 @@ TEST(Renderer, PaintsWhatAScreenWideBlackHidesOverItsFrames) {
   scene["black"].SetVisible(false);
   EXPECT_THAT(stage.At(0, 0), Shows(GREEN));
   EXPECT_THAT(stage.At(200, 0), Shows(RED));
+  ExpectAsDrawnAtOnce(stage.offscreen.DrawFrame(), room);
+}
+
+// A line of text takes this thread's time alone, so it counts for more than its pixels in the share of the first frame
+// under the black: a large title, drawn before a picture of about its size, is made in that frame and leaves the
+// picture to the next; what the black hides is not drawn, and all of it shows once the black goes.
+TEST(Renderer, CountsTheTextsInTheShareOfAFrameUnderABlack) {
+  const std::string room =
+      "<text name='title' at='0 -250' raw='Hidden Trail' font='90' ink='white'/>"
+      "<sprite name='picture' at='0 100' size='400 150' fill='#ff0000'><use res='art/lacking'/></sprite>";
+  Stage stage(Hidden(room) + "<sprite name='black' size='1366 768' fill='black' z='1'/>");
+  platform::SceneGraph& scene = stage.platform.scene();
+  EXPECT_THAT(stage.At(0, 0), Shows(BLACK));
+  scene["room"].SetVisible(true);
+  EXPECT_THAT(stage.At(0, 100), Shows(BLACK));
+  EXPECT_THAT(stage.platform.faults(), ElementsAre());
+  EXPECT_THAT(stage.At(0, 100), Shows(BLACK));
+  EXPECT_THAT(stage.platform.faults(), ElementsAre(HasSubstr("art/lacking")));
+  scene["black"].SetVisible(false);
+  EXPECT_THAT(stage.At(0, 100), Shows(RED));
+  ExpectAsDrawnAtOnce(stage.offscreen.DrawFrame(), room);
+}
+
+// A line that the black hides, but that also shows above it, is made in the first frame under the black all the same,
+// so it counts in that frame's share: the picture before it waits for the next.
+TEST(Renderer, CountsALineThatAlsoShowsAboveTheBlackAsShown) {
+  const std::string line = "<text at='0 -250' raw='Hidden Trail' font='90' ink='white'/>";
+  const std::string room = "<sprite at='0 100' size='400 150' fill='#ff0000'><use res='art/lacking'/></sprite>" + line;
+  Stage stage(Hidden(room) + "<sprite name='black' size='1366 768' fill='black' z='1'/>" +
+              "<group name='above' visible='0' z='2'>" + line + "</group>");
+  platform::SceneGraph& scene = stage.platform.scene();
+  EXPECT_THAT(stage.At(0, 0), Shows(BLACK));
+  scene["room"].SetVisible(true);
+  scene["above"].SetVisible(true);
+  EXPECT_THAT(stage.At(0, 100), Shows(BLACK));
+  EXPECT_THAT(stage.platform.faults(), ElementsAre());
+  EXPECT_THAT(stage.At(0, 100), Shows(BLACK));
+  EXPECT_THAT(stage.platform.faults(), ElementsAre(HasSubstr("art/lacking")));
 }
 
 // Colours in a text are placed by measuring, so a drawn line must not drift from its measure.

@@ -71,21 +71,29 @@ TEST_F(NavigationTest, ARoomSwitchServesThenRunsTheHooksAndSavesBetweenThem) {
   EXPECT_TRUE(CanReach("gzz_attic_chest"));
 }
 
-// The black stands for a tick over the old room before the rooms are exchanged under it, and through the tick of the
-// exchange, and input stays locked from the press until the new room opens.
+// The black stands for two ticks over the old room before the rooms are exchanged under it, and through the tick of
+// the exchange, and input stays locked from the press until the new room opens. Until the exchange, the room that
+// comes is named to be painted ahead.
 TEST_F(NavigationTest, TheRoomsAreExchangedUnderABlackThatHasStood) {
   Start();
   const auto black = [this] { return obj("spr_room_black_screen").alp(); };
+  const auto painted_next = [this] { return platform().scene().painted_next(); };
+  EXPECT_EQ(painted_next(), platform::Obj());
   Click("grm_porch_attic");
   for (int tick = 0; black() < 1 && tick < 60; ++tick) {
     ASSERT_TRUE(level().ui().IsInputLocked());
+    ASSERT_EQ(painted_next(), obj("rm_attic"));
     Wait(TICK);
   }
-  ASSERT_EQ(black(), 1);
-  EXPECT_EQ(level().room().shown(), "rm_porch");
-  EXPECT_TRUE(level().ui().IsInputLocked());
-  Wait(TICK);
+  for (int tick = 0; tick < 2; ++tick) {
+    ASSERT_EQ(black(), 1);
+    EXPECT_EQ(level().room().shown(), "rm_porch") << tick;
+    EXPECT_TRUE(level().ui().IsInputLocked());
+    EXPECT_EQ(painted_next(), obj("rm_attic"));
+    Wait(TICK);
+  }
   EXPECT_EQ(level().room().shown(), "rm_attic");
+  EXPECT_EQ(painted_next(), platform::Obj());
   EXPECT_EQ(black(), 1);
   EXPECT_TRUE(level().ui().IsInputLocked());
   Wait(TICK);
