@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "platform/module_loader.h"
 #include "shared/interface/interface.h"
 #include "shared/level.h"
 #include "shared/location.h"
@@ -44,6 +45,7 @@ void RoomSwitcher::Switch(std::string new_room, Callback on_end) {
 
   RunHook(&Location::PreClose);
   obj(shown_).SetEnabled(false);
+  platform().loader().RedrawBorrowedFrom(obj(shown_));  // for the map and the hints, as the player leaves it
   if (platform().info().IsPhoneOrTablet() && IsHeavy(shown_)) {
     scene().ReleasePictures(obj(shown_));
     scene().ReleaseUnusedPictures();
