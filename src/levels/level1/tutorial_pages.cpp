@@ -22,7 +22,9 @@ ByName<TutorialPage> TutorialPages() {
       {"tutorial_page_2", Page({512, 200}, {{0, -100, 3.14, "vid_hill_elf"}})},
       {"tutorial_page_3", Page({512, 200}, {{50, 0, -4.78, "gzz_hill_sidewalk"}})},
       {"tutorial_page_4", Page({412, 50}, {{100, 0, -4.78, "spr_sidewalk_carkey"}})},
-      {"tutorial_page_5", Page({512, 100}, {{0, -100, 1.57, "gho_hill_glovecompartment"}})},
+      // Above the car's door and pointing down at it, as every arrow above its target points: turned to the left, it
+      // pointed at the car's roof.
+      {"tutorial_page_5", Page({512, 100}, {{0, -100, 3.14, "gho_hill_glovecompartment"}})},
       {"tutorial_page_6", Page({512, 200})},
       {"tutorial_page_7", Page({512, 300}, {{0, -100, 3.14, "spr_int_taskpanel"}})},
       {"tutorial_page_8", Page({512, 400}, {{0, -150, 3.14, "inv_toolbox"}})},

@@ -1,8 +1,10 @@
 // What chapter 1's rooms and close-ups do that a script can neither set up nor see.
 #include <algorithm>
+#include <cmath>
 
 #include "levels/common/audio.h"
 #include "levels/common/hints.h"
+#include "levels/level1/level1.h"
 #include "levels/level1/level1_inv/toolbox_rules.h"
 #include "levels/levels.h"
 #include "platform/audio_mixer.h"
@@ -75,6 +77,18 @@ TEST_F(Level1InPlay, TheHandOverRoomStopsTheCreditsWhenLeft) {
   ASSERT_TRUE(Looping("aud_credits_mus") && Looping("aud_hall_env"));
   level().FindLocation("rm_demo")->PreClose();
   EXPECT_FALSE(Looping("aud_credits_mus") || Looping("aud_hall_env"));
+}
+
+// A tip's arrow stands off its target and points back at it: at angle 0 it points up, and a larger angle turns it
+// counter-clockwise, so one placed above its target has to point down.
+TEST(Level1Tutorial, EveryArrowPointsAtItsTarget) {
+  for (const auto& [page, tip] : level1::TutorialPages()) {
+    for (const auto& arrow : tip.arrows) {
+      if (arrow.target.empty()) continue;
+      const double along = (-std::sin(arrow.ang) * -arrow.pos_x) + (-std::cos(arrow.ang) * -arrow.pos_y);
+      EXPECT_GT(along, 0.7 * std::hypot(arrow.pos_x, arrow.pos_y)) << page << " at " << arrow.target;
+    }
+  }
 }
 
 // A piece that runs into another with no barrier between them says which way it was pushed, in the trace.

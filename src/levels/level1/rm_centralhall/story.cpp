@@ -4,7 +4,8 @@ namespace level1 {
 
 using namespace kit;
 
-// The ghost is a sheet over a quadrocopter. Ann and an old watchman have been flying it to keep the order away.
+// The ghost is a sheet over a quadrocopter. Ann and Mason, the old astronomer, have been flying it to keep the order
+// away.
 void CentralHall::AddGhost() {
   const Step hum = LoopSound("common/audio/level1/aud_quadrocopter_env");
   const Step stop_hum = StopSound("common/audio/level1/aud_quadrocopter_env");
@@ -72,7 +73,7 @@ void CentralHall::AddSecret() {
                      KeyTaskAdd("release_captured"), fly_parrot()}});
 }
 
-// What was knocking behind the iron door carries Ann off, and the watchman sends the player after it.
+// What was knocking behind the iron door carries Ann off, and Mason sends the player after it.
 void CentralHall::AddMonster() {
   Add(Beat{.flag = "vid_centralhall_monster",
            .hint_at = "vid_centralhall_monster",
