@@ -19,15 +19,18 @@ class TreeLayers {
 
   std::vector<Layer> Take() { return std::move(layers_); }
 
-  // A tree as a scene file gives it, or as it stands in the scene.
+  // A tree as a scene file gives it, or as it stands in the scene. `as_placed` is off for the root of a built tree:
+  // a room is dimmed, hidden, zoomed or moved as a whole only while something is staged in it.
   template <typename Object>
-  void Walk(const Object& object, const Transform& to_picture, Color tint) {
-    tint = tint * object.color * Color{.a = std::clamp(object.alp, 0.0, 1.0)};
-    if (!object.visible || tint.a < FAINTEST || object.scale.x == 0 || object.scale.y == 0) return;
-    if (object.crop || object.blend != Blend::Normal) return;
-    const Transform placed =
-        to_picture * (object.ang == 0 ? Transform{{object.scale.x, 0}, {0, object.scale.y}, object.pos}
-                                      : Transform::Of(object.pos, object.ang, object.scale));
+  void Walk(const Object& object, const Transform& to_picture, Color tint, bool as_placed = true) {
+    Transform placed = to_picture;
+    if (as_placed) {
+      tint = tint * object.color * Color{.a = std::clamp(object.alp, 0.0, 1.0)};
+      if (!object.visible || object.scale.x == 0 || object.scale.y == 0) return;
+      placed = placed * (object.ang == 0 ? Transform{{object.scale.x, 0}, {0, object.scale.y}, object.pos}
+                                         : Transform::Of(object.pos, object.ang, object.scale));
+    }
+    if (tint.a < FAINTEST || object.crop || object.blend != Blend::Normal) return;
 
     const std::vector<const Object*> children = DrawOrder(object);
     auto child = children.begin();
@@ -92,22 +95,22 @@ class TreeLayers {
 };
 
 template <typename Object>
-std::vector<Layer> LayersOf(const Object& tree, Rect view, Vec2 size, PictureCatalog& pictures) {
+std::vector<Layer> LayersOf(const Object& tree, Rect view, Vec2 size, PictureCatalog& pictures, bool as_placed) {
   const double scale = std::min(size.x / view.w, size.y / view.h);
   const Vec2 centre = view.centre();
   TreeLayers layers(pictures);
-  layers.Walk(tree, {{scale, 0}, {0, scale}, centre * -scale}, Color{});
+  layers.Walk(tree, {{scale, 0}, {0, scale}, centre * -scale}, Color{}, as_placed);
   return layers.Take();
 }
 
 }  // namespace
 
 std::vector<Layer> LayersOfTree(const Blueprint& tree, Rect view, Vec2 size, PictureCatalog& pictures) {
-  return LayersOf(tree, view, size, pictures);
+  return LayersOf(tree, view, size, pictures, true);
 }
 
 std::vector<Layer> LayersOfTree(const Node& tree, Rect view, Vec2 size, PictureCatalog& pictures) {
-  return LayersOf(tree, view, size, pictures);
+  return LayersOf(tree, view, size, pictures, false);
 }
 
 }  // namespace platform

@@ -234,7 +234,8 @@ TEST(Renderer, ReadsWhatABorrowedPictureDrawsOnlyOnceItShows) {
 }
 
 // A borrowed picture of a tree that the level has built draws the tree as it stands, when it is first painted and
-// again when asked, as after the player has taken something from a room; so does a picture that uses it.
+// again when asked, as after the player has taken something from a room; so does a picture that uses it. How the tree
+// as a whole is tinted or placed is left out.
 TEST(Renderer, DrawsABorrowedPictureOfABuiltTreeAsTheTreeNowStands) {
   Stage stage("<sprite name='framed' res='art/framed_place' visible='0'/>",
               {{"art/borrowing.xml", R"(<scene>
@@ -253,6 +254,7 @@ TEST(Renderer, DrawsABorrowedPictureOfABuiltTreeAsTheTreeNowStands) {
 
   scene["key"].Delete();
   scene["lid"].SetColor({0, 0, 1, 1});
+  scene["rm_place"].SetColor({0, 0, 0, 1});    // darkened for a moment, as a room is while a card is staged
   EXPECT_THAT(stage.At(25, 0), Shows(GREEN));  // until it is asked for
   stage.platform.loader().RedrawBorrowedFrom(scene["rm_place"]);
   EXPECT_THAT(stage.At(25, 0), Shows(RED));
