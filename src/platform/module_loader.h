@@ -46,6 +46,10 @@ class ModuleLoader {
   // no object behind.
   Obj LoadTree(std::string_view module_path, const TreeOptions& options = {});
 
+  // The small pictures that borrow this tree's file and have been drawn are drawn again from the tree as it now stands,
+  // with what has been taken from it or changed in it; each is painted again when it next shows.
+  void RedrawBorrowedFrom(const Obj& tree);
+
   // Happens once the current call into the game has returned. The last request wins.
   void SwitchLevel(LevelRequest request);
   bool IsLevelLoading() const;

@@ -60,6 +60,12 @@ class PictureCatalog {
     return pictures_.try_emplace(std::move(res), std::move(picture)).first->second;
   }
 
+  // Puts the picture in the place of the one declared at its path, so that whoever holds that one sees the new one.
+  // NOLINTNEXTLINE(performance-unnecessary-value-param): it is moved into the catalogue, which clang-tidy misses
+  void Replace(Picture picture) {
+    if (const auto found = pictures_.find(picture.res); found != pictures_.end()) found->second = std::move(picture);
+  }
+
   // Declares the picture as it is given, and leaves `make` to give its layers when Ready first meets it. What `make`
   // gives replaces it, so whoever holds it then sees the new one. A path that is declared already keeps its picture.
   void Promise(const Picture& picture, const std::function<Picture(const Picture& given)>& make);

@@ -38,6 +38,8 @@ class SceneGraph {
   // Asks the back end to drop the pictures of a subtree, and those that nothing uses; they come back when drawn.
   void ReleasePictures(const Obj& subtree);
   void ReleaseUnusedPictures();
+  // The same for one picture, wherever it shows.
+  void ReleasePicture(std::string_view res);
 
   // For the back end: the resource paths released since it last asked, and whether unused ones should go too.
   struct PictureRelease {

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "platform/module_loader.h"
 #include "shared/navigation.h"
 #include "shared/room_switcher.h"
 
@@ -22,6 +23,7 @@ void EventQueue::AddSubscribersToQueue(std::string_view event) {
 // Walks by index on purpose: entries that a nested raise moves up past the position wait for the next serving.
 void EventQueue::CallRoomEventHandlers(std::string_view place) {
   const std::string served(place);  // a handler may change the text that the view looks at
+  bool changed = false;
   for (size_t position = 0; position < event_queue_.size();) {
     Subscriber& subscriber = *event_queue_[position];
     if (subscriber.place != served && subscriber.place != INSTANT) {
@@ -30,8 +32,12 @@ void EventQueue::CallRoomEventHandlers(std::string_view place) {
     }
     event_queue_.erase(event_queue_.begin() + position);
     subscriber.waiting = false;
+    changed |= subscriber.place == served;
     if (subscriber.handler) subscriber.handler();
   }
+  // The small pictures of a room, on the map and in the hints, show what its handlers have changed; they are painted
+  // again ahead of their showing.
+  if (changed && scene().Exists(served)) platform().loader().RedrawBorrowedFrom(obj(served));
 }
 
 void EventQueue::CallEventHandler(std::string_view event) {

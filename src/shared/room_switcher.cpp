@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "platform/module_loader.h"
 #include "shared/interface/interface.h"
 #include "shared/level.h"
 #include "shared/location.h"
@@ -44,6 +45,7 @@ void RoomSwitcher::Switch(std::string new_room, Callback on_end) {
 
   RunHook(&Location::PreClose);
   obj(shown_).SetEnabled(false);
+  platform().loader().RedrawBorrowedFrom(obj(shown_));  // for the map and the hints, as the player leaves it
   // While the black covers the old room, the new one is painted in the frames' spare time, so that what is left for
   // the frames under the black is little.
   scene().PaintNext(obj(next_));

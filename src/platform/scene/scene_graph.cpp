@@ -54,6 +54,10 @@ void SceneGraph::ReleasePictures(const Obj& subtree) {
 }
 
 void SceneGraph::ReleaseUnusedPictures() { release_.unused = true; }
+
+void SceneGraph::ReleasePicture(std::string_view res) {
+  if (std::ranges::find(release_.paths, res) == release_.paths.end()) release_.paths.emplace_back(res);
+}
 SceneGraph::PictureRelease SceneGraph::TakePictureRelease() { return std::exchange(release_, {}); }
 
 bool SceneGraph::CallsBackWithin(double seconds) const { return core_->motions().CallsBackWithin(seconds); }

@@ -19,17 +19,20 @@ class TreeLayers {
 
   std::vector<Layer> Take() { return std::move(layers_); }
 
-  void Walk(const Blueprint& object, const Transform& to_picture, Color tint) {
-    tint = tint * object.color * Color{.a = std::clamp(object.alp, 0.0, 1.0)};
-    if (!object.visible || tint.a < FAINTEST || object.scale.x == 0 || object.scale.y == 0) return;
-    if (object.crop || object.blend != Blend::Normal) return;
-    const Transform placed =
-        to_picture * (object.ang == 0 ? Transform{{object.scale.x, 0}, {0, object.scale.y}, object.pos}
-                                      : Transform::Of(object.pos, object.ang, object.scale));
+  // A tree as a scene file gives it, or as it stands in the scene. `as_placed` is off for the root of a built tree:
+  // a room is dimmed, hidden, zoomed or moved as a whole only while something is staged in it.
+  template <typename Object>
+  void Walk(const Object& object, const Transform& to_picture, Color tint, bool as_placed = true) {
+    Transform placed = to_picture;
+    if (as_placed) {
+      tint = tint * object.color * Color{.a = std::clamp(object.alp, 0.0, 1.0)};
+      if (!object.visible || object.scale.x == 0 || object.scale.y == 0) return;
+      placed = placed * (object.ang == 0 ? Transform{{object.scale.x, 0}, {0, object.scale.y}, object.pos}
+                                         : Transform::Of(object.pos, object.ang, object.scale));
+    }
+    if (tint.a < FAINTEST || object.crop || object.blend != Blend::Normal) return;
 
-    std::vector<const Blueprint*> children;
-    for (const Blueprint& child : object.children) children.push_back(&child);
-    std::ranges::stable_sort(children, {}, &Blueprint::pos_z);
+    const std::vector<const Object*> children = DrawOrder(object);
     auto child = children.begin();
     for (; child != children.end() && (*child)->pos_z < 0; ++child) Walk(**child, placed, tint);
     AddPictureOf(object, placed * Transform{.origin = object.drawoff}, tint);
@@ -37,7 +40,20 @@ class TreeLayers {
   }
 
  private:
-  void AddPictureOf(const Blueprint& object, Transform place, Color tint) {
+  static std::vector<const Blueprint*> DrawOrder(const Blueprint& object) {
+    std::vector<const Blueprint*> children;
+    for (const Blueprint& child : object.children) children.push_back(&child);
+    std::ranges::stable_sort(children, {}, &Blueprint::pos_z);
+    return children;
+  }
+
+  static std::vector<const Node*> DrawOrder(const Node& object) {
+    const std::vector<Node*>& children = object.ChildrenInDrawOrder();
+    return {children.begin(), children.end()};
+  }
+
+  template <typename Object>
+  void AddPictureOf(const Object& object, Transform place, Color tint) {
     const bool drawn = object.kind == Kind::Sprite || object.kind == Kind::FrameAnimation || object.kind == Kind::Video;
     if (!drawn || object.gate || object.text || !object.grid_points.empty()) return;
     std::string_view res = object.res;
@@ -78,14 +94,23 @@ class TreeLayers {
   std::vector<Layer> layers_;
 };
 
-}  // namespace
-
-std::vector<Layer> LayersOfTree(const Blueprint& tree, Rect view, Vec2 size, PictureCatalog& pictures) {
+template <typename Object>
+std::vector<Layer> LayersOf(const Object& tree, Rect view, Vec2 size, PictureCatalog& pictures, bool as_placed) {
   const double scale = std::min(size.x / view.w, size.y / view.h);
   const Vec2 centre = view.centre();
   TreeLayers layers(pictures);
-  layers.Walk(tree, {{scale, 0}, {0, scale}, centre * -scale}, Color{});
+  layers.Walk(tree, {{scale, 0}, {0, scale}, centre * -scale}, Color{}, as_placed);
   return layers.Take();
+}
+
+}  // namespace
+
+std::vector<Layer> LayersOfTree(const Blueprint& tree, Rect view, Vec2 size, PictureCatalog& pictures) {
+  return LayersOf(tree, view, size, pictures, true);
+}
+
+std::vector<Layer> LayersOfTree(const Node& tree, Rect view, Vec2 size, PictureCatalog& pictures) {
+  return LayersOf(tree, view, size, pictures, false);
 }
 
 }  // namespace platform

@@ -10,5 +10,7 @@ namespace platform {
 // coordinates, fills `size`, and keeps its proportions. Texts, specks, gates' marks, what is cropped or mixed otherwise
 // than by covering, and pictures that draw another one not declared yet are left out.
 std::vector<Layer> LayersOfTree(const Blueprint& tree, Rect view, Vec2 size, PictureCatalog& pictures);
+// The same for a tree of the scene as it now stands, but for how its root is placed, tinted or hidden.
+std::vector<Layer> LayersOfTree(const Node& tree, Rect view, Vec2 size, PictureCatalog& pictures);
 
 }  // namespace platform

@@ -80,6 +80,13 @@ struct ModuleLoader::State {
   bool loading = false;
   bool paused = false;
   std::unordered_set<std::string> read_for_pictures;  // by borrowed pictures; once is enough, as pictures stay
+  // The borrowed pictures made so far, and the trees that they draw: they are drawn again from the scene on request.
+  struct Borrowed {
+    std::string tree;
+    Rect view;
+    std::optional<std::vector<std::string>> users;  // the pictures that draw it, found when first needed
+  };
+  StringMap<Borrowed> borrowed;
   PictureDeclarer declare_picture = [this](PictureDeclaration declaration) { DeclarePicture(std::move(declaration)); };
 
   // The trees of the scene file at the module path, with its stand-ins declared.
@@ -126,9 +133,13 @@ struct ModuleLoader::State {
     const auto tree =
         borrowing.tree.empty() ? trees.begin() : std::ranges::find(trees, borrowing.tree, &Blueprint::name);
     if (tree == trees.end()) return fault("there is no tree " + Quoted(borrowing.tree));
+    borrowed.insert_or_assign(given.res, Borrowed{tree->name, borrowing.view});
+    // A tree that the level has built may have changed since it was read.
+    const Node* live = platform.scene().Exists(tree->name) ? platform.scene()[tree->name].node() : nullptr;
     return {.size = given.size,
             .corner = given.corner,
-            .layers = LayersOfTree(*tree, borrowing.view, given.size, platform.pictures())};
+            .layers = live ? LayersOfTree(*live, borrowing.view, given.size, platform.pictures())
+                           : LayersOfTree(*tree, borrowing.view, given.size, platform.pictures())};
   }
 };
 
@@ -148,6 +159,30 @@ Obj ModuleLoader::LoadTree(std::string_view module_path, const TreeOptions& opti
   }
   scene.FindLatePictures();
   return first;
+}
+
+void ModuleLoader::RedrawBorrowedFrom(const Obj& tree) {
+  const Node* node = tree.node();
+  if (!node) return;
+  PictureCatalog& pictures = state_->platform.pictures();
+  SceneGraph& scene = state_->platform.scene();
+  for (auto& [res, borrowed] : state_->borrowed) {
+    const Picture* old = pictures.Find(res);
+    if (borrowed.tree != node->name || !old) continue;
+    Picture redrawn = *old;
+    redrawn.layers = LayersOfTree(*node, borrowed.view, old->size, pictures);
+    pictures.Replace(std::move(redrawn));
+    // What shows it painted it inside itself.
+    if (!borrowed.users) {
+      borrowed.users.emplace();
+      for (const auto& [user, picture] : pictures.all()) {
+        const auto uses = [&res](const Layer& layer) { return layer.shape == Layer::Shape::Use && layer.text == res; };
+        if (std::ranges::any_of(picture.layers, uses)) borrowed.users->push_back(user);
+      }
+    }
+    scene.ReleasePicture(res);
+    for (const std::string& user : *borrowed.users) scene.ReleasePicture(user);
+  }
 }
 
 void ModuleLoader::SwitchLevel(LevelRequest request) { state_->request = std::move(request); }

@@ -250,6 +250,35 @@ TEST(Renderer, ReadsWhatABorrowedPictureDrawsOnlyOnceItShows) {
   EXPECT_THAT(stage.platform.faults(), ElementsAre());
 }
 
+// A borrowed picture of a tree that the level has built draws the tree as it stands, when it is first painted and
+// again when asked, as after the player has taken something from a room; so does a picture that uses it. How the tree
+// as a whole is tinted or placed is left out.
+TEST(Renderer, DrawsABorrowedPictureOfABuiltTreeAsTheTreeNowStands) {
+  Stage stage("<sprite name='framed' res='art/framed_place' visible='0'/>",
+              {{"art/borrowing.xml", R"(<scene>
+                  <picture res='art/place' size='100' view='200' borrow='assets/place/mod_place'><box fill='#0000ff'/></picture>
+                  <picture res='art/framed_place' size='100'><use res='art/place'/></picture></scene>)"},
+               {"place/mod_place.xml", R"(<scene><group name='rm_place'><sprite size='200' fill='#ff0000'/>
+                  <sprite name='key' at='50 0' size='40' fill='#00ff00'/>
+                  <sprite name='lid' at='-50 0' size='40' fill='#00ff00' visible='0'/></group></scene>)"}});
+  platform::SceneGraph& scene = stage.platform.scene();
+  stage.platform.loader().LoadTree("assets/place/mod_place");
+  scene["lid"].SetVisible(true);
+
+  scene["framed"].SetVisible(true);
+  EXPECT_THAT(stage.At(-25, 0), Shows(GREEN));
+  EXPECT_THAT(stage.At(25, 0), Shows(GREEN));
+
+  scene["key"].Delete();
+  scene["lid"].SetColor({0, 0, 1, 1});
+  scene["rm_place"].SetColor({0, 0, 0, 1});    // darkened for a moment, as a room is while a card is staged
+  EXPECT_THAT(stage.At(25, 0), Shows(GREEN));  // until it is asked for
+  stage.platform.loader().RedrawBorrowedFrom(scene["rm_place"]);
+  EXPECT_THAT(stage.At(25, 0), Shows(RED));
+  EXPECT_THAT(stage.At(-25, 0), Shows(BLACK));
+  EXPECT_THAT(stage.platform.faults(), ElementsAre());
+}
+
 // What the scene asks to have painted ahead is painted, its files read, while it is hidden, an object a frame and only
 // in a frame that paints nothing else; it is kept while named, and when it shows, it is not painted again. Each picture
 // that lacks one reports it when painted, which tells when that is. A borrowed picture whose file is missing falls back

@@ -10,9 +10,11 @@
 #include "platform/audio_mixer.h"
 #include "platform/debug_log.h"
 #include "platform/display.h"
+#include "platform/picture.h"
 #include "shared/event_queue.h"
 #include "shared/level.h"
 #include "shared/location.h"
+#include "shared/room_switcher.h"
 #include "support/game_test.h"
 
 namespace {
@@ -28,6 +30,25 @@ class Level1InPlay : public GameTest {
                                [&](const auto& loop) { return loop.path.ends_with(sound); });
   }
 };
+
+// The room's small picture, as the map shows it, loses what the player takes from the room.
+TEST_F(Level1InPlay, TheHillsSmallPictureLosesTheCollectibleOnceTaken) {
+  Jump("level1", "get_collect_item_1_1");
+  Goto("rm_hill");
+  Play("dismiss");
+  ASSERT_EQ(level().room().shown(), "rm_hill");
+  const std::string thing = obj("spr_hill_collect_item").res();
+  platform::PictureCatalog& pictures = platform().pictures();
+  const platform::Picture& small = *pictures.Find("art/room_hill");
+  const auto draws_it = [&] {
+    return std::ranges::any_of(small.layers, [&](const platform::Layer& layer) { return layer.text == thing; });
+  };
+  pictures.Ready(small);
+  EXPECT_TRUE(draws_it());
+  Click("spr_hill_collect_item");
+  Settle();
+  EXPECT_FALSE(draws_it());
+}
 
 TEST_F(Level1InPlay, TheHandOverRoomFreezesItsEffectsInReducedModeAndHandsOver) {
   for (const auto mode : {platform::PerformanceMode::Reduced, platform::PerformanceMode::Full}) {
