@@ -65,10 +65,7 @@ void DialogVideo::ShowFrame(int number) {
   events().CallEventHandler(frame.name());
 }
 
-// A card that is still fading in takes no press: a player who was pressing in the room as the cut-scene began would
-// otherwise turn its first card before seeing it.
 void DialogVideo::PressFrame() {
-  if (!shown_) return;
   if (frame_ == frame_count_) return SkipClick();
   audio().StopAudio(AudioCategory::Sfx, FrameSound(picture()));
   ShowFrame(frame_ + 1);

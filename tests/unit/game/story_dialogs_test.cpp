@@ -51,9 +51,6 @@ TEST_F(StoryDialogTest, ASlideshowTurnsByPressOrByItselfAndKeepsItsLastFrame) {
   level().events().AddSubscriber("vid_porch_album_p3", [&] { ++third_frames; });
   ui().DialogVideoShow("vid_porch_album", true, EndVideo(), 0, 3);
   Click("obj_int_dialog_video_input");
-  EXPECT_EQ(obj("vid_porch_album_p1").parent(), obj("int_dialog_video")) << "a press while the box fades in";
-  Wait(0.6);
-  Click("obj_int_dialog_video_input");
   EXPECT_EQ(TimesPlayed("common/audio/aud_porch_album_p2"), 1);
   Wait(10);
   EXPECT_EQ(third_frames, 1);
