@@ -17,6 +17,7 @@ using GpuRenderer = Owned<SDL_Renderer, SDL_DestroyRenderer>;
 
 // Rows of a frame copied into a window as one piece of the work, and sent to the display together where they changed.
 constexpr int COPIED_ROWS = 32;
+constexpr size_t COMPARED_BYTES = 1024;  // of a row, compared and copied at once
 
 struct GpuImage : Image {
   using Image::Image;
@@ -162,9 +163,19 @@ std::vector<SDL_Rect> CopyFrame(const Bitmap& frame, SDL_Surface& out, CanvasCre
     }
     const size_t bytes = width * sizeof(Pixel);
     for (int y = top; y < top + rows; ++y, to += out.pitch) {
-      if (!whole && std::memcmp(to, frame.row(y), bytes) == 0) continue;
-      std::memcpy(to, frame.row(y), bytes);
-      changed[band] = 1;
+      const auto* from = reinterpret_cast<const uint8_t*>(frame.row(y));
+      if (whole) {
+        std::memcpy(to, from, bytes);
+        changed[band] = 1;
+        continue;
+      }
+      // A piece at a time, so that what is copied is still at hand from comparing, and what is the same is not written.
+      for (size_t at = 0; at < bytes; at += COMPARED_BYTES) {
+        const size_t piece = std::min(COMPARED_BYTES, bytes - at);
+        if (std::memcmp(to + at, from + at, piece) == 0) continue;
+        std::memcpy(to + at, from + at, piece);
+        changed[band] = 1;
+      }
     }
   };
   if (crew) {
