@@ -108,7 +108,7 @@ TEST_F(NavigationTest, TheRoomsAreExchangedUnderABlackThatHasStood) {
 }
 
 // A level's first room comes under a black that stands two ticks, and longer while the frames drawn under it say that
-// more of it is left to paint than the frame that begins the fade can take, but a few ticks at most; what a frame said
+// more of it is left to paint than the frame that begins the fade can take, but two ticks at most; what a frame said
 // before the switch, or a tick without a frame, holds nothing.
 TEST_F(NavigationTest, ALevelsFirstRoomWaitsUnderTheBlackForItsPainting) {
   const auto black_ticks = [this](int frames_with_more) {
@@ -127,8 +127,8 @@ TEST_F(NavigationTest, ALevelsFirstRoomWaitsUnderTheBlackForItsPainting) {
     return ticks;
   };
   EXPECT_EQ(black_ticks(0), 2);
-  EXPECT_EQ(black_ticks(2), 4);
-  EXPECT_EQ(black_ticks(60), 6);
+  EXPECT_EQ(black_ticks(1), 3);
+  EXPECT_EQ(black_ticks(60), 4);
 }
 
 TEST_F(NavigationTest, ASwitchAskedForDuringASwitchFollowsIt) {
