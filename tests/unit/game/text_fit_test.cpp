@@ -189,6 +189,24 @@ TEST_P(TextFitTest, EveryGuidePageFitsOnItsPaper) {
   EXPECT_GT(pages, 20);
 }
 
+// The evidence search's instruction, with each folder's number: one line on the panel, clear of the folder's row that
+// slides in beside it.
+TEST_P(TextFitTest, TheFolderInstructionIsOneLineBesideTheFoldersRow) {
+  options().width = GetParam();
+  Play("jump levelext opn_evidence_4\ndismiss\ngoto ho_evidence_4\nsettle");
+  const Obj instruction = obj("txt_evidence_4_folder");
+  const Rect panel = *obj("spr_int_taskpanel").ScreenBounds();
+  for (int folder = 1; folder <= 4; ++folder) {
+    instruction.SetParam(0, Join(folder));
+    const Rect lines = *instruction.ScreenBounds();
+    const Obj row = obj(Join("obj_evidence_4_taskpanel_task_", folder)).SetPosY(0);
+    const Rect card = *row.children().front().ScreenBounds();
+    EXPECT_LT(lines.h, 1.5 * instruction.font_size()) << folder << ": " << Describe(lines);
+    EXPECT_FALSE(Meet(lines, card)) << folder << ": " << Describe(lines) << " meets " << Describe(card);
+    EXPECT_TRUE(Inside(lines, panel)) << folder << ": " << Describe(lines) << " in " << Describe(panel);
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Widths, TextFitTest, testing::Values(1024.0, 1366.0));
 
 }  // namespace
