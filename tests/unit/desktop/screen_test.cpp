@@ -77,6 +77,40 @@ TEST_P(CopyFrameTest, OnlyTheBandsOfRowsThatChangedAreCopiedAndSent) {
   EXPECT_THAT(CopyFrame(frame, *out, crew(), true), ElementsAre(Rows(0, HEIGHT)));
 }
 
+// Whether the surface holds the frame, every pixel of it.
+bool Holds(const SDL_Surface& surface, const Bitmap& frame) {
+  for (int y = 0; y < frame.height(); ++y) {
+    for (int x = 0; x < frame.width(); ++x) {
+      if (At(surface, x, y) != frame.row(y)[x]) return false;
+    }
+  }
+  return true;
+}
+
+TEST_P(CopyFrameTest, AChangeAnywhereInAWideRowIsCopied) {
+  // Rows are compared in pieces of 256 pixels: widths under a piece, of whole pieces, and with a short last piece.
+  for (const int width : {50, 256, 601, 768}) {
+    SCOPED_TRACE(width);
+    Surface out = MakeSurface(width, 40);
+    Bitmap frame = Pattern(width, 40);
+    CopyFrame(frame, *out, crew(), true);
+    for (const int x : {0, width / 2, 255, 256, width - 1}) {
+      if (x >= width) continue;
+      SCOPED_TRACE(x);
+      frame.row(35)[x] ^= 0xff;
+      EXPECT_THAT(CopyFrame(frame, *out, crew(), false), ElementsAre(Rows(32, 8, width)));
+      EXPECT_TRUE(Holds(*out, frame));
+    }
+    // Changes in several pieces of one row, and in two bands at once.
+    frame.row(3)[0] = 1;
+    frame.row(3)[width - 1] = 2;
+    frame.row(39)[width - 2] = 3;
+    EXPECT_THAT(CopyFrame(frame, *out, crew(), false), ElementsAre(Rows(0, 40, width)));
+    EXPECT_TRUE(Holds(*out, frame));
+    EXPECT_THAT(CopyFrame(frame, *out, crew(), false), IsEmpty());
+  }
+}
+
 TEST_P(CopyFrameTest, ASurfaceOfAnotherSizeTakesWhatBothHave) {
   // A window that has just grown or shrunk, before its frames are drawn at its new size.
   const Bitmap frame = Pattern(WIDTH, HEIGHT);

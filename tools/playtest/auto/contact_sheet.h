@@ -9,8 +9,9 @@
 
 namespace playtest {
 
-// Takes a picture of every place the first time it has stood still on screen, and of every dialog that comes up, so
-// that the whole game can be looked through as a new player sees it. The pictures are numbered in the order seen.
+// Takes a picture of every place the first time it has stood still on screen, and of every dialog that comes up, once
+// for each thing it shows, so that the whole game can be looked through as a new player sees it. The pictures are
+// numbered in the order seen.
 class ContactSheet {
  public:
   ContactSheet(Player& player, std::filesystem::path folder);
@@ -21,14 +22,16 @@ class ContactSheet {
  private:
   Player& player_;
   std::filesystem::path folder_;
-  struct Appearance {
-    int count = 0;
+  // A place, or a kind of dialog or a run of screens in a place.
+  struct Sight {
     double last_seen = -1e9;
+    int pictures = 0;
+    std::set<std::string> contents;  // pictured since it came up
   };
 
-  std::map<std::string, Appearance> dialogs_;  // by place and kind
-  std::set<std::string> pictured_;
-  std::string shown_;
+  std::map<std::string, Sight> sights_;
+  int pictures_ = 0;
+  std::string shown_;  // with its content
   double shown_since_ = 0;
 };
 

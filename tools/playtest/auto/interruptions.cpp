@@ -77,11 +77,44 @@ Names ConversationButtons(Pilot& pilot) {
   return names;
 }
 
+// The text as set, while it can be seen.
+std::string TextOf(Player& player, std::string_view name) {
+  const Obj text = player.obj(name);
+  return text.Exists() && text.visible() && text.alp() > 0 ? text.text() : "";
+}
+
+// The film, or the card of a slideshow that hangs in the dialog, and the latest subtitle.
+std::string CutSceneContent(Player& player) {
+  const std::optional<std::string> film = player.level().ui().GetDialogVideoActive();
+  if (!film) return "";
+  std::string content = *film;
+  for (int number = 1;; ++number) {
+    const Obj card = player.obj(Join(*film, "_p", number));
+    if (!card.Exists()) break;
+    if (card.parent().Exists() && card.parent().name() == "int_dialog_video") content = card.name();
+  }
+  // The last subtitle stays set when it fades, so a film is not pictured again for losing it.
+  const Obj subtitle = player.obj("txt_int_dialog_video_subtitle");
+  return subtitle.Exists() ? Join(content, " ", subtitle.text()) : content;
+}
+
+// The line, and the picture that may take the box's place.
+std::string ConversationContent(Player& player) {
+  std::string content = TextOf(player, "txt_int_dialog_character");
+  const Obj box = player.obj("int_dialog_character_impl");
+  if (!box.Exists()) return content;
+  for (const Obj& step : box.children()) {
+    if (step.visible() && step.name().find("_mmg") != std::string::npos) content += " " + step.name();
+  }
+  return content;
+}
+
 struct Interruption {
   const char* name;
   bool (*shown)(Player&);     // without it: whether the first control takes input
   Names controls;             // the first that can be reached is pressed
   Names (*choose)(Pilot&){};  // gives the controls when they vary
+  std::string (*content)(Player&){};
 };
 
 // From the top of the screen down.
@@ -107,15 +140,27 @@ std::vector<Interruption> Interruptions() {
          return ControlsOf(pilot, pilot.player().level().room().shown(),
                            [](const std::string& name) { return name.find("reset") == std::string::npos; });
        }},
-      {"tutorial", [](Player& player) { return IsOn(player, "obj_int_tutorial_buttons_left"); }, {}, TutorialButtons},
-      {"text-box", nullptr, {"obj_dialog_transpanent"}},
+      {"tutorial",
+       [](Player& player) { return IsOn(player, "obj_int_tutorial_buttons_left"); },
+       {},
+       TutorialButtons,
+       [](Player& player) { return TextOf(player, "txt_int_tutorial"); }},
+      {"text-box",
+       nullptr,
+       {"obj_dialog_transpanent"},
+       nullptr,
+       [](Player& player) { return TextOf(player, "txt_int_dialog"); }},
       {"guide",
        [](Player& player) { return player.level().ui().IsStrategyGuideActive(); },
        {"btn_int_strategy_guide_button_close"}},
       {"journal", nullptr, {"obj_diary_close"}},
       {"map", [](Player& player) { return player.level().ui().IsInMap(); }, {"obj_map_btn_close"}},
       {"travel-dialog", nullptr, {"obj_int_dialog_hint_close"}},
-      {"task-card", nullptr, {"obj_int_dialog_task"}},
+      {"task-card",
+       nullptr,
+       {"obj_int_dialog_task"},
+       nullptr,
+       [](Player& player) { return TextOf(player, "txt_int_dialog_task_description"); }},
       {"puzzle-help", nullptr, {"obj_int_puzzlehelp_button_close"}},
       {"prize",
        [](Player& player) { return player.level().ui().IsDialogHoShown(); },
@@ -123,15 +168,23 @@ std::vector<Interruption> Interruptions() {
       {"cut-scene",
        [](Player& player) { return player.level().ui().GetDialogVideoActive().has_value(); },
        {},
-       FilmButtons},
-      {"story-panel", nullptr, {"obj_int_dialog_story_input", "obj_int_dialog_story_continue"}},
+       FilmButtons,
+       CutSceneContent},
+      {"story-panel",
+       nullptr,
+       {"obj_int_dialog_story_input", "obj_int_dialog_story_continue"},
+       nullptr,
+       [](Player& player) { return TextOf(player, "txt_int_dialog_story"); }},
       {"call",
        [](Player& player) { return player.level().phone_calls().running(); },
-       {"obj_int_phone_show_text", "obj_int_phone_input"}},
+       {"obj_int_phone_show_text", "obj_int_phone_input"},
+       nullptr,
+       [](Player& player) { return TextOf(player, "txt_int_phone"); }},
       {"conversation",
        [](Player& player) { return player.level().conversations().running() && !ChallengeOnScreen(player); },
        {},
-       ConversationButtons},
+       ConversationButtons,
+       ConversationContent},
       {"note",
        [](Player& player) {
          return player.level().notes().IsNoteOpen(player.level().room().shown()) &&
@@ -163,6 +216,13 @@ std::string InterruptionOnScreen(Player& player) {
   if (player.platform().pointer().dragged().Exists()) return "item-in-hand";
   for (const Interruption& interruption : Interruptions()) {
     if (IsShown(player, interruption)) return interruption.name;
+  }
+  return "";
+}
+
+std::string InterruptionContent(Player& player, std::string_view interruption) {
+  for (const Interruption& kind : Interruptions()) {
+    if (kind.name == interruption) return kind.content ? kind.content(player) : "";
   }
   return "";
 }

@@ -37,6 +37,18 @@ std::string PlaceOnScreen(Player& player) {
   return level.navigation().IsInSubRoom() ? level.navigation().GetCurrentSubRoom() : level.room().shown();
 }
 
+std::optional<std::string> ScreenUp(Player& player, std::string_view place) {
+  const Obj tree = player.obj(place);
+  if (!tree.Exists()) return std::nullopt;
+  std::optional<std::string> up;
+  for (const Obj& screen : tree.children()) {
+    if (screen.name().find("_screen_") == std::string::npos) continue;
+    if (screen.visible() && screen.alp() >= 1) return screen.name();
+    up.emplace();
+  }
+  return up;
+}
+
 const std::string& PlaceOf(const common_impl::HintRecord& record) {
   if (!record.subzz.empty()) return record.subzz;
   return record.zz.empty() || record.zz.find("slider") != std::string::npos ? record.room : record.zz;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -11,6 +12,9 @@
 namespace playtest {
 
 std::string PlaceOnScreen(Player& player);
+// Which of a place's numbered screens, "<name>_screen_<n>" as the credits have them, is up in full: empty while none
+// is, as between two of them; nothing for a place without screens.
+std::optional<std::string> ScreenUp(Player& player, std::string_view place);
 const std::string& PlaceOf(const common_impl::HintRecord& record);
 inline bool IsCloseUp(std::string_view place) { return place.starts_with("deploy_"); }
 
