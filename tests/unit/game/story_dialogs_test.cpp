@@ -4,6 +4,7 @@
 
 #include "fixtures/porch.h"
 #include "levels/common/conversations.h"
+#include "levels/common/phone_calls.h"
 #include "platform/message_bus.h"
 #include "shared/chapter_loader.h"
 #include "shared/event_queue.h"
@@ -51,12 +52,13 @@ TEST_F(StoryDialogTest, ACutSceneOffersItsSkipLateAndTakesItOnce) {
   EXPECT_TRUE(InputIsFree());
 }
 
-// The bar's remark is about the place beneath it. A player who has pressed on to a cut-scene, a conversation or a
-// search has read it, so it goes as that comes up, with one that waits; a remark said after that is shown over it.
-TEST_F(StoryDialogTest, ARemarkGoesWhenACutSceneAConversationOrASearchComesUp) {
+// The bar's remark is about the place beneath it. A player who has pressed on to a cut-scene, a conversation, a call
+// or a search has read it, so it goes as that comes up, with one that waits; a remark said after that is shown over it.
+TEST_F(StoryDialogTest, ARemarkGoesWhenACutSceneAConversationACallOrASearchComesUp) {
   const std::vector<std::pair<const char*, std::function<void()>>> covers{
       {"cut-scene", [this] { ui().DialogVideoShow("vid_porch_storm", true, EndVideo(), 3); }},
       {"conversation", [this] { level().conversations().DialogCharacterStart({.name = "keeper"}); }},
+      {"phone call", [this] { level().phone_calls().DialogPhoneStart({.name = "sister", .lines = 2}); }},
       {"search", [this] { Goto("ho_crate"); }}};
   for (const auto& [what, cover] : covers) {
     Jump("porch");
