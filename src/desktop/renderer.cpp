@@ -40,6 +40,10 @@ constexpr double PAINTED_NEXT = 0.5e6;
 // text or a picture that reads fonts: at 3840 x 2160 the main menu's title, about 0.4 million pixels, took 7 ms,
 // and its three farthest parallax layers, 6.3 million, 25 ms.
 constexpr double MADE_ALONE = 4;
+// The most that a frame under a black as large as the screen paints of what the black hides, counted as above: at
+// 3840 x 2160 about 18 ms on a quiet machine, where the main menu, the dearest first room of a level, wants about 16
+// million.
+constexpr double COVERED_SHARE = 4.5e6;
 
 constexpr Color TEXT_SHADOW{0, 0, 0, 0.75};
 constexpr double SHADOW_OFFSET = 0.06;  // of the font's size
@@ -78,11 +82,14 @@ void Renderer::DrawFrame(const Viewport& viewport) {
   for (const std::string& res : released.paths) images_.Release(res);
 
   painted_ = false;
-  if (CanvasCrew* crew = canvas_.crew()) PaintAhead(*crew, viewport);
+  more_under_cover_ = false;
+  CanvasCrew* crew = canvas_.crew();
+  if (crew) PaintAhead(*crew, viewport);
   canvas_.Clear(viewport.canvas_size);
   DrawTree(*platform_.scene().root().node(), {viewport.to_pixels, {}, viewport.box});
   canvas_.Finish();
   PaintSoon(viewport);
+  if (crew) platform_.scene().ReportPaintingUnderCover(more_under_cover_);
   images_.EndFrame();
   previous_scales_.swap(drawn_scales_);
   drawn_scales_.clear();
@@ -115,13 +122,19 @@ void Renderer::PaintAhead(CanvasCrew& crew, const Viewport& viewport) {
   }
   // What the frame shows is painted now, and what it hides once it shows; but while the screen stands black under a
   // cover as large as it, what it hides is painted in part, in the order drawn, about half of the time that
-  // everything that the frame wants would take: so the frames of a switch, each shown while a black one is on screen,
-  // share the painting of the new room. A pixel made on this thread alone, where the frame meets it, takes several
-  // times as long as one painted on the canvas's threads, so the pictures painted where met and the lines of text
-  // count for more.
-  const bool black_before = std::exchange(screen_covered_, std::ranges::any_of(covers_, [&](const auto& cover) {
-                                            return cover.second.Within(viewport.box) == viewport.box;
-                                          }));
+  // everything that the frame wants would take, and never more than a frame's share: so the frames of a switch, each
+  // shown while a black one is on screen, share the painting of the new room. A pixel made on this thread alone,
+  // where the frame meets it, takes several times as long as one painted on the canvas's threads, so the pictures
+  // painted where met and the lines of text count for more. The first frame of a new level paints none of it: until
+  // it is done, the screen still shows the old level's last frame, whatever covered it, and has waited for the load.
+  platform::SceneGraph& scene = platform_.scene();
+  const bool same_level = std::exchange(scene_clears_, scene.clears()) == scene.clears();
+  const bool black_before =
+      std::exchange(screen_covered_, std::ranges::any_of(covers_,
+                                                         [&](const auto& cover) {
+                                                           return cover.second.Within(viewport.box) == viewport.box;
+                                                         })) &&
+      same_level;
   const std::vector<WantedText> texts = std::exchange(wanted_texts_, {});
   struct Part {
     size_t drawing;  // the first
@@ -154,11 +167,17 @@ void Renderer::PaintAhead(CanvasCrew& crew, const Viewport& viewport) {
     }
   }
   std::ranges::sort(hidden_parts, {}, &Part::drawing);
-  // In the order drawn, a hidden part is taken when it brings this frame's share nearer to the half than it was.
-  const double half = black_before ? everything / 2 : 0;
+  // The aim is the half, or a frame's share where the half is more: then the black stands on over frames that each
+  // take a share, until the half is no more than one. In the order drawn, a hidden part is taken when it brings this
+  // frame's share nearer to its aim than it was; a frame that has nothing else to paint takes the first however large.
+  const double aim = !black_before ? 0 : everything > 2 * COVERED_SHARE ? COVERED_SHARE : everything / 2;
   painted_hidden_.assign(hidden_.size(), false);
+  double left = 0;
   for (const Part& part : hidden_parts) {
-    if (share + part.cost / 2 > half) continue;
+    if (share + part.cost / 2 > aim && !(black_before && share == 0)) {
+      left += part.cost;
+      continue;
+    }
     share += part.cost;
     if (part.picture == TEXT) {
       painted_hidden_[part.drawing] = true;
@@ -177,6 +196,8 @@ void Renderer::PaintAhead(CanvasCrew& crew, const Viewport& viewport) {
     }
   }
   wanted = std::move(now);
+  // Under a black that stands, a switch lets it stand while more is left than the frame that ends it can take.
+  more_under_cover_ = screen_covered_ && left > COVERED_SHARE;
   // Painting a screen leaves in the allocator's pools, on every thread that painted, memory that it has freed, which
   // stays in the process, and under which the next screen, or the sound, would set a new peak. It goes back in the
   // next frame that paints nothing, where the time is least missed.
@@ -237,6 +258,10 @@ void Renderer::PaintSoon(const Viewport& viewport) {
       std::erase_if(wanted,
                     [](const Wanted& one) { return Painter::PixelsOf(*one.picture, one.scale) > PAINTED_NEXT; });
     if (wanted.empty()) continue;
+    // Under a black as large as the screen that stands, while more of the room that comes is left than the frame of
+    // the exchange takes, the black stands on, and each frame paints a part. The part is no larger than elsewhere: a
+    // background full of things took 50 ms for two such pictures where the menu's mostly clear layers took 9.
+    const bool under_black = object == scene.painted_next() && !next_in_sight && screen_covered_;
     const double share = next_in_sight ? PAINTED_NEXT : PAINTED_AHEAD;
     double pixels = 0;
     const auto over = std::ranges::find_if(wanted, [&pixels, share](const Wanted& one) {
@@ -244,6 +269,11 @@ void Renderer::PaintSoon(const Viewport& viewport) {
       pixels += Painter::PixelsOf(*one.picture, one.scale);
       return !first && pixels > share;
     });
+    if (under_black) {
+      double left = 0;
+      for (auto one = over; one != wanted.end(); ++one) left += Painter::PixelsOf(*one->picture, one->scale);
+      more_under_cover_ = left > COVERED_SHARE;
+    }
     wanted.erase(over, wanted.end());
     Paint(std::move(wanted), canvas_.crew());
     return;

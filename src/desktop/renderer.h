@@ -100,8 +100,12 @@ class Renderer {
   std::vector<bool> painted_hidden_;  // of those hidden, the ones that are painted or made where met though not drawn
   size_t pictures_met_ = 0;
   bool screen_covered_ = false;  // in the frame before, an opaque picture hid the whole screen
+  int scene_clears_ = 0;         // the scene's count of clears in the frame before, which tells a new level
   bool painted_much_ = false;    // since the allocator last gave memory back
   bool painted_ = false;         // in this frame
+  // In this frame, under a black as large as the screen: more of what it hides, or of the room that comes next, is
+  // left than the frames that lift it would take.
+  bool more_under_cover_ = false;
   // While WantedOf walks an object: the object, which counts as shown, and whether what it lacks is collected.
   const platform::Node* shown_anyway_ = nullptr;
   bool collecting_ = true;

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/obj.h"
@@ -60,6 +61,14 @@ class SceneGraph {
   void PaintNext(Obj object) { painted_next_ = std::move(object); }
   const Obj& painted_next() const { return painted_next_; }
 
+  // For the back end, after each frame: whether what a cover as large as the screen hides still wants more painting
+  // than a frame takes of it.
+  void ReportPaintingUnderCover(bool more) { painting_under_cover_ = more; }
+  // Whether a frame drawn since the last call said so; the call forgets it. Without frames drawn, never.
+  bool TakePaintingUnderCover() { return std::exchange(painting_under_cover_, false); }
+  // How many times the scene has been cleared: each new level is a new count.
+  int clears() const { return clears_; }
+
   // True while something is running that will call the game back within that many seconds.
   bool CallsBackWithin(double seconds) const;
 
@@ -75,6 +84,8 @@ class SceneGraph {
   PictureRelease release_;
   std::vector<Obj> painted_ahead_;
   Obj painted_next_;
+  bool painting_under_cover_ = false;
+  int clears_ = 0;
 };
 
 }  // namespace platform

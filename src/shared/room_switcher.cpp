@@ -14,6 +14,8 @@ namespace {
 
 constexpr double FADE_TIME = 1.0;  // to black and back
 constexpr std::string_view BLACK_NAME = "spr_room_black_screen";
+// Ticks that the black may stand on for the painting of what it hides, beyond its two.
+constexpr int MOST_HELD = 2;
 
 // These hold so many pictures that a phone has to let go of them.
 bool IsHeavy(std::string_view room) { return room == "rm_psychologiststudy_2" || room == "ho_drawer"; }
@@ -64,10 +66,21 @@ void RoomSwitcher::Switch(std::string new_room, Callback on_end) {
 // The black stands two ticks longer than its fade, and the rooms are exchanged, or the first room of a level shown,
 // only after two frames of it: then the hooks, the save and the painting of the new room cost time while the screen
 // shows black, rather than between the last frame of the fade and the first of the black; and the second black frame,
-// the same as the first, may paint the new room's large pictures unseen. Input stays locked.
+// the same as the first, may paint the new room's large pictures unseen. It stands on, two ticks at most, while the
+// frames say that more of the new room is left to paint than the frames after them would take: the first room of a
+// level, which no fade in painted ahead, lies under it already, and each of those frames paints a share. Input stays
+// locked.
 void RoomSwitcher::HoldBlack(Callback then) {
   ui().Lock(true, FADE_TIME / 2);
-  scene().Delay(0, [this, then = std::move(then)]() mutable { scene().Delay(0, std::move(then)); });
+  scene().TakePaintingUnderCover();  // what frames said before this black stood
+  scene().Delay(0, [this, then = std::move(then)]() mutable {
+    scene().Delay(0, [this, then = std::move(then)]() mutable { HoldWhilePainting(std::move(then), MOST_HELD); });
+  });
+}
+
+void RoomSwitcher::HoldWhilePainting(Callback then, int ticks) {
+  if (ticks == 0 || !scene().TakePaintingUnderCover()) return then();
+  scene().Delay(0, [this, then = std::move(then), ticks]() mutable { HoldWhilePainting(std::move(then), ticks - 1); });
 }
 
 void RoomSwitcher::ExchangeRooms() {

@@ -32,6 +32,7 @@ class RoomSwitcher : public Module {
 
  private:
   void HoldBlack(Callback then);
+  void HoldWhilePainting(Callback then, int ticks);
   void ExchangeRooms();
   void ShowNewRoom();
   void EndSwitch();

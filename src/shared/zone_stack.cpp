@@ -1,6 +1,7 @@
 #include "shared/zone_stack.h"
 
 #include <algorithm>
+#include <ranges>
 
 #include "levels/common/audio.h"
 #include "levels/common/locks.h"
@@ -110,9 +111,15 @@ void ZoneStack::EndClosing(const std::string& zone) {
   if (stack_.empty() && !room().switching()) obj(room().shown()).SetEnabled(true);
 }
 
-// Brings the zones' depths, the layer and the input lock in line with the stack.
+// Brings the zones' depths, their close buttons, the layer and the input lock in line with the stack. A zone under one
+// that is opening or open shows no close button of its own: the press would reach the catcher and close the top zone.
 void ZoneStack::Restack() {
   double depth = 0;
+  bool covered = false;
+  for (const Shown& shown : std::views::reverse(stack_)) {
+    ui().CoverFrameSubroom(shown.zone, covered);
+    covered = covered || shown.state != State::Closing;
+  }
   for (const Shown& shown : stack_) obj(shown.zone).SetPosZ(++depth);
   obj("subroom").SetLive(!stack_.empty());
   locks().CustomLock(std::ranges::count(stack_, State::Open, &Shown::state) != std::ssize(stack_), "subroom");

@@ -97,12 +97,14 @@ class FrameSampler {
     if (switching || switch_ended) {
       // Until a tick and its frame are done, the screen shows the frame before, so their gap is hidden from the player
       // when the room was hidden in that frame. A new room is painted in the frame where it comes and the few after
-      // it; the others of the fade out draw what is painted, as any frame does, and are left out for the sake of time.
-      // The frames of the fade in are drawn, as they paint the room that comes in their spare time, and so are those
-      // under a black that stands: they are where what is left of it is painted.
-      if (changed) frames_since_change_ = 0;
-      const bool on_black = shown_black_;
+      // it, and so in the few after a black that stood has begun to lift; the others of the fade out draw what is
+      // painted, as any frame does, and are left out for the sake of time. The frames of the fade in are drawn, as they
+      // paint the room that comes in their spare time, and so are those under a black that stands: they are where what
+      // is left of it is painted.
       platform::SceneGraph& scene = level.platform().scene();
+      const bool lifted = std::exchange(room_hidden_, RoomHidden(scene)) && !room_hidden_;
+      if (changed || lifted) frames_since_change_ = 0;
+      const bool on_black = shown_black_;
       const bool drawn =
           frames_since_change_ < PAINTING_FRAMES || RoomHidden(scene) || scene.painted_next().node() != nullptr;
       const RoomEntry entry{tick_cost, drawn ? Draw(level.platform()) : Seconds(), on_black};
@@ -168,6 +170,7 @@ class FrameSampler {
   std::map<std::string, RoomEntry> room_entries_;
   std::string screen_;
   bool was_switching_ = false;
+  bool room_hidden_ = false;  // after the tick before
   int undrawn_ticks_ = 0;
 };
 

@@ -65,6 +65,8 @@ void SceneGraph::Advance(double seconds) { core_->motions().Advance(seconds, *co
 void SceneGraph::Clear() {
   painted_ahead_.clear();
   painted_next_ = {};
+  painting_under_cover_ = false;
+  ++clears_;
   core_->Clear();
 }
 

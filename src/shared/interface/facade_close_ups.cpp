@@ -15,6 +15,10 @@ void Interface::HideFrameSubroom(std::string_view zone) {
   if (auto* frame = Find<FrameSubroom>()) frame->Hide(zone);
 }
 
+void Interface::CoverFrameSubroom(std::string_view zone, bool covered) {
+  if (auto* frame = Find<FrameSubroom>()) frame->Cover(zone, covered);
+}
+
 void Interface::BlockSubroomClose(bool blocked) {
   if (auto* frame = Find<FrameSubroom>()) frame->BlockClose(blocked);
 }

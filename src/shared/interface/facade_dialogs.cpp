@@ -41,6 +41,8 @@ void Interface::DialogStoryHide() {
 void Interface::DialogVideoShow(std::string_view video, bool block_input, Callback on_skip, double skip_delay,
                                 int frame_count) {
   WidgetSetInput(InterfaceWidget::Inventory, false);
+  // The remark spoke of the place that the cut-scene now covers, and the player who pressed on to it has read it.
+  if (!GetDialogVideoActive()) BBTHide();
   if (auto* dialog = Find<DialogVideo>()) dialog->Show(video, block_input, std::move(on_skip), skip_delay, frame_count);
 }
 

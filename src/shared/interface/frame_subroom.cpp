@@ -31,6 +31,10 @@ void FrameSubroom::Hide(std::string_view zone) {
   }
 }
 
+void FrameSubroom::Cover(std::string_view zone, bool covered) {
+  if (const Obj button = obj(Join("obj_int_frame_subroom_button_", zone)); button.Exists()) button.SetVisible(!covered);
+}
+
 void FrameSubroom::ButtonCloseClick() {
   if (!close_blocked_) platform().bus().Send(Event_FrameSubroom_Click{});
 }

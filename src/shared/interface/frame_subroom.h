@@ -21,6 +21,8 @@ class FrameSubroom : public Widget {
   // Fits the frame shown last. The button stands at the picture's top right corner unless it is given a place.
   void Construct(Vec2 picture_size, std::optional<Vec2> button_pos);
   void Hide(std::string_view zone);
+  // Hides or shows again the close button of that zone's frame, when it has one.
+  void Cover(std::string_view zone, bool covered);
 
   void BlockClose(bool blocked) { close_blocked_ = blocked; }
   void ButtonCloseClick();

@@ -182,6 +182,8 @@ class Interface : public Module {
   void ShowFrameSubroom(std::string_view zone, FrameKind kind);
   void ConstructFrameSubroom(Vec2 picture_size, std::optional<Vec2> button_pos = {});
   void HideFrameSubroom(std::string_view zone);
+  // While another zone stands over it, a zone's close button is hidden: a press there would close the zone on top.
+  void CoverFrameSubroom(std::string_view zone, bool covered);
   void BlockSubroomClose(bool blocked);
   void DeployInvShow(std::string_view inv_obj);
   void DeployInvHide();

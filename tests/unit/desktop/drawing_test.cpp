@@ -472,6 +472,79 @@ TEST(Renderer, CountsALineThatAlsoShowsAboveTheBlackAsShown) {
   EXPECT_THAT(stage.platform.faults(), ElementsAre(HasSubstr("art/lacking")));
 }
 
+// On a large screen a room's first frames under a black paint no more of it each than a frame's share: six pictures as
+// large as the screen, of 2.1 million pixels each at 3840 x 2160, come two, two, one and one a frame, and the scene
+// hears that more is left than the frame that lifts the black could take until no more than that is left.
+TEST(Renderer, PaintsNoMoreThanAShareAFrameOfWhatABlackHides) {
+  std::string room;
+  for (int picture = 0; picture < 6; ++picture) {
+    room += "<sprite size='1366 768' fill='#ff0000'><use res='art/lacking_" + std::to_string(picture) + "'/></sprite>";
+  }
+  Stage stage(Hidden(room) + "<sprite name='black' size='1366 768' fill='black' z='1'/>");
+  platform::SceneGraph& scene = stage.platform.scene();
+  Offscreen screen(stage.platform, stage.fonts, {3840, 2160});
+  screen.DrawFrame();  // the black alone
+  scene["room"].SetVisible(true);
+  struct Frame {
+    size_t painted;
+    bool more_left;
+  };
+  std::vector<Frame> frames;
+  for (int frame = 0; frame < 5; ++frame) {
+    EXPECT_THAT(screen.DrawFrame().row(1080)[1920], Shows(BLACK));
+    frames.push_back({stage.platform.TakeFaults().size(), scene.TakePaintingUnderCover()});
+  }
+  const std::vector<std::pair<size_t, bool>> expected{{2, true}, {2, false}, {1, false}, {1, false}, {0, false}};
+  for (size_t frame = 0; frame < expected.size(); ++frame) {
+    EXPECT_EQ(frames[frame].painted, expected[frame].first) << frame;
+    EXPECT_EQ(frames[frame].more_left, expected[frame].second) << frame;
+  }
+  scene["black"].SetVisible(false);
+  EXPECT_THAT(screen.DrawFrame().row(1080)[1920], Shows(RED));
+  EXPECT_THAT(stage.platform.faults(), ElementsAre());
+}
+
+// Under a black that stands, the room that comes, parked apart, is painted a large picture a frame, and the scene hears
+// that more is left than the frame of the exchange takes until no more than that is: five pictures as large as the
+// screen at 3840 x 2160 leave four, three and then two.
+TEST(Renderer, TellsWhileMoreOfTheRoomThatComesIsLeftThanAFrameUnderTheBlackTakes) {
+  std::string room;
+  for (int picture = 0; picture < 5; ++picture) {
+    room += "<sprite size='1366 768' fill='#ff0000'><use res='art/lacking_" + std::to_string(picture) + "'/></sprite>";
+  }
+  Stage stage(Hidden(room) + "<sprite name='black' size='1366 768' fill='black' z='1'/>");
+  platform::SceneGraph& scene = stage.platform.scene();
+  scene["room"].AttachTo(scene.Create(platform::Kind::Group, "hub"));
+  Offscreen screen(stage.platform, stage.fonts, {3840, 2160});
+  screen.DrawFrame();
+  scene.PaintNext(scene["room"]);
+  std::vector<bool> more_left;
+  for (int frame = 0; frame < 4; ++frame) {
+    screen.DrawFrame();
+    EXPECT_EQ(stage.platform.TakeFaults().size(), 1) << frame;
+    more_left.push_back(scene.TakePaintingUnderCover());
+  }
+  EXPECT_THAT(more_left, ElementsAre(true, true, false, false));
+}
+
+// The first frame of a new level paints nothing that its black hides, though the old level's last frame was covered
+// whole: until it is done, the player still sees that frame.
+TEST(Renderer, PaintsNothingHiddenInTheFirstFrameOfALevel) {
+  const std::string scene_text =
+      "<group name='room'><sprite size='600 400' fill='#ff0000'><use res='art/lacking'/></sprite></group>"
+      "<sprite size='1366 768' fill='black' z='1'/>";
+  Stage stage(scene_text);
+  EXPECT_THAT(stage.At(0, 0), Shows(BLACK));
+  stage.platform.TakeFaults();
+  platform::SceneGraph& scene = stage.platform.scene();
+  scene.Clear();
+  stage.platform.loader().LoadTree("assets/test").AttachTo(scene.level_layer());
+  EXPECT_THAT(stage.At(0, 0), Shows(BLACK));
+  EXPECT_THAT(stage.platform.faults(), ElementsAre());
+  EXPECT_THAT(stage.At(0, 0), Shows(BLACK));
+  EXPECT_THAT(stage.platform.faults(), ElementsAre(HasSubstr("art/lacking")));
+}
+
 // Colours in a text are placed by measuring, so a drawn line must not drift from its measure.
 TEST(Fonts, DrawALineAsWideAsTheyMeasureIt) {
   Fonts fonts;

@@ -16,6 +16,9 @@ TEST_F(CloseUps, EachZoneOfAStackHasAFrameThatLeavesItsPictureFree) {
   EXPECT_EQ(obj("grd_int_frame_subroom_zz_bench").input_rect(), Rect::Around({}, {740, 504}));
   Click({512 - 310, 384});  // on the moulding
   Click("gzz_bench_drawer");
+  // One close button shows: the top zone's. The one beneath comes back when the top zone closes.
+  EXPECT_FALSE(obj("obj_int_frame_subroom_button_zz_bench").visible());
+  EXPECT_TRUE(obj("obj_int_frame_subroom_button_zz_drawer").visible());
 
   ui().BlockSubroomClose(true);
   Click("obj_int_frame_subroom_button_zz_drawer");

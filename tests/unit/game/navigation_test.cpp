@@ -107,6 +107,30 @@ TEST_F(NavigationTest, TheRoomsAreExchangedUnderABlackThatHasStood) {
   EXPECT_TRUE(CanReach("gzz_attic_chest"));
 }
 
+// A level's first room comes under a black that stands two ticks, and longer while the frames drawn under it say that
+// more of it is left to paint than the frame that begins the fade can take, but two ticks at most; what a frame said
+// before the switch, or a tick without a frame, holds nothing.
+TEST_F(NavigationTest, ALevelsFirstRoomWaitsUnderTheBlackForItsPainting) {
+  const auto black_ticks = [this](int frames_with_more) {
+    Start();
+    platform::SceneGraph& scene = platform().scene();
+    level().core().LevelSwitch("fixture");
+    scene.ReportPaintingUnderCover(true);
+    Wait(TICK);
+    int ticks = 0;
+    for (; obj("spr_room_black_screen").alp() >= 1 && ticks < 60; ++ticks) {
+      EXPECT_TRUE(level().room().switching());
+      if (ticks < frames_with_more) scene.ReportPaintingUnderCover(true);
+      Wait(TICK);
+    }
+    Settle();
+    return ticks;
+  };
+  EXPECT_EQ(black_ticks(0), 2);
+  EXPECT_EQ(black_ticks(1), 3);
+  EXPECT_EQ(black_ticks(60), 4);
+}
+
 TEST_F(NavigationTest, ASwitchAskedForDuringASwitchFollowsIt) {
   Start();
   level().navigation().GotoRoom("rm_attic");

@@ -1,4 +1,9 @@
+#include <functional>
+#include <utility>
+#include <vector>
+
 #include "fixtures/porch.h"
+#include "levels/common/conversations.h"
 #include "platform/message_bus.h"
 #include "shared/chapter_loader.h"
 #include "shared/event_queue.h"
@@ -44,6 +49,27 @@ TEST_F(StoryDialogTest, ACutSceneOffersItsSkipLateAndTakesItOnce) {
   EXPECT_EQ(ui().GetDialogVideoActive(), std::nullopt);
   EXPECT_EQ(obj("txt_int_dialog_video_subtitle").alp(), 0);
   EXPECT_TRUE(InputIsFree());
+}
+
+// The bar's remark is about the place beneath it. A player who has pressed on to a cut-scene, a conversation or a
+// search has read it, so it goes as that comes up, with one that waits; a remark said after that is shown over it.
+TEST_F(StoryDialogTest, ARemarkGoesWhenACutSceneAConversationOrASearchComesUp) {
+  const std::vector<std::pair<const char*, std::function<void()>>> covers{
+      {"cut-scene", [this] { ui().DialogVideoShow("vid_porch_storm", true, EndVideo(), 3); }},
+      {"conversation", [this] { level().conversations().DialogCharacterStart({.name = "keeper"}); }},
+      {"search", [this] { Goto("ho_crate"); }}};
+  for (const auto& [what, cover] : covers) {
+    Jump("porch");
+    ui().BBTShow("str_sample_first");
+    Wait(0.5);
+    ui().BBTShow("str_sample_second");
+    cover();
+    Wait(1);
+    EXPECT_FALSE(obj("obj_int_blackbartext_impl").visible()) << what;
+    ui().BBTShow("str_sample_first");
+    Wait(1);
+    EXPECT_EQ(obj("obj_int_blackbartext_impl").alp(), 1) << what;
+  }
 }
 
 TEST_F(StoryDialogTest, ASlideshowTurnsByPressOrByItselfAndKeepsItsLastFrame) {

@@ -189,6 +189,46 @@ TEST_P(TextFitTest, EveryGuidePageFitsOnItsPaper) {
   EXPECT_GT(pages, 20);
 }
 
+// Every task of the story on the task card: the description keeps clear of the heading's divider above it and of the
+// line that says how to go on below it, and stays on the parchment.
+TEST_P(TextFitTest, EveryTaskFitsOnItsCard) {
+  options().width = GetParam();
+  std::vector<std::string> tasks;
+  for (const std::string& id : TextIds(R"re(<s id="(str_dialog_task_[a-z0-9_]+)")re")) {
+    if (!id.starts_with("str_dialog_task_header") && id != "str_dialog_task_continue") tasks.push_back(id);
+  }
+  ASSERT_GT(tasks.size(), 20u);
+  Jump("level1");
+  const Obj description = obj("txt_int_dialog_task_description");
+  const Rect heading = *obj("txt_int_dialog_task_header").SetText("str_dialog_task_header_done_task").ScreenBounds();
+  const Rect footer = *obj("obj_int_dialog_task").children().back().ScreenBounds();
+  const Rect card = *obj("spr_int_dialog_task").ScreenBounds();
+  for (const std::string& id : tasks) {
+    const Rect lines = *description.SetText(id).ScreenBounds();
+    EXPECT_GT(lines.y, heading.y + heading.h + 24) << id << ": " << Describe(lines);
+    EXPECT_LT(lines.y + lines.h, footer.y - 12) << id << ": " << Describe(lines) << " above " << Describe(footer);
+    EXPECT_TRUE(Inside(lines, card, 40)) << id << ": " << Describe(lines) << " in " << Describe(card);
+  }
+}
+
+// The evidence search's instruction, with each folder's number: one line on the panel, clear of the folder's row that
+// slides in beside it.
+TEST_P(TextFitTest, TheFolderInstructionIsOneLineBesideTheFoldersRow) {
+  options().width = GetParam();
+  Play("jump levelext opn_evidence_4\ndismiss\ngoto ho_evidence_4\nsettle");
+  const Obj instruction = obj("txt_evidence_4_folder");
+  const Rect panel = *obj("spr_int_taskpanel").ScreenBounds();
+  for (int folder = 1; folder <= 4; ++folder) {
+    instruction.SetParam(0, Join(folder));
+    const Rect lines = *instruction.ScreenBounds();
+    const Obj row = obj(Join("obj_evidence_4_taskpanel_task_", folder)).SetPosY(0);
+    const Rect card = *row.children().front().ScreenBounds();
+    EXPECT_LT(lines.h, 1.5 * instruction.font_size()) << folder << ": " << Describe(lines);
+    EXPECT_FALSE(Meet(lines, card)) << folder << ": " << Describe(lines) << " meets " << Describe(card);
+    EXPECT_TRUE(Inside(lines, panel)) << folder << ": " << Describe(lines) << " in " << Describe(panel);
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Widths, TextFitTest, testing::Values(1024.0, 1366.0));
 
 }  // namespace
