@@ -52,7 +52,8 @@ TEST_F(StoryDialogTest, ACutSceneOffersItsSkipLateAndTakesItOnce) {
 }
 
 // The bar's remark is about the place beneath it. A player who has pressed on to a cut-scene, a conversation or a
-// search has read it, so it goes as that comes up, with one that waits; a remark said after that is shown over it.
+// search has read it, so it goes as that comes up, with one that waits; a remark said after that is shown over it, and
+// so is one said in the same moment, as the story's steps say one just before they go on into a chase.
 TEST_F(StoryDialogTest, ARemarkGoesWhenACutSceneAConversationOrASearchComesUp) {
   const std::vector<std::pair<const char*, std::function<void()>>> covers{
       {"cut-scene", [this] { ui().DialogVideoShow("vid_porch_storm", true, EndVideo(), 3); }},
@@ -63,12 +64,19 @@ TEST_F(StoryDialogTest, ARemarkGoesWhenACutSceneAConversationOrASearchComesUp) {
     ui().BBTShow("str_sample_first");
     Wait(0.5);
     ui().BBTShow("str_sample_second");
+    Wait(0.1);
     cover();
     Wait(1);
     EXPECT_FALSE(obj("obj_int_blackbartext_impl").visible()) << what;
     ui().BBTShow("str_sample_first");
     Wait(1);
     EXPECT_EQ(obj("obj_int_blackbartext_impl").alp(), 1) << what;
+
+    Jump("porch");
+    ui().BBTShow("str_sample_second");
+    cover();
+    Wait(1);
+    EXPECT_EQ(obj("obj_int_blackbartext_impl").alp(), 1) << what << " said with it";
   }
 }
 
