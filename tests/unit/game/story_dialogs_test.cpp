@@ -52,8 +52,7 @@ TEST_F(StoryDialogTest, ACutSceneOffersItsSkipLateAndTakesItOnce) {
 }
 
 // The bar's remark is about the place beneath it. A player who has pressed on to a cut-scene, a conversation or a
-// search has read it, so it goes as that comes up, with one that waits; a remark said after that is shown over it, and
-// so is one said in the same moment, as the story's steps say one just before they go on into a chase.
+// search has read it, so it goes as that comes up, with one that waits; a remark said after that is shown over it.
 TEST_F(StoryDialogTest, ARemarkGoesWhenACutSceneAConversationOrASearchComesUp) {
   const std::vector<std::pair<const char*, std::function<void()>>> covers{
       {"cut-scene", [this] { ui().DialogVideoShow("vid_porch_storm", true, EndVideo(), 3); }},
@@ -71,12 +70,22 @@ TEST_F(StoryDialogTest, ARemarkGoesWhenACutSceneAConversationOrASearchComesUp) {
     ui().BBTShow("str_sample_first");
     Wait(1);
     EXPECT_EQ(obj("obj_int_blackbartext_impl").alp(), 1) << what;
+  }
+}
 
+// A remark said in the very step that brings the cover up belongs to it, as the line that sends the player into a
+// chase.
+TEST_F(StoryDialogTest, ARemarkSaidAsACutSceneAConversationOrASearchComesUpStaysOverIt) {
+  const std::vector<std::pair<const char*, std::function<void()>>> covers{
+      {"cut-scene", [this] { ui().DialogVideoShow("vid_porch_storm", true, EndVideo(), 3); }},
+      {"conversation", [this] { level().conversations().DialogCharacterStart({.name = "keeper"}); }},
+      {"search", [this] { Goto("ho_crate"); }}};
+  for (const auto& [what, cover] : covers) {
     Jump("porch");
     ui().BBTShow("str_sample_second");
     cover();
     Wait(1);
-    EXPECT_EQ(obj("obj_int_blackbartext_impl").alp(), 1) << what << " said with it";
+    EXPECT_EQ(obj("obj_int_blackbartext_impl").alp(), 1) << what;
   }
 }
 
