@@ -48,7 +48,7 @@ void Navigation::StartNextTrip() {
 
 void Navigation::PrepareRoom(const std::string& room_name) {
   // A search or a puzzle fills the screen, and a remark of the room would lie over its things and take their presses.
-  if (room_name.starts_with("ho_") || room_name.starts_with("mg_")) ui().BBTHide();
+  if (room_name.starts_with("ho_") || room_name.starts_with("mg_")) ui().BBTGiveWay();
   ui().CheaterUpdateRoom(room_name);
   exit_lights().GrmLightOn(room_name);
   port().VideoResizeInRoom(room_name);

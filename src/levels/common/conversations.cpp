@@ -42,7 +42,7 @@ std::string Conversations::Name(std::string_view prefix, std::string_view part) 
 // The lock is lowered by the clock, and not by the end of a fade: the room may be frozen, or delete what is fading.
 void Conversations::DialogCharacterStart(Conversation conversation) {
   talk_ = Talk{std::move(conversation), GetObjectName(room().shown())};
-  ui().BBTHide();  // a remark about the room has been read by the player who went on to talk
+  ui().BBTGiveWay();  // a remark about the room has been read by the player who went on to talk
   locks().InterfaceSetVisible(false);
   locks().Lock(!talk_->fade_out);
   if (!talk_->fade_out) {

@@ -18,6 +18,7 @@ void BlackBarText::Init() {
 }
 
 void BlackBarText::Show(std::string text_id) {
+  said_at_ = platform().now();
   if (!isalreadyshow_) return Display(text_id);
   obj("tmr_int_blackbartext").Stop();
   look_.HideAnim(presence_.BeginHide([this, text_id = std::move(text_id)] { Display(text_id); }));
@@ -27,6 +28,10 @@ void BlackBarText::Hide() {
   if (!isalreadyshow_) return;
   isalreadyshow_ = false;
   look_.HideAnim(presence_.BeginHide());
+}
+
+void BlackBarText::GiveWay() {
+  if (said_at_ != platform().now()) Hide();
 }
 
 void BlackBarText::Display(const std::string& text_id) {

@@ -12,6 +12,9 @@ class BlackBarText : public Widget {
   void Init() override;
   void Show(std::string text_id);
   void Hide();
+  // Hides a text that the player has had time to see: one said in this very tick is part of what is coming up, and
+  // stays over it.
+  void GiveWay();
 
  private:
   void Display(const std::string& text_id);
@@ -19,4 +22,5 @@ class BlackBarText : public Widget {
   BlackBarTextLook look_;
   ShowHide presence_;
   bool isalreadyshow_ = false;  // stays set while one text makes way for the next
+  double said_at_ = -1;         // the clock at the latest Show
 };

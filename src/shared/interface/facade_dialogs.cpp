@@ -42,7 +42,7 @@ void Interface::DialogVideoShow(std::string_view video, bool block_input, Callba
                                 int frame_count) {
   WidgetSetInput(InterfaceWidget::Inventory, false);
   // The remark spoke of the place that the cut-scene now covers, and the player who pressed on to it has read it.
-  if (!GetDialogVideoActive()) BBTHide();
+  if (!GetDialogVideoActive()) BBTGiveWay();
   if (auto* dialog = Find<DialogVideo>()) dialog->Show(video, block_input, std::move(on_skip), skip_delay, frame_count);
 }
 

@@ -23,6 +23,10 @@ void Interface::BBTHide() {
   if (auto* bar = Find<BlackBarText>()) bar->Hide();
 }
 
+void Interface::BBTGiveWay() {
+  if (auto* bar = Find<BlackBarText>()) bar->GiveWay();
+}
+
 void Interface::TutorialShow(std::string_view text_id, bool block_input, Vec2 pos, std::vector<TutorialArrow> arrows,
                              bool force) {
   auto* box = Find<TutorialBox>();

@@ -138,6 +138,8 @@ class Interface : public Module {
   void PopupSetRaised(bool raised);  // keeps the popup further above its start, clear of the down cursor
   void BBTShow(std::string_view text_id);
   void BBTHide();
+  // A cut-scene, a conversation, a search or a puzzle comes up: the remark that the player read before it goes.
+  void BBTGiveWay();
   // While a box is open, the new one waits for it to close; `force` shows at once or not at all.
   void TutorialShow(std::string_view text_id, bool block_input = false, Vec2 pos = platform::FIELD_CENTRE,
                     std::vector<TutorialArrow> arrows = {}, bool force = false);

@@ -65,10 +65,27 @@ TEST_F(StoryDialogTest, ARemarkGoesWhenACutSceneAConversationACallOrASearchComes
     ui().BBTShow("str_sample_first");
     Wait(0.5);
     ui().BBTShow("str_sample_second");
+    Wait(0.1);
     cover();
     Wait(1);
     EXPECT_FALSE(obj("obj_int_blackbartext_impl").visible()) << what;
     ui().BBTShow("str_sample_first");
+    Wait(1);
+    EXPECT_EQ(obj("obj_int_blackbartext_impl").alp(), 1) << what;
+  }
+}
+
+// A remark said in the very step that brings the cover up belongs to it, as the line that sends the player into a
+// chase.
+TEST_F(StoryDialogTest, ARemarkSaidAsACutSceneAConversationOrASearchComesUpStaysOverIt) {
+  const std::vector<std::pair<const char*, std::function<void()>>> covers{
+      {"cut-scene", [this] { ui().DialogVideoShow("vid_porch_storm", true, EndVideo(), 3); }},
+      {"conversation", [this] { level().conversations().DialogCharacterStart({.name = "keeper"}); }},
+      {"search", [this] { Goto("ho_crate"); }}};
+  for (const auto& [what, cover] : covers) {
+    Jump("porch");
+    ui().BBTShow("str_sample_second");
+    cover();
     Wait(1);
     EXPECT_EQ(obj("obj_int_blackbartext_impl").alp(), 1) << what;
   }
