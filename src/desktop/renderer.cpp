@@ -36,6 +36,9 @@ constexpr double PAINTED_AHEAD = 1e6;
 // the old room is still in sight: a larger one, such as a background, takes more than the frame has to spare, and is
 // left to the frames under the black, where a late frame shows nothing.
 constexpr double PAINTED_NEXT = 0.5e6;
+// Seconds of the game after a black as large as the screen last hid it in which the room that it uncovered is still
+// coming in, and what is painted ahead for later waits: a switch's black lifts in half a second.
+constexpr double SETTLING = 0.6;
 // How many pixels painted on the canvas's threads take as long as one made on the game's thread alone, a line of
 // text or a picture that reads fonts: at 3840 x 2160 the main menu's title, about 0.4 million pixels, took 7 ms,
 // and its three farthest parallax layers, 6.3 million, 25 ms.
@@ -135,6 +138,8 @@ void Renderer::PaintAhead(CanvasCrew& crew, const Viewport& viewport) {
                                                            return cover.second.Within(viewport.box) == viewport.box;
                                                          })) &&
       same_level;
+  // A room's background covers the screen too, but hides nothing drawn before it.
+  if (screen_covered_ && std::ranges::find(hidden_, true) != hidden_.end()) covered_clock_ = scene.clock();
   const std::vector<WantedText> texts = std::exchange(wanted_texts_, {});
   struct Part {
     size_t drawing;  // the first
@@ -250,6 +255,10 @@ void Renderer::PaintSoon(const Viewport& viewport) {
   for (const platform::Obj& object : objects) {
     const Node* node = object.node();
     if (!node) continue;
+    // From the fade in of a switch's black to its fade out, a frame made late shows it, and the frames are the
+    // room's that comes: the others on the list wait for the room to settle, or for a frame unseen, under the black.
+    const bool switching = scene.painted_next().node() || scene.clock() - covered_clock_ < SETTLING;
+    if (object != scene.painted_next() && switching && canvas_.Changed()) return;
     std::vector<Wanted> wanted = WantedOf(*node, viewport, true);
     // A frame that shows what the one before showed, as the second of a standing black does, may be late unseen,
     // and takes the large pictures as well.

@@ -52,7 +52,9 @@ class SceneGraph {
   // Objects that are hidden but will soon show, such as the rooms of a map that is closed. In frames that have time
   // to spare, the back end paints ahead, an object at a time, what each would draw where it stands if it and all
   // above it were shown (but for what is hidden under it), and keeps that painted while it stays on this list. This
-  // includes reading the files that its pictures borrow from. The list replaces the one before.
+  // includes reading the files that its pictures borrow from. While a switch brings a room in, and until the room
+  // that a screen-wide black uncovered has settled, only frames that show what the one before showed paint it. The
+  // list replaces the one before.
   void PaintAhead(std::vector<Obj> objects) { painted_ahead_ = std::move(objects); }
   const std::vector<Obj>& painted_ahead() const { return painted_ahead_; }
   // The object that shows next, such as the room that a switch brings in while the old one is still on screen:
@@ -73,6 +75,8 @@ class SceneGraph {
   bool CallsBackWithin(double seconds) const;
 
   void Advance(double seconds);
+  // The seconds that the scene has been advanced by since it was made, across levels.
+  double clock() const { return clock_; }
   // Deletes every object and starts again with empty layers. Nothing calls back.
   void Clear();
 
@@ -86,6 +90,7 @@ class SceneGraph {
   Obj painted_next_;
   bool painting_under_cover_ = false;
   int clears_ = 0;
+  double clock_ = 0;
 };
 
 }  // namespace platform

@@ -61,7 +61,10 @@ void SceneGraph::ReleasePicture(std::string_view res) {
 SceneGraph::PictureRelease SceneGraph::TakePictureRelease() { return std::exchange(release_, {}); }
 
 bool SceneGraph::CallsBackWithin(double seconds) const { return core_->motions().CallsBackWithin(seconds); }
-void SceneGraph::Advance(double seconds) { core_->motions().Advance(seconds, *core_); }
+void SceneGraph::Advance(double seconds) {
+  clock_ += seconds;
+  core_->motions().Advance(seconds, *core_);
+}
 void SceneGraph::Clear() {
   painted_ahead_.clear();
   painted_next_ = {};

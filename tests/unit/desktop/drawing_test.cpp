@@ -362,7 +362,8 @@ TEST(Renderer, PaintsAheadALargeObjectOverSeveralFrames) {
 
 // The room that a switch brings in is painted ahead before what the list names, while it is parked apart from the
 // scene's layers, and shows without being painted again once it stands in them; but a large picture of it, which
-// would make a frame late while the screen moves, waits for a frame that shows what the one before showed.
+// would make a frame late while the screen moves, waits for a frame that shows what the one before showed. What the
+// list names waits for such a frame too while the switch names a room, as the frames that move are that room's.
 TEST(Renderer, PaintsTheObjectThatShowsNextFirstAndItsLargePicturesWhileTheScreenStands) {
   const std::string room =
       "<sprite size='1200 700' fill='#0000ff'><use res='art/lacking_large'/></sprite>"
@@ -385,9 +386,11 @@ TEST(Renderer, PaintsTheObjectThatShowsNextFirstAndItsLargePicturesWhileTheScree
   EXPECT_THAT(stage.platform.faults(), ElementsAre(HasSubstr("art/lacking_room")));
   EXPECT_THAT(frame_that_moves(2), Shows(BLACK));
   EXPECT_THAT(frame_that_moves(3), Shows(BLACK));
-  EXPECT_THAT(stage.platform.TakeFaults(), ElementsAre(HasSubstr("art/lacking_room"), HasSubstr("art/lacking_map")));
+  EXPECT_THAT(stage.platform.TakeFaults(), ElementsAre(HasSubstr("art/lacking_room")));
   EXPECT_THAT(stage.At(0, 0), Shows(BLACK));  // the same as the frame before
   EXPECT_THAT(stage.platform.TakeFaults(), ElementsAre(HasSubstr("art/lacking_large")));
+  EXPECT_THAT(stage.At(0, 0), Shows(BLACK));  // and again, now that the room lacks nothing
+  EXPECT_THAT(stage.platform.TakeFaults(), ElementsAre(HasSubstr("art/lacking_map")));
 
   scene.PaintNext({});
   scene["room"].AttachTo(stands).SetVisible(true);
@@ -395,6 +398,39 @@ TEST(Renderer, PaintsTheObjectThatShowsNextFirstAndItsLargePicturesWhileTheScree
   EXPECT_THAT(stage.At(0, 0), Shows(RED));
   EXPECT_THAT(stage.platform.faults(), ElementsAre());
   ExpectAsDrawnAtOnce(stage.offscreen.DrawFrame(), room);
+}
+
+// Under a black as large as the screen that hides a room, and while it lifts, a frame made late is seen in the frames
+// that move: what is painted ahead for later waits for one that shows what the one before showed, or for the room
+// that the black uncovered to have settled, half a second and more of the scene's time after it last hid it.
+TEST(Renderer, PaintsAheadForLaterOnlyUnseenUntilTheRoomThatABlackUncoveredHasSettled) {
+  Stage stage(Hidden("<sprite size='600 400' fill='#ff0000'><use res='art/lacking_room'/></sprite>") +
+              "<sprite name='black' size='1366 768' fill='black' z='1'/>"
+              "<sprite name='moving' at='300 0' size='10' fill='white' z='2'/>"
+              "<sprite name='first' size='10' fill='white' visible='0'><use res='art/lacking_first'/></sprite>"
+              "<sprite name='second' size='10' fill='white' visible='0'><use res='art/lacking_second'/></sprite>");
+  platform::SceneGraph& scene = stage.platform.scene();
+  const auto frame_that_moves = [&](int step) {
+    scene["moving"].SetPos({300.0 + step, 0});
+    return stage.At(0, 0);
+  };
+  EXPECT_THAT(stage.At(0, 0), Shows(BLACK));
+  scene["room"].SetVisible(true);
+  scene.PaintAhead({scene["first"], scene["second"]});
+  EXPECT_THAT(frame_that_moves(1), Shows(BLACK));
+  EXPECT_THAT(stage.platform.TakeFaults(), ElementsAre(HasSubstr("art/lacking_room")));
+  EXPECT_THAT(frame_that_moves(2), Shows(BLACK));
+  EXPECT_THAT(stage.platform.faults(), ElementsAre());
+  EXPECT_THAT(stage.At(0, 0), Shows(BLACK));  // the same as the frame before
+  EXPECT_THAT(stage.platform.TakeFaults(), ElementsAre(HasSubstr("art/lacking_first")));
+
+  scene["black"].SetVisible(false);
+  scene.Advance(0.5);
+  EXPECT_THAT(frame_that_moves(3), Shows(RED));
+  EXPECT_THAT(stage.platform.faults(), ElementsAre());
+  scene.Advance(0.2);
+  EXPECT_THAT(frame_that_moves(4), Shows(RED));
+  EXPECT_THAT(stage.platform.TakeFaults(), ElementsAre(HasSubstr("art/lacking_second")));
 }
 
 // A large picture that swings is drawn turned at many angles, each for a few frames, at which rounding makes its size

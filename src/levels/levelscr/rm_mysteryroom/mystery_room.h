@@ -35,6 +35,7 @@ class MysteryRoom final : public Location {
   void BindButton(std::string_view name, Callback press);
   void LoadCurrent();
   void SetCurrentState(int index);
+  void PaintCardsAhead();
   void Turn(int step);
   void SwitchTo(Carousel& carousel);
   void ApplyPerformanceMode();
