@@ -30,7 +30,7 @@ void PhoneCalls::DialogPhoneStart(PhoneCall call) {
   platform().log().Write("start_dlg");
   audio().VolumeFadingOn();
   call_ = Call{std::move(call), GetObjectName(room().shown())};
-  ui().BBTHide();  // a remark about the room, such as the ringing that called the player, has been read
+  ui().BBTGiveWay();  // a remark about the room, such as the ringing that called the player, has been read
   obj("obj_int_phone_input").SetInput(true);
   Caller().AttachTo(obj("int_phone"));
   FadeCaller(0, 1);

@@ -4,6 +4,7 @@
 
 #include "levels/common/audio.h"
 #include "levels/common/hints.h"
+#include "levels/common/progress.h"
 #include "levels/level1/level1.h"
 #include "levels/level1/level1_inv/toolbox_rules.h"
 #include "levels/levels.h"
@@ -12,8 +13,10 @@
 #include "platform/display.h"
 #include "platform/picture.h"
 #include "shared/event_queue.h"
+#include "shared/interface/interface.h"
 #include "shared/level.h"
 #include "shared/location.h"
+#include "shared/navigation.h"
 #include "shared/room_switcher.h"
 #include "support/game_test.h"
 
@@ -48,6 +51,23 @@ TEST_F(Level1InPlay, TheHillsSmallPictureLosesTheCollectibleOnceTaken) {
   Click("spr_hill_collect_item");
   Settle();
   EXPECT_FALSE(draws_it());
+}
+
+// A thing dropped on a close-up's gate opens it only when it is used in there; any other flies back to the bar.
+TEST_F(Level1InPlay, AThingDroppedOnAGateOpensTheCloseUpOnlyWhereItIsUsed) {
+  Jump("level1", "use_carkey");
+  Goto("rm_hill");
+  Play("dismiss");
+  ASSERT_THAT(level().ui().InventoryItems(), testing::IsSupersetOf({"inv_carkey", "inv_elf_1_1"}));
+  const Vec2 slot = obj("inv_elf_1_1").ScreenPos();
+  Play("drag inv_elf_1_1 gzz_hill_cabin\nsettle");
+  EXPECT_EQ(level().navigation().GetCurrentSubRoom(), "");
+  EXPECT_EQ(obj("inv_elf_1_1").ScreenPos(), slot);
+
+  Play("drag inv_carkey gzz_hill_cabin\nsettle");
+  EXPECT_EQ(level().navigation().GetCurrentSubRoom(), "zz_cabin");
+  EXPECT_FALSE(level().progress().IsEventDone("use_carkey")) << "the gate opens the close-up, and uses nothing";
+  EXPECT_THAT(level().ui().InventoryItems(), testing::Contains("inv_carkey"));
 }
 
 TEST_F(Level1InPlay, TheHandOverRoomFreezesItsEffectsInReducedModeAndHandsOver) {

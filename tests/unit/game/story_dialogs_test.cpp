@@ -77,10 +77,11 @@ TEST_F(StoryDialogTest, ARemarkGoesWhenACutSceneAConversationACallOrASearchComes
 
 // A remark said in the very step that brings the cover up belongs to it, as the line that sends the player into a
 // chase.
-TEST_F(StoryDialogTest, ARemarkSaidAsACutSceneAConversationOrASearchComesUpStaysOverIt) {
+TEST_F(StoryDialogTest, ARemarkSaidAsACutSceneAConversationACallOrASearchComesUpStaysOverIt) {
   const std::vector<std::pair<const char*, std::function<void()>>> covers{
       {"cut-scene", [this] { ui().DialogVideoShow("vid_porch_storm", true, EndVideo(), 3); }},
       {"conversation", [this] { level().conversations().DialogCharacterStart({.name = "keeper"}); }},
+      {"phone call", [this] { level().phone_calls().DialogPhoneStart({.name = "sister", .lines = 2}); }},
       {"search", [this] { Goto("ho_crate"); }}};
   for (const auto& [what, cover] : covers) {
     Jump("porch");

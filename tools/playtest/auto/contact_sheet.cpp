@@ -16,6 +16,17 @@ namespace {
 constexpr double SETTLING = 0.6;
 // A dialog that comes back after this long is pictured again, even where it shows what it showed before.
 constexpr double GONE_FOR = 1;
+
+// The notices that slide in at a screen's edge, with their parts, such as the rolling digits of a counter.
+constexpr std::string_view NOTICES[] = {"obj_int_achievements", "obj_int_button_collectibles",
+                                        "obj_int_button_collectibles2", "obj_int_button_morph"};
+
+void AddPlaces(const Obj& object, std::vector<Vec2>& places) {
+  if (!object.Exists() || !object.visible() || object.alp() == 0) return;
+  places.push_back(object.ScreenPos());
+  for (const Obj& child : object.children()) AddPlaces(child, places);
+}
+
 }  // namespace
 
 ContactSheet::ContactSheet(Player& player, std::filesystem::path folder) : player_(player), folder_(std::move(folder)) {
@@ -48,6 +59,18 @@ void ContactSheet::Look() {
   if (!dialog.empty() && now - std::exchange(sight.last_seen, now) > GONE_FOR) sight.contents.clear();
   const std::string seen = Join(shown, "\n", content);
   if (std::exchange(shown_, seen) != seen) shown_since_ = now;
+
+  // A notice caught on its way in or out, or a digit in mid-roll, looks cut off. The picture is taken all the same,
+  // since the script may move on at once, and taken again if they come to rest before the same sight ends.
+  std::vector<Vec2> notices;
+  for (const std::string_view notice : NOTICES) AddPlaces(player_.obj(notice), notices);
+  const bool notices_move = std::exchange(notices_, notices) != notices;
+  if (retake_ && retake_->seen != seen) retake_.reset();
+  if (retake_ && !notices_move && !level.ui().IsInputLocked()) {
+    player_.Shot(retake_->file);
+    retake_.reset();
+  }
+
   if (sight.contents.contains(content)) return;
   const bool still = now - shown_since_ >= SETTLING && !level.ui().IsInputLocked();
   if (!still && !player_.Waiting()) return;
@@ -57,7 +80,9 @@ void ContactSheet::Look() {
   char number[16];
   std::snprintf(number, sizeof number, "%04d", ++pictures_);
   const std::string name = dialog.empty() ? place : Join(shown, "-", sight.pictures);
-  player_.Shot(folder_ / Join(number, "_", name, ".png"));
+  const std::filesystem::path file = folder_ / Join(number, "_", name, ".png");
+  player_.Shot(file);
+  if (notices_move) retake_ = Retake{seen, file};
 }
 
 }  // namespace playtest

@@ -2,8 +2,10 @@
 
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "playtest/player.h"
 
@@ -33,6 +35,12 @@ class ContactSheet {
   int pictures_ = 0;
   std::string shown_;  // with its content
   double shown_since_ = 0;
+  std::vector<Vec2> notices_;  // where the notices and their parts stood at the last tick
+  struct Retake {
+    std::string seen;
+    std::filesystem::path file;
+  };
+  std::optional<Retake> retake_;  // the last picture, when a notice moved in it
 };
 
 }  // namespace playtest
