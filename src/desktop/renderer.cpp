@@ -139,7 +139,8 @@ void Renderer::PaintAhead(CanvasCrew& crew, const Viewport& viewport) {
                                                          })) &&
       same_level;
   // A room's background covers the screen too, but hides nothing drawn before it.
-  if (screen_covered_ && std::ranges::find(hidden_, true) != hidden_.end()) covered_clock_ = scene.clock();
+  hiding_cover_ = screen_covered_ && std::ranges::find(hidden_, true) != hidden_.end();
+  if (hiding_cover_) covered_clock_ = scene.clock();
   const std::vector<WantedText> texts = std::exchange(wanted_texts_, {});
   struct Part {
     size_t drawing;  // the first
@@ -248,8 +249,13 @@ void Renderer::PaintSoon(const Viewport& viewport) {
   std::vector<platform::Obj> objects;
   if (scene.painted_next().node()) objects.push_back(scene.painted_next());
   objects.insert(objects.end(), scene.painted_ahead().begin(), scene.painted_ahead().end());
+  // Under a black, the switch lets it stand while what the list names lacks something.
   for (const platform::Obj& object : objects) {
-    if (const Node* node = object.node()) WantedOf(*node, viewport, false);
+    const Node* node = object.node();
+    if (!node) continue;
+    lacking_ = false;
+    WantedOf(*node, viewport, false);
+    if (lacking_ && object != scene.painted_next() && hiding_cover_) more_under_cover_ = true;
   }
   if (painted_) return;
   for (const platform::Obj& object : objects) {
@@ -281,7 +287,7 @@ void Renderer::PaintSoon(const Viewport& viewport) {
     if (under_black) {
       double left = 0;
       for (auto one = over; one != wanted.end(); ++one) left += Painter::PixelsOf(*one->picture, one->scale);
-      more_under_cover_ = left > COVERED_SHARE;
+      more_under_cover_ = more_under_cover_ || left > COVERED_SHARE;
     }
     wanted.erase(over, wanted.end());
     Paint(std::move(wanted), canvas_.crew());
@@ -498,6 +504,7 @@ const Image* Renderer::PictureImage(const Picture& picture, double scale, bool p
         if (shown_anyway_) images_.Keep(key);
         return nullptr;
       }
+      lacking_ = true;
       if (!collecting_) return nullptr;
       platform_.pictures().Ready(picture);
       // A large one is painted ahead on this thread, its bands of rows shared out.

@@ -100,6 +100,8 @@ class Renderer {
   std::vector<bool> painted_hidden_;  // of those hidden, the ones that are painted or made where met though not drawn
   size_t pictures_met_ = 0;
   bool screen_covered_ = false;  // in the frame before, an opaque picture hid the whole screen
+  bool hiding_cover_ = false;    // such a picture hides others in this frame
+  bool lacking_ = false;         // a walk without collecting met a picture that is not painted
   double covered_clock_ = -1e9;  // the scene's clock when such a picture last hid others in a frame
   int scene_clears_ = 0;         // the scene's count of clears in the frame before, which tells a new level
   bool painted_much_ = false;    // since the allocator last gave memory back

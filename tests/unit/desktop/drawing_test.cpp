@@ -402,7 +402,8 @@ TEST(Renderer, PaintsTheObjectThatShowsNextFirstAndItsLargePicturesWhileTheScree
 
 // Under a black as large as the screen that hides a room, and while it lifts, a frame made late is seen in the frames
 // that move: what is painted ahead for later waits for one that shows what the one before showed, or for the room
-// that the black uncovered to have settled, half a second and more of the scene's time after it last hid it.
+// that the black uncovered to have settled, half a second and more of the scene's time after it last hid it. While
+// some of it is left, the scene hears that more is to be painted under the black.
 TEST(Renderer, PaintsAheadForLaterOnlyUnseenUntilTheRoomThatABlackUncoveredHasSettled) {
   Stage stage(Hidden("<sprite size='600 400' fill='#ff0000'><use res='art/lacking_room'/></sprite>") +
               "<sprite name='black' size='1366 768' fill='black' z='1'/>"
@@ -421,7 +422,8 @@ TEST(Renderer, PaintsAheadForLaterOnlyUnseenUntilTheRoomThatABlackUncoveredHasSe
   EXPECT_THAT(stage.platform.TakeFaults(), ElementsAre(HasSubstr("art/lacking_room")));
   EXPECT_THAT(frame_that_moves(2), Shows(BLACK));
   EXPECT_THAT(stage.platform.faults(), ElementsAre());
-  EXPECT_THAT(stage.At(0, 0), Shows(BLACK));  // the same as the frame before
+  EXPECT_TRUE(scene.TakePaintingUnderCover());  // so that a switch lets its black stand
+  EXPECT_THAT(stage.At(0, 0), Shows(BLACK));    // the same as the frame before
   EXPECT_THAT(stage.platform.TakeFaults(), ElementsAre(HasSubstr("art/lacking_first")));
 
   scene["black"].SetVisible(false);

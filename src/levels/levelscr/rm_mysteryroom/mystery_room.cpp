@@ -87,6 +87,7 @@ void MysteryRoom::Open() {
 
 void MysteryRoom::PreClose() {
   HideStoryWidgets(ui());
+  PaintCardsAhead(false);
   audio().StopAudio(AudioCategory::Env, AMBIENCE, AMBIENCE_FADE);
 }
 
@@ -116,17 +117,19 @@ void MysteryRoom::SetCurrentState(int index) {
     for (const Obj& card : Group(*carousel).children()) card.SetAlp(0);
     Card(*carousel, carousel->current).SetAlp(1);
   }
-  PaintCardsAhead();
+  PaintCardsAhead(true);
 }
 
 // A card is a whole puzzle in small, with its labels, and painting one takes a frame's time or more. Those that an
 // arrow or the other carousel's button can bring in next are painted ahead while the reel stands, rather than as they
-// come in, and are kept painted, with the shown ones, while a replay is played, so that the way back paints none.
-// Only these: all of them at once, on the largest screens, would hold more memory than they are worth.
-void MysteryRoom::PaintCardsAhead() {
+// come in. On the way out only the shown card and the next stay listed, so that they are kept for the way back: each
+// takes about 5 MB at 3840 x 2160, and all six kept through the replays set the game's peak of memory 20 to 30 MB
+// higher.
+void MysteryRoom::PaintCardsAhead(bool all) {
   std::vector<Obj> cards;
   for (const Carousel* carousel : {shown_, shown_ == &minigames_ ? &searches_ : &minigames_}) {
     for (const int step : {0, 1, -1}) {
+      if (!all && (carousel != shown_ || step < 0)) continue;
       const Obj card = Card(*carousel, (carousel->current - 1 + step + carousel->size()) % carousel->size() + 1);
       if (std::ranges::find(cards, card) == cards.end()) cards.push_back(card);
     }

@@ -35,7 +35,7 @@ class MysteryRoom final : public Location {
   void BindButton(std::string_view name, Callback press);
   void LoadCurrent();
   void SetCurrentState(int index);
-  void PaintCardsAhead();
+  void PaintCardsAhead(bool all);
   void Turn(int step);
   void SwitchTo(Carousel& carousel);
   void ApplyPerformanceMode();
