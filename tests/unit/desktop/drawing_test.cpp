@@ -436,6 +436,7 @@ TEST(Renderer, PaintsAheadForLaterOnlyUnseenUntilTheRoomThatABlackUncoveredHasSe
   EXPECT_TRUE(scene.TakePaintingUnderCover());  // so that a switch lets its black stand
   EXPECT_THAT(stage.At(0, 0), Shows(BLACK));    // the same as the frame before
   EXPECT_THAT(stage.platform.TakeFaults(), ElementsAre(HasSubstr("art/lacking_first")));
+  EXPECT_TRUE(scene.TakePaintingUnderCover());  // the second is left
 
   scene["black"].SetVisible(false);
   scene.Advance(0.5);
@@ -444,6 +445,24 @@ TEST(Renderer, PaintsAheadForLaterOnlyUnseenUntilTheRoomThatABlackUncoveredHasSe
   scene.Advance(0.2);
   EXPECT_THAT(frame_that_moves(4), Shows(RED));
   EXPECT_THAT(stage.platform.TakeFaults(), ElementsAre(HasSubstr("art/lacking_second")));
+}
+
+// The frame that paints the last of what is listed under a black says that nothing is left, so that the switch lets
+// the black lift at the next tick rather than one later.
+TEST(Renderer, SaysNothingIsLeftUnderTheBlackOnceItsLastIsPainted) {
+  Stage stage(Hidden("<sprite size='600 400' fill='#ff0000'/>") +
+              "<sprite name='black' size='1366 768' fill='black' z='1'/>"
+              "<sprite name='card' size='10' fill='white' visible='0'><use res='art/lacking_card'/></sprite>");
+  platform::SceneGraph& scene = stage.platform.scene();
+  EXPECT_THAT(stage.At(0, 0), Shows(BLACK));
+  scene["room"].SetVisible(true);
+  scene.PaintAhead({scene["card"]});
+  EXPECT_THAT(stage.At(0, 0), Shows(BLACK));  // paints the room, hidden
+  EXPECT_TRUE(scene.TakePaintingUnderCover());
+  EXPECT_THAT(stage.platform.TakeFaults(), ElementsAre());
+  EXPECT_THAT(stage.At(0, 0), Shows(BLACK));  // the same as the frame before, which paints the card
+  EXPECT_THAT(stage.platform.TakeFaults(), ElementsAre(HasSubstr("art/lacking_card")));
+  EXPECT_FALSE(scene.TakePaintingUnderCover());
 }
 
 // A large picture that swings is drawn turned at many angles, each for a few frames, at which rounding makes its size
