@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <memory>
+#include <mutex>
 #include <optional>
 
 #include "desktop/sdl.h"
@@ -106,11 +108,14 @@ struct Fonts::State {
   Faces measuring;
   Faces drawing;
   Face emoji;
-  // Single colour pictograms are read straight from the font, which the text library would decode three times.
-  Owned<FT_LibraryRec_, FT_Done_FreeType> glyph_library;
-  Owned<FT_FaceRec_, FT_Done_Face> colour;
+  // Pictograms are wanted by several threads at once, while a picture's layers are made side by side. The store is
+  // theirs one at a time, but each decodes a single colour pictogram on a face of its own, as that is the slow part;
+  // the text library's faces, which the others need, are one thread's at a time.
+  std::mutex store_lock;
+  std::mutex faces_lock;
+  std::string colour_file;
   struct Pictogram {
-    std::vector<Bitmap> sizes;  // each half the size of the one before
+    std::vector<std::shared_ptr<const Bitmap>> sizes;  // each half the size of the one before
     uint64_t last_use = 0;
   };
   platform::StringMap<Pictogram> pictograms;
@@ -123,17 +128,31 @@ struct Fonts::State {
     return face;
   }
 
-  // The colour font at its first fixed size.
+  // The colour font at its first fixed size, opened once on each thread that asks for it. Single colour pictograms
+  // are read straight from it, which the text library would decode three times.
   FT_Face Colour() {
-    if (colour) return colour.get();
-    const std::string file = Find(EMOJI_FAMILY, EMOJI_STYLE);
+    std::string file;
+    {
+      const std::scoped_lock lock(faces_lock);
+      if (colour_file.empty()) colour_file = Find(EMOJI_FAMILY, EMOJI_STYLE);
+      file = colour_file;
+    }
+    struct ThreadFace {
+      std::string file;
+      Owned<FT_LibraryRec_, FT_Done_FreeType> library;  // outlives its face
+      Owned<FT_FaceRec_, FT_Done_Face> face;
+    };
+    thread_local ThreadFace mine;
+    if (mine.face && mine.file == file) return mine.face.get();
+    mine.face.reset();
     FT_Library library = nullptr;
-    if (!glyph_library && FT_Init_FreeType(&library) == 0) glyph_library.reset(library);
+    if (!mine.library && FT_Init_FreeType(&library) == 0) mine.library.reset(library);
     FT_Face face = nullptr;
-    if (!glyph_library || FT_New_Face(glyph_library.get(), file.c_str(), 0, &face) != 0) {
+    if (!mine.library || FT_New_Face(mine.library.get(), file.c_str(), 0, &face) != 0) {
       throw std::runtime_error("cannot open the font \"" + std::string(EMOJI_FAMILY) + "\"");
     }
-    colour.reset(face);
+    mine.face.reset(face);
+    mine.file = file;
     if (face->num_fixed_sizes > 0) FT_Select_Size(face, 0);
     return face;
   }
@@ -182,45 +201,59 @@ Bitmap Fonts::DrawText(std::string_view text, const platform::Font& font) {
   return ToBitmap(Surface(TTF_RenderUTF8_Blended(face, std::string(text).c_str(), WHITE)));
 }
 
-const Bitmap& Fonts::Pictogram(std::string_view glyph, double height) {
+std::shared_ptr<const Bitmap> Fonts::Pictogram(std::string_view glyph, double height) {
   const std::string plain = WithoutVariationSelectors(glyph);
-  auto& pictograms = state_->pictograms;
-  if (pictograms.size() >= KEPT_PICTOGRAMS && !pictograms.contains(plain)) {
-    // The one that has gone unused the longest makes room; rooms share many pictograms, so the rest stay.
-    pictograms.erase(std::ranges::min_element(pictograms, {}, [](const auto& kept) { return kept.second.last_use; }));
-  }
-  State::Pictogram& pictogram = pictograms[plain];
-  pictogram.last_use = ++state_->uses;
-  std::vector<Bitmap>& sizes = pictogram.sizes;
-
-  if (sizes.empty()) {
-    // The faces are opened before anything is kept, so that a font that cannot be opened leaves no empty pictogram.
-    Bitmap full;
-    if (const std::optional<FcChar32> character = SingleCharacter(plain))
-      full = DrawColourGlyph(state_->Colour(), *character);
-    if (full.empty()) {
-      // A sequence of characters may be joined into one pictogram, which takes the text library's shaping; so does a
-      // character that the colour font has at no size of its own.
-      if (!state_->emoji) state_->emoji = state_->Open(EMOJI_FAMILY, EMOJI_STYLE);
-      if (HasEveryCharacter(state_->emoji.get(), plain)) {
-        full = ToBitmap(Surface(TTF_RenderUTF8_Blended(state_->emoji.get(), plain.c_str(), WHITE)), Alpha::Multiplied);
-        // The font library keeps a copy of every colour glyph that it has drawn, which would double what is kept
-        // here. Setting the size again empties its store.
-        TTF_SetFontSize(state_->emoji.get(), MEASURING_SIZE);
-      }
+  State& state = *state_;
+  // Smooth scaling skips pixels when it shrinks by more than half.
+  const auto sized = [height](std::vector<std::shared_ptr<const Bitmap>>& sizes) {
+    size_t level = 0;
+    for (; sizes[level]->height() > std::max(2 * height, 2.0); ++level) {
+      if (level + 1 == sizes.size()) sizes.push_back(std::make_shared<const Bitmap>(sizes.back()->Halved()));
     }
-    if (full.empty() && HasEveryCharacter(state_->TextFace(state_->measuring, {}), plain)) {
+    return sizes[level];
+  };
+  {
+    const std::scoped_lock lock(state.store_lock);
+    if (const auto kept = state.pictograms.find(plain); kept != state.pictograms.end()) {
+      kept->second.last_use = ++state.uses;
+      return sized(kept->second.sizes);
+    }
+  }
+
+  // The faces are opened before anything is kept, so that a font that cannot be opened leaves no empty pictogram.
+  Bitmap full;
+  if (const std::optional<FcChar32> character = SingleCharacter(plain))
+    full = DrawColourGlyph(state.Colour(), *character);
+  if (full.empty()) {
+    const std::scoped_lock lock(state.faces_lock);
+    // A sequence of characters may be joined into one pictogram, which takes the text library's shaping; so does a
+    // character that the colour font has at no size of its own.
+    if (!state.emoji) state.emoji = state.Open(EMOJI_FAMILY, EMOJI_STYLE);
+    if (HasEveryCharacter(state.emoji.get(), plain)) {
+      full = ToBitmap(Surface(TTF_RenderUTF8_Blended(state.emoji.get(), plain.c_str(), WHITE)), Alpha::Multiplied);
+      // The font library keeps a copy of every colour glyph that it has drawn, which would double what is kept
+      // here. Setting the size again empties its store.
+      TTF_SetFontSize(state.emoji.get(), MEASURING_SIZE);
+    }
+    if (full.empty() && HasEveryCharacter(state.TextFace(state.measuring, {}), plain)) {
       full = DrawText(plain, {.size = SYMBOL_SIZE});
     }
-    sizes.push_back(std::move(full));
   }
 
-  // Smooth scaling skips pixels when it shrinks by more than half.
-  size_t level = 0;
-  for (; sizes[level].height() > std::max(2 * height, 2.0); ++level) {
-    if (level + 1 == sizes.size()) sizes.push_back(sizes.back().Halved());
+  const std::scoped_lock lock(state.store_lock);
+  auto& pictograms = state.pictograms;
+  auto kept = pictograms.find(plain);  // another thread may have decoded it meanwhile
+  if (kept == pictograms.end()) {
+    if (pictograms.size() >= KEPT_PICTOGRAMS) {
+      // The one that has gone unused the longest makes room; rooms share many pictograms, so the rest stay. What a
+      // caller holds of it stays valid.
+      pictograms.erase(std::ranges::min_element(pictograms, {}, [](const auto& one) { return one.second.last_use; }));
+    }
+    kept = pictograms.try_emplace(plain).first;
+    kept->second.sizes.push_back(std::make_shared<const Bitmap>(std::move(full)));
   }
-  return sizes[level];
+  kept->second.last_use = ++state.uses;
+  return sized(kept->second.sizes);
 }
 
 }  // namespace desktop

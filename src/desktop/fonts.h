@@ -21,8 +21,8 @@ class Fonts : public platform::FontMetrics {
   // One line in white; the font's size is in pixels.
   Bitmap DrawText(std::string_view text, const platform::Font& font);
   // A colour pictogram, or a white symbol of the text font, at the best size for showing it `height` pixels high.
-  // Empty when neither font has it. Valid until the next call.
-  const Bitmap& Pictogram(std::string_view glyph, double height);
+  // Empty when neither font has it. Several threads may ask at once, while no other call is made.
+  std::shared_ptr<const Bitmap> Pictogram(std::string_view glyph, double height);
 
  private:
   struct State;

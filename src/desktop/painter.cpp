@@ -144,11 +144,10 @@ Bitmap Painter::PaintInto(const Picture& picture, Vec2 pixels, CanvasCrew* crew)
     // Each layer writes a pixel from what it and the layers before hold there, so the bands may be painted apart once
     // what each layer needs whole has been made.
     std::vector<Transform> places;
-    std::vector<Made> made;
     for (const Layer& layer : picture.layers) {
       places.push_back(to_pixels * Transform::Of(layer.at, layer.ang, {layer.flip ? -1.0 : 1.0, 1}));
-      made.push_back(MakeLayer(layer, places.back(), bitmap, crew));
     }
+    std::vector<Made> made = MakeLayers(picture, places, bitmap, *crew);
     const int bands = std::max(1, std::min(crew->threads() * BANDS_A_THREAD, bitmap.height() / FEWEST_BAND_ROWS));
     const int band_rows = (bitmap.height() + bands - 1) / bands;
     crew->Share(bands, [&](int band) {
@@ -158,6 +157,54 @@ Bitmap Painter::PaintInto(const Picture& picture, Vec2 pixels, CanvasCrew* crew)
   }
   unfinished_.pop_back();
   return bitmap;
+}
+
+// A picture made of many others, such as a whole scene in small, spends most of its time making them one by one. What
+// reads no file and lays no text is made side by side on the crew's threads, each with a painter of its own; a large
+// picture that a layer uses is made afterwards on this thread, which shares out its own rows, and so is what reads
+// files or fonts.
+std::vector<Painter::Made> Painter::MakeLayers(const Picture& picture, const std::vector<Transform>& places,
+                                               const Bitmap& target, CanvasCrew& crew) {
+  const size_t count = picture.layers.size();
+  std::vector<Made> made(count);
+  std::vector<size_t> apart;
+  for (size_t index = 0; index < count; ++index) {
+    if (MakesApart(picture.layers[index], places[index])) apart.push_back(index);
+  }
+  std::vector<std::vector<std::string>> faults(apart.size());
+  if (apart.size() > 1) {
+    crew.Share(static_cast<int>(apart.size()), [&](int part) {
+      Painter painter = Apart();
+      painter.unfinished_ = unfinished_;  // so that a fault names the picture painted, and a loop is found
+      const size_t index = apart[part];
+      made[index] = painter.MakeLayer(picture.layers[index], places[index], target);
+      faults[part] = painter.TakeFaults();
+    });
+  } else {
+    apart.clear();
+  }
+  // Faults are told in the order of the layers, as when they are made one by one.
+  size_t next = 0;
+  for (size_t index = 0; index < count; ++index) {
+    if (next < apart.size() && apart[next] == index) {
+      for (std::string& fault : faults[next++]) Report(std::move(fault));
+    } else {
+      made[index] = MakeLayer(picture.layers[index], places[index], target, &crew);
+    }
+  }
+  return made;
+}
+
+bool Painter::MakesApart(const Layer& layer, const Transform& to_pixels) const {
+  if (layer.shape == Shape::Label) return false;
+  if (layer.shape != Shape::Use) return true;
+  const Picture* used = platform_.pictures().Find(layer.text);
+  if (!used) return true;  // only a fault to report
+  if (!PaintsApart(*used)) return false;
+  // As MakeUse paints it.
+  const Vec2 size = used->corner != Vec2{} || layer.size == Vec2{} ? used->size : layer.size;
+  const Vec2 pixels = PixelsFor(size, ScaleOf(to_pixels));
+  return pixels.x * pixels.y < SMALLEST_BANDED;
 }
 
 Painter::Made Painter::MakeLayer(const Layer& layer, const Transform& to_pixels, const Bitmap& target,
@@ -248,7 +295,7 @@ Painter::Made Painter::MakeShape(const Layer& layer, const Transform& to_pixels)
     }
     Brush brush(layer.fill, layer.alp);
     brush.SetGradient(layer.gradient, Extent(layer), to_pixels);
-    brush.SetGrain(grain_, layer.grain);
+    brush.SetGrain(*grain_, layer.grain);
     made.fills.emplace_back(std::move(inside), std::move(brush));
   }
 
@@ -266,14 +313,9 @@ Painter::Made Painter::MakeShape(const Layer& layer, const Transform& to_pixels)
   return made;
 }
 
-// The fonts keep their pictograms for one thread at a time, and may let one go at the next call, so the glyph is
-// copied out while the lock is held.
 Painter::Made Painter::MakeIcon(const Layer& layer, const Transform& to_pixels) {
   Made made;
-  {
-    const std::scoped_lock lock(*fonts_lock_);
-    made.bitmap = fonts_.Pictogram(layer.text, std::min(layer.size.x, layer.size.y) * ScaleOf(to_pixels));
-  }
+  made.bitmap = *fonts_.Pictogram(layer.text, std::min(layer.size.x, layer.size.y) * ScaleOf(to_pixels));
   if (made.bitmap.empty()) return Fault("no font has the pictogram \"" + layer.text + "\""), Made{};
   const double fit = std::min(layer.size.x / made.bitmap.width(), layer.size.y / made.bitmap.height());
   made.area = Rect::Around({}, made.bitmap.size() * fit);

@@ -36,7 +36,7 @@ class Painter {
   bool Export(std::string_view res, const std::filesystem::path& file);
 
   // Whether the picture may be painted on another thread while this one goes on: it reads no file and lays no text,
-  // and neither do the pictures that it uses. Its pictograms are taken from the fonts one thread at a time.
+  // and neither do the pictures that it uses. Its pictograms may be, as the fonts give them to several at once.
   bool PaintsApart(const platform::Picture& picture) const;
   // Whether every pixel of the picture is known to come out opaque without painting it: a box of an opaque colour
   // over the whole of it.
@@ -73,6 +73,11 @@ class Painter {
   // Given threads, a picture that a layer uses is painted on them too.
   Made MakeLayer(const platform::Layer& layer, const Transform& to_pixels, const Bitmap& target,
                  CanvasCrew* crew = nullptr);
+  // Every layer of a picture painted in bands, at those places, sharing the making out where it may be.
+  std::vector<Made> MakeLayers(const platform::Picture& picture, const std::vector<Transform>& places,
+                               const Bitmap& target, CanvasCrew& crew);
+  // Whether making the layer reads no file and lays no text, and paints no picture large enough to be banded.
+  bool MakesApart(const platform::Layer& layer, const Transform& to_pixels) const;
   void LayLayer(const platform::Layer& layer, const Transform& to_pixels, const Made& made, Bitmap& target,
                 PixelBox rows);
   // The same but for any blur, which LayLayer lays alone.
@@ -93,8 +98,8 @@ class Painter {
 
   platform::Platform& platform_;
   Fonts& fonts_;
-  std::shared_ptr<std::mutex> fonts_lock_ = std::make_shared<std::mutex>();  // shared with the painters apart
-  Grain grain_;
+  // Shared with the painters apart, as what they make keeps pointing at it after they have gone.
+  std::shared_ptr<const Grain> grain_ = std::make_shared<const Grain>();
   std::vector<const platform::Picture*> unfinished_;  // outermost first
   bool keeps_faults_ = false;
   std::vector<std::string> kept_faults_;

@@ -249,7 +249,9 @@ void Renderer::PaintSoon(const Viewport& viewport) {
   std::vector<platform::Obj> objects;
   if (scene.painted_next().node()) objects.push_back(scene.painted_next());
   objects.insert(objects.end(), scene.painted_ahead().begin(), scene.painted_ahead().end());
-  // Under a black, the switch lets it stand while what the list names lacks something.
+  PaintSoonPart(objects, viewport);
+  // Kept painted; and under a black, the switch lets it stand while what the list names lacks something once this
+  // frame has painted its part, but no longer.
   for (const platform::Obj& object : objects) {
     const Node* node = object.node();
     if (!node) continue;
@@ -257,6 +259,10 @@ void Renderer::PaintSoon(const Viewport& viewport) {
     WantedOf(*node, viewport, false);
     if (lacking_ && object != scene.painted_next() && hiding_cover_) more_under_cover_ = true;
   }
+}
+
+void Renderer::PaintSoonPart(const std::vector<platform::Obj>& objects, const Viewport& viewport) {
+  const platform::SceneGraph& scene = platform_.scene();
   if (painted_) return;
   for (const platform::Obj& object : objects) {
     const Node* node = object.node();

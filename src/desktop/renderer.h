@@ -60,6 +60,8 @@ class Renderer {
   // What the scene asks to have painted ahead of its showing: kept painted, and in a frame that has painted nothing,
   // what the first object that lacks anything lacks, as far as a frame's share allows.
   void PaintSoon(const Viewport& viewport);
+  // In a frame that has painted nothing, what the first object that lacks anything lacks, as far as a share allows.
+  void PaintSoonPart(const std::vector<platform::Obj>& objects, const Viewport& viewport);
   // Walks an object as it would be drawn, shown and untinted, where it stands: collecting what it lacks, or only
   // keeping what it has.
   std::vector<Wanted> WantedOf(const platform::Node& node, const Viewport& viewport, bool collect);

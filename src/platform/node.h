@@ -89,6 +89,7 @@ struct Properties {
   bool active = true;
   bool input = true;
   bool gate = false;  // `visible` then hides only the mark, and the object still takes presses
+  bool mark = false;  // a sign for the player, as a gate's arrow is: the room's borrowed pictures leave it out
   bool drag = false;
   bool realdrag = false;
   bool zoomable = false;

@@ -25,6 +25,7 @@ class TreeLayers {
   void Walk(const Object& object, const Transform& to_picture, Color tint, bool as_placed = true) {
     Transform placed = to_picture;
     if (as_placed) {
+      if (object.mark) return;
       tint = tint * object.color * Color{.a = std::clamp(object.alp, 0.0, 1.0)};
       if (!object.visible || object.scale.x == 0 || object.scale.y == 0) return;
       placed = placed * (object.ang == 0 ? Transform{{object.scale.x, 0}, {0, object.scale.y}, object.pos}

@@ -48,6 +48,7 @@ void ReadCommon(Attributes& attributes, Blueprint& object) {
   object.active = attributes.Flag("active").value_or(true);
   object.drag = attributes.Flag("drag").value_or(false);
   object.realdrag = attributes.Flag("realdrag").value_or(false);
+  object.mark = attributes.Flag("mark").value_or(false);
   const bool wants_input = object.gate || object.input_rect || object.drag || !object.handlers.empty();
   object.input = attributes.Flag("input").value_or(object.input || wants_input);
 }

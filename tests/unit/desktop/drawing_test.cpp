@@ -111,7 +111,15 @@ TEST(Painter, PaintsALargePictureTheSameInBands) {
       "<sprite name='photo' size='80' visible='0'/><sprite name='note' size='200 100' "
       "visible='0'><label raw='Note' font='50' fill='#00ff00'/></sprite>"
       "<sprite name='panel' size='560 380' visible='0'><ellipse size='500 300' fill='#ff0000 #00ff00' "
-      "gradient='across'/><box at='0 100' size='400 40' round='12' fill='white' stroke='black' width='4'/></sprite>";
+      "gradient='across'/><box at='0 100' size='400 40' round='12' fill='white' stroke='black' width='4'/></sprite>"
+      "<sprite name='badge' size='90 60' visible='0'><box fill='#804020' grain='0.4'/><icon glyph='⭐' size='40'/>"
+      "<ellipse size='30' at='30 0' fill='white' blur='4'/></sprite>";
+  // Many small pictures in one, each with grain, a pictogram and a blur, as a scene in small is.
+  std::string badges;
+  for (int i = 0; i < 12; ++i) {
+    badges += "<use res='assets/badge' at='" + std::to_string(i % 4 * 130 - 200) + " " +
+              std::to_string(i / 4 * 110 - 110) + "' ang='" + std::to_string(i * 7) + "deg'/>";
+  }
   const std::tuple<std::string, std::string, std::vector<std::string>> cases[] = {
       {"sign", "<box fill='#0000ff'/>" + text + "<box at='0 120' size='500 60' fill='#ff0000/0.5' ang='10deg'/>", {}},
       {"sign",
@@ -123,7 +131,10 @@ TEST(Painter, PaintsALargePictureTheSameInBands) {
        {}},
       // A used picture large enough to have its own rows shared out.
       {"sign", "<box fill='#0000ff'/><use res='assets/panel' size='540 360' ang='4deg'/>", {}},
-      {"spr_bad", "<box fill='#0000ff'/>" + text + "<use res='assets/spr_bad'/>", {"cannot read", "uses itself"}},
+      {"sign", "<box fill='#0000ff'/>" + badges + "<icon glyph='🌲' size='80'/>", {}},
+      {"spr_bad",
+       "<box fill='#0000ff'/><use res='assets/nothing'/>" + text + "<use res='assets/spr_bad'/>",
+       {"cannot read", "no picture", "uses itself"}},
   };
   for (const auto& [name, layers, faults] : cases) {
     Stage stage(used + "<sprite name='" + name + "' size='600 400' visible='0'>" + layers + "</sprite>");
@@ -425,6 +436,7 @@ TEST(Renderer, PaintsAheadForLaterOnlyUnseenUntilTheRoomThatABlackUncoveredHasSe
   EXPECT_TRUE(scene.TakePaintingUnderCover());  // so that a switch lets its black stand
   EXPECT_THAT(stage.At(0, 0), Shows(BLACK));    // the same as the frame before
   EXPECT_THAT(stage.platform.TakeFaults(), ElementsAre(HasSubstr("art/lacking_first")));
+  EXPECT_TRUE(scene.TakePaintingUnderCover());  // the second is left
 
   scene["black"].SetVisible(false);
   scene.Advance(0.5);
@@ -433,6 +445,24 @@ TEST(Renderer, PaintsAheadForLaterOnlyUnseenUntilTheRoomThatABlackUncoveredHasSe
   scene.Advance(0.2);
   EXPECT_THAT(frame_that_moves(4), Shows(RED));
   EXPECT_THAT(stage.platform.TakeFaults(), ElementsAre(HasSubstr("art/lacking_second")));
+}
+
+// The frame that paints the last of what is listed under a black says that nothing is left, so that the switch lets
+// the black lift at the next tick rather than one later.
+TEST(Renderer, SaysNothingIsLeftUnderTheBlackOnceItsLastIsPainted) {
+  Stage stage(Hidden("<sprite size='600 400' fill='#ff0000'/>") +
+              "<sprite name='black' size='1366 768' fill='black' z='1'/>"
+              "<sprite name='card' size='10' fill='white' visible='0'><use res='art/lacking_card'/></sprite>");
+  platform::SceneGraph& scene = stage.platform.scene();
+  EXPECT_THAT(stage.At(0, 0), Shows(BLACK));
+  scene["room"].SetVisible(true);
+  scene.PaintAhead({scene["card"]});
+  EXPECT_THAT(stage.At(0, 0), Shows(BLACK));  // paints the room, hidden
+  EXPECT_TRUE(scene.TakePaintingUnderCover());
+  EXPECT_THAT(stage.platform.TakeFaults(), ElementsAre());
+  EXPECT_THAT(stage.At(0, 0), Shows(BLACK));  // the same as the frame before, which paints the card
+  EXPECT_THAT(stage.platform.TakeFaults(), ElementsAre(HasSubstr("art/lacking_card")));
+  EXPECT_FALSE(scene.TakePaintingUnderCover());
 }
 
 // A large picture that swings is drawn turned at many angles, each for a few frames, at which rounding makes its size
@@ -595,7 +625,8 @@ TEST(Fonts, DrawALineAsWideAsTheyMeasureIt) {
 // A colour above its alpha would overflow when blended; one multiplied twice gives a dark fringe.
 TEST(Fonts, GivePictogramsWithCleanEdges) {
   Fonts fonts;
-  const Bitmap& pale_disc = fonts.Pictogram("⚪", 128);
+  const auto kept = fonts.Pictogram("⚪", 128);
+  const Bitmap& pale_disc = *kept;
   for (const Pixel pixel : std::span(pale_disc.row(0), pale_disc.width() * pale_disc.height())) {
     const Pixel alpha = pixel >> 24, green = pixel >> 8 & 255;
     ASSERT_LE(green, alpha);
@@ -637,20 +668,54 @@ TEST(Outline, CoversTheAreaWithinTheClip) {
 // those that every room shows.
 TEST(Fonts, KeepThePictogramsInUseWhenManyOthersCome) {
   Fonts fonts;
-  const Bitmap& disc = fonts.Pictogram("⚪", 128);
-  const Pixel* const decoded = disc.row(0);
-  const Pixel first = *disc.row(disc.height() / 2);
+  const auto disc = fonts.Pictogram("⚪", 128);
+  const Pixel first = *disc->row(disc->height() / 2);
   for (char32_t other = 0x1F330; other < 0x1F330 + 200; ++other) {
     // Four bytes of UTF-8.
     const std::string glyph{static_cast<char>(0xF0 | other >> 18), static_cast<char>(0x80 | (other >> 12 & 63)),
                             static_cast<char>(0x80 | (other >> 6 & 63)), static_cast<char>(0x80 | (other & 63))};
     fonts.Pictogram(glyph, 128);
-    const Bitmap& again = fonts.Pictogram("⚪", 128);
-    ASSERT_EQ(again.row(0), decoded) << "after U+" << std::hex << static_cast<uint32_t>(other);
-    ASSERT_EQ(*again.row(again.height() / 2), first);
+    const auto again = fonts.Pictogram("⚪", 128);
+    ASSERT_EQ(again, disc) << "after U+" << std::hex << static_cast<uint32_t>(other);
+    ASSERT_EQ(*again->row(again->height() / 2), first);
   }
   // A sequence that the font joins into one pictogram is drawn too.
-  EXPECT_FALSE(fonts.Pictogram("🏳️‍🌈", 64).empty());
+  EXPECT_FALSE(fonts.Pictogram("🏳️‍🌈", 64)->empty());
+}
+
+// The threads that make a picture's layers ask for pictograms at once, each decoding on a face of its own: every one
+// comes out as it does alone, and one asked for by several is kept once.
+TEST(Fonts, GivePictogramsToSeveralThreadsAtOnce) {
+  std::vector<std::string> glyphs{"🏳️‍🌈", "⚪", "♟"};
+  for (char32_t other = 0x1F400; other < 0x1F400 + 40; ++other) {
+    glyphs.push_back({static_cast<char>(0xF0 | other >> 18), static_cast<char>(0x80 | (other >> 12 & 63)),
+                      static_cast<char>(0x80 | (other >> 6 & 63)), static_cast<char>(0x80 | (other & 63))});
+  }
+  Fonts alone;
+  std::vector<Bitmap> expected;
+  for (const std::string& glyph : glyphs) expected.push_back(*alone.Pictogram(glyph, 100));
+
+  Fonts shared;
+  std::vector<std::vector<std::shared_ptr<const Bitmap>>> got(6);
+  CanvasCrew crew(6);
+  crew.Share(6, [&](int part) {
+    got[part].resize(glyphs.size());
+    for (size_t i = 0; i < glyphs.size(); ++i) {
+      const size_t index = part % 2 ? i : glyphs.size() - 1 - i;
+      got[part][index] = shared.Pictogram(glyphs[index], 100);
+    }
+  });
+  for (size_t index = 0; index < glyphs.size(); ++index) {
+    const Bitmap& want = expected[index];
+    for (const auto& thread : got) {
+      ASSERT_EQ(thread[index], got[0][index]) << glyphs[index];
+      const Bitmap& bitmap = *thread[index];
+      ASSERT_EQ(bitmap.size(), want.size()) << glyphs[index];
+      for (int y = 0; y < want.height(); ++y) {
+        ASSERT_TRUE(std::equal(want.row(y), want.row(y) + want.width(), bitmap.row(y))) << glyphs[index];
+      }
+    }
+  }
 }
 
 // Rows with long and short stretches of clear, opaque and translucent pixels.

@@ -53,6 +53,21 @@ TEST_F(Level1InPlay, TheHillsSmallPictureLosesTheCollectibleOnceTaken) {
   EXPECT_FALSE(draws_it());
 }
 
+// The signs that point the player to the hill's ways out and its close-ups stay out of the room's small picture.
+TEST_F(Level1InPlay, TheHillsSmallPictureLeavesOutTheMarksOfItsGates) {
+  Jump("level1", "get_star_1_1");
+  Goto("rm_hill");
+  Play("dismiss");
+  ASSERT_TRUE(obj("grm_hill_yard").input());
+  platform::PictureCatalog& pictures = platform().pictures();
+  const platform::Picture& small = *pictures.Find("art/room_hill");
+  pictures.Ready(small);
+  ASSERT_FALSE(small.layers.empty());
+  for (const platform::Layer& layer : small.layers) {
+    EXPECT_FALSE(layer.text.starts_with("art/exit_") || layer.text.starts_with("art/gate_mark")) << layer.text;
+  }
+}
+
 // A thing dropped on a close-up's gate opens it only when it is used in there; any other flies back to the bar.
 TEST_F(Level1InPlay, AThingDroppedOnAGateOpensTheCloseUpOnlyWhereItIsUsed) {
   Jump("level1", "use_carkey");

@@ -67,6 +67,19 @@ TEST_F(MapAndGuide, MarkersShowWhatTheMapHasBeenTold) {
   ExpectInputFree();
 }
 
+// No room reports a visit to the star room beside the entrance hall: the map keeps its outline, with no marker.
+TEST_F(MapAndGuide, TheStarRoomKeepsItsOutlineAndHasNoMarker) {
+  Jump("fixture");
+  for (const char* room : {"entrancehall", "starroom_solar"}) ui().LockMapRoom(room, false);
+  ui().VisitMapRoom("entrancehall");
+  Click("obj_int_button_map");
+  Settle();
+  EXPECT_TRUE(obj("spr_map_1_screen_1_starroom_solar_scheme").visible());
+  EXPECT_FALSE(obj("obj_map_1_screen_1_starroom_solar").visible());
+  EXPECT_FALSE(CanReach("obj_map_1_screen_1_starroom_solar_marker"));
+  EXPECT_EQ(Marker("entrancehall"), "_marker open");
+}
+
 // What is painted while the map is closed: the rooms that its next opening shows, those visited in the part of the
 // story where the player is.
 TEST_F(MapAndGuide, TheRoomsThatTheMapWillShowArePaintedAhead) {

@@ -148,7 +148,9 @@ TEST_F(SceneFile, ABorrowedPictureDrawsTheTreeOfItsSourceWhenFirstPainted) {
       <sprite name='spr_gone' visible='0' size='9' fill='#ff0000'/><sprite name='spr_clear' alp='0' size='9' fill='#ff0000'/>
       <sprite name='spr_glow' blend='add' size='9' fill='#ff0000'/><sprite name='spr_lost' res='nowhere'/>
       <sprite name='spr_half' size='9'><use res='nowhere'/></sprite><text name='txt' raw='hi'/>
-      <gate name='gate' size='9' fill='#ff0000'><sprite name='spr_in_gate' at='20 20' size='2' fill='#ff0000'/></gate>
+      <gate name='gate' size='9' fill='#ff0000'><sprite name='spr_in_gate' at='20 20' size='2' fill='#ff0000'/>
+        <sprite name='spr_arrow' mark='1' size='9' fill='#ff0000'/><group mark='1'><sprite size='9' fill='#ff0000'/></group>
+      </gate>
     </group>
     <group name='zz_other'><sprite name='spr_other' size='9' fill='#ff0000'/></group></scene>)");
   EXPECT_FALSE(platform().pictures().all().contains("assets/place/spr_back"));
