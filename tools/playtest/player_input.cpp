@@ -102,9 +102,13 @@ void Player::Click(std::string_view name) {
   Release();
 }
 
-void Player::Click(Vec2 point) {
+void Player::Press(Vec2 point) {
   Hover(point);
   PressAt(point);
+}
+
+void Player::Click(Vec2 point) {
+  Press(point);
   Release();
 }
 
