@@ -1,8 +1,12 @@
 #include "desktop/fonts.h"
 
 #include <SDL_ttf.h>
+#include <fcntl.h>
 #include <fontconfig/fontconfig.h>
 #include <ft2build.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include FT_FREETYPE_H
 
 #include <algorithm>
@@ -11,6 +15,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <utility>
 
 #include "desktop/sdl.h"
 #include "platform/string_map.h"
@@ -109,11 +114,24 @@ struct Fonts::State {
   Faces drawing;
   Face emoji;
   // Pictograms are wanted by several threads at once, while a picture's layers are made side by side. The store is
-  // theirs one at a time, but each decodes a single colour pictogram on a face of its own, as that is the slow part;
-  // the text library's faces, which the others need, are one thread's at a time.
+  // theirs one at a time, but each decodes a single colour pictogram on a face that is its own meanwhile, as that is
+  // the slow part; the text library's faces, which the others need, are one thread's at a time.
   std::mutex store_lock;
   std::mutex faces_lock;
-  std::string colour_file;
+  // The colour font's file, mapped once for all its faces, so that what they read of it is held once.
+  struct Mapped {
+    void* bytes = MAP_FAILED;
+    size_t size = 0;
+    ~Mapped() {
+      if (bytes != MAP_FAILED) munmap(bytes, size);
+    }
+  };
+  std::optional<Mapped> colour_file;
+  struct ColourFace {
+    Owned<FT_LibraryRec_, FT_Done_FreeType> library;  // outlives its face
+    Owned<FT_FaceRec_, FT_Done_Face> face;
+  };
+  std::vector<std::unique_ptr<ColourFace>> idle_colour_faces;  // each one thread's at a time; declared after the file
   struct Pictogram {
     std::vector<std::shared_ptr<const Bitmap>> sizes;  // each half the size of the one before
     uint64_t last_use = 0;
@@ -128,33 +146,48 @@ struct Fonts::State {
     return face;
   }
 
-  // The colour font at its first fixed size, opened once on each thread that asks for it. Single colour pictograms
-  // are read straight from it, which the text library would decode three times.
-  FT_Face Colour() {
-    std::string file;
+  // A face of the colour font at its first fixed size, for this thread alone until it is given back: single colour
+  // pictograms are read straight from it, which the text library would decode three times.
+  std::unique_ptr<ColourFace> TakeColour() {
     {
-      const std::scoped_lock lock(faces_lock);
-      if (colour_file.empty()) colour_file = Find(EMOJI_FAMILY, EMOJI_STYLE);
-      file = colour_file;
+      const std::scoped_lock lock(store_lock);
+      if (!idle_colour_faces.empty()) {
+        std::unique_ptr<ColourFace> face = std::move(idle_colour_faces.back());
+        idle_colour_faces.pop_back();
+        return face;
+      }
     }
-    struct ThreadFace {
-      std::string file;
-      Owned<FT_LibraryRec_, FT_Done_FreeType> library;  // outlives its face
-      Owned<FT_FaceRec_, FT_Done_Face> face;
-    };
-    thread_local ThreadFace mine;
-    if (mine.face && mine.file == file) return mine.face.get();
-    mine.face.reset();
+    const std::scoped_lock lock(faces_lock);
+    if (!colour_file) {
+      const std::string file = Find(EMOJI_FAMILY, EMOJI_STYLE);
+      Mapped mapped;
+      if (const int descriptor = open(file.c_str(), O_RDONLY); descriptor >= 0) {
+        struct stat status {};
+        if (fstat(descriptor, &status) == 0 && status.st_size > 0) {
+          mapped.size = static_cast<size_t>(status.st_size);
+          mapped.bytes = mmap(nullptr, mapped.size, PROT_READ, MAP_PRIVATE, descriptor, 0);
+        }
+        close(descriptor);
+      }
+      if (mapped.bytes == MAP_FAILED) throw std::runtime_error("cannot read the font \"" + file + "\"");
+      colour_file.emplace(std::exchange(mapped.bytes, MAP_FAILED), mapped.size);
+    }
+    auto made = std::make_unique<ColourFace>();
     FT_Library library = nullptr;
-    if (!mine.library && FT_Init_FreeType(&library) == 0) mine.library.reset(library);
+    if (FT_Init_FreeType(&library) == 0) made->library.reset(library);
     FT_Face face = nullptr;
-    if (!mine.library || FT_New_Face(mine.library.get(), file.c_str(), 0, &face) != 0) {
+    if (!made->library || FT_New_Memory_Face(made->library.get(), static_cast<const FT_Byte*>(colour_file->bytes),
+                                             static_cast<FT_Long>(colour_file->size), 0, &face) != 0) {
       throw std::runtime_error("cannot open the font \"" + std::string(EMOJI_FAMILY) + "\"");
     }
-    mine.face.reset(face);
-    mine.file = file;
+    made->face.reset(face);
     if (face->num_fixed_sizes > 0) FT_Select_Size(face, 0);
-    return face;
+    return made;
+  }
+
+  void GiveBackColour(std::unique_ptr<ColourFace> face) {
+    const std::scoped_lock lock(store_lock);
+    idle_colour_faces.push_back(std::move(face));
   }
 
   std::string Find(const std::string& family, const std::string& style) {
@@ -222,8 +255,11 @@ std::shared_ptr<const Bitmap> Fonts::Pictogram(std::string_view glyph, double he
 
   // The faces are opened before anything is kept, so that a font that cannot be opened leaves no empty pictogram.
   Bitmap full;
-  if (const std::optional<FcChar32> character = SingleCharacter(plain))
-    full = DrawColourGlyph(state.Colour(), *character);
+  if (const std::optional<FcChar32> character = SingleCharacter(plain)) {
+    std::unique_ptr<State::ColourFace> face = state.TakeColour();
+    full = DrawColourGlyph(face->face.get(), *character);
+    state.GiveBackColour(std::move(face));
+  }
   if (full.empty()) {
     const std::scoped_lock lock(state.faces_lock);
     // A sequence of characters may be joined into one pictogram, which takes the text library's shaping; so does a

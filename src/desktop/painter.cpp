@@ -75,6 +75,8 @@ void Stamp(const Bitmap& source, Rect area, const Transform& to_pixels, Color ti
 // Only pictures of so many pixels are painted in bands, and in a few bands a thread, as each band goes over every
 // layer's outline anew. No band is thinner than a few rows.
 constexpr double SMALLEST_BANDED = 512 * 512;
+// The largest used picture that is kept for the next layer that uses it, in pixels: 4 MB.
+constexpr double MOST_KEPT_USED = 1 << 20;
 constexpr int BANDS_A_THREAD = 3;
 constexpr int FEWEST_BAND_ROWS = 16;
 
@@ -346,11 +348,28 @@ Painter::Made Painter::MakeUse(const Layer& layer, const Transform& to_pixels, C
   const Rect area = Extent(layer);
   const double scale = ScaleOf(to_pixels);
   // A large picture used whole is most of its user's painting, and has its own rows shared out as well.
-  if (used->corner != Vec2{}) return {PaintInto(*used, PixelsFor(used->size, scale), crew), area};
-  Bitmap bitmap = PaintInto(*used, PixelsFor({area.w, area.h}, scale), crew);
+  if (used->corner != Vec2{}) return {PaintUsed(*used, PixelsFor(used->size, scale), crew), area};
+  Bitmap bitmap = PaintUsed(*used, PixelsFor({area.w, area.h}, scale), crew);
   // Turned, it is laid padded, which is made once here for all the rows.
   if (to_pixels.x_axis.y != 0 && !bitmap.empty()) bitmap = bitmap.Padded();
   return {std::move(bitmap), area};
+}
+
+Bitmap Painter::PaintUsed(const Picture& used, Vec2 pixels, CanvasCrew* crew) {
+  if (!keeps_used_) return PaintInto(used, pixels, crew);
+  if (kept_used_ && kept_used_->picture == &used && kept_used_->pixels == pixels) return kept_used_->bitmap;
+  const size_t faults_before = faults_told_;
+  Bitmap bitmap = PaintInto(used, pixels, crew);
+  // What may be painted apart is quick to paint again on the canvas's threads; what lays text or reads a file is not.
+  if (faults_told_ == faults_before && pixels.x * pixels.y <= MOST_KEPT_USED && !PaintsApart(used)) {
+    kept_used_ = std::make_shared<KeptUsed>(KeptUsed{&used, pixels, bitmap});
+  }
+  return bitmap;
+}
+
+void Painter::KeepLastUsed(bool keep) {
+  keeps_used_ = keep;
+  if (!keep) kept_used_.reset();
 }
 
 void Painter::LayUse(const Layer& layer, const Transform& to_pixels, const Made& made, Bitmap& target, PixelBox rows) {
@@ -373,6 +392,7 @@ void Painter::LayUse(const Layer& layer, const Transform& to_pixels, const Made&
 void Painter::Fault(const std::string& what) { Report(unfinished_.front()->res + ": " + what); }
 
 void Painter::Report(std::string fault) {
+  ++faults_told_;
   if (keeps_faults_) return kept_faults_.push_back(std::move(fault));
   platform_.ReportFault(std::move(fault));
 }
@@ -407,6 +427,7 @@ bool Painter::Banded(const Picture& picture, double scale) { return PixelsOf(pic
 
 Painter Painter::Apart() const {
   Painter apart = *this;
+  apart.KeepLastUsed(false);
   apart.unfinished_.clear();
   apart.keeps_faults_ = true;
   apart.kept_faults_.clear();

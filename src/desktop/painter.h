@@ -45,7 +45,12 @@ class Painter {
   static double PixelsOf(const platform::Picture& picture, double scale);
   // Whether Paint shares out the rows of the picture, at that scale, when it is given threads.
   static bool Banded(const platform::Picture& picture, double scale);
-  // A painter for another thread, for such pictures. It keeps its faults, for TakeFaults to hand over.
+  // While on, the last picture that a layer used, when it lays text or reads a file and was painted without a fault,
+  // is kept for the next layer that uses it at the same size, as each piece of a torn picture uses the whole of it.
+  // Pictures must not change meanwhile; off, it is let go.
+  void KeepLastUsed(bool keep);
+  // A painter for another thread, for such pictures. It keeps its faults, for TakeFaults to hand over, and no used
+  // picture.
   Painter Apart() const;
   std::vector<std::string> TakeFaults() { return std::exchange(kept_faults_, {}); }
 
@@ -87,6 +92,7 @@ class Painter {
   void PaintLayer(const platform::Layer& layer, const Transform& to_pixels, Bitmap& target);
   Made MakeBlurred(const platform::Layer& layer, const Transform& to_pixels, const Bitmap& target);
   Made MakeUse(const platform::Layer& layer, const Transform& to_pixels, CanvasCrew* crew = nullptr);
+  Bitmap PaintUsed(const platform::Picture& used, Vec2 pixels, CanvasCrew* crew);
   Made MakeShape(const platform::Layer& layer, const Transform& to_pixels);
   Made MakeIcon(const platform::Layer& layer, const Transform& to_pixels);
   Made MakeLabel(const platform::Layer& layer, const Transform& to_pixels);
@@ -103,6 +109,14 @@ class Painter {
   std::vector<const platform::Picture*> unfinished_;  // outermost first
   bool keeps_faults_ = false;
   std::vector<std::string> kept_faults_;
+  size_t faults_told_ = 0;
+  struct KeptUsed {
+    const platform::Picture* picture;
+    Vec2 pixels;
+    Bitmap bitmap;
+  };
+  bool keeps_used_ = false;
+  std::shared_ptr<const KeptUsed> kept_used_;
 };
 
 // Throws std::runtime_error when the file cannot be written.

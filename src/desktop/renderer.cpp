@@ -86,12 +86,15 @@ void Renderer::DrawFrame(const Viewport& viewport) {
 
   painted_ = false;
   more_under_cover_ = false;
+  // The pictures stand still while a frame is drawn.
+  painter_.KeepLastUsed(true);
   CanvasCrew* crew = canvas_.crew();
   if (crew) PaintAhead(*crew, viewport);
   canvas_.Clear(viewport.canvas_size);
   DrawTree(*platform_.scene().root().node(), {viewport.to_pixels, {}, viewport.box});
   canvas_.Finish();
   PaintSoon(viewport);
+  painter_.KeepLastUsed(false);
   if (crew) platform_.scene().ReportPaintingUnderCover(more_under_cover_);
   images_.EndFrame();
   previous_scales_.swap(drawn_scales_);

@@ -163,6 +163,42 @@ TEST(Painter, PaintsALargePictureTheSameInBands) {
   }
 }
 
+// The pieces of a torn note each use the whole note, which lays text: while a frame is drawn the last one painted is
+// kept for the next piece, and the pieces come out as each painted alone. One that is painted with a fault is not
+// kept, and tells it again at every use.
+TEST(Painter, KeepsTheLastUsedPictureForTheNextThatUsesIt) {
+  std::string pieces;
+  for (int x : {-120, -40, 40, 120}) {
+    pieces += "<sprite name='piece_" + std::to_string(x + 200) +
+              "' size='80 90' visible='0'><use res='assets/note' at='" + std::to_string(-x) + " 0'/></sprite>";
+  }
+  Stage stage(
+      "<sprite name='note' size='440 270' visible='0'><box fill='#f0e0c0'/><label raw='Meet me at the gate' "
+      "size='380 110' font='40' fill='#000080'/></sprite>"
+      "<sprite name='torn' size='100' visible='0'><use res='art/lacking'/><label raw='Torn' font='30'/></sprite>"
+      "<sprite name='bad_1' size='60' visible='0'><use res='assets/torn'/></sprite>"
+      "<sprite name='bad_2' size='60' visible='0'><use res='assets/torn'/></sprite>" +
+      pieces);
+  Painter painter(stage.platform, stage.fonts);
+  std::vector<Bitmap> alone;
+  for (int x : {80, 160, 240, 320}) {
+    alone.push_back(painter.Paint(*stage.platform.scene()["piece_" + std::to_string(x)].node()->picture, 2));
+  }
+  painter.KeepLastUsed(true);
+  for (size_t i = 0; i < alone.size(); ++i) {
+    const int x = 80 + 80 * static_cast<int>(i);
+    const Bitmap kept = painter.Paint(*stage.platform.scene()["piece_" + std::to_string(x)].node()->picture, 2);
+    ASSERT_EQ(kept.size(), alone[i].size());
+    for (int y = 0; y < kept.height(); ++y) {
+      ASSERT_TRUE(std::equal(kept.row(y), kept.row(y) + kept.width(), alone[i].row(y)))
+          << "piece " << x << " row " << y;
+    }
+  }
+  stage.platform.TakeFaults();
+  for (const char* name : {"bad_1", "bad_2"}) painter.Paint(*stage.platform.scene()[name].node()->picture, 2);
+  EXPECT_THAT(stage.platform.TakeFaults(), ElementsAre(HasSubstr("art/lacking"), HasSubstr("art/lacking")));
+}
+
 TEST(Renderer, DrawsWhatObjectsInherit) {
   const std::string red = "<sprite size='40' fill='#ff0000' ", white = "<sprite size='40' fill='white' ";
   const std::pair<std::string, std::vector<Probe>> cases[] = {

@@ -1,3 +1,4 @@
+#include "interface/dialog_task.h"
 #include "platform/module_loader.h"
 #include "platform/node.h"
 #include "shared/interface/frame_grid.h"
@@ -122,6 +123,36 @@ TEST_F(KeyTaskTest, CardsQueueAndEachEndOperationRunsOnce) {
   Settle();
   EXPECT_EQ(ends, "1234");
   EXPECT_TRUE(CanReach("spr_attic_1"));
+}
+
+// The press that closes a card, and every press while it fades out and the next card comes up, stays off the room.
+TEST_F(KeyTaskTest, PressesOnCardsThatComeAndGoStayOffTheRoom) {
+  Start();
+  int reached = 0;
+  const Obj box = obj("spr_attic_1");
+  box.OnPress([&] { ++reached; });
+  const Vec2 point = box.ScreenPos();
+  const DialogTask& card = *ui().Find<DialogTask>();
+  ui().KeyTaskDone("sweep", true, [&] { ui().KeyTaskAdd("leave"); });
+  Settle();
+  Click(point);
+  // The first card fades out in 0.7 s, and the second fades in with its text in 1.4 s more.
+  for (int press = 0; press < 7; ++press) {
+    Wait(0.2);
+    Click(point);
+  }
+  Settle();
+  ASSERT_TRUE(card.show());
+  ASSERT_EQ(obj("txt_int_dialog_task_header").shown_text(), "New task");
+  for (int press = 0; press < 4; ++press) {
+    Wait(0.15);
+    Click(point);
+  }
+  Settle();
+  EXPECT_FALSE(card.busy());
+  EXPECT_EQ(reached, 0);
+  Click(point);
+  EXPECT_EQ(reached, 1);
 }
 
 // A name asked for just before, as when an item is pressed to be dragged and used, does not stay under the card.

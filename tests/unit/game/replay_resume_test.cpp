@@ -2,6 +2,7 @@
 #include "levels/level3/mg_stealth/rules.h"
 #include "levels/levels.h"
 #include "shared/level.h"
+#include "shared/room_switcher.h"
 #include "support/game_test.h"
 
 namespace {
@@ -40,6 +41,17 @@ TEST_F(ReplayResume, TheHubResetsOnlyTheReplayThatHasJustEnded) {
   Goto("mg_stealth_scr");
   Play("solve\nsettle\nexpect room = rm_mysteryroom");
   EXPECT_EQ(Waypoint(), start);
+}
+
+// While the black of the way back stands over the replay, the cards that the reel may show next are listed to be
+// painted, not only the two kept through the replay.
+TEST_F(ReplayResume, TheWayBackListsTheCardsThatTheReelMayShowNext) {
+  Jump("levelscr");
+  Play("settle\nclick obj_mysteryroom_button_play\nsettle\nexpect room = mg_entrance_scr");
+  EXPECT_EQ(platform().scene().painted_ahead().size(), 2u);
+  Play("solve");
+  ASSERT_TRUE(level().room().switching());
+  EXPECT_EQ(platform().scene().painted_ahead().size(), 6u);
 }
 
 }  // namespace

@@ -80,6 +80,14 @@ void MysteryRoom::PreOpen() {
   if (navigation().GetPrevRoom().ends_with("_scr")) ui().BBTHide();
 }
 
+// The switch back has begun. Its black stands over the replay for a few frames before this room comes, and each of
+// them paints unseen a card that the reel may show next: listed only once this room opens, they would be left to the
+// frames in sight, which a card makes late.
+void MysteryRoom::ResetAtOpening(const std::string& replay) {
+  reset_name_ = replay;
+  PaintCardsAhead(true);
+}
+
 void MysteryRoom::Open() {
   audio().StopAllEnv();
   audio().PlayAudio(AudioCategory::Env, AMBIENCE, true);

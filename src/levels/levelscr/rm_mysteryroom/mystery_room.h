@@ -21,7 +21,7 @@ class MysteryRoom final : public Location {
   void Open() override;
   void PreClose() override;
   void ExitRoom() override;
-  void ResetAtOpening(const std::string& replay) override { reset_name_ = replay; }
+  void ResetAtOpening(const std::string& replay) override;
 
  private:
   struct Carousel {
