@@ -338,7 +338,12 @@ bool Renderer::IsHidden(const Wanted& one) const {
 void Renderer::DrawTree(const Node& node, Context context) {
   const bool shown_anyway = &node == shown_anyway_;
   context.tint = context.tint * node.color * Color{.a = shown_anyway ? 1 : std::clamp(node.alp, 0.0, 1.0)};
-  if ((!node.visible && !shown_anyway) || context.tint.a < FAINTEST || node.scale.x == 0 || node.scale.y == 0) return;
+  // A hidden gate hides its marks only: what it holds besides, such as the picture of the thing it opens, still shows.
+  const bool marks_hidden = !node.visible && !shown_anyway && node.gate;
+  if ((!node.visible && !shown_anyway && !marks_hidden) || context.tint.a < FAINTEST || node.scale.x == 0 ||
+      node.scale.y == 0) {
+    return;
+  }
   context.to_pixels = context.to_pixels * node.LocalTransform();
   context.blend = node.blend;
   if (node.crop) {
@@ -348,9 +353,13 @@ void Renderer::DrawTree(const Node& node, Context context) {
 
   const std::vector<Node*>& children = node.ChildrenInDrawOrder();
   auto child = children.begin();
-  for (; child != children.end() && (*child)->pos_z < 0; ++child) DrawTree(**child, context);
-  DrawObject(node, context);
-  for (; child != children.end(); ++child) DrawTree(**child, context);
+  for (; child != children.end() && (*child)->pos_z < 0; ++child) {
+    if (!marks_hidden || !(*child)->mark) DrawTree(**child, context);
+  }
+  if (!marks_hidden) DrawObject(node, context);
+  for (; child != children.end(); ++child) {
+    if (!marks_hidden || !(*child)->mark) DrawTree(**child, context);
+  }
 }
 
 void Renderer::DrawObject(const Node& node, Context context) {
