@@ -15,6 +15,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <utility>
 
 #include "desktop/sdl.h"
 #include "platform/string_map.h"
