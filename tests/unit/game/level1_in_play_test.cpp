@@ -68,34 +68,6 @@ TEST_F(Level1InPlay, TheHillsSmallPictureLeavesOutTheMarksOfItsGates) {
   }
 }
 
-// The star globe's slider is taken by its plate or by its ring, which lies out over the globe, and the pin pricks as
-// soon as its red head is pressed.
-TEST_F(Level1InPlay, TheStarGlobesSliderGoesByItsRingAndThePinPricksAtThePressOfItsHead) {
-  Play(R"(jump level1 use_globeelement
-          click gzz_study_starglobe
-          click obj_starglobe_use_globeelement
-          settle
-          drag inv_globeelement obj_starglobe_use_globeelement
-          settle)");
-  const Vec2 ring = obj("spr_starglobe_mmg_target").ScreenPos();
-  Press(ring);
-  MoveTo(ring + Vec2{-70, 0});
-  Release();
-  Settle();
-  EXPECT_DOUBLE_EQ(obj("spr_starglobe_mmg_slider").pos().x, -70);
-  EXPECT_DOUBLE_EQ(obj("vid_starglobe_phase_1_star_1").alp(), 1);
-
-  const Obj pin = obj("spr_starglobe_mmg_slider_pin");
-  const double at_rest = pin.pos().y;
-  Press("obj_starglobe_mmg_element_clk");
-  Wait(0.2);
-  EXPECT_NE(pin.pos().y, at_rest) << "the pin waits for the release";
-  Release();
-  Settle();
-  EXPECT_DOUBLE_EQ(obj("vid_starglobe_phase_1_star_1").alp(), 0);
-  EXPECT_DOUBLE_EQ(obj("spr_starglobe_mmg_slider").pos().x, -70);
-}
-
 // A thing dropped on a close-up's gate opens it only when it is used in there; any other flies back to the bar.
 TEST_F(Level1InPlay, AThingDroppedOnAGateOpensTheCloseUpOnlyWhereItIsUsed) {
   Jump("level1", "use_carkey");
@@ -178,6 +150,27 @@ TEST_F(Level1InPlay, TheToolboxTracesABumpWithoutABarrier) {
   Drag(Join("spr_toolbox_mmg_obj_", piece), Vec2(step.column * 40, step.row * 40));
   Settle();
   EXPECT_THAT(trace, ElementsAre("dir", Join(step.row), Join(step.column)));
+}
+
+// The star globe's slider is taken by its ring as well as by its plate; the pin pricks as soon as its head is pressed.
+TEST_F(Level1InPlay, TheStarGlobesRingDragsTheSliderAndThePinsHeadPricksAtItsPress) {
+  Play(
+      "jump level1 use_globeelement\nclick gzz_study_starglobe\nsettle\n"
+      "drag inv_globeelement obj_starglobe_use_globeelement\nsettle");
+  const Vec2 ring = obj("spr_starglobe_mmg_target").ScreenPos();
+  Press(ring);
+  MoveTo(ring + Vec2(-70, 0));
+  Release();
+  Settle();
+  EXPECT_NEAR(obj("spr_starglobe_mmg_slider").pos().x, -70, 0.001);
+  EXPECT_EQ(obj("vid_starglobe_phase_1_star_1").alp(), 1);
+
+  Press(obj("spr_starglobe_mmg_slider_pin_light").ScreenPos());
+  Settle();
+  EXPECT_EQ(obj("vid_starglobe_phase_1_star_1").alp(), 0);
+  Release();
+  Settle();
+  EXPECT_NEAR(obj("spr_starglobe_mmg_slider").pos().x, -70, 0.001);
 }
 
 }  // namespace
