@@ -27,7 +27,8 @@ class TreeLayers {
     if (as_placed) {
       if (object.mark) return;
       tint = tint * object.color * Color{.a = std::clamp(object.alp, 0.0, 1.0)};
-      if (!object.visible || object.scale.x == 0 || object.scale.y == 0) return;
+      // A hidden gate hides only its marks, which are left out here anyway, and still shows what it holds besides.
+      if ((!object.visible && !object.gate) || object.scale.x == 0 || object.scale.y == 0) return;
       placed = placed * (object.ang == 0 ? Transform{{object.scale.x, 0}, {0, object.scale.y}, object.pos}
                                          : Transform::Of(object.pos, object.ang, object.scale));
     }

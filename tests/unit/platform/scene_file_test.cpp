@@ -151,6 +151,8 @@ TEST_F(SceneFile, ABorrowedPictureDrawsTheTreeOfItsSourceWhenFirstPainted) {
       <gate name='gate' size='9' fill='#ff0000'><sprite name='spr_in_gate' at='20 20' size='2' fill='#ff0000'/>
         <sprite name='spr_arrow' mark='1' size='9' fill='#ff0000'/><group mark='1'><sprite size='9' fill='#ff0000'/></group>
       </gate>
+      <gate name='hidden_gate' visible='0' size='9' fill='#ff0000'><sprite name='spr_in_hidden_gate' at='30 30' size='2'
+        fill='#ff0000'/><sprite name='spr_hidden_arrow' mark='1' size='9' fill='#ff0000'/></gate>
     </group>
     <group name='zz_other'><sprite name='spr_other' size='9' fill='#ff0000'/></group></scene>)");
   EXPECT_FALSE(platform().pictures().all().contains("assets/place/spr_back"));
@@ -168,7 +170,8 @@ TEST_F(SceneFile, ABorrowedPictureDrawsTheTreeOfItsSourceWhenFirstPainted) {
                                  "assets/place/spr_under at 21 -5 size 4 2 ang 0 tint 1 0 0 0.5",
                                  "assets/place/key at 25 -10 size 10 6 ang 1.57 flipped tint 1 0 0 0.5",
                                  "assets/place/spr_top at 20 -10 size 4 4 ang 0 tint 1 0 0 0.5",
-                                 "assets/place/spr_in_gate at -20 -10 size 1 1 ang 0 tint 1 1 1 1"));
+                                 "assets/place/spr_in_gate at -20 -10 size 1 1 ang 0 tint 1 1 1 1",
+                                 "assets/place/spr_in_hidden_gate at -15 -5 size 1 1 ang 0 tint 1 1 1 1"));
   EXPECT_TRUE(platform().pictures().all().contains("assets/place/spr_other"));
 }
 
