@@ -220,6 +220,8 @@ void Renderer::Paint(std::vector<Wanted> wanted, CanvasCrew* crew) {
   double painting = 0;
   for (const Wanted& one : wanted) painting += Painter::PixelsOf(*one.picture, one.scale);
   if (painting >= MUCH_PAINTED) painted_much_ = true;
+  // What the cache lets go of now, rather than once the frame is done, is memory that these pictures take.
+  images_.MakeRoom(static_cast<size_t>(painting) * sizeof(Pixel));
 
   // Small pictures are painted side by side, and then each large one band by band, which keeps all threads busy when
   // a screen has few pictures of many pixels. Those that may not be painted apart are painted here.
@@ -338,7 +340,12 @@ bool Renderer::IsHidden(const Wanted& one) const {
 void Renderer::DrawTree(const Node& node, Context context) {
   const bool shown_anyway = &node == shown_anyway_;
   context.tint = context.tint * node.color * Color{.a = shown_anyway ? 1 : std::clamp(node.alp, 0.0, 1.0)};
-  if ((!node.visible && !shown_anyway) || context.tint.a < FAINTEST || node.scale.x == 0 || node.scale.y == 0) return;
+  // A hidden gate hides its marks only: what it holds besides, such as the picture of the thing it opens, still shows.
+  const bool marks_hidden = !node.visible && !shown_anyway && node.gate;
+  if ((!node.visible && !shown_anyway && !marks_hidden) || context.tint.a < FAINTEST || node.scale.x == 0 ||
+      node.scale.y == 0) {
+    return;
+  }
   context.to_pixels = context.to_pixels * node.LocalTransform();
   context.blend = node.blend;
   if (node.crop) {
@@ -348,9 +355,13 @@ void Renderer::DrawTree(const Node& node, Context context) {
 
   const std::vector<Node*>& children = node.ChildrenInDrawOrder();
   auto child = children.begin();
-  for (; child != children.end() && (*child)->pos_z < 0; ++child) DrawTree(**child, context);
-  DrawObject(node, context);
-  for (; child != children.end(); ++child) DrawTree(**child, context);
+  for (; child != children.end() && (*child)->pos_z < 0; ++child) {
+    if (!marks_hidden || !(*child)->mark) DrawTree(**child, context);
+  }
+  if (!marks_hidden) DrawObject(node, context);
+  for (; child != children.end(); ++child) {
+    if (!marks_hidden || !(*child)->mark) DrawTree(**child, context);
+  }
 }
 
 void Renderer::DrawObject(const Node& node, Context context) {
@@ -475,6 +486,7 @@ void Renderer::DrawRun(const std::string& run, const platform::Font& font, Vec2 
   if (wanted_) {
     picture_reaches_.push_back(reach);
     // A line and its shadow are one image, made once.
+    if (images_.Holds(key)) images_.Keep(key);
     if (shown_anyway_ || images_.Holds(key)) return;
     if (const auto found = std::ranges::find(wanted_texts_, key, &WantedText::key); found != wanted_texts_.end()) {
       found->drawings.push_back(met);
@@ -509,8 +521,9 @@ const Image* Renderer::PictureImage(const Picture& picture, double scale, bool p
   if (wanted_) {
     auto found = std::ranges::find(*wanted_, key, &Wanted::key);
     if (found == wanted_->end()) {
+      // Counted as drawn already, so that room made for the pictures that the frame lacks is not made of it.
       if (images_.Holds(key)) {
-        if (shown_anyway_) images_.Keep(key);
+        images_.Keep(key);
         return nullptr;
       }
       lacking_ = true;

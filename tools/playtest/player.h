@@ -85,6 +85,7 @@ class Player {
   void Drag(std::string_view name, Vec2 by);
   // The pieces of a drag, for looking at the game in the middle of one.
   void Press(std::string_view name);
+  void Press(Vec2 point);
   void MoveTo(Vec2 point);  // in small steps
   void Release();
 

@@ -86,6 +86,11 @@ void Player::Press(std::string_view name) {
   PressAt(point);
 }
 
+void Player::Press(Vec2 point) {
+  Hover(point);
+  PressAt(point);
+}
+
 void Player::PressAt(Vec2 point) {
   platform().pointer().Move(point);
   platform().pointer().Press();

@@ -206,6 +206,8 @@ TEST(Renderer, DrawsWhatObjectsInherit) {
       {red + ">" + white + "z='-1' at='20 0'/></sprite>", {{10, 0, RED}, {30, 0, WHITE}}},
       {"<group alp='0.5' color='#00ff00'>" + white + "alp='0.5'/></group>", {{0, 0, 0x004000}}},
       {"<group visible='0'>" + white + "/></group><gate size='40' fill='white' visible='0'/>", {{0, 0, BLACK}}},
+      {"<gate visible='0'>" + white + "at='-20 0'/>" + red + "at='20 0' mark='1'/></gate>",
+       {{-20, 0, WHITE}, {20, 0, BLACK}}},
       {"<group ang='90deg' scale='2'>" + white + "at='50 0'/></group>", {{30, -130, WHITE}, {100, 0, BLACK}}},
       {"<group crop='0 -5 99 10'>" + white + "/></group>", {{5, 0, WHITE}, {-5, 0, BLACK}, {5, 9, BLACK}}},
       {red + "/><sprite size='40' fill='#0000ff' blend='add'/>", {{0, 0, 0xff00ff}}},
@@ -1037,6 +1039,25 @@ TEST(ImageCache, DropsTheLongestUndrawnButNeverTheFrameOnScreen) {
   for (const char* names : {"b", "a", "c"}) rasterised(names);
   EXPECT_EQ(rasterised("abc"), "b");
   EXPECT_EQ(rasterised("abc"), "");
+}
+
+TEST(ImageCache, MakesRoomOnlyOfWhatNeitherThisFrameNorTheOneBeforeDrew) {
+  MemoryCanvas canvas;
+  constexpr size_t IMAGE = 100 * 100 * sizeof(Pixel);
+  ImageCache cache(canvas, 2.5 * IMAGE);
+  const auto draw = [&](const char* name) { cache.Get({name}, [] { return Bitmap(100, 100); }); };
+  draw("a");
+  cache.EndFrame();
+  draw("b");
+  cache.EndFrame();
+  cache.MakeRoom(IMAGE);
+  EXPECT_FALSE(cache.Holds({"a"}));
+  EXPECT_TRUE(cache.Holds({"b"}));
+  // The screen before and this frame's own are kept, over the budget, until the frame ends.
+  draw("c");
+  cache.MakeRoom(2 * IMAGE);
+  EXPECT_TRUE(cache.Holds({"b"}));
+  EXPECT_TRUE(cache.Holds({"c"}));
 }
 
 }  // namespace

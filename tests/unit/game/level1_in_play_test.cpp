@@ -152,4 +152,25 @@ TEST_F(Level1InPlay, TheToolboxTracesABumpWithoutABarrier) {
   EXPECT_THAT(trace, ElementsAre("dir", Join(step.row), Join(step.column)));
 }
 
+// The star globe's slider is taken by its ring as well as by its plate; the pin pricks as soon as its head is pressed.
+TEST_F(Level1InPlay, TheStarGlobesRingDragsTheSliderAndThePinsHeadPricksAtItsPress) {
+  Play(
+      "jump level1 use_globeelement\nclick gzz_study_starglobe\nsettle\n"
+      "drag inv_globeelement obj_starglobe_use_globeelement\nsettle");
+  const Vec2 ring = obj("spr_starglobe_mmg_target").ScreenPos();
+  Press(ring);
+  MoveTo(ring + Vec2(-70, 0));
+  Release();
+  Settle();
+  EXPECT_NEAR(obj("spr_starglobe_mmg_slider").pos().x, -70, 0.001);
+  EXPECT_EQ(obj("vid_starglobe_phase_1_star_1").alp(), 1);
+
+  Press(obj("spr_starglobe_mmg_slider_pin_light").ScreenPos());
+  Settle();
+  EXPECT_EQ(obj("vid_starglobe_phase_1_star_1").alp(), 0);
+  Release();
+  Settle();
+  EXPECT_NEAR(obj("spr_starglobe_mmg_slider").pos().x, -70, 0.001);
+}
+
 }  // namespace

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "levels/common/progress.h"
 #include "levels/level3/mg_stealth/rules.h"
 #include "levels/levels.h"
@@ -49,9 +51,16 @@ TEST_F(ReplayResume, TheWayBackListsTheCardsThatTheReelMayShowNext) {
   Jump("levelscr");
   Play("settle\nclick obj_mysteryroom_button_play\nsettle\nexpect room = mg_entrance_scr");
   EXPECT_EQ(platform().scene().painted_ahead().size(), 2u);
+  size_t listed_over_the_replay = 0;
+  options().after_tick = [&] {
+    if (level().room().switching() && level().room().shown() == "mg_entrance_scr") {
+      listed_over_the_replay = std::max(listed_over_the_replay, platform().scene().painted_ahead().size());
+    }
+  };
   Play("solve");
-  ASSERT_TRUE(level().room().switching());
-  EXPECT_EQ(platform().scene().painted_ahead().size(), 6u);
+  options().after_tick = {};
+  EXPECT_EQ(level().room().shown(), "rm_mysteryroom");
+  EXPECT_EQ(listed_over_the_replay, 6u);
 }
 
 }  // namespace

@@ -1,11 +1,6 @@
 #include "levels/level1/rm_study/globe_puzzle.h"
-
-#include <utility>
-
 #include "interface/counter_badge.h"
 #include "levels/common/hints.h"
-#include "platform/platform.h"
-#include "platform/pointer_input.h"
 #include "shared/interface/interface.h"
 
 namespace level1 {
@@ -45,27 +40,15 @@ void GlobePuzzle::Build() {
   hints().Add("win_globe", hint);
 
   obj("obj_starglobe_mmg_click_globe").OnPress([this] { Turn(); });
-  // The pin and its ring belong to the slider: a press there that moves drags the slider, one that does not pricks.
-  obj("obj_starglobe_mmg_element_clk").OnPress([this] {
-    held_by_pin_ = true;
-    platform().pointer().StartDrag(obj("obj_starglobe_mmg_element_drag"));
-  });
+  obj("obj_starglobe_mmg_element_clk").OnPress([this] { Prick(); });
   obj("obj_starglobe_mmg_element_drag")
       .On(Trigger::DragStart,
           [this](const Obj& handle) {
             drag_x_ = handle.pos().x;
-            slid_ = false;
-            if (!held_by_pin_) Run({Sound("common/audio/level1/aud_drag_start")});
+            Run({Sound("common/audio/level1/aud_drag_start")});
           })
-      .On(Trigger::DragStep,
-          [this] {
-            if (held_by_pin_ && !std::exchange(slid_, true)) Run({Sound("common/audio/level1/aud_drag_start")});
-            DragSlider();
-          })
-      .On(Trigger::Drop, [this] {
-        if (std::exchange(held_by_pin_, false) && !slid_) return Prick();
-        DropSlider();
-      });
+      .On(Trigger::DragStep, [this] { DragSlider(); })
+      .On(Trigger::Drop, [this] { DropSlider(); });
   for (const char* object :
        {"obj_starglobe_mmg_click_globe", "obj_starglobe_mmg_element_clk", "obj_starglobe_mmg_element_drag"}) {
     place().BindHover(object, platform::Cursor::Hand);

@@ -28,9 +28,7 @@ class GlobePuzzle final : public kit::Puzzle<GlobeBoard> {
   void RemoveStar(int star);
   void OpenGlobe();
 
-  double drag_x_ = 0;         // the handle's, at the last step of the drag
-  bool held_by_pin_ = false;  // the drag began with a press on the pin or its ring
-  bool slid_ = false;         // the drag has moved the slider
+  double drag_x_ = 0;  // the handle's, at the last step of the drag
 };
 
 }  // namespace level1
