@@ -17,15 +17,6 @@ const Image* ImageCache::Get(Key key, const std::function<Bitmap()>& rasterise) 
   return found->second.image.get();
 }
 
-void ImageCache::MakeRoom(size_t bytes) {
-  while (!entries_.empty() && bytes_ + bytes > budget_bytes_) {
-    const uint64_t oldest =
-        std::ranges::min_element(entries_, {}, [](auto& entry) { return entry.second.last_frame; })->second.last_frame;
-    if (oldest + 1 >= frame_) break;
-    DropIf([oldest](const Key&, const Entry& entry) { return entry.last_frame == oldest; });
-  }
-}
-
 void ImageCache::EndFrame() {
   while (bytes_ > budget_bytes_) {
     const uint64_t oldest =

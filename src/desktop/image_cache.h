@@ -39,9 +39,6 @@ class ImageCache {
   void Keep(const Key& key) {
     if (const auto found = entries_.find(key); found != entries_.end()) found->second.last_frame = frame_;
   }
-  // Before `bytes` of new images come: drops, those undrawn the longest first, what neither this frame nor the one
-  // before has drawn, until the new ones fit within the budget.
-  void MakeRoom(size_t bytes);
   void EndFrame();
 
   void Release(std::string_view res);

@@ -220,8 +220,6 @@ void Renderer::Paint(std::vector<Wanted> wanted, CanvasCrew* crew) {
   double painting = 0;
   for (const Wanted& one : wanted) painting += Painter::PixelsOf(*one.picture, one.scale);
   if (painting >= MUCH_PAINTED) painted_much_ = true;
-  // What the cache lets go of now, rather than once the frame is done, is memory that these pictures take.
-  images_.MakeRoom(static_cast<size_t>(painting) * sizeof(Pixel));
 
   // Small pictures are painted side by side, and then each large one band by band, which keeps all threads busy when
   // a screen has few pictures of many pixels. Those that may not be painted apart are painted here.
@@ -486,7 +484,6 @@ void Renderer::DrawRun(const std::string& run, const platform::Font& font, Vec2 
   if (wanted_) {
     picture_reaches_.push_back(reach);
     // A line and its shadow are one image, made once.
-    if (images_.Holds(key)) images_.Keep(key);
     if (shown_anyway_ || images_.Holds(key)) return;
     if (const auto found = std::ranges::find(wanted_texts_, key, &WantedText::key); found != wanted_texts_.end()) {
       found->drawings.push_back(met);
@@ -521,9 +518,8 @@ const Image* Renderer::PictureImage(const Picture& picture, double scale, bool p
   if (wanted_) {
     auto found = std::ranges::find(*wanted_, key, &Wanted::key);
     if (found == wanted_->end()) {
-      // Counted as drawn already, so that room made for the pictures that the frame lacks is not made of it.
       if (images_.Holds(key)) {
-        images_.Keep(key);
+        if (shown_anyway_) images_.Keep(key);
         return nullptr;
       }
       lacking_ = true;

@@ -1041,24 +1041,5 @@ TEST(ImageCache, DropsTheLongestUndrawnButNeverTheFrameOnScreen) {
   EXPECT_EQ(rasterised("abc"), "");
 }
 
-TEST(ImageCache, MakesRoomOnlyOfWhatNeitherThisFrameNorTheOneBeforeDrew) {
-  MemoryCanvas canvas;
-  constexpr size_t IMAGE = 100 * 100 * sizeof(Pixel);
-  ImageCache cache(canvas, 2.5 * IMAGE);
-  const auto draw = [&](const char* name) { cache.Get({name}, [] { return Bitmap(100, 100); }); };
-  draw("a");
-  cache.EndFrame();
-  draw("b");
-  cache.EndFrame();
-  cache.MakeRoom(IMAGE);
-  EXPECT_FALSE(cache.Holds({"a"}));
-  EXPECT_TRUE(cache.Holds({"b"}));
-  // The screen before and this frame's own are kept, over the budget, until the frame ends.
-  draw("c");
-  cache.MakeRoom(2 * IMAGE);
-  EXPECT_TRUE(cache.Holds({"b"}));
-  EXPECT_TRUE(cache.Holds({"c"}));
-}
-
 }  // namespace
 }  // namespace desktop
