@@ -17,6 +17,9 @@ constexpr double SETTLING = 0.6;
 // A dialog that comes back after this long is pictured again, even where it shows what it showed before.
 constexpr double GONE_FOR = 1;
 
+// Ends the name of a picture in which a notice still moved when the sight ended.
+constexpr std::string_view MOVING_MARK = "+notice-moving";
+
 // The notices that slide in at a screen's edge, with their parts, such as the rolling digits of a counter.
 constexpr std::string_view NOTICES[] = {"obj_int_achievements", "obj_int_button_collectibles",
                                         "obj_int_button_collectibles2", "obj_int_button_morph"};
@@ -61,11 +64,18 @@ void ContactSheet::Look() {
   if (std::exchange(shown_, seen) != seen) shown_since_ = now;
 
   // A notice caught on its way in or out, or a digit in mid-roll, looks cut off. The picture is taken all the same,
-  // since the script may move on at once, and taken again if they come to rest before the same sight ends.
+  // since the script may move on at once, and taken again if they come to rest before the same sight ends. When the
+  // sight ends first, the picture's name says so, lest a notice caught in motion be read as one drawn wrongly.
   std::vector<Vec2> notices;
   for (const std::string_view notice : NOTICES) AddPlaces(player_.obj(notice), notices);
   const bool notices_move = std::exchange(notices_, notices) != notices;
-  if (retake_ && retake_->seen != seen) retake_.reset();
+  if (retake_ && retake_->seen != seen) {
+    std::filesystem::path moving = retake_->file;
+    moving.replace_filename(Join(retake_->file.stem().string(), MOVING_MARK, retake_->file.extension().string()));
+    std::error_code failed;
+    std::filesystem::rename(retake_->file, moving, failed);
+    retake_.reset();
+  }
   if (retake_ && !notices_move && !level.ui().IsInputLocked()) {
     player_.Shot(retake_->file);
     retake_.reset();
