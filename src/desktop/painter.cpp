@@ -79,6 +79,12 @@ constexpr double SMALLEST_BANDED = 512 * 512;
 constexpr double MOST_KEPT_USED = 1 << 20;
 constexpr int BANDS_A_THREAD = 3;
 constexpr int FEWEST_BAND_ROWS = 16;
+// A banded picture's layers are made a few a thread at a time, and laid once what is made holds this many pixels or
+// the layers run out, so that a picture of hundreds of small ones holds no more than this of them at once: 4 MB.
+constexpr int LAYERS_MADE_A_THREAD = 2;
+constexpr double MOST_MADE = 1 << 20;
+
+double AreaOf(const Bitmap& bitmap) { return static_cast<double>(bitmap.width()) * bitmap.height(); }
 
 Bitmap Resized(Bitmap bitmap, Vec2 pixels) {
   while (bitmap.width() > 2 * pixels.x && bitmap.height() > 2 * pixels.y) bitmap = bitmap.Halved();
@@ -149,13 +155,29 @@ Bitmap Painter::PaintInto(const Picture& picture, Vec2 pixels, CanvasCrew* crew)
     for (const Layer& layer : picture.layers) {
       places.push_back(to_pixels * Transform::Of(layer.at, layer.ang, {layer.flip ? -1.0 : 1.0, 1}));
     }
-    std::vector<Made> made = MakeLayers(picture, places, bitmap, *crew);
     const int bands = std::max(1, std::min(crew->threads() * BANDS_A_THREAD, bitmap.height() / FEWEST_BAND_ROWS));
     const int band_rows = (bitmap.height() + bands - 1) / bands;
-    crew->Share(bands, [&](int band) {
-      const PixelBox rows{0, band * band_rows, bitmap.width(), std::min((band + 1) * band_rows, bitmap.height())};
-      for (size_t i = 0; i < picture.layers.size(); ++i) LayLayer(picture.layers[i], places[i], made[i], bitmap, rows);
-    });
+    const size_t count = picture.layers.size(), step = LAYERS_MADE_A_THREAD * static_cast<size_t>(crew->threads());
+    // Layers laid in turn, a run at a time, leave every pixel as laying them all at once does.
+    std::vector<Made> made;
+    double held = 0;
+    for (size_t first = 0, end = 0; end < count;) {
+      const size_t made_end = std::min(count, end + step);
+      for (Made& one : MakeLayers(picture, places, end, made_end, bitmap, *crew)) {
+        held += AreaOf(one.bitmap);
+        for (const Line& line : one.lines) held += AreaOf(line.bitmap);
+        made.push_back(std::move(one));
+      }
+      end = made_end;
+      if (held < MOST_MADE && end < count) continue;
+      crew->Share(bands, [&](int band) {
+        const PixelBox rows{0, band * band_rows, bitmap.width(), std::min((band + 1) * band_rows, bitmap.height())};
+        for (size_t i = first; i < end; ++i) LayLayer(picture.layers[i], places[i], made[i - first], bitmap, rows);
+      });
+      made.clear();
+      held = 0;
+      first = end;
+    }
   }
   unfinished_.pop_back();
   return bitmap;
@@ -166,11 +188,10 @@ Bitmap Painter::PaintInto(const Picture& picture, Vec2 pixels, CanvasCrew* crew)
 // picture that a layer uses is made afterwards on this thread, which shares out its own rows, and so is what reads
 // files or fonts.
 std::vector<Painter::Made> Painter::MakeLayers(const Picture& picture, const std::vector<Transform>& places,
-                                               const Bitmap& target, CanvasCrew& crew) {
-  const size_t count = picture.layers.size();
-  std::vector<Made> made(count);
+                                               size_t first, size_t end, const Bitmap& target, CanvasCrew& crew) {
+  std::vector<Made> made(end - first);
   std::vector<size_t> apart;
-  for (size_t index = 0; index < count; ++index) {
+  for (size_t index = first; index < end; ++index) {
     if (MakesApart(picture.layers[index], places[index])) apart.push_back(index);
   }
   std::vector<std::vector<std::string>> faults(apart.size());
@@ -179,7 +200,7 @@ std::vector<Painter::Made> Painter::MakeLayers(const Picture& picture, const std
       Painter painter = Apart();
       painter.unfinished_ = unfinished_;  // so that a fault names the picture painted, and a loop is found
       const size_t index = apart[part];
-      made[index] = painter.MakeLayer(picture.layers[index], places[index], target);
+      made[index - first] = painter.MakeLayer(picture.layers[index], places[index], target);
       faults[part] = painter.TakeFaults();
     });
   } else {
@@ -187,11 +208,11 @@ std::vector<Painter::Made> Painter::MakeLayers(const Picture& picture, const std
   }
   // Faults are told in the order of the layers, as when they are made one by one.
   size_t next = 0;
-  for (size_t index = 0; index < count; ++index) {
+  for (size_t index = first; index < end; ++index) {
     if (next < apart.size() && apart[next] == index) {
       for (std::string& fault : faults[next++]) Report(std::move(fault));
     } else {
-      made[index] = MakeLayer(picture.layers[index], places[index], target, &crew);
+      made[index - first] = MakeLayer(picture.layers[index], places[index], target, &crew);
     }
   }
   return made;

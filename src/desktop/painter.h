@@ -78,9 +78,10 @@ class Painter {
   // Given threads, a picture that a layer uses is painted on them too.
   Made MakeLayer(const platform::Layer& layer, const Transform& to_pixels, const Bitmap& target,
                  CanvasCrew* crew = nullptr);
-  // Every layer of a picture painted in bands, at those places, sharing the making out where it may be.
-  std::vector<Made> MakeLayers(const platform::Picture& picture, const std::vector<Transform>& places,
-                               const Bitmap& target, CanvasCrew& crew);
+  // The layers from `first` to `end` of a picture painted in bands, at those places, sharing the making out where it
+  // may be.
+  std::vector<Made> MakeLayers(const platform::Picture& picture, const std::vector<Transform>& places, size_t first,
+                               size_t end, const Bitmap& target, CanvasCrew& crew);
   // Whether making the layer reads no file and lays no text, and paints no picture large enough to be banded.
   bool MakesApart(const platform::Layer& layer, const Transform& to_pixels) const;
   void LayLayer(const platform::Layer& layer, const Transform& to_pixels, const Made& made, Bitmap& target,

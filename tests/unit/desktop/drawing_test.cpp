@@ -120,7 +120,15 @@ TEST(Painter, PaintsALargePictureTheSameInBands) {
     badges += "<use res='assets/badge' at='" + std::to_string(i % 4 * 130 - 200) + " " +
               std::to_string(i / 4 * 110 - 110) + "' ang='" + std::to_string(i * 7) + "deg'/>";
   }
+  // Large enough together that they are laid in several runs, each over the last, half clear.
+  std::string overlapping;
+  for (int i = 0; i < 12; ++i) {
+    overlapping += "<use res='assets/badge' at='" + std::to_string(i * 30 - 165) + " " +
+                   std::to_string(i % 3 * 40 - 40) + "' size='300 200' alp='0.5' ang='" + std::to_string(i * 11) +
+                   "deg'/>";
+  }
   const std::tuple<std::string, std::string, std::vector<std::string>> cases[] = {
+      {"sign", "<box fill='#0000ff'/>" + overlapping, {}},
       {"sign", "<box fill='#0000ff'/>" + text + "<box at='0 120' size='500 60' fill='#ff0000/0.5' ang='10deg'/>", {}},
       {"sign",
        "<box fill='#0000ff'/>" + wrapped + "<label raw='Blur' font='70' fill='white' blur='3' at='0 -140'/>",
