@@ -161,22 +161,22 @@ Bitmap Painter::PaintInto(const Picture& picture, Vec2 pixels, CanvasCrew* crew)
     // Layers laid in turn, a run at a time, leave every pixel as laying them all at once does.
     std::vector<Made> made;
     double held = 0;
-    for (size_t first = 0, end = 0; end < count;) {
-      const size_t made_end = std::min(count, end + step);
-      for (Made& one : MakeLayers(picture, places, end, made_end, bitmap, *crew)) {
+    for (size_t laid = 0, made_to = 0; made_to < count;) {
+      const size_t making_to = std::min(count, made_to + step);
+      for (Made& one : MakeLayers(picture, places, made_to, making_to, bitmap, *crew)) {
         held += AreaOf(one.bitmap);
         for (const Line& line : one.lines) held += AreaOf(line.bitmap);
         made.push_back(std::move(one));
       }
-      end = made_end;
-      if (held < MOST_MADE && end < count) continue;
+      made_to = making_to;
+      if (held < MOST_MADE && made_to < count) continue;
       crew->Share(bands, [&](int band) {
         const PixelBox rows{0, band * band_rows, bitmap.width(), std::min((band + 1) * band_rows, bitmap.height())};
-        for (size_t i = first; i < end; ++i) LayLayer(picture.layers[i], places[i], made[i - first], bitmap, rows);
+        for (size_t i = laid; i < made_to; ++i) LayLayer(picture.layers[i], places[i], made[i - laid], bitmap, rows);
       });
       made.clear();
       held = 0;
-      first = end;
+      laid = made_to;
     }
   }
   unfinished_.pop_back();
