@@ -83,6 +83,7 @@ struct ModuleLoader::State {
   // The borrowed pictures made so far, and the trees that they draw: they are drawn again from the scene on request.
   struct Borrowed {
     std::string tree;
+    std::string module_path;
     Rect view;
     std::optional<std::vector<std::string>> users;  // the pictures that draw it, found when first needed
   };
@@ -133,13 +134,21 @@ struct ModuleLoader::State {
     const auto tree =
         borrowing.tree.empty() ? trees.begin() : std::ranges::find(trees, borrowing.tree, &Blueprint::name);
     if (tree == trees.end()) return fault("there is no tree " + Quoted(borrowing.tree));
-    borrowed.insert_or_assign(given.res, Borrowed{tree->name, borrowing.view});
+    borrowed.insert_or_assign(given.res, Borrowed{tree->name, borrowing.module_path, borrowing.view});
     // A tree that the level has built may have changed since it was read.
     const Node* live = platform.scene().Exists(tree->name) ? platform.scene()[tree->name].node() : nullptr;
-    return {.size = given.size,
-            .corner = given.corner,
-            .layers = live ? LayersOfTree(*live, borrowing.view, given.size, platform.pictures())
-                           : LayersOfTree(*tree, borrowing.view, given.size, platform.pictures())};
+    // A part that names a picture none of the files declares would be left out unseen.
+    std::vector<std::string> undeclared;
+    Picture made{.size = given.size,
+                 .corner = given.corner,
+                 .layers = live ? LayersOfTree(*live, borrowing.view, given.size, platform.pictures(), &undeclared)
+                                : LayersOfTree(*tree, borrowing.view, given.size, platform.pictures(), &undeclared)};
+    for (const std::string& what : undeclared) ReportUndeclared(given.res, borrowing.module_path, what);
+    return made;
+  }
+
+  void ReportUndeclared(std::string_view res, std::string_view module_path, std::string_view what) {
+    platform.ReportFault(std::string(res) + " borrows from " + std::string(module_path) + ": " + std::string(what));
   }
 };
 
@@ -170,7 +179,9 @@ void ModuleLoader::RedrawBorrowedFrom(const Obj& tree) {
     const Picture* old = pictures.Find(res);
     if (borrowed.tree != node->name || !old) continue;
     Picture redrawn = *old;
-    redrawn.layers = LayersOfTree(*node, borrowed.view, old->size, pictures);
+    std::vector<std::string> undeclared;
+    redrawn.layers = LayersOfTree(*node, borrowed.view, old->size, pictures, &undeclared);
+    for (const std::string& what : undeclared) state_->ReportUndeclared(res, borrowed.module_path, what);
     pictures.Replace(std::move(redrawn));
     // What shows it painted it inside itself.
     if (!borrowed.users) {
