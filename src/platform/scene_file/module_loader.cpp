@@ -80,6 +80,10 @@ struct ModuleLoader::State {
   bool loading = false;
   bool paused = false;
   std::unordered_set<std::string> read_for_pictures;  // by borrowed pictures; once is enough, as pictures stay
+  // The pictures that only a file read for its pictures has declared, and that file. A borrowed picture may draw one
+  // only when it reads that file itself: that another was painted first, and read it, is chance.
+  StringMap<std::string> declared_by_reading;
+  std::string reading;  // the file being read for its pictures
   // The borrowed pictures made so far, and the trees that they draw: they are drawn again from the scene on request.
   struct Borrowed {
     std::string tree;
@@ -99,6 +103,14 @@ struct ModuleLoader::State {
     if (file.empty()) throw LoadError(resource, 0, "there is no such scene file");
     XmlElement root = ReadXmlFile(file, "scene");
     Definitions definitions{.shared = &*shared_art};
+    // The file's pictures are declared from here on, by its definitions and its objects.
+    struct Reading {
+      std::string& now;
+      std::string outer;
+      ~Reading() { now = std::move(outer); }
+    } const scope{reading,
+                  std::exchange(reading, purpose == ObjectReader::Purpose::PicturesAlone ? std::string(module_path)
+                                                                                         : std::string())};
     TakeDefinitions(root, file.string(), definitions);
 
     const Source source{file.string(), definitions};
@@ -107,6 +119,12 @@ struct ModuleLoader::State {
   }
 
   void DeclarePicture(PictureDeclaration declaration) {
+    const std::string& res = declaration.picture.res;
+    if (reading.empty()) {
+      declared_by_reading.erase(res);
+    } else if (!platform.pictures().Find(res)) {
+      declared_by_reading.try_emplace(res, reading);
+    }
     if (!declaration.borrowing) {
       platform.pictures().Declare(std::move(declaration.picture));
       return;
@@ -144,7 +162,26 @@ struct ModuleLoader::State {
                  .layers = live ? LayersOfTree(*live, borrowing.view, given.size, platform.pictures(), &undeclared)
                                 : LayersOfTree(*tree, borrowing.view, given.size, platform.pictures(), &undeclared)};
     for (const std::string& what : undeclared) ReportUndeclared(given.res, borrowing.module_path, what);
+    if (!live) ReportLuckyPictures(given.res, borrowing, made);
     return made;
+  }
+
+  // What the tree drew from a file that this picture does not read would be missing had it been painted first.
+  void ReportLuckyPictures(const std::string& res, const Borrowing& borrowing, const Picture& made) {
+    std::unordered_set<std::string_view> seen;
+    const auto check = [&](const auto& self, const Picture& picture) -> void {
+      for (const Layer& layer : picture.layers) {
+        if (layer.shape != Layer::Shape::Use || !seen.insert(layer.text).second) continue;
+        if (const auto found = declared_by_reading.find(layer.text);
+            found != declared_by_reading.end() && found->second != borrowing.module_path &&
+            std::ranges::find(borrowing.also_read, found->second) == borrowing.also_read.end()) {
+          ReportUndeclared(res, borrowing.module_path,
+                           "'" + layer.text + "' is declared by " + found->second + ", which it does not read");
+        }
+        if (const Picture* used = platform.pictures().Find(layer.text)) self(self, *used);
+      }
+    };
+    check(check, made);
   }
 
   void ReportUndeclared(std::string_view res, std::string_view module_path, std::string_view what) {

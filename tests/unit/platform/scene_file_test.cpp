@@ -202,6 +202,24 @@ TEST_F(SceneFile, ABorrowedTreeThatDrawsAnUndeclaredPictureIsAFault) {
   }
 }
 
+// A picture that the tree draws from a file which only another borrowed picture reads would be missing had this one
+// been painted first: that is a fault too, whichever is painted first.
+TEST_F(SceneFile, ABorrowedTreeThatDrawsFromAFileItDoesNotReadIsAFault) {
+  Write("assets/art/mini.xml", BORROWER);
+  Write("assets/art/other.xml",
+        "<scene><picture res='art/other' size='60 40' borrow='assets/place/mod_other'/></scene>");
+  Write("assets/place/mod_items.xml", "<scene><picture res='assets/place/key' size='10 6' fill='#ffd700'/></scene>");
+  Write("assets/place/mod_place.xml", "<scene><group name='rm_place'/></scene>");
+  Write("assets/place/mod_other.xml", "<scene><group name='rm_other'><sprite res='assets/place/key'/></group></scene>");
+  Load("<group/>");
+  for (const char* res : {"art/mini", "art/other"}) platform().pictures().Ready(*platform().pictures().Find(res));
+  EXPECT_THAT(platform().pictures().Find("art/other")->layers,
+              ElementsAre(testing::Field(&Layer::text, "assets/place/key")));
+  EXPECT_THAT(platform().TakeFaults(),
+              ElementsAre("art/other borrows from assets/place/mod_other: 'assets/place/key' is declared by "
+                          "assets/place/mod_items, which it does not read"));
+}
+
 // A source that cannot be read is reported as a name that never existed is, and the picture draws its own layers.
 TEST_F(SceneFile, ABorrowedPictureThatCannotBeMadeIsAFaultAndDrawsItsOwnLayers) {
   const std::pair<std::string, const char*> cases[] = {
