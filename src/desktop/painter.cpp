@@ -94,6 +94,16 @@ Bitmap Resized(Bitmap bitmap, Vec2 pixels) {
   return resized;
 }
 
+// Darkens the colour of each row, not its cover, from none at the top to `shade` at the bottom: a thing lit from above.
+void Shade(Bitmap& bitmap, double shade) {
+  const int last = std::max(1, bitmap.height() - 1);
+  for (int y = 0; y < bitmap.height(); ++y) {
+    const auto weight = static_cast<uint32_t>(std::lround(FULL_WEIGHT * (1 - shade * y / last)));
+    Pixel* row = bitmap.row(y);
+    for (int x = 0; x < bitmap.width(); ++x) row[x] = (row[x] & OPAQUE_BLACK) | Weighted(row[x] & 0xffffff, weight);
+  }
+}
+
 Bitmap Load(const std::filesystem::path& file) { return ToBitmap(Surface(IMG_Load(file.c_str()))); }
 
 platform::TextLayout LayOutLabel(const Layer& layer, platform::Platform& platform, Fonts& fonts) {
@@ -340,6 +350,7 @@ Painter::Made Painter::MakeIcon(const Layer& layer, const Transform& to_pixels) 
   Made made;
   made.bitmap = *fonts_.Pictogram(layer.text, std::min(layer.size.x, layer.size.y) * ScaleOf(to_pixels));
   if (made.bitmap.empty()) return Fault("no font has the pictogram \"" + layer.text + "\""), Made{};
+  if (layer.shade > 0) Shade(made.bitmap, layer.shade);
   const double fit = std::min(layer.size.x / made.bitmap.width(), layer.size.y / made.bitmap.height());
   made.area = Rect::Around({}, made.bitmap.size() * fit);
   return made;

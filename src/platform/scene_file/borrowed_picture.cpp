@@ -15,7 +15,8 @@ Color operator*(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a
 
 class TreeLayers {
  public:
-  explicit TreeLayers(PictureCatalog& pictures) : pictures_(pictures) {}
+  TreeLayers(PictureCatalog& pictures, std::vector<std::string>* undeclared)
+      : pictures_(pictures), undeclared_(undeclared) {}
 
   std::vector<Layer> Take() { return std::move(layers_); }
 
@@ -58,7 +59,7 @@ class TreeLayers {
   void AddPictureOf(const Object& object, Transform place, Color tint) {
     const bool drawn = object.kind == Kind::Sprite || object.kind == Kind::FrameAnimation || object.kind == Kind::Video;
     if (!drawn || object.gate || object.text || !object.grid_points.empty()) return;
-    std::string_view res = object.res;
+    std::string res = object.res;  // a copy: a pose's picture lives only as long as the pose
     if (object.clip && !object.clip->poses.empty()) {
       const Pose pose = object.clip->PoseAt(object.frame);
       if (!pose.res.empty()) res = pose.res;
@@ -66,8 +67,14 @@ class TreeLayers {
       tint.a *= pose.alp;
       if (tint.a < FAINTEST || pose.sweep < 1) return;
     }
-    const Picture* picture = res.empty() ? nullptr : pictures_.Find(res);
-    if (!picture || picture->size.x <= 0 || picture->size.y <= 0 || !Whole(*picture, 0)) return;
+    if (res.empty()) return;
+    const Picture* picture = pictures_.Find(res);
+    if (!picture) return Undeclared(object.name, res);
+    if (std::string_view missing; !Whole(*picture, 0, missing)) {
+      if (!missing.empty()) Undeclared(object.name, missing);
+      return;
+    }
+    if (picture->size.x <= 0 || picture->size.y <= 0) return;
 
     // The picture's axes, taken apart into a turn, a size and a mirror.
     const bool flip = place.determinant() < 0;
@@ -79,40 +86,53 @@ class TreeLayers {
                        .ang = std::atan2(-across.y, across.x),
                        .flip = flip,
                        .fill = {tint},
-                       .text = std::string(res)});
+                       .text = std::move(res)});
   }
 
-  // Every picture that it draws in turn is declared.
-  bool Whole(const Picture& picture, int depth) {
+  // Every picture that it draws in turn is declared; otherwise `missing` names the first that is not, or stays empty
+  // for one that goes on using others without end, which is the painter's to report.
+  bool Whole(const Picture& picture, int depth, std::string_view& missing) {
     if (depth > DEEPEST_USE) return false;
     return std::ranges::all_of(picture.layers, [&](const Layer& layer) {
       if (layer.shape != Layer::Shape::Use) return true;
       const Picture* used = pictures_.Find(layer.text);
-      return used && Whole(*used, depth + 1);
+      if (!used) missing = layer.text;
+      return used && Whole(*used, depth + 1, missing);
     });
   }
 
+  void Undeclared(std::string_view object, std::string_view res) {
+    if (!undeclared_) return;
+    std::string what = (object.empty() ? std::string("an object") : "'" + std::string(object) + "'") + " draws '" +
+                       std::string(res) + "', which no file it reads declares";
+    if (std::ranges::find(*undeclared_, what) == undeclared_->end()) undeclared_->push_back(std::move(what));
+  }
+
   PictureCatalog& pictures_;
+  std::vector<std::string>* undeclared_;
   std::vector<Layer> layers_;
 };
 
 template <typename Object>
-std::vector<Layer> LayersOf(const Object& tree, Rect view, Vec2 size, PictureCatalog& pictures, bool as_placed) {
+std::vector<Layer> LayersOf(const Object& tree, Rect view, Vec2 size, PictureCatalog& pictures, bool as_placed,
+                            std::vector<std::string>* undeclared) {
   const double scale = std::min(size.x / view.w, size.y / view.h);
   const Vec2 centre = view.centre();
-  TreeLayers layers(pictures);
+  TreeLayers layers(pictures, undeclared);
   layers.Walk(tree, {{scale, 0}, {0, scale}, centre * -scale}, Color{}, as_placed);
   return layers.Take();
 }
 
 }  // namespace
 
-std::vector<Layer> LayersOfTree(const Blueprint& tree, Rect view, Vec2 size, PictureCatalog& pictures) {
-  return LayersOf(tree, view, size, pictures, true);
+std::vector<Layer> LayersOfTree(const Blueprint& tree, Rect view, Vec2 size, PictureCatalog& pictures,
+                                std::vector<std::string>* undeclared) {
+  return LayersOf(tree, view, size, pictures, true, undeclared);
 }
 
-std::vector<Layer> LayersOfTree(const Node& tree, Rect view, Vec2 size, PictureCatalog& pictures) {
-  return LayersOf(tree, view, size, pictures, false);
+std::vector<Layer> LayersOfTree(const Node& tree, Rect view, Vec2 size, PictureCatalog& pictures,
+                                std::vector<std::string>* undeclared) {
+  return LayersOf(tree, view, size, pictures, false, undeclared);
 }
 
 }  // namespace platform

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "platform/picture.h"
 #include "platform/scene/scene_core.h"
 
@@ -8,9 +11,12 @@ namespace platform {
 // The layers that draw a tree as the scene would show it once built: each picture that shows, as a use of it, placed,
 // turned, faded and tinted as its object and those above it place it, in drawing order. `view`, in the tree's own
 // coordinates, fills `size`, and keeps its proportions. Texts, specks, gates' marks, what is cropped or mixed otherwise
-// than by covering, and pictures that draw another one not declared yet are left out.
-std::vector<Layer> LayersOfTree(const Blueprint& tree, Rect view, Vec2 size, PictureCatalog& pictures);
+// than by covering, and pictures that draw another one not declared yet are left out; `undeclared`, when given, is
+// told of each such one: which object, and the picture that nobody has declared.
+std::vector<Layer> LayersOfTree(const Blueprint& tree, Rect view, Vec2 size, PictureCatalog& pictures,
+                                std::vector<std::string>* undeclared = nullptr);
 // The same for a tree of the scene as it now stands, but for how its root is placed, tinted or hidden.
-std::vector<Layer> LayersOfTree(const Node& tree, Rect view, Vec2 size, PictureCatalog& pictures);
+std::vector<Layer> LayersOfTree(const Node& tree, Rect view, Vec2 size, PictureCatalog& pictures,
+                                std::vector<std::string>* undeclared = nullptr);
 
 }  // namespace platform

@@ -80,9 +80,14 @@ struct ModuleLoader::State {
   bool loading = false;
   bool paused = false;
   std::unordered_set<std::string> read_for_pictures;  // by borrowed pictures; once is enough, as pictures stay
+  // The pictures that only a file read for its pictures has declared, and that file. A borrowed picture may draw one
+  // only when it reads that file itself: that another was painted first, and read it, is chance.
+  StringMap<std::string> declared_by_reading;
+  std::string reading;  // the file being read for its pictures
   // The borrowed pictures made so far, and the trees that they draw: they are drawn again from the scene on request.
   struct Borrowed {
     std::string tree;
+    std::string module_path;
     Rect view;
     std::optional<std::vector<std::string>> users;  // the pictures that draw it, found when first needed
   };
@@ -98,6 +103,14 @@ struct ModuleLoader::State {
     if (file.empty()) throw LoadError(resource, 0, "there is no such scene file");
     XmlElement root = ReadXmlFile(file, "scene");
     Definitions definitions{.shared = &*shared_art};
+    // The file's pictures are declared from here on, by its definitions and its objects.
+    struct Reading {
+      std::string& now;
+      std::string outer;
+      ~Reading() { now = std::move(outer); }
+    } const scope{reading,
+                  std::exchange(reading, purpose == ObjectReader::Purpose::PicturesAlone ? std::string(module_path)
+                                                                                         : std::string())};
     TakeDefinitions(root, file.string(), definitions);
 
     const Source source{file.string(), definitions};
@@ -106,6 +119,12 @@ struct ModuleLoader::State {
   }
 
   void DeclarePicture(PictureDeclaration declaration) {
+    const std::string& res = declaration.picture.res;
+    if (reading.empty()) {
+      declared_by_reading.erase(res);
+    } else if (!platform.pictures().Find(res)) {
+      declared_by_reading.try_emplace(res, reading);
+    }
     if (!declaration.borrowing) {
       platform.pictures().Declare(std::move(declaration.picture));
       return;
@@ -133,13 +152,40 @@ struct ModuleLoader::State {
     const auto tree =
         borrowing.tree.empty() ? trees.begin() : std::ranges::find(trees, borrowing.tree, &Blueprint::name);
     if (tree == trees.end()) return fault("there is no tree " + Quoted(borrowing.tree));
-    borrowed.insert_or_assign(given.res, Borrowed{tree->name, borrowing.view});
+    borrowed.insert_or_assign(given.res, Borrowed{tree->name, borrowing.module_path, borrowing.view});
     // A tree that the level has built may have changed since it was read.
     const Node* live = platform.scene().Exists(tree->name) ? platform.scene()[tree->name].node() : nullptr;
-    return {.size = given.size,
-            .corner = given.corner,
-            .layers = live ? LayersOfTree(*live, borrowing.view, given.size, platform.pictures())
-                           : LayersOfTree(*tree, borrowing.view, given.size, platform.pictures())};
+    // A part that names a picture none of the files declares would be left out unseen.
+    std::vector<std::string> undeclared;
+    Picture made{.size = given.size,
+                 .corner = given.corner,
+                 .layers = live ? LayersOfTree(*live, borrowing.view, given.size, platform.pictures(), &undeclared)
+                                : LayersOfTree(*tree, borrowing.view, given.size, platform.pictures(), &undeclared)};
+    for (const std::string& what : undeclared) ReportUndeclared(given.res, borrowing.module_path, what);
+    if (!live) ReportLuckyPictures(given.res, borrowing, made);
+    return made;
+  }
+
+  // What the tree drew from a file that this picture does not read would be missing had it been painted first.
+  void ReportLuckyPictures(const std::string& res, const Borrowing& borrowing, const Picture& made) {
+    std::unordered_set<std::string_view> seen;
+    const auto check = [&](const auto& self, const Picture& picture) -> void {
+      for (const Layer& layer : picture.layers) {
+        if (layer.shape != Layer::Shape::Use || !seen.insert(layer.text).second) continue;
+        if (const auto found = declared_by_reading.find(layer.text);
+            found != declared_by_reading.end() && found->second != borrowing.module_path &&
+            std::ranges::find(borrowing.also_read, found->second) == borrowing.also_read.end()) {
+          ReportUndeclared(res, borrowing.module_path,
+                           "'" + layer.text + "' is declared by " + found->second + ", which it does not read");
+        }
+        if (const Picture* used = platform.pictures().Find(layer.text)) self(self, *used);
+      }
+    };
+    check(check, made);
+  }
+
+  void ReportUndeclared(std::string_view res, std::string_view module_path, std::string_view what) {
+    platform.ReportFault(std::string(res) + " borrows from " + std::string(module_path) + ": " + std::string(what));
   }
 };
 
@@ -170,7 +216,9 @@ void ModuleLoader::RedrawBorrowedFrom(const Obj& tree) {
     const Picture* old = pictures.Find(res);
     if (borrowed.tree != node->name || !old) continue;
     Picture redrawn = *old;
-    redrawn.layers = LayersOfTree(*node, borrowed.view, old->size, pictures);
+    std::vector<std::string> undeclared;
+    redrawn.layers = LayersOfTree(*node, borrowed.view, old->size, pictures, &undeclared);
+    for (const std::string& what : undeclared) state_->ReportUndeclared(res, borrowed.module_path, what);
     pictures.Replace(std::move(redrawn));
     // What shows it painted it inside itself.
     if (!borrowed.users) {

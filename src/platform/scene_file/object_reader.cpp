@@ -146,7 +146,8 @@ void ObjectReader::ReadPictureOf(Attributes& attributes, std::string_view name, 
                               : std::string(module_path_.substr(0, module_path_.rfind('/') + 1)) + std::string(name);
   }
   picture->res = object.res;
-  object.picture = &platform_.pictures().Declare(std::move(*picture));
+  declare_({.picture = std::move(*picture)});
+  object.picture = platform_.pictures().Find(object.res);
 }
 
 void ObjectReader::ReadGrid(Attributes& attributes, Blueprint& object) {

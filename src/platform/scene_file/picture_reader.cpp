@@ -58,6 +58,8 @@ Layer ReadLayer(const XmlElement& element, Vec2 picture_size, const Source& sour
     case Shape::Icon:
       layer.size = attributes.Size("size").value_or(picture_size);
       layer.text = attributes.Required(attributes.Text("glyph"), "glyph");
+      layer.shade = attributes.Number("shade").value_or(0);
+      if (layer.shade < 0 || layer.shade > 1) attributes.Fail("an icon's 'shade' runs from 0 to 1");
       break;
     case Shape::Label:
       layer.size = attributes.Size("size").value_or(picture_size);

@@ -99,6 +99,30 @@ TEST(Painter, PaintsEachKindOfLayer) {
   for (const auto& [layers, probes] : cases) ExpectDrawn("<sprite size='100'>" + layers + "</sprite>", probes);
 }
 
+// A shaded pictogram darkens towards its foot, turned with it, and keeps the colour of its top and all its cover.
+TEST(Painter, ShadesAPictogramFromItsTopToItsFoot) {
+  // The red of a grey square, over a green that would show through wherever the shade thinned its cover.
+  const auto column = [](const std::string& attributes, std::initializer_list<int> ys) {
+    Stage stage("<sprite size='100'><box fill='#00ff00'/><icon glyph='⬜' size='90' fill='white' " + attributes +
+                "/></sprite>");
+    EXPECT_THAT(stage.platform.faults(), ElementsAre());
+    std::vector<int> reds;
+    for (int y : ys) {
+      const Pixel pixel = stage.At(0, y);
+      reds.push_back(static_cast<int>(pixel >> 16 & 255));
+      EXPECT_NEAR(reds.back(), static_cast<int>(pixel >> 8 & 255), 3) << attributes << " at " << y;
+    }
+    return reds;
+  };
+  const std::vector<int> plain = column("", {-30, 0, 30}), shaded = column("shade='0.6'", {-30, 0, 30});
+  EXPECT_THAT(plain, ElementsAre(testing::Ge(200), testing::Eq(plain[0]), testing::Eq(plain[0])));
+  EXPECT_GE(shaded[0], plain[0] - 60);
+  EXPECT_GT(shaded[0], shaded[1] + 30);
+  EXPECT_GT(shaded[1], shaded[2] + 30);
+  const std::vector<int> upside_down = column("shade='0.6' ang='180deg'", {-30, 30});
+  EXPECT_LT(upside_down[0], upside_down[1] - 60);
+}
+
 // A large picture is painted in bands on several threads the same as on one, whatever its layers draw: text of every
 // kind, turned or blurred, and pictures that it uses, from files or with text of their own. A file that cannot be read
 // is reported, and the picture's layers are painted in its place.

@@ -146,8 +146,8 @@ TEST_F(SceneFile, ABorrowedPictureDrawsTheTreeOfItsSourceWhenFirstPainted) {
         <sprite name='spr_under' z='-1' at='0 5' size='4 2' offset='1 0' fill='#ffffff'/>
       </group>
       <sprite name='spr_gone' visible='0' size='9' fill='#ff0000'/><sprite name='spr_clear' alp='0' size='9' fill='#ff0000'/>
-      <sprite name='spr_glow' blend='add' size='9' fill='#ff0000'/><sprite name='spr_lost' res='nowhere'/>
-      <sprite name='spr_half' size='9'><use res='nowhere'/></sprite><text name='txt' raw='hi'/>
+      <sprite name='spr_glow' blend='add' size='9' fill='#ff0000'/><text name='txt' raw='hi'/>
+      <anim name='anm_turning_key_of_the_far_door' at='20 0' frame='10'><pose frame='5' res='assets/place/key'/></anim>
       <gate name='gate' size='9' fill='#ff0000'><sprite name='spr_in_gate' at='20 20' size='2' fill='#ff0000'/>
         <sprite name='spr_arrow' mark='1' size='9' fill='#ff0000'/><group mark='1'><sprite size='9' fill='#ff0000'/></group>
       </gate>
@@ -170,9 +170,54 @@ TEST_F(SceneFile, ABorrowedPictureDrawsTheTreeOfItsSourceWhenFirstPainted) {
                                  "assets/place/spr_under at 21 -5 size 4 2 ang 0 tint 1 0 0 0.5",
                                  "assets/place/key at 25 -10 size 10 6 ang 1.57 flipped tint 1 0 0 0.5",
                                  "assets/place/spr_top at 20 -10 size 4 4 ang 0 tint 1 0 0 0.5",
+                                 "assets/place/key at -20 -20 size 5 3 ang 0 tint 1 1 1 1",
                                  "assets/place/spr_in_gate at -20 -10 size 1 1 ang 0 tint 1 1 1 1",
                                  "assets/place/spr_in_hidden_gate at -15 -5 size 1 1 ang 0 tint 1 1 1 1"));
   EXPECT_TRUE(platform().pictures().all().contains("assets/place/spr_other"));
+}
+
+// A part of the tree that draws a picture that none of the files read declares, directly or inside its own stand-in,
+// is left out and reported with the picture's name, whether the tree comes from its file or from the scene as built;
+// the rest is drawn.
+TEST_F(SceneFile, ABorrowedTreeThatDrawsAnUndeclaredPictureIsAFault) {
+  for (const bool built : {false, true}) {
+    Restart();
+    Write("assets/art/mini.xml", BORROWER);
+    Write("assets/place/mod_items.xml", "<scene/>");
+    Write("assets/place/mod_place.xml", R"(<scene><group name='rm_place'>
+        <sprite name='spr_back' at='60 40' size='120 80' fill='#0000ff'/><sprite name='spr_key' res='assets/place/key'/>
+        <sprite name='spr_case' size='9'><use res='assets/place/lock'/></sprite></group></scene>)");
+    if (built) platform().loader().LoadTree("assets/place/mod_place");
+    Load("<group/>");
+    const Picture* mini = platform().pictures().Find("art/mini");
+    ASSERT_TRUE(mini);
+    platform().pictures().Ready(*mini);
+    EXPECT_THAT(mini->layers, ElementsAre(testing::Field(&Layer::text, "assets/place/spr_back"))) << built;
+    EXPECT_THAT(platform().TakeFaults(),
+                ElementsAre("art/mini borrows from assets/place/mod_place: 'spr_key' draws 'assets/place/key', which "
+                            "no file it reads declares",
+                            "art/mini borrows from assets/place/mod_place: 'spr_case' draws 'assets/place/lock', which "
+                            "no file it reads declares"))
+        << built;
+  }
+}
+
+// A picture that the tree draws from a file which only another borrowed picture reads would be missing had this one
+// been painted first: that is a fault too, whichever is painted first.
+TEST_F(SceneFile, ABorrowedTreeThatDrawsFromAFileItDoesNotReadIsAFault) {
+  Write("assets/art/mini.xml", BORROWER);
+  Write("assets/art/other.xml",
+        "<scene><picture res='art/other' size='60 40' borrow='assets/place/mod_other'/></scene>");
+  Write("assets/place/mod_items.xml", "<scene><picture res='assets/place/key' size='10 6' fill='#ffd700'/></scene>");
+  Write("assets/place/mod_place.xml", "<scene><group name='rm_place'/></scene>");
+  Write("assets/place/mod_other.xml", "<scene><group name='rm_other'><sprite res='assets/place/key'/></group></scene>");
+  Load("<group/>");
+  for (const char* res : {"art/mini", "art/other"}) platform().pictures().Ready(*platform().pictures().Find(res));
+  EXPECT_THAT(platform().pictures().Find("art/other")->layers,
+              ElementsAre(testing::Field(&Layer::text, "assets/place/key")));
+  EXPECT_THAT(platform().TakeFaults(),
+              ElementsAre("art/other borrows from assets/place/mod_other: 'assets/place/key' is declared by "
+                          "assets/place/mod_items, which it does not read"));
 }
 
 // A source that cannot be read is reported as a name that never existed is, and the picture draws its own layers.
@@ -214,6 +259,7 @@ TEST_F(SceneFile, AMistakeGivesFileLineAndReasonAndLeavesNothing) {
       {"<sprite input='yes'/>", "'input' must be"},
       {"<sprite icon='x'/>", "needs 'size'"},
       {"<sprite size='9'><box radius='2'/></sprite>", "no attribute 'radius'"},
+      {"<sprite size='9'><icon glyph='x' shade='1.5'/></sprite>", "'shade' runs from 0 to 1"},
       {"<group><box/></group>", "<box> does not belong"},
       {"<group name='first'/>", "'first' is used twice"},
       {"<group name='taken'/>", "'taken' is used twice"},
