@@ -80,9 +80,9 @@ struct ModuleLoader::State {
   bool loading = false;
   bool paused = false;
   std::unordered_set<std::string> read_for_pictures;  // by borrowed pictures; once is enough, as pictures stay
-  // The pictures that only a file read for its pictures has declared, and that file. A borrowed picture may draw one
-  // only when it reads that file itself: that another was painted first, and read it, is chance.
-  StringMap<std::string> declared_by_reading;
+  // The pictures that only files read for their pictures have declared, and those files. A borrowed picture may draw
+  // one only when it reads one of them itself: that another was painted first, and read it, is chance.
+  StringMap<std::vector<std::string>> declared_by_reading;
   std::string reading;  // the file being read for its pictures
   // The borrowed pictures made so far, and the trees that they draw: they are drawn again from the scene on request.
   struct Borrowed {
@@ -122,8 +122,10 @@ struct ModuleLoader::State {
     const std::string& res = declaration.picture.res;
     if (reading.empty()) {
       declared_by_reading.erase(res);
+    } else if (const auto known = declared_by_reading.find(res); known != declared_by_reading.end()) {
+      if (std::ranges::find(known->second, reading) == known->second.end()) known->second.push_back(reading);
     } else if (!platform.pictures().Find(res)) {
-      declared_by_reading.try_emplace(res, reading);
+      declared_by_reading.try_emplace(res, std::vector{reading});
     }
     if (!declaration.borrowing) {
       platform.pictures().Declare(std::move(declaration.picture));
@@ -172,11 +174,14 @@ struct ModuleLoader::State {
     const auto check = [&](const auto& self, const Picture& picture) -> void {
       for (const Layer& layer : picture.layers) {
         if (layer.shape != Layer::Shape::Use || !seen.insert(layer.text).second) continue;
+        const auto read_here = [&](const std::string& file) {
+          return file == borrowing.module_path ||
+                 std::ranges::find(borrowing.also_read, file) != borrowing.also_read.end();
+        };
         if (const auto found = declared_by_reading.find(layer.text);
-            found != declared_by_reading.end() && found->second != borrowing.module_path &&
-            std::ranges::find(borrowing.also_read, found->second) == borrowing.also_read.end()) {
+            found != declared_by_reading.end() && std::ranges::none_of(found->second, read_here)) {
           ReportUndeclared(res, borrowing.module_path,
-                           "'" + layer.text + "' is declared by " + found->second + ", which it does not read");
+                           "'" + layer.text + "' is declared by " + found->second.front() + ", which it does not read");
         }
         if (const Picture* used = platform.pictures().Find(layer.text)) self(self, *used);
       }

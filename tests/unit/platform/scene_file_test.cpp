@@ -218,6 +218,16 @@ TEST_F(SceneFile, ABorrowedTreeThatDrawsFromAFileItDoesNotReadIsAFault) {
   EXPECT_THAT(platform().TakeFaults(),
               ElementsAre("art/other borrows from assets/place/mod_other: 'assets/place/key' is declared by "
                           "assets/place/mod_items, which it does not read"));
+
+  // A file that declares the same picture again serves a picture that reads it.
+  Write("assets/art/third.xml", R"(<scene><picture res='art/third' size='60 40' view='0 0 120 80'
+      borrow='assets/place/mod_other assets/place/mod_spare'/></scene>)");
+  Write("assets/place/mod_spare.xml", "<scene><picture res='assets/place/key' size='10 6' fill='#ffd700'/></scene>");
+  Restart();
+  Load("<group/>");
+  for (const char* res : {"art/mini", "art/third"}) platform().pictures().Ready(*platform().pictures().Find(res));
+  EXPECT_THAT(platform().pictures().Find("art/third")->layers,
+              ElementsAre(testing::Field(&Layer::text, "assets/place/key")));
 }
 
 // A source that cannot be read is reported as a name that never existed is, and the picture draws its own layers.
