@@ -127,12 +127,18 @@ class StandInsTest : public testing::Test {
     FAIL() << "the workers never finished";
   }
 
-  // Until `done`, for ten seconds at most, with the game ticking meanwhile or not.
+  // Until `done`, for ten seconds at most, with the game ticking meanwhile or not. Not ticking, the game's thread
+  // still hands over what it asked for, as it does every frame: a hand-over that finds a worker holding the queue
+  // leaves its jobs for the next one.
   bool Await(const std::function<bool()>& done, bool ticking = false) {
     for (auto deadline = std::chrono::steady_clock::now() + 10s; !done();) {
       if (std::chrono::steady_clock::now() >= deadline) return false;
       std::this_thread::sleep_for(1ms);
-      if (ticking) stand_ins_->Update(heard_);
+      if (ticking) {
+        stand_ins_->Update(heard_);
+      } else {
+        stand_ins_->working();
+      }
     }
     return true;
   }
