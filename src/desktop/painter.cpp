@@ -382,6 +382,7 @@ Painter::Made Painter::MakeUse(const Layer& layer, const Transform& to_pixels, C
   // A large picture used whole is most of its user's painting, and has its own rows shared out as well.
   if (used->corner != Vec2{}) return {PaintUsed(*used, PixelsFor(used->size, scale), crew), area};
   Bitmap bitmap = PaintUsed(*used, PixelsFor({area.w, area.h}, scale), crew);
+  if (layer.shade > 0) Shade(bitmap, layer.shade);
   // Turned, it is laid padded, which is made once here for all the rows.
   if (to_pixels.x_axis.y != 0 && !bitmap.empty()) bitmap = bitmap.Padded();
   return {std::move(bitmap), area};

@@ -28,7 +28,7 @@ struct Layer {
   double round = 0;
   double blur = 0;
   double grain = 0;
-  double shade = 0;  // an icon's: how much darker its foot is than its top, as if lit from above
+  double shade = 0;  // an icon's or a used picture's: how much darker its foot is than its top, as if lit from above
   std::vector<Vec2> points;
   std::string text;  // an icon's pictogram, a label's text or text id, or the resource that Use draws
   bool text_is_id = false;

@@ -30,6 +30,12 @@ void ReadLabel(Attributes& attributes, Layer& layer) {
   layer.bold = attributes.Flag("bold").value_or(false);
 }
 
+// An icon or a used picture may be lit from above: its foot is darker than its top by this much.
+void ReadShade(Attributes& attributes, Layer& layer) {
+  layer.shade = attributes.Number("shade").value_or(0);
+  if (layer.shade < 0 || layer.shade > 1) attributes.Fail("'shade' runs from 0 to 1");
+}
+
 Layer ReadLayer(const XmlElement& element, Vec2 picture_size, const Source& source) {
   Attributes attributes(element, source);
   Layer layer;
@@ -58,8 +64,7 @@ Layer ReadLayer(const XmlElement& element, Vec2 picture_size, const Source& sour
     case Shape::Icon:
       layer.size = attributes.Size("size").value_or(picture_size);
       layer.text = attributes.Required(attributes.Text("glyph"), "glyph");
-      layer.shade = attributes.Number("shade").value_or(0);
-      if (layer.shade < 0 || layer.shade > 1) attributes.Fail("an icon's 'shade' runs from 0 to 1");
+      ReadShade(attributes, layer);
       break;
     case Shape::Label:
       layer.size = attributes.Size("size").value_or(picture_size);
@@ -68,6 +73,7 @@ Layer ReadLayer(const XmlElement& element, Vec2 picture_size, const Source& sour
     case Shape::Use:
       layer.size = attributes.Size("size").value_or(Vec2{});  // none: the other picture's own
       layer.text = attributes.Required(attributes.Text("res"), "res");
+      ReadShade(attributes, layer);
       break;
   }
   attributes.RejectUnknown();

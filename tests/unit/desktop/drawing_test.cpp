@@ -99,28 +99,50 @@ TEST(Painter, PaintsEachKindOfLayer) {
   for (const auto& [layers, probes] : cases) ExpectDrawn("<sprite size='100'>" + layers + "</sprite>", probes);
 }
 
-// A shaded pictogram darkens towards its foot, turned with it, and keeps the colour of its top and all its cover.
+// A shaded pictogram, or a shaded use of another picture, darkens towards its foot, turned with it, and keeps the
+// colour of its top and all its cover.
 TEST(Painter, ShadesAPictogramFromItsTopToItsFoot) {
   // The red of a grey square, over a green that would show through wherever the shade thinned its cover.
-  const auto column = [](const std::string& attributes, std::initializer_list<int> ys) {
-    Stage stage("<sprite size='100'><box fill='#00ff00'/><icon glyph='⬜' size='90' fill='white' " + attributes +
-                "/></sprite>");
+  const auto column = [](const std::string& layer, std::initializer_list<int> ys) {
+    Stage stage(
+        "<sprite name='square' size='90' visible='0'><icon glyph='⬜' fill='white'/></sprite>"
+        "<sprite size='100'><box fill='#00ff00'/>" +
+        layer + "</sprite>");
     EXPECT_THAT(stage.platform.faults(), ElementsAre());
     std::vector<int> reds;
     for (int y : ys) {
       const Pixel pixel = stage.At(0, y);
       reds.push_back(static_cast<int>(pixel >> 16 & 255));
-      EXPECT_NEAR(reds.back(), static_cast<int>(pixel >> 8 & 255), 3) << attributes << " at " << y;
+      EXPECT_NEAR(reds.back(), static_cast<int>(pixel >> 8 & 255), 3) << layer << " at " << y;
     }
     return reds;
   };
-  const std::vector<int> plain = column("", {-30, 0, 30}), shaded = column("shade='0.6'", {-30, 0, 30});
-  EXPECT_THAT(plain, ElementsAre(testing::Ge(200), testing::Eq(plain[0]), testing::Eq(plain[0])));
-  EXPECT_GE(shaded[0], plain[0] - 60);
-  EXPECT_GT(shaded[0], shaded[1] + 30);
-  EXPECT_GT(shaded[1], shaded[2] + 30);
-  const std::vector<int> upside_down = column("shade='0.6' ang='180deg'", {-30, 30});
-  EXPECT_LT(upside_down[0], upside_down[1] - 60);
+  for (const std::string start : {"<icon glyph='⬜' size='90' fill='white' ", "<use res='assets/square' size='90' "}) {
+    const std::vector<int> plain = column(start + "/>", {-30, 0, 30}),
+                           shaded = column(start + "shade='0.6'/>", {-30, 0, 30});
+    EXPECT_THAT(plain, ElementsAre(testing::Ge(200), testing::Eq(plain[0]), testing::Eq(plain[0]))) << start;
+    EXPECT_GE(shaded[0], plain[0] - 60) << start;
+    EXPECT_GT(shaded[0], shaded[1] + 30) << start;
+    EXPECT_GT(shaded[1], shaded[2] + 30) << start;
+    const std::vector<int> upside_down = column(start + "shade='0.6' ang='180deg'/>", {-30, 30});
+    EXPECT_LT(upside_down[0], upside_down[1] - 60) << start;
+  }
+}
+
+// A thing lies on what is behind it, as the things to find and to pick up do: it casts a soft shadow of its own shape
+// down and to the right, away from a light above; with lift='0' it lies flat, as a pattern does.
+TEST(Painter, CastsTheShadowOfAThingUnlessItLiesFlat) {
+  const auto greens = [](const std::string& lift) {
+    Stage stage(
+        "<sprite size='200' fill='#00ff00'/><sprite name='thing' size='60'><box fill='white'/>"
+        "<cast res='assets/thing' size='60' " +
+        lift + "/></sprite>");
+    EXPECT_THAT(stage.platform.faults(), ElementsAre());
+    return std::array{stage.At(31, 33) >> 8 & 255, stage.At(-34, -34) >> 8 & 255, stage.At(0, 0) >> 16 & 255};
+  };
+  EXPECT_THAT(greens("lift='0'"), ElementsAre(testing::Ge(250u), testing::Ge(250u), testing::Ge(250u)));
+  EXPECT_THAT(greens(""), ElementsAre(testing::Lt(210u), testing::Ge(250u), testing::Ge(250u)));
+  EXPECT_THAT(greens("lift='0.9'"), ElementsAre(testing::Lt(150u), testing::Ge(250u), testing::Ge(250u)));
 }
 
 // A large picture is painted in bands on several threads the same as on one, whatever its layers draw: text of every

@@ -270,6 +270,7 @@ TEST_F(SceneFile, AMistakeGivesFileLineAndReasonAndLeavesNothing) {
       {"<sprite icon='x'/>", "needs 'size'"},
       {"<sprite size='9'><box radius='2'/></sprite>", "no attribute 'radius'"},
       {"<sprite size='9'><icon glyph='x' shade='1.5'/></sprite>", "'shade' runs from 0 to 1"},
+      {"<sprite size='9'><use res='art/flash' shade='-0.2'/></sprite>", "'shade' runs from 0 to 1"},
       {"<group><box/></group>", "<box> does not belong"},
       {"<group name='first'/>", "'first' is used twice"},
       {"<group name='taken'/>", "'taken' is used twice"},
