@@ -380,7 +380,11 @@ Painter::Made Painter::MakeUse(const Layer& layer, const Transform& to_pixels, C
   const Rect area = Extent(layer);
   const double scale = ScaleOf(to_pixels);
   // A large picture used whole is most of its user's painting, and has its own rows shared out as well.
-  if (used->corner != Vec2{}) return {PaintUsed(*used, PixelsFor(used->size, scale), crew), area};
+  if (used->corner != Vec2{}) {
+    // Its corners are stretched after it is painted, which would stretch a shade with them.
+    if (layer.shade > 0) Fault("\"" + layer.text + "\" is stretched by its corners and cannot be shaded");
+    return {PaintUsed(*used, PixelsFor(used->size, scale), crew), area};
+  }
   Bitmap bitmap = PaintUsed(*used, PixelsFor({area.w, area.h}, scale), crew);
   if (layer.shade > 0) Shade(bitmap, layer.shade);
   // Turned, it is laid padded, which is made once here for all the rows.

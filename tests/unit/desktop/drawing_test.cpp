@@ -127,6 +127,12 @@ TEST(Painter, ShadesAPictogramFromItsTopToItsFoot) {
     const std::vector<int> upside_down = column(start + "shade='0.6' ang='180deg'/>", {-30, 30});
     EXPECT_LT(upside_down[0], upside_down[1] - 60) << start;
   }
+  // A picture stretched by its corners is no pictogram lying in the light: a shade asked of it is a fault.
+  Stage framed(
+      "<sprite name='frame' size='90' corner='10 10' visible='0'><box fill='white'/></sprite>"
+      "<sprite size='100'><use res='assets/frame' size='90' shade='0.6'/></sprite>");
+  framed.At(0, 0);
+  EXPECT_THAT(framed.platform.faults(), ElementsAre(testing::HasSubstr("cannot be shaded")));
 }
 
 // A thing lies on what is behind it, as the things to find and to pick up do: it casts a soft shadow of its own shape
