@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "interface/slide_in_notice.h"
 #include "levels/levels.h"
 #include "platform/string_table.h"
 #include "playtest/project_root.h"
@@ -226,6 +227,36 @@ TEST_P(TextFitTest, TheFolderInstructionIsOneLineBesideTheFoldersRow) {
     EXPECT_LT(lines.h, 1.5 * instruction.font_size()) << folder << ": " << Describe(lines);
     EXPECT_FALSE(Meet(lines, card)) << folder << ": " << Describe(lines) << " meets " << Describe(card);
     EXPECT_TRUE(Inside(lines, panel)) << folder << ": " << Describe(lines) << " in " << Describe(panel);
+  }
+}
+
+// Every achievement's and every collectible's name on the notice that slides in with it, standing where the slide
+// ends: the panel is whole on the screen and the name, wrapped as it comes, lies on the panel.
+TEST_P(TextFitTest, EveryNameFitsOnItsSlideInNotice) {
+  options().width = GetParam();
+  Jump("level1");
+  struct Notice {
+    const char* names;  // the ids of its texts begin so
+    const char* panel;
+    const char* frame;
+    const char* name;
+    double end_x;
+  };
+  const Rect screen = Rect::Around(platform::FIELD_CENTRE, {GetParam(), platform::FIELD_HEIGHT});
+  for (const Notice& notice :
+       {Notice{"str_achievements_name_", "obj_int_achievements", "obj_int_achievements_button",
+               "txt_int_achievements_achiev_name", ACHIEVEMENT_NOTICE.end_x},
+        Notice{"str_collectibles_name_", "obj_int_button_collectibles", "obj_int_button_collectibles_button",
+               "txt_int_button_collectibles_button_name", COLLECTIBLE_NOTICE.end_x}}) {
+    const std::vector<std::string> ids = TextIds(Join("<s id=\"(", notice.names, "[a-z0-9_]+)\"").c_str());
+    ASSERT_GE(ids.size(), 12u) << notice.names;
+    obj(notice.panel).SetPosX(notice.end_x);
+    const Rect panel = *obj(notice.frame).ScreenBounds();
+    EXPECT_TRUE(Inside(panel, screen)) << notice.panel << " at " << Describe(panel);
+    for (const std::string& id : ids) {
+      const Rect lines = *obj(notice.name).SetText(id).ScreenBounds();
+      EXPECT_TRUE(Inside(lines, panel, 8)) << id << ": " << Describe(lines) << " in " << Describe(panel);
+    }
   }
 }
 
