@@ -19,4 +19,10 @@ GameTime::Ticks GameTime::After(double seconds) {
   return {.count = count, .seconds = followed / count};
 }
 
+void GameTime::Follow(double seconds, const std::function<double(double)>& tick) {
+  const Ticks ticks = After(seconds);
+  double spent = 0;
+  for (int done = 0; done < ticks.count && spent <= MOST_TICKING; ++done) spent += tick(ticks.seconds);
+}
+
 }  // namespace desktop

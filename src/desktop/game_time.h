@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 namespace desktop {
 
 // How far the game goes on after each frame, in ticks of at most LONGEST_TICK. A lone stall, such as a load or the
@@ -13,6 +15,9 @@ class GameTime {
   static constexpr double SLOW_SPELL = 2;
   // The most that one frame is followed by, however long it took.
   static constexpr double LONGEST_FRAME = 1;
+  // What a frame's ticks may cost between them. Ticks that are slow themselves are not piled up, as the frame and the
+  // player's next press would wait for them: the game goes on more slowly instead.
+  static constexpr double MOST_TICKING = 0.05;
 
   struct Ticks {
     int count = 1;
@@ -21,6 +26,8 @@ class GameTime {
 
   // For a frame that began `seconds` after the one before.
   Ticks After(double seconds);
+  // Moves the game on after such a frame: `tick` advances it by so many seconds, and says how long that took.
+  void Follow(double seconds, const std::function<double(double)>& tick);
 
  private:
   double since_slow_ = SLOW_SPELL;  // the game's start is a stall

@@ -117,8 +117,11 @@ class Window : platform::DisplayBackend {
       const Clock::time_point now = Clock::now();
       const double seconds = Seconds(now - std::exchange(last_tick, now)).count();
       HandleEvents();
-      const GameTime::Ticks ticks = game_time.After(seconds);
-      for (int tick = 0; tick < ticks.count; ++tick) platform_.Advance(ticks.seconds);
+      game_time.Follow(seconds, [this](double tick) {
+        const Clock::time_point begun = Clock::now();
+        platform_.Advance(tick);
+        return Seconds(Clock::now() - begun).count();
+      });
       platform_.display().CountFrame(seconds);
       const bool shown = Draw();
       // A minimised window presents nothing, and so cannot be paced by presenting.

@@ -22,7 +22,10 @@ void Play(playtest::PlayOptions options, const std::vector<std::string>& scripts
   playtest::Player player(std::move(options));
   const auto check = relaunch ? std::make_unique<playtest::RelaunchCheck>(player) : nullptr;
   const auto sheet = contact_sheet.empty() ? nullptr : std::make_unique<playtest::ContactSheet>(player, contact_sheet);
-  if (sheet) player.options().after_tick = [&sheet] { sheet->Look(); };
+  if (sheet) {
+    player.options().after_tick = [&sheet] { sheet->Look(); };
+    player.options().before_press = [&sheet](std::string_view) { sheet->BeforePress(); };
+  }
   playtest::ScriptRunner runner(player, std::cout,
                                 {.trace = trace ? &std::cout : nullptr, .relaunch_check = check.get()});
   for (const std::string& script : scripts) {

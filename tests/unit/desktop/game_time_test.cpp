@@ -77,6 +77,22 @@ TEST(GameTime, ALongStallInASlowSpellIsFollowedForOneFrameAtMost) {
   EXPECT_LE(played.longest, GameTime::LONGEST_TICK + 1e-9);
 }
 
+// Where the game's own ticks are what is slow, catching up would only make each frame, and the answer to a press,
+// come later still.
+TEST(GameTime, TicksThatAreSlowThemselvesAreNotPiledUp) {
+  for (const auto& [cost, ticks] : {std::pair{0.001, 10}, std::pair{0.03, 2}, std::pair{0.2, 1}}) {
+    GameTime time;
+    time.After(0.5);  // the spell has begun
+    int ran = 0;
+    time.Follow(1, [&](double seconds) {
+      EXPECT_NEAR(seconds, GameTime::LONGEST_TICK, 1e-9);
+      ++ran;
+      return cost;
+    });
+    EXPECT_EQ(ran, ticks) << cost;
+  }
+}
+
 TEST(GameTime, TimeThatRunsBackwardsMovesNothing) {
   GameTime time;
   EXPECT_EQ(Play(time, {-0.5}).game, 0);

@@ -4,7 +4,9 @@
 #include "levels/common/locks.h"
 #include "levels/kit/chapter_start.h"
 #include "platform/audio_mixer.h"
+#include "playtest/auto/contact_sheet.h"
 #include "shared/interface/interface.h"
+#include "shared/navigation.h"
 #include "support/game_test.h"
 
 namespace {
@@ -130,6 +132,26 @@ TEST_F(Playtest, SettlingWaitsForAnActionButNotForLoopsOrLongTimers) {
   Play("click spr_drill_button\nsettle");
   EXPECT_TRUE(action_over);
   EXPECT_FALSE(long_timer_over);
+}
+
+// A place is pictured once it has stood still, or else when the script presses in it: a press that leads away at once
+// must not leave the place out of the contact sheet.
+TEST_F(Playtest, AContactSheetPicturesAPlaceThatTheScriptPressesInBeforeItStandsStill) {
+  Jump("drill");
+  const std::filesystem::path folder = data_dir() / "sheet";
+  playtest::ContactSheet sheet(*this, folder);
+  options().after_tick = [&sheet] { sheet.Look(); };
+  options().before_press = [&sheet](std::string_view) { sheet.BeforePress(); };
+  Blink();  // something always moves, so the player never merely waits
+  obj("spr_drill_button").OnPress([this] { level().navigation().GotoRoom("rm_annex"); });
+
+  Play("click spr_drill_button\nwait 2");
+  options().after_tick = nullptr;
+  options().before_press = nullptr;
+  std::vector<std::string> pictures;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) pictures.push_back(entry.path().filename());
+  std::ranges::sort(pictures);
+  EXPECT_THAT(pictures, testing::ElementsAre("0001_rm_drill.png", "0002_rm_annex.png"));
 }
 
 TEST_F(Playtest, ADragPutsCentreOnCentreWhereverItGrabs) {

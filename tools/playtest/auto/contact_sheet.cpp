@@ -24,6 +24,11 @@ constexpr std::string_view MOVING_MARK = "+notice-moving";
 constexpr std::string_view NOTICES[] = {"obj_int_achievements", "obj_int_button_collectibles",
                                         "obj_int_button_collectibles2", "obj_int_button_morph"};
 
+std::filesystem::path Marked(const std::filesystem::path& file) {
+  std::filesystem::path marked = file;
+  return marked.replace_filename(Join(file.stem().string(), MOVING_MARK, file.extension().string()));
+}
+
 void AddPlaces(const Obj& object, std::vector<Vec2>& places) {
   if (!object.Exists() || !object.visible() || object.alp() == 0) return;
   places.push_back(object.ScreenPos());
@@ -36,7 +41,11 @@ ContactSheet::ContactSheet(Player& player, std::filesystem::path folder) : playe
   std::filesystem::create_directories(folder_);
 }
 
-void ContactSheet::Look() {
+void ContactSheet::Look() { Look(false); }
+
+void ContactSheet::BeforePress() { Look(true); }
+
+void ContactSheet::Look(bool pressing) {
   if (!player_.app().level() || player_.platform().loader().IsSwitchPending()) return;
   Level& level = player_.level();
   if (level.room().switching() || level.room().shown().empty()) return;
@@ -66,24 +75,35 @@ void ContactSheet::Look() {
   // A notice caught on its way in or out, or a digit in mid-roll, looks cut off. The picture is taken all the same,
   // since the script may move on at once, and taken again if they come to rest before the same sight ends. When the
   // sight ends first, the picture's name says so, lest a notice caught in motion be read as one drawn wrongly.
-  std::vector<Vec2> notices;
-  for (const std::string_view notice : NOTICES) AddPlaces(player_.obj(notice), notices);
-  const bool notices_move = std::exchange(notices_, notices) != notices;
+  // Between the last tick and a press nothing has moved.
+  if (!pressing) {
+    std::vector<Vec2> notices;
+    for (const std::string_view notice : NOTICES) AddPlaces(player_.obj(notice), notices);
+    notices_move_ = std::exchange(notices_, notices) != notices;
+  }
   if (retake_ && retake_->seen != seen) {
-    std::filesystem::path moving = retake_->file;
-    moving.replace_filename(Join(retake_->file.stem().string(), MOVING_MARK, retake_->file.extension().string()));
     std::error_code failed;
-    std::filesystem::rename(retake_->file, moving, failed);
+    std::filesystem::rename(retake_->file, Marked(retake_->file), failed);
     retake_.reset();
   }
-  if (retake_ && !notices_move && !level.ui().IsInputLocked()) {
+  if (early_ && early_->seen != seen) early_.reset();
+  if (retake_ && !notices_move_ && !level.ui().IsInputLocked()) {
     player_.Shot(retake_->file);
     retake_.reset();
   }
 
-  if (sight.contents.contains(content)) return;
   const bool still = now - shown_since_ >= SETTLING && !level.ui().IsInputLocked();
-  if (!still && !player_.Waiting()) return;
+  if (sight.contents.contains(content)) {
+    // A picture taken as the script pressed on is taken again if the sight comes to stand still before it ends.
+    if (!early_ || !still || notices_move_ || pressing) return;
+    if (retake_ && retake_->file == early_->file) retake_.reset();
+    std::error_code failed;
+    std::filesystem::remove(Marked(early_->file), failed);
+    player_.Shot(early_->file);
+    early_.reset();
+    return;
+  }
+  if (!still && !pressing && !player_.Waiting()) return;
 
   sight.contents.insert(content);
   ++sight.pictures;
@@ -92,7 +112,8 @@ void ContactSheet::Look() {
   const std::string name = dialog.empty() ? place : Join(shown, "-", sight.pictures);
   const std::filesystem::path file = folder_ / Join(number, "_", name, ".png");
   player_.Shot(file);
-  if (notices_move) retake_ = Retake{seen, file};
+  if (notices_move_) retake_ = Retake{seen, file};
+  if (!still) early_ = Retake{seen, file};
 }
 
 }  // namespace playtest

@@ -20,8 +20,13 @@ class ContactSheet {
 
   // After every tick.
   void Look();
+  // When the script is about to press something: where the player acts is pictured, even when the script gave it no
+  // moment to stand still.
+  void BeforePress();
 
  private:
+  void Look(bool pressing);
+
   Player& player_;
   std::filesystem::path folder_;
   // A place, or a kind of dialog or a run of screens in a place.
@@ -36,11 +41,13 @@ class ContactSheet {
   std::string shown_;  // with its content
   double shown_since_ = 0;
   std::vector<Vec2> notices_;  // where the notices and their parts stood at the last tick
+  bool notices_move_ = false;  // in the last tick
   struct Retake {
     std::string seen;
     std::filesystem::path file;
   };
   std::optional<Retake> retake_;  // the last picture, when a notice moved in it
+  std::optional<Retake> early_;   // the last picture, when the script pressed on before the sight had stood still
 };
 
 }  // namespace playtest
