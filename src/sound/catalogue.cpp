@@ -59,8 +59,9 @@ double RingOf(Source source) {
     case Source::Bar:
       return 0.8;
     case Source::Bowl:
-    case Source::Bell:
       return 2.2;
+    case Source::Bell:
+      return 3.2;  // its partials fall away over four seconds
     case Source::Pluck:
     case Source::String:
     case Source::Chime:

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <vector>
 
 namespace sound {
@@ -27,6 +28,26 @@ double MeanSquare(const Pcm& pcm, ptrdiff_t first, size_t count) {
 
 }  // namespace
 
+HearingBand::HearingBand(bool above) {
+  // The two sections of a fourth-order Butterworth filter: flat to near the top, 3 dB down there, steep beyond.
+  const double w0 = 2 * std::numbers::pi * TOP_OF_HEARING / SAMPLE_RATE, cosine = std::cos(w0);
+  for (const double q : {0.5412, 1.3066}) {
+    const double alpha = std::sin(w0) / (2 * q), a0 = 1 + alpha;
+    const double b0 = (above ? 1 + cosine : 1 - cosine) / 2 / a0;
+    sections_.push_back({.b0 = b0, .b1 = (above ? -2 : 2) * b0, .a1 = -2 * cosine / a0, .a2 = (1 - alpha) / a0});
+  }
+}
+
+double HearingBand::Tick(double sample) {
+  for (Section& section : sections_) {
+    const double y = section.b0 * (sample + section.x2) + section.b1 * section.x1 - section.a1 * section.y1 -
+                     section.a2 * section.y2;
+    section.x2 = section.x1, section.x1 = sample, section.y2 = section.y1, section.y1 = y;
+    sample = y;
+  }
+  return sample;
+}
+
 double TargetLoudness(platform::Channel channel) {
   switch (channel) {
     case platform::Channel::Sfx:
@@ -51,17 +72,22 @@ Measures Measure(const Pcm& pcm) {
 
   // A sound shorter than the window counts as if followed by silence.
   const size_t window = static_cast<size_t>(LOUDNESS_WINDOW * SAMPLE_RATE);
-  double sum = 0, loudest = 0;
-  for (size_t frame = 0; frame < frames; ++frame) {
-    const auto square = [&](size_t at) {
-      return static_cast<double>(pcm.samples[2 * at]) * pcm.samples[2 * at] +
-             static_cast<double>(pcm.samples[2 * at + 1]) * pcm.samples[2 * at + 1];
-    };
-    sum += square(frame);
-    if (frame >= window) sum -= square(frame - window);
-    loudest = std::max(loudest, sum);
-  }
-  measures.loudness = Decibels(std::sqrt(std::max(loudest, 0.0) / (2.0 * static_cast<double>(window))));
+  const auto loudest_window = [&](bool above) {
+    HearingBand left(above), right(above);
+    std::vector<double> squares(window);  // of the window's frames, to be taken away again
+    double sum = 0, loudest = 0;
+    for (size_t frame = 0; frame < frames; ++frame) {
+      const double l = left.Tick(pcm.samples[2 * frame]), r = right.Tick(pcm.samples[2 * frame + 1]);
+      double& kept = squares[frame % window];
+      if (frame >= window) sum -= kept;
+      kept = l * l + r * r;
+      sum += kept;
+      loudest = std::max(loudest, sum);
+    }
+    return Decibels(std::sqrt(std::max(loudest, 0.0) / (2.0 * static_cast<double>(window))));
+  };
+  measures.loudness = loudest_window(false);
+  measures.top_band = loudest_window(true);
 
   const size_t level_window = std::min(frames / 2, static_cast<size_t>(SEAM_LEVEL_WINDOW * SAMPLE_RATE));
   const double before = MeanSquare(pcm, static_cast<ptrdiff_t>(frames - level_window), level_window);

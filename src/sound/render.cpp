@@ -326,10 +326,11 @@ double LoudnessAt(const Mix& mix, double gain, std::vector<double>& ring) {
   const size_t frames = mix.size() / 2;
   if (frames < 2) return SILENT;
   const Rounding round(gain);
+  HearingBand heard_left, heard_right;
   const size_t window = ring.size();
   double sum = 0, loudest = 0;
   for (size_t frame = 0; frame < frames; ++frame) {
-    const double left = round(mix[2 * frame]), right = round(mix[2 * frame + 1]);
+    const double left = heard_left.Tick(round(mix[2 * frame])), right = heard_right.Tick(round(mix[2 * frame + 1]));
     const double square = left * left + right * right;
     double& kept = ring[frame % window];
     sum += square;

@@ -189,6 +189,20 @@ TEST(Render, EveryModelLetsItsNoteGoWithoutAClick) {
   }
 }
 
+// A real bar's high modes die away far faster than its low ones, and a hard stick gives little to those near the top of
+// hearing: however high a bar is struck, what lies above that top stays well under what is heard. (The toolkit's
+// presets ring every mode alike, and fold a mode past the highest frequency back down into hearing.)
+TEST(Render, ABarPutsLittleNearTheTopOfHearing) {
+  for (int preset = 0; preset < 9; ++preset) {
+    for (const double pitch : {900.0, 1500.0, 2200.0, 2600.0, 3100.0, 4100.0}) {
+      const Layer bar{
+          .source = Source::Bar, .preset = preset, .pitch = pitch, .repeat = 8, .every = 0.05, .hardness = 1};
+      const Measures measures = Measure(Render({.channel = Channel::Sfx, .length = 1, .layers = {bar}}));
+      EXPECT_LT(measures.top_band, measures.loudness - 15) << "preset " << preset << " at " << pitch << " Hz";
+    }
+  }
+}
+
 // A bar let go rings on inside while the release fades it out; the next note starts it afresh rather than bringing
 // that ring back up with its attack. The bars without vibrato then sound their second note as their first.
 TEST(Render, ANoteLetGoDoesNotComeBackWithTheNext) {
