@@ -342,10 +342,10 @@ double LoudnessAt(const Mix& mix, double gain, std::vector<double>& ring) {
   return rms > 1e-6 ? 20 * std::log10(rms) : SILENT;
 }
 
-// The gain that brings the loudness to the channel's, peaks over the knee rounded off towards the limit. It is found
-// on the mix itself, so that the sound is written once, at the end.
-double LevelGain(const Mix& mix, platform::Channel channel) {
-  const double target = TargetLoudness(channel);
+// The gain that brings the loudness to the channel's, moved by the recipe's own level, peaks over the knee rounded off
+// towards the limit. It is found on the mix itself, so that the sound is written once, at the end.
+double LevelGain(const Mix& mix, const Recipe& recipe) {
+  const double target = TargetLoudness(recipe.channel) + recipe.level;
   std::vector<double> ring(static_cast<size_t>(LOUDNESS_WINDOW * SAMPLE_RATE));
   double gain = 1;
   for (int step = 0; step < LEVEL_STEPS; ++step) {
@@ -398,7 +398,7 @@ Pcm Render(const Recipe& recipe) {
   const Mix mix = MixOf(recipe);
   Pcm pcm;
   pcm.samples.resize(mix.size());
-  std::ranges::transform(mix, pcm.samples.begin(), Rounding(LevelGain(mix, recipe.channel)));
+  std::ranges::transform(mix, pcm.samples.begin(), Rounding(LevelGain(mix, recipe)));
   return pcm;
 }
 
@@ -407,7 +407,7 @@ Samples16 RenderSamples16(const Recipe& recipe) {
   // sound is held about once rather than as its mix and its samples together.
   constexpr size_t STRETCH = size_t{64} << 10;
   Mix mix = MixOf(recipe);
-  const Rounding round(LevelGain(mix, recipe.channel));
+  const Rounding round(LevelGain(mix, recipe));
   Samples16 samples(mix.size());
   for (size_t end = mix.size(); end > 0;) {
     const size_t start = end - std::min(end, STRETCH);

@@ -98,7 +98,7 @@ TEST_P(EverySoundTest, IsHeardAtItsChannelsLevelForASensibleTimeWithoutASeam) {
   EXPECT_GE(pcm.seconds(), span.shortest);
   EXPECT_LE(pcm.seconds(), span.longest);
   EXPECT_LE(measures.peak, PEAK_LIMIT + 0.01);
-  EXPECT_NEAR(measures.loudness, TargetLoudness(channel), 3);
+  EXPECT_NEAR(measures.loudness, TargetLoudness(channel) + recipe->level, 3);
   // Its loudness is what is heard: a sound whose strength lies mostly above the top of hearing is not what it seems.
   EXPECT_LT(measures.top_band, measures.loudness) << "louder above the top of hearing than below it";
   if (!recipe->loop) {

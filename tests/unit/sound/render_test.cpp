@@ -53,9 +53,11 @@ TEST(Render, BringsEachChannelToItsLoudnessWithoutPassingThePeakLimit) {
           {.source = Source::Bar, .preset = 8, .pitch = 110}}};
   const Recipe whisper{
       .channel = Channel::Voice, .length = 3, .layers = {{.source = Source::Murmur, .pitch = 200, .gain = 0.01}}};
-  for (const Recipe& recipe : {thud, whisper, Bed({Wind()})}) {
+  Recipe under = thud;
+  under.level = -10;  // a sound meant to lie under the others of its channel
+  for (const Recipe& recipe : {thud, whisper, Bed({Wind()}), under}) {
     const Measures measures = Measure(Render(recipe));
-    EXPECT_NEAR(measures.loudness, TargetLoudness(recipe.channel), 1.0);
+    EXPECT_NEAR(measures.loudness, TargetLoudness(recipe.channel) + recipe.level, 1.0);
     EXPECT_LE(measures.peak, PEAK_LIMIT);
   }
 }
