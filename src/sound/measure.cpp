@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 #include <vector>
 
 namespace sound {
@@ -27,26 +26,6 @@ double MeanSquare(const Pcm& pcm, ptrdiff_t first, size_t count) {
 }
 
 }  // namespace
-
-HearingBand::HearingBand(bool above) {
-  // The two sections of a fourth-order Butterworth filter: flat to near the top, 3 dB down there, steep beyond.
-  const double w0 = 2 * std::numbers::pi * TOP_OF_HEARING / SAMPLE_RATE, cosine = std::cos(w0);
-  for (const double q : {0.5412, 1.3066}) {
-    const double alpha = std::sin(w0) / (2 * q), a0 = 1 + alpha;
-    const double b0 = (above ? 1 + cosine : 1 - cosine) / 2 / a0;
-    sections_.push_back({.b0 = b0, .b1 = (above ? -2 : 2) * b0, .a1 = -2 * cosine / a0, .a2 = (1 - alpha) / a0});
-  }
-}
-
-double HearingBand::Tick(double sample) {
-  for (Section& section : sections_) {
-    const double y = section.b0 * (sample + section.x2) + section.b1 * section.x1 - section.a1 * section.y1 -
-                     section.a2 * section.y2;
-    section.x2 = section.x1, section.x1 = sample, section.y2 = section.y1, section.y1 = y;
-    sample = y;
-  }
-  return sample;
-}
 
 double TargetLoudness(platform::Channel channel) {
   switch (channel) {

@@ -1,8 +1,7 @@
 #pragma once
 
-#include <vector>
-
 #include "platform/audio_mixer.h"
+#include "sound/filter.h"
 #include "sound/pcm.h"
 
 namespace sound {
@@ -29,15 +28,13 @@ Measures Measure(const Pcm& pcm);
 class HearingBand {
  public:
   static constexpr double TOP_OF_HEARING = 16000;  // Hz
-  explicit HearingBand(bool above = false);
-  double Tick(double sample);
+  explicit HearingBand(bool above = false) {
+    filters_.SetButterworth(above ? Filter::High : Filter::Low, TOP_OF_HEARING);
+  }
+  double Tick(double sample) { return filters_.Tick(sample); }
 
  private:
-  struct Section {
-    double b0, b1, a1, a2;  // b2 is b0
-    double x1 = 0, x2 = 0, y1 = 0, y2 = 0;
-  };
-  std::vector<Section> sections_;
+  Filters filters_;
 };
 
 // What a channel's sounds are brought to: their loudness, and the highest peak allowed.

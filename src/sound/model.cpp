@@ -1,7 +1,6 @@
 #include "sound/model.h"
 
 #include <stk/BandedWG.h>
-#include <stk/BiQuad.h>
 #include <stk/BlitSaw.h>
 #include <stk/BlitSquare.h>
 #include <stk/BlowBotl.h>
@@ -26,6 +25,7 @@
 #include <vector>
 
 #include "sound/chance.h"
+#include "sound/filter.h"
 #include "sound/pcm.h"
 
 // The toolkit's noise and grains draw on the C library's rand(). These take its place in the whole process with a
@@ -121,11 +121,7 @@ class DampedBar final : public stk::ModalBar {
     setStickHardness(hardness);
     setStrikePosition(position);
     for (unsigned int mode = 0; mode < nModes_; ++mode) modes_.push_back({ratios_[mode], radii_[mode]});
-    // Two sections of a Butterworth low-pass: down by half at the contact's frequency.
-    const double contact = CONTACT_SOFT + (CONTACT_HARD - CONTACT_SOFT) * hardness;
-    const double w0 = 2 * std::numbers::pi * contact / SAMPLE_RATE, cosine = std::cos(w0);
-    const double alpha = std::sin(w0) / std::numbers::sqrt2, a0 = 1 + alpha, b0 = (1 - cosine) / 2 / a0;
-    for (stk::BiQuad& section : contact_) section.setCoefficients(b0, 2 * b0, b0, -2 * cosine / a0, (1 - alpha) / a0);
+    contact_.Set(Filter::Low, CONTACT_SOFT + (CONTACT_HARD - CONTACT_SOFT) * hardness, std::numbers::sqrt2 / 2);
   }
 
   void setFrequency(stk::StkFloat frequency) override {
@@ -144,9 +140,7 @@ class DampedBar final : public stk::ModalBar {
     }
   }
 
-  stk::StkFloat tick(unsigned int channel = 0) override {
-    return contact_[1].tick(contact_[0].tick(stk::ModalBar::tick(channel)));
-  }
+  stk::StkFloat tick(unsigned int channel = 0) override { return contact_.Tick(stk::ModalBar::tick(channel)); }
 
  private:
   struct Mode {
@@ -159,7 +153,7 @@ class DampedBar final : public stk::ModalBar {
   static constexpr double CONTACT_SOFT = 7000, CONTACT_HARD = 10000;
   static constexpr double HIGHEST = SAMPLE_RATE * 0.45;
   std::vector<Mode> modes_;
-  std::array<stk::BiQuad, 2> contact_;
+  Filters contact_;  // down by half at the contact's frequency
 };
 
 }  // namespace
