@@ -8,6 +8,7 @@
 #include "desktop/cursors.h"
 #include "desktop/frame_clock.h"
 #include "desktop/game_sounds.h"
+#include "desktop/game_time.h"
 #include "desktop/input.h"
 #include "desktop/offscreen.h"
 #include "desktop/renderer.h"
@@ -31,8 +32,6 @@ using platform::FIELD_HEIGHT;
 using platform::FIELD_WIDTH;
 using platform::WIDEST_FIELD;
 
-// After a stall the game goes on from where it was, instead of jumping ahead.
-constexpr double LONGEST_TICK = 0.1;
 constexpr int USUAL_REFRESH_RATE = 60;
 constexpr int SMALLEST_WIDTH = 640;
 constexpr int SMALLEST_HEIGHT = 480;
@@ -112,12 +111,14 @@ class Window : platform::DisplayBackend {
 
   void Run() {
     FrameClock clock(screen_->PresentingWaits());
+    GameTime game_time;
     Clock::time_point last_tick = Clock::now();
     while (!platform_.os().quit_requested()) {
       const Clock::time_point now = Clock::now();
       const double seconds = Seconds(now - std::exchange(last_tick, now)).count();
       HandleEvents();
-      platform_.Advance(std::min(seconds, LONGEST_TICK));
+      const GameTime::Ticks ticks = game_time.After(seconds);
+      for (int tick = 0; tick < ticks.count; ++tick) platform_.Advance(ticks.seconds);
       platform_.display().CountFrame(seconds);
       const bool shown = Draw();
       // A minimised window presents nothing, and so cannot be paced by presenting.
