@@ -28,6 +28,7 @@ constexpr double LETTERS_A_SECOND = 14;
 constexpr double VOICE_PAUSES = 0.6;  // seconds of breath around a line
 constexpr double SHORTEST_VOICE = 1, LONGEST_VOICE = 40;
 constexpr double LONGEST_EFFECT = 30;
+constexpr int LOWEST_LEVEL = -20;     // dB under its channel's loudness that a sound may be brought to
 constexpr double DEFAULT_VARY = 1.5;  // semitones by which a default's pitch follows its name
 // How far, in units of `vary`, the pitch of a name ending in each digit moves: variants 1, 2 and 3 lie far apart.
 constexpr std::array<double, 10> VARIANT_STEPS = {0, -1, 1, 0.5, -0.5, 1.5, -1.5, 0.25, -0.25, 0.75};
@@ -59,8 +60,9 @@ double RingOf(Source source) {
     case Source::Bar:
       return 0.8;
     case Source::Bowl:
-    case Source::Bell:
       return 2.2;
+    case Source::Bell:
+      return 3.2;  // its partials fall away over four seconds
     case Source::Pluck:
     case Source::String:
     case Source::Chime:
@@ -205,6 +207,11 @@ Catalogue Catalogue::Load(const std::vector<fs::path>& asset_folders) {
       recipe.loop = attributes.Flag("loop").value_or(false);
       const auto length = attributes.Positive("length");
       Settings settings{attributes.Number("reverb"), attributes.Number("room")};
+      recipe.level = attributes.Number("level").value_or(0);
+      if (recipe.level < LOWEST_LEVEL || recipe.level > 0) {
+        attributes.Fail("'level' is in dB under the channel's loudness, from " + std::to_string(LOWEST_LEVEL) +
+                        " to 0");
+      }
       entry.vary = attributes.Number("vary").value_or(element.name == "word" ? DEFAULT_VARY : 0);
       std::string_view ids = attributes.Text("text").value_or("");
       for (std::string_view id; !(id = platform::TakeWord(ids)).empty();) {

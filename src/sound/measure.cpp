@@ -51,17 +51,22 @@ Measures Measure(const Pcm& pcm) {
 
   // A sound shorter than the window counts as if followed by silence.
   const size_t window = static_cast<size_t>(LOUDNESS_WINDOW * SAMPLE_RATE);
-  double sum = 0, loudest = 0;
-  for (size_t frame = 0; frame < frames; ++frame) {
-    const auto square = [&](size_t at) {
-      return static_cast<double>(pcm.samples[2 * at]) * pcm.samples[2 * at] +
-             static_cast<double>(pcm.samples[2 * at + 1]) * pcm.samples[2 * at + 1];
-    };
-    sum += square(frame);
-    if (frame >= window) sum -= square(frame - window);
-    loudest = std::max(loudest, sum);
-  }
-  measures.loudness = Decibels(std::sqrt(std::max(loudest, 0.0) / (2.0 * static_cast<double>(window))));
+  const auto loudest_window = [&](bool above) {
+    HearingBand left(above), right(above);
+    std::vector<double> squares(window);  // of the window's frames, to be taken away again
+    double sum = 0, loudest = 0;
+    for (size_t frame = 0; frame < frames; ++frame) {
+      const double l = left.Tick(pcm.samples[2 * frame]), r = right.Tick(pcm.samples[2 * frame + 1]);
+      double& kept = squares[frame % window];
+      if (frame >= window) sum -= kept;
+      kept = l * l + r * r;
+      sum += kept;
+      loudest = std::max(loudest, sum);
+    }
+    return Decibels(std::sqrt(std::max(loudest, 0.0) / (2.0 * static_cast<double>(window))));
+  };
+  measures.loudness = loudest_window(false);
+  measures.top_band = loudest_window(true);
 
   const size_t level_window = std::min(frames / 2, static_cast<size_t>(SEAM_LEVEL_WINDOW * SAMPLE_RATE));
   const double before = MeanSquare(pcm, static_cast<ptrdiff_t>(frames - level_window), level_window);

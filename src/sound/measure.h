@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/audio_mixer.h"
+#include "sound/filter.h"
 #include "sound/pcm.h"
 
 namespace sound {
@@ -8,7 +9,8 @@ namespace sound {
 // How a rendered sound comes out. Levels are in dB below full scale; silence gives a very low number.
 struct Measures {
   double peak = 0;      // the largest sample
-  double loudness = 0;  // the RMS of the loudest 400 ms
+  double loudness = 0;  // the RMS of the loudest 400 ms of what is heard (the band below the top of hearing)
+  double top_band = 0;  // the same of the band above it, which hardly anyone hears
   // For a loop, across the point where the end joins the start: the step between those two frames, as a multiple
   // of the usual step between frames around it, and the change of level from the 50 ms before to the 50 ms after.
   double seam_jump = 0;
@@ -19,6 +21,21 @@ struct Measures {
 };
 
 Measures Measure(const Pcm& pcm);
+
+// One channel of a sound through four poles of low-pass (the band heard) or of high-pass (the band above) at the top
+// of hearing. Loudness is measured on the band heard, so that what lies above it neither counts towards a sound's
+// level nor makes it come out quieter.
+class HearingBand {
+ public:
+  static constexpr double TOP_OF_HEARING = 16000;  // Hz
+  explicit HearingBand(bool above = false) {
+    filters_.SetButterworth(above ? Filter::High : Filter::Low, TOP_OF_HEARING);
+  }
+  double Tick(double sample) { return filters_.Tick(sample); }
+
+ private:
+  Filters filters_;
+};
 
 // What a channel's sounds are brought to: their loudness, and the highest peak allowed.
 double TargetLoudness(platform::Channel channel);

@@ -21,8 +21,11 @@
 #include <array>
 #include <cmath>
 #include <mutex>
+#include <numbers>
+#include <vector>
 
 #include "sound/chance.h"
+#include "sound/filter.h"
 #include "sound/pcm.h"
 
 // The toolkit's noise and grains draw on the C library's rand(). These take its place in the whole process with a
@@ -104,6 +107,57 @@ void SeedToolkit(uint32_t seed) {
 
 void UnseedToolkit() { toolkit_random.seeded = false; }
 
+namespace {
+
+// A struck bar as the toolkit models it, with what a real bar has and the toolkit's lacks. Its modes lose their energy
+// the faster the higher they lie, to the air and inside the material, where the toolkit gives every mode of a preset
+// about the same decay; the stick's contact, however hard, gives little near the top of hearing, where the toolkit
+// sends its whole strike out as it is; and a mode past the highest frequency is not sounded, where the toolkit would
+// fold it down by octaves into the audible band.
+class DampedBar final : public stk::ModalBar {
+ public:
+  DampedBar(int preset, double hardness, double position) {
+    setPreset(preset);
+    setStickHardness(hardness);
+    setStrikePosition(position);
+    for (unsigned int mode = 0; mode < nModes_; ++mode) modes_.push_back({ratios_[mode], radii_[mode]});
+    contact_.Set(Filter::Low, CONTACT_SOFT + (CONTACT_HARD - CONTACT_SOFT) * hardness, std::numbers::sqrt2 / 2);
+  }
+
+  void setFrequency(stk::StkFloat frequency) override {
+    baseFrequency_ = frequency;
+    for (unsigned int mode = 0; mode < nModes_; ++mode) {
+      const Mode& preset = modes_[mode];
+      const double at = preset.ratio < 0 ? -preset.ratio : preset.ratio * frequency;  // below 0: a fixed frequency
+      if (at >= HIGHEST) {
+        filters_[mode]->setResonance(HIGHEST, preset.radius);
+        filters_[mode]->setGain(0);
+        continue;
+      }
+      // As the toolkit's own resonators: struck alike, a mode damped more only rings for less long.
+      const double high = at / DAMPING_REFERENCE;
+      filters_[mode]->setResonance(at, preset.radius * std::exp(-std::pow(high, 4) / (DAMPING_TIME * SAMPLE_RATE)));
+    }
+  }
+
+  stk::StkFloat tick(unsigned int channel = 0) override { return contact_.Tick(stk::ModalBar::tick(channel)); }
+
+ private:
+  struct Mode {
+    double ratio, radius;
+  };
+  // A mode at the reference frequency loses a further two thirds of its strength every DAMPING_TIME, one an octave
+  // lower sixteen times slower: the middle of the range keeps the preset's ring, the top rings for a moment only.
+  static constexpr double DAMPING_REFERENCE = 16000, DAMPING_TIME = 0.005;
+  // Where the stick's contact has halved what it gives, for the softest stick and the hardest.
+  static constexpr double CONTACT_SOFT = 7000, CONTACT_HARD = 10000;
+  static constexpr double HIGHEST = SAMPLE_RATE * 0.45;
+  std::vector<Mode> modes_;
+  Filters contact_;  // down by half at the contact's frequency
+};
+
+}  // namespace
+
 struct Model::Parts {
   std::unique_ptr<stk::Instrmnt> instrument;
   std::unique_ptr<stk::Noise> noise;
@@ -166,11 +220,7 @@ Model::Model(const Layer& layer, Chance& chance)
   };
   switch (layer.source) {
     case Source::Bar: {
-      auto bar = std::make_unique<stk::ModalBar>();
-      bar->setPreset(std::clamp(layer.preset, 0, 8));
-      bar->setStickHardness(hardness(0.6));
-      bar->setStrikePosition(position(0.4));
-      parts.instrument = std::move(bar);
+      parts.instrument = std::make_unique<DampedBar>(std::clamp(layer.preset, 0, 8), hardness(0.6), position(0.4));
       gain_ = FromDecibels(BAR_GAINS[std::clamp(layer.preset, 0, 8)]);
       break;
     }

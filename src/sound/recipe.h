@@ -90,6 +90,7 @@ struct Recipe {
   bool trim = false;  // the quiet end of a one-shot sound is cut off
   double reverb = 0;  // wet share 0..1
   double room = 0.5;  // room size 0..1
+  double level = 0;   // dB under the channel's loudness that this sound is brought to, for one heard under the rest
   double shift = 0;   // semitones by which every pitch is moved: how variants of one recipe differ
   uint32_t seed = 0;
   std::vector<Layer> layers;

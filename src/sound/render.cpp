@@ -1,6 +1,5 @@
 #include "sound/render.h"
 
-#include <stk/BiQuad.h>
 #include <stk/FreeVerb.h>
 #include <stk/Stk.h>
 
@@ -11,6 +10,7 @@
 #include <stdexcept>
 
 #include "sound/chance.h"
+#include "sound/filter.h"
 #include "sound/measure.h"
 #include "sound/model.h"
 #include "sound/pages.h"
@@ -81,32 +81,6 @@ double FitToPeriod(double rate, double period) {
   return std::max(1.0, std::round(rate * period)) / period;
 }
 
-// Coefficients after the usual second-order designs; the toolkit's filter runs them.
-void SetFilter(stk::BiQuad& filter, Filter kind, double cutoff, double q) {
-  cutoff = std::clamp(cutoff, 20.0, SAMPLE_RATE * 0.45);
-  q = std::clamp(q, 0.1, 30.0);
-  const double w0 = 2 * PI * cutoff / SAMPLE_RATE, cosine = std::cos(w0), alpha = std::sin(w0) / (2 * q);
-  double b0 = 0, b1 = 0, b2 = 0;
-  switch (kind) {
-    case Filter::Low:
-      b0 = b2 = (1 - cosine) / 2;
-      b1 = 1 - cosine;
-      break;
-    case Filter::High:
-      b0 = b2 = (1 + cosine) / 2;
-      b1 = -(1 + cosine);
-      break;
-    case Filter::Band:
-      b0 = alpha;
-      b2 = -alpha;
-      break;
-    case Filter::None:
-      return;
-  }
-  const double a0 = 1 + alpha;
-  filter.setCoefficients(b0 / a0, b1 / a0, b2 / a0, -2 * cosine / a0, (1 - alpha) / a0);
-}
-
 // In a loop of `period` seconds, notes held to the end run on past it into the crossfade; a one-shot's are let go
 // in time for their release to end with the sound. A loop's steady repeats that go on all the way round are spaced
 // to make whole beats in the period, so that the beat carries on across the seam.
@@ -134,17 +108,6 @@ std::vector<Note> NotesOf(const Layer& layer, double pitch_factor, double sound_
   std::ranges::sort(notes, {}, &Note::start);
   return notes;
 }
-
-// Two sections of the same design, for skirts steep enough to shape noise.
-struct Filters {
-  stk::BiQuad first, second;
-
-  void Set(Filter kind, double cutoff, double q) {
-    SetFilter(first, kind, cutoff, q);
-    SetFilter(second, kind, cutoff, q);
-  }
-  double Tick(double sample) { return second.tick(first.tick(sample)); }
-};
 
 // Adds one layer into the stereo mix. Modulations are worked out every few frames, and the loudness moves smoothly
 // between them.
@@ -224,7 +187,6 @@ void RenderLayer(const Layer& layer, Model& model, Filters& filter, const std::v
 // The toolkit's objects of one render, which are made and ended under the lock.
 struct Rig {
   std::vector<std::unique_ptr<Model>> models;
-  std::vector<std::unique_ptr<Filters>> filters;
   std::unique_ptr<stk::FreeVerb> reverb;
 
   // A model that cannot be made, as when its wave tables are missing, fails the render with the toolkit's reason.
@@ -233,7 +195,6 @@ struct Rig {
     try {
       for (const Layer& layer : recipe.layers) {
         models.push_back(std::make_unique<Model>(layer, chance));
-        filters.push_back(std::make_unique<Filters>());
       }
       if (recipe.reverb > 0) reverb = std::make_unique<stk::FreeVerb>();
     } catch (stk::StkError& error) {  // whose message is not const
@@ -249,7 +210,6 @@ struct Rig {
 
   void Clear() {
     models.clear();
-    filters.clear();
     reverb.reset();
   }
 };
@@ -326,10 +286,11 @@ double LoudnessAt(const Mix& mix, double gain, std::vector<double>& ring) {
   const size_t frames = mix.size() / 2;
   if (frames < 2) return SILENT;
   const Rounding round(gain);
+  HearingBand heard_left, heard_right;
   const size_t window = ring.size();
   double sum = 0, loudest = 0;
   for (size_t frame = 0; frame < frames; ++frame) {
-    const double left = round(mix[2 * frame]), right = round(mix[2 * frame + 1]);
+    const double left = heard_left.Tick(round(mix[2 * frame])), right = heard_right.Tick(round(mix[2 * frame + 1]));
     const double square = left * left + right * right;
     double& kept = ring[frame % window];
     sum += square;
@@ -341,10 +302,10 @@ double LoudnessAt(const Mix& mix, double gain, std::vector<double>& ring) {
   return rms > 1e-6 ? 20 * std::log10(rms) : SILENT;
 }
 
-// The gain that brings the loudness to the channel's, peaks over the knee rounded off towards the limit. It is found
-// on the mix itself, so that the sound is written once, at the end.
-double LevelGain(const Mix& mix, platform::Channel channel) {
-  const double target = TargetLoudness(channel);
+// The gain that brings the loudness to the channel's, moved by the recipe's own level, peaks over the knee rounded off
+// towards the limit. It is found on the mix itself, so that the sound is written once, at the end.
+double LevelGain(const Mix& mix, const Recipe& recipe) {
+  const double target = TargetLoudness(recipe.channel) + recipe.level;
   std::vector<double> ring(static_cast<size_t>(LOUDNESS_WINDOW * SAMPLE_RATE));
   double gain = 1;
   for (int step = 0; step < LEVEL_STEPS; ++step) {
@@ -372,12 +333,13 @@ Mix MixOf(const Recipe& recipe) {
   Mix mix(2 * frames, 0.0f);
   {
     Rig rig(recipe, chance);
+    std::vector<Filters> filters(recipe.layers.size());
     for (size_t i = 0; i < recipe.layers.size(); ++i) {
       const Layer& layer = recipe.layers[i];
       const double period = recipe.loop ? length : 0;
       const auto notes = NotesOf(layer, pitch_factor, recipe.loop ? length + overlap / double{SAMPLE_RATE} : length,
                                  period, frames, chance);
-      RenderLayer(layer, *rig.models[i], *rig.filters[i], notes, period, chance, mix);
+      RenderLayer(layer, *rig.models[i], filters[i], notes, period, chance, mix);
     }
     if (rig.reverb) AddReverb(*rig.reverb, recipe, mix);
   }
@@ -397,7 +359,7 @@ Pcm Render(const Recipe& recipe) {
   const Mix mix = MixOf(recipe);
   Pcm pcm;
   pcm.samples.resize(mix.size());
-  std::ranges::transform(mix, pcm.samples.begin(), Rounding(LevelGain(mix, recipe.channel)));
+  std::ranges::transform(mix, pcm.samples.begin(), Rounding(LevelGain(mix, recipe)));
   return pcm;
 }
 
@@ -406,7 +368,7 @@ Samples16 RenderSamples16(const Recipe& recipe) {
   // sound is held about once rather than as its mix and its samples together.
   constexpr size_t STRETCH = size_t{64} << 10;
   Mix mix = MixOf(recipe);
-  const Rounding round(LevelGain(mix, recipe.channel));
+  const Rounding round(LevelGain(mix, recipe));
   Samples16 samples(mix.size());
   for (size_t end = mix.size(); end > 0;) {
     const size_t start = end - std::min(end, STRETCH);

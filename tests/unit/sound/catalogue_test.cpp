@@ -37,6 +37,7 @@ class Catalogues : public CatalogueTest {
 TEST_F(Catalogues, AWrittenRecipeComesFirstThenTheFirstWordOfItsChannelThenNothing) {
   Write("sounds/level1/hill.xml", R"(<sounds folder="common/audio/level1">
     <sound name="aud_open_door" length="0.5"><knock p="2"/></sound>
+    <sound name="aud_whisper" level="-10"><knock/></sound>
   </sounds>)");
   const Catalogue catalogue = Load();
 
@@ -47,6 +48,8 @@ TEST_F(Catalogues, AWrittenRecipeComesFirstThenTheFirstWordOfItsChannelThenNothi
   EXPECT_EQ(written->length, 0.5);
   EXPECT_DOUBLE_EQ(written->layers.at(0).pitch, 400);
   EXPECT_EQ(written->reverb, 0.2);  // from the kind, as the recipe does not say
+  EXPECT_EQ(written->level, 0);
+  EXPECT_EQ(catalogue.Find("common/audio/level1/aud_whisper", Channel::Sfx)->level, -10);
 
   const struct {
     std::string_view path;
@@ -96,6 +99,7 @@ TEST_F(Catalogues, ABadFileStopsTheLoadWithFileLineAndReason) {
       {R"(<sound name="a"><bar preset="glass"/></sound>)", "bad.xml:2: 'preset' must be one of marimba"},
       {R"(<sound name="a"><noise low="300" high="200"/></sound>)", "bad.xml:2: a layer takes one of"},
       {R"(<sound name="a"><noise swell="2"/></sound>)", "bad.xml:2: 'swell' must be from"},
+      {R"(<sound name="a" level="3"><noise/></sound>)", "bad.xml:2: 'level' is in dB under the channel's"},
       {R"(<sound name="a"><noise colour="pink"/></sound>)", "bad.xml:2: <noise> has no attribute 'colour'"},
       {R"(<sound name="a"/>)", "bad.xml:2: <sound> has no layers"},
       {R"(<sound name="a" text="no_such_line"><murmur/></sound>)", "bad.xml:2: no string table has the text id"},

@@ -98,7 +98,9 @@ TEST_P(EverySoundTest, IsHeardAtItsChannelsLevelForASensibleTimeWithoutASeam) {
   EXPECT_GE(pcm.seconds(), span.shortest);
   EXPECT_LE(pcm.seconds(), span.longest);
   EXPECT_LE(measures.peak, PEAK_LIMIT + 0.01);
-  EXPECT_NEAR(measures.loudness, TargetLoudness(channel), 3);
+  EXPECT_NEAR(measures.loudness, TargetLoudness(channel) + recipe->level, 3);
+  // Its loudness is what is heard: a sound whose strength lies mostly above the top of hearing is not what it seems.
+  EXPECT_LT(measures.top_band, measures.loudness) << "louder above the top of hearing than below it";
   if (!recipe->loop) {
     // A sound that plays once dies away within its length rather than being cut off while it still rings. Every
     // render ends with a short fade against a click, which would hide a sound choked just before its end, so what is

@@ -53,9 +53,11 @@ TEST(Render, BringsEachChannelToItsLoudnessWithoutPassingThePeakLimit) {
           {.source = Source::Bar, .preset = 8, .pitch = 110}}};
   const Recipe whisper{
       .channel = Channel::Voice, .length = 3, .layers = {{.source = Source::Murmur, .pitch = 200, .gain = 0.01}}};
-  for (const Recipe& recipe : {thud, whisper, Bed({Wind()})}) {
+  Recipe under = thud;
+  under.level = -10;  // a sound meant to lie under the others of its channel
+  for (const Recipe& recipe : {thud, whisper, Bed({Wind()}), under}) {
     const Measures measures = Measure(Render(recipe));
-    EXPECT_NEAR(measures.loudness, TargetLoudness(recipe.channel), 1.0);
+    EXPECT_NEAR(measures.loudness, TargetLoudness(recipe.channel) + recipe.level, 1.0);
     EXPECT_LE(measures.peak, PEAK_LIMIT);
   }
 }
@@ -185,6 +187,20 @@ TEST(Render, EveryModelLetsItsNoteGoWithoutAClick) {
             << " Hz: the top band rises " << 10 * std::log10(after / before) << " dB, to "
             << 10 * std::log10(after / ring) << " dB of the ring";
       }
+    }
+  }
+}
+
+// A real bar's high modes die away far faster than its low ones, and a hard stick gives little to those near the top of
+// hearing: however high a bar is struck, what lies above that top stays well under what is heard. (The toolkit's
+// presets ring every mode alike, and fold a mode past the highest frequency back down into hearing.)
+TEST(Render, ABarPutsLittleNearTheTopOfHearing) {
+  for (int preset = 0; preset < 9; ++preset) {
+    for (const double pitch : {900.0, 1500.0, 2200.0, 2600.0, 3100.0, 4100.0}) {
+      const Layer bar{
+          .source = Source::Bar, .preset = preset, .pitch = pitch, .repeat = 8, .every = 0.05, .hardness = 1};
+      const Measures measures = Measure(Render({.channel = Channel::Sfx, .length = 1, .layers = {bar}}));
+      EXPECT_LT(measures.top_band, measures.loudness - 15) << "preset " << preset << " at " << pitch << " Hz";
     }
   }
 }
