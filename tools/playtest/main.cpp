@@ -24,7 +24,7 @@ void Play(playtest::PlayOptions options, const std::vector<std::string>& scripts
   const auto sheet = contact_sheet.empty() ? nullptr : std::make_unique<playtest::ContactSheet>(player, contact_sheet);
   if (sheet) {
     player.options().after_tick = [&sheet] { sheet->Look(); };
-    player.options().before_press = [&sheet](std::string_view) { sheet->BeforePress(); };
+    player.options().before_press = [&sheet](std::string_view name) { sheet->BeforePress(!name.empty()); };
   }
   playtest::ScriptRunner runner(player, std::cout,
                                 {.trace = trace ? &std::cout : nullptr, .relaunch_check = check.get()});

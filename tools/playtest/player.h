@@ -44,7 +44,8 @@ struct PlayOptions {
   std::filesystem::path data_dir;  // empty for a temporary folder
   bool fail_on_faults = true;
   std::function<void()> after_tick;  // for an onlooker
-  // Told of each object that a move is about to press, once the pointer can reach it, for an onlooker.
+  // Told of each object that a move is about to press, once the pointer can reach it, for an onlooker; of a press at a
+  // point of the field with no name. The onlooker may let time run: a named object is then reached anew.
   std::function<void(std::string_view name)> before_press;
   platform::AudioBackend* audio = nullptr;  // connected to every platform that is made, for a tool that wants sound
 };

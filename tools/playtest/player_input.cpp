@@ -81,13 +81,18 @@ void Player::Hover(Vec2 point) {
 
 void Player::Press(std::string_view name) {
   Hover(name);
-  const Vec2 point = AwaitReach(name);  // a hover can move or cover things
-  if (options_.before_press) options_.before_press(name);
+  Vec2 point = AwaitReach(name);  // a hover can move or cover things
+  if (options_.before_press) {
+    const double told = platform().now();
+    options_.before_press(name);
+    if (platform().now() != told) point = AwaitReach(name);
+  }
   PressAt(point);
 }
 
 void Player::Press(Vec2 point) {
   Hover(point);
+  if (options_.before_press) options_.before_press("");
   PressAt(point);
 }
 
@@ -108,8 +113,7 @@ void Player::Click(std::string_view name) {
 }
 
 void Player::Click(Vec2 point) {
-  Hover(point);
-  PressAt(point);
+  Press(point);
   Release();
 }
 

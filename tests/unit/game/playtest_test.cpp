@@ -5,6 +5,7 @@
 #include "levels/kit/chapter_start.h"
 #include "platform/audio_mixer.h"
 #include "playtest/auto/contact_sheet.h"
+#include "playtest/reach.h"
 #include "shared/interface/interface.h"
 #include "shared/navigation.h"
 #include "support/game_test.h"
@@ -134,24 +135,61 @@ TEST_F(Playtest, SettlingWaitsForAnActionButNotForLoopsOrLongTimers) {
   EXPECT_FALSE(long_timer_over);
 }
 
-// A place is pictured once it has stood still, or else when the script presses in it: a press that leads away at once
-// must not leave the place out of the contact sheet.
-TEST_F(Playtest, AContactSheetPicturesAPlaceThatTheScriptPressesInBeforeItStandsStill) {
-  Jump("drill");
-  const std::filesystem::path folder = data_dir() / "sheet";
-  playtest::ContactSheet sheet(*this, folder);
-  options().after_tick = [&sheet] { sheet.Look(); };
-  options().before_press = [&sheet](std::string_view) { sheet.BeforePress(); };
-  Blink();  // something always moves, so the player never merely waits
-  obj("spr_drill_button").OnPress([this] { level().navigation().GotoRoom("rm_annex"); });
+// The contact sheet looks on as a script runs, and names the pictures it saved.
+class ContactSheetTest : public Playtest {
+ protected:
+  std::vector<std::string> Pictures(const std::string& script) {
+    const std::filesystem::path folder = data_dir() / Join("sheet", ++sheets_);
+    playtest::ContactSheet sheet(*this, folder);
+    options().after_tick = [&sheet] { sheet.Look(); };
+    options().before_press = [&sheet](std::string_view name) { sheet.BeforePress(!name.empty()); };
+    Play(script);
+    options().after_tick = nullptr;
+    options().before_press = nullptr;
+    std::vector<std::string> pictures;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) pictures.push_back(entry.path().filename());
+    std::ranges::sort(pictures);
+    return pictures;
+  }
 
-  Play("click spr_drill_button\nwait 2");
-  options().after_tick = nullptr;
-  options().before_press = nullptr;
-  std::vector<std::string> pictures;
-  for (const auto& entry : std::filesystem::directory_iterator(folder)) pictures.push_back(entry.path().filename());
-  std::ranges::sort(pictures);
-  EXPECT_THAT(pictures, testing::ElementsAre("0001_rm_drill.png", "0002_rm_annex.png"));
+ private:
+  int sheets_ = 0;
+};
+
+// A place is pictured standing still even when the script presses in it at once, by a name or at a point, and the
+// press leads away: the press waits for it, or at a point, where waiting could miss a moving thing, it is pictured as
+// it is.
+TEST_F(ContactSheetTest, PicturesAPlaceThatTheScriptLeavesAtOnce) {
+  Jump("drill");
+  Blink();  // something always moves, so the player never merely waits
+  double pressed_at = 0;
+  obj("spr_drill_button").OnPress([this, &pressed_at] {
+    pressed_at = platform().now();
+    level().navigation().GotoRoom("rm_annex");
+  });
+  const double entered_at = platform().now();
+  EXPECT_THAT(Pictures("click spr_drill_button\nwait 2"),
+              testing::ElementsAre("0001_rm_drill.png", "0002_rm_annex.png"));
+  EXPECT_GT(pressed_at - entered_at, 0.5);
+
+  Goto("rm_drill");
+  const Vec2 button = playtest::CentreOf(obj("spr_drill_button"));
+  EXPECT_THAT(Pictures(Join("click ", static_cast<int>(button.x), " ", static_cast<int>(button.y), "\nwait 2")),
+              testing::ElementsAre("0001_rm_drill.png", "0002_rm_annex.png"));
+}
+
+// A notice or a side button caught sliding in as the script presses is waited for; a puzzle's buttons that come in
+// after its first picture, as with its first step, give it another.
+TEST_F(ContactSheetTest, PicturesAPlaceWithItsNoticesAndButtonsAtRest) {
+  Jump("drill");
+  Wait(1);
+  obj("spr_drill_button").OnPress([this] {
+    level().ui().ButtonInfoShow();
+    level().ui().ButtonResetShow();
+  });
+  obj("spr_drill_plank").OnPress([this] { level().navigation().GotoRoom("rm_annex"); });
+  EXPECT_THAT(Pictures("click spr_drill_button\nclick spr_drill_plank\nwait 2"),
+              testing::ElementsAre("0001_rm_drill.png", "0002_rm_drill-2.png", "0003_rm_annex.png"));
 }
 
 TEST_F(Playtest, ADragPutsCentreOnCentreWhereverItGrabs) {

@@ -155,7 +155,9 @@ TEST_P(SearchSight, EveryObjectToPressShowsEnoughOfItselfAmongTheClutter) {
   Goto(host());
   Play("dismiss");  // the first search's tutorial
   WeighAllWithinReach(obj(host()));
-  options().before_press = [this](std::string_view name) { Weigh(obj(name)); };
+  options().before_press = [this](std::string_view name) {
+    if (!name.empty()) Weigh(obj(name));
+  };
   Play("solve");
   options().before_press = nullptr;
 

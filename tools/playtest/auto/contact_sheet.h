@@ -21,8 +21,9 @@ class ContactSheet {
   // After every tick.
   void Look();
   // When the script is about to press something: where the player acts is pictured, even when the script gave it no
-  // moment to stand still.
-  void BeforePress();
+  // moment to stand still. With `hold`, the press waits a little for the place to stand still first; a press aimed at
+  // a point of the field, which may be a moving thing's, is not held.
+  void BeforePress(bool hold = true);
 
  private:
   void Look(bool pressing);
@@ -40,8 +41,10 @@ class ContactSheet {
   int pictures_ = 0;
   std::string shown_;  // with its content
   double shown_since_ = 0;
-  std::vector<Vec2> notices_;  // where the notices and their parts stood at the last tick
-  bool notices_move_ = false;  // in the last tick
+  // Where the notices and the side buttons stood at the last tick, and how opaque they were.
+  std::optional<std::vector<double>> sliding_;
+  bool sliding_moves_ = false;  // in the last tick
+  bool unpictured_ = false;     // at the last look, what was on screen had no picture yet, and had not stood still
   struct Retake {
     std::string seen;
     std::filesystem::path file;
