@@ -165,11 +165,13 @@ void Player::StartFreshStory(std::string_view chapter, const std::function<void(
   if (options_.mode == GameMode::Custom) state().gamemode_custom = EverySwitchOff();
   state().currentprogress = StoryOf(chapter);
   state().current_slot().common.chapter = chapter;
-  // The menu offers the bonus chapter only once the main story is won.
-  if (state().currentprogress == ProgressType::Ext) {
+  // The menu offers the bonus chapter only once the main story is won, and the mystery room once the bonus chapter is,
+  // so that the game can go on from the fixture's save.
+  if (state().currentprogress == ProgressType::Ext || state().currentprogress == ProgressType::Scr) {
     state().progress[ProgressType::Std].common.gamewin = true;
     state().bonusunlock = true;
   }
+  if (state().currentprogress == ProgressType::Scr) state().progress[ProgressType::Ext].common.gamewin = true;
   if (prepare) prepare(state());
   level().core().StartStory(state().currentprogress);
   Tick();
