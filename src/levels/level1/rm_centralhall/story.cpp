@@ -34,7 +34,8 @@ void CentralHall::AddGhost() {
                       CutScene({.video = "vid_centralhall_fake", .sound = "common/audio/level1/aud_centralhall_fake"})},
            .in_room = {Delete("vid_centralhall_fake"),
                        InputOn("obj_centralhall_dlg_girlandpensioner", "obj_centralhall_clk_bbt"),
-                       Show("anm_centralhall_girl", "anm_centralhall_grandfather", "spr_centralhall_irondoor_cloth")},
+                       Show("anm_centralhall_girl", "anm_centralhall_grandfather", "spr_centralhall_irondoor_cloth",
+                            "anm_centralhall_dlg_girlandpensioner_bubble")},
            .after = {Caption("bbt_vid_centralhall_fake"), Meanwhile({KeyTaskDone("find_ann")}), whisper,
                      Music("common/audio/aud_tention1_mus")}});
 
