@@ -1,6 +1,10 @@
 # The everyday commands. The build itself is CMake's; PRESET is release, dev or sanitize.
 PRESET ?= release
 SEEDS ?= 200
+# The seed of the samples that the tests draw: a new one each run unless given, and printed, so that SEED= repeats it.
+ifndef SEED
+SEED := $(shell shuf -i 1-99999 -n 1)
+endif
 JOBS ?= $(shell nproc)
 BUILD := build/$(PRESET)
 SOURCES = $(shell find src tools tests cmake -name '*.h' -o -name '*.cpp')
@@ -16,7 +20,7 @@ run: $(BUILD)/build.ninja
 
 test: $(BUILD)/build.ninja
 	cmake --build $(BUILD)
-	ctest --test-dir $(BUILD) --parallel $(shell nproc) --output-on-failure --no-tests=error $(ARGS)
+	@scripts/run-tests $(BUILD) $(SEED) $(ARGS)
 
 soak: $(BUILD)/build.ninja
 	cmake --build $(BUILD) --target playtest game_tests
