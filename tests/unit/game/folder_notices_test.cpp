@@ -61,8 +61,8 @@ TEST_F(FolderNoticesTest, ASecondCopyTellsThePlayerAndEndsWithoutStoringAnything
     const auto before = Files();
     Launch();
     Settle();
-    EXPECT_EQ(Notice(), "The game is already open with the saves in " + data_dir().string() +
-                            ". Please play on in that window. This one closes now, and has changed nothing.");
+    EXPECT_EQ(Notice(), "The game is already open, and is using the folder\n" + data_dir().string() +
+                            "\nPlease play on in that window. This one closes now, and has changed nothing.");
     EXPECT_EQ(level().room().shown(), "");
     answer(*this);
     Settle();
@@ -85,8 +85,8 @@ TEST_F(FolderNoticesTest, ASecondCopyTellsThePlayerAndEndsWithoutStoringAnything
 TEST_F(FolderNoticesTest, AFolderThatCannotBeMadeIsToldOfOnceAndThePlayerChooses) {
   std::ofstream(data_dir() / "file") << "not a folder";
   options().data_dir = data_dir() / "file" / "saves";
-  const std::string told = "The game cannot keep your progress: the folder " + options().data_dir.string() +
-                           " could not be made or written to. You can play on without saving, or quit.";
+  const std::string told = "The game cannot keep your progress, as this folder could not be made or written to:\n" +
+                           options().data_dir.string() + "\nYou can play on without saving, or quit.";
   for (const auto& [answer, plays_on] :
        {std::pair{"dialog_common_button_left", true}, std::pair{"dialog_common_button_right", false}}) {
     SCOPED_TRACE(answer);
