@@ -43,7 +43,8 @@ FolderLock::FolderLock(const fs::path& folder) {
     status_ = Status::InUse;
     return;
   }
-  // Where the file system cannot lock at all the game goes on as it would without the lock.
+  // Where the file system cannot lock at all, the folder is used as it would be without the lock. A folder on a disk
+  // that is mounted read-only can still be locked.
   if (faccessat(AT_FDCWD, folder.c_str(), W_OK, AT_EACCESS) != 0) {
     status_ = Status::Unusable;
     reason_ = Message(errno);

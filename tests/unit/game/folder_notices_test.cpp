@@ -107,6 +107,7 @@ TEST_F(FolderNoticesTest, AFolderThatCannotBeMadeIsToldOfOnceAndThePlayerChooses
       Do({"btn_menu_play", "dialog_gamemode_casual_check", "dialog_gamemode_button_center"});
       EXPECT_TRUE(level().chapter().current());
       EXPECT_EQ(Notice(), "");
+      EXPECT_EQ(obj("obj_common_storage_warning").alp(), 0) << "nor is it said again";
     }
     Close();
   }
