@@ -54,6 +54,9 @@ FolderAccess TakeFolders(const PlatformOptions& options, std::vector<std::unique
     }
   };
   if (!options.data_dir.empty()) take(options.data_dir);
+  // Refused the data folder, the run leaves the settings' folder to the one that holds both. Had it taken that first,
+  // two copies started together would each be refused one of them, and both would end.
+  if (access.status == FolderAccess::Status::InUse) return access;
   // A second lock of the same folder would be refused by the first.
   std::error_code error;
   const bool same = !options.data_dir.empty() && fs::equivalent(options.config_dir, options.data_dir, error);

@@ -1,8 +1,10 @@
 #include <signal.h>
+#include <spawn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <array>
 #include <functional>
 #include <map>
 #include <memory>
@@ -133,6 +135,27 @@ TEST_F(DataFolder, ASecondRunIsRefusedTheFoldersAndStoresNothing) {
     EXPECT_EQ(Restart().settings().values().gamma, 0.75);
     Stop();
   }
+}
+
+// Two copies started at once: the one refused the data folder must not meanwhile hold the settings' folder, which the
+// other comes to next. A program that the game starts, and that outlives it, holds neither.
+TEST_F(DataFolder, TheLockIsHeldByTheRunAloneAndOnlyWhileItLives) {
+  std::optional<FolderLock> other(std::in_place, Path("data"));
+  ASSERT_EQ(Restart().folders().status, Status::InUse);
+  EXPECT_EQ(FolderLock(Path("config")).status(), FolderLock::Status::Held);
+  Stop();
+  other.reset();
+
+  Restart();
+  pid_t child = 0;
+  std::array<char*, 3> arguments{const_cast<char*>("sleep"), const_cast<char*>("60"), nullptr};
+  ASSERT_EQ(posix_spawnp(&child, "sleep", nullptr, nullptr, arguments.data(), environ), 0);
+  Stop();
+  const FolderLock data(Path("data")), config(Path("config"));
+  kill(child, SIGKILL);
+  waitpid(child, nullptr, 0);
+  EXPECT_EQ(data.status(), FolderLock::Status::Held);
+  EXPECT_EQ(config.status(), FolderLock::Status::Held);
 }
 
 TEST_F(DataFolder, OneThatCannotBeMadeOrWrittenInIsToldOf) {
