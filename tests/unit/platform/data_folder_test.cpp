@@ -163,13 +163,16 @@ TEST_F(DataFolder, OneThatCannotBeMadeOrWrittenInIsToldOf) {
     const char* name;
     std::function<void()> prepare;
     const char* data;
+    const char* shown;  // the folder that the player is told of
     const char* reason;
   };
   const std::vector<Case> cases{
-      {"below a file", [this] { Write("file", "not a folder"); }, "file/saves", "Not a directory"},
-      {"where the lock cannot be made", [this] { fs::create_directories(Path("locked")); }, "locked",
+      {"below a file, named by a roundabout path", [this] { Write("file", "not a folder"); }, "./file/../file/saves/",
+       "file/saves", "Not a directory"},
+      {"where the lock cannot be made", [this] { fs::create_directories(Path("locked")); }, "locked", "locked",
        "Permission denied"},
-      {"where nothing can be written, once used", [this] { Write("locked/.lock", ""); }, "locked", "Permission denied"},
+      {"where nothing can be written, once used", [this] { Write("locked/.lock", ""); }, "locked", "locked",
+       "Permission denied"},
   };
   // The rights hold for the owner of every file only once it is some other user.
   const bool rights_hold = geteuid() != 0;
@@ -188,7 +191,7 @@ TEST_F(DataFolder, OneThatCannotBeMadeOrWrittenInIsToldOf) {
       ASSERT_EQ(seteuid(0), 0);
     }
     EXPECT_EQ(access.status, Status::Unusable);
-    EXPECT_EQ(access.folder, Path(test.data));
+    EXPECT_EQ(access.folder, Path(test.shown));
     EXPECT_EQ(access.reason, test.reason);
     chmod(Path("locked").c_str(), 0755);
   }
