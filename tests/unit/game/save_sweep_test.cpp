@@ -525,7 +525,8 @@ class LateSaves : public GameTest {
   }
 
   // Every damage is done to the file's text and read back by the game. With `keep_bytes`, each group's first case
-  // keeps its file, to be played.
+  // keeps its file, to be played. Only a changed byte can leave text that does not read at all: any other damage costs
+  // the damaged value, and not the whole file.
   Tally Sweep(const std::vector<Damaging>& damages, platform::Random& random, bool keep_bytes = false) {
     SetUpSwitching();
     Tally tally;
@@ -551,11 +552,14 @@ class LateSaves : public GameTest {
         ++tally.summed[{damage, outcome}];
         EXPECT_TRUE(outcome != Outcome::Silent && outcome != Outcome::Lost)
             << what << ": " << platform::NameOf(outcome);
+        EXPECT_TRUE(damage == Damage::Byte || outcome != Outcome::Unreadable) << what << ": the whole file is lost";
       }
       if (damaging.unsummed) {
         const Outcome unsummed = read(WithoutSum(damaged), path, what + ", without a sum");
         ++tally.unsummed[{damage, unsummed}];
         EXPECT_TRUE(unsummed != Outcome::Lost) << what << ", without a sum: " << platform::NameOf(unsummed);
+        EXPECT_TRUE(damage == Damage::Byte || unsummed != Outcome::Unreadable)
+            << what << ", without a sum: the whole file is lost";
         if (unsummed == Outcome::Silent) {
           const Shape shape = ShapeOf(path);
           EXPECT_TRUE(SilentWithoutSum(shape, damage)) << what << ", without a sum";
