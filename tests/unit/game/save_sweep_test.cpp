@@ -755,22 +755,25 @@ class DamagedLateSave : public PlayedThrough, public testing::WithParamInterface
 
 // The damages of the report, dealt out among the saves by the seed, and one more of each save that the seed picks,
 // through the game: the profile check names the player and keeps the file, and the chapter can then be played to its
-// end. `make soak` plays more with other seeds; `make soak-saves` plays one of every state that the sweep leaves.
+// end. A story of several chapters always loses the name of its chapter: only its flags can then tell which it is.
+// `make soak` plays more with other seeds; `make soak-saves` plays one of every state that the sweep leaves.
 TEST_P(DamagedLateSave, IsToldOfAndKeptAndThenPlaysToTheChaptersEnd) {
   SetUpSweep(GetParam());
   const std::string story(platform::NameOf(GetParam().story));
   const auto seed = static_cast<uint64_t>(GTEST_FLAG_GET(random_seed));
   const auto save = static_cast<uint64_t>(
       std::ranges::find(LATE_SAVES, std::string_view(GetParam().name), &LateSave::name) - std::begin(LATE_SAVES));
+  const Path chapter{"progress", story, "common", "chapter"};
+  const bool chapters = std::ranges::count(GameStories(), GetParam().story, &StoryChapter::type) > 1;
   std::vector<std::pair<const Spot*, Damage>> cases;
   uint64_t dealt = seed;
   for (const auto& [path, damage] : std::initializer_list<std::pair<Path, Damage>>{
            {{"progress"}, Damage::Renamed},
            {{"progress", story, "flags"}, Damage::WrongType},
-           {{"progress", story, "common", "chapter"}, Damage::Dropped},
+           {chapter, Damage::Dropped},
            {{"secretunlock"}, Damage::Dropped},  // whose notice, at the menu's opening, took the place of the other
        }) {
-    if (dealt++ % std::size(LATE_SAVES) != save) continue;
+    if (dealt++ % std::size(LATE_SAVES) != save && !(chapters && path == chapter)) continue;
     const auto spot = std::ranges::find(spots_, path, &Spot::path);
     ASSERT_NE(spot, spots_.end()) << Dotted(path);
     cases.emplace_back(&*spot, damage);
