@@ -373,7 +373,8 @@ class LateSaves : public GameTest {
 
   struct Case {
     std::string bytes;
-    Path path;  // the value that the damage may cost
+    Path path;             // the value that the damage may cost
+    bool in_text = false;  // a byte changed inside a key or a text, which leaves the quotes as they were
   };
 
   // A damage to the late save at one of its key paths. A changed byte may cost the deepest value whose text holds it.
@@ -382,9 +383,16 @@ class LateSaves : public GameTest {
     Case damaged{Damaged(text_, spot, damage, random, changed), spot.path};
     if (damage != Damage::Byte) return damaged;
     // The values below the spot follow it in the text, each just after the one that holds it.
+    const Spot* deepest = &spot;
     for (const Spot* inner = &spot; inner != spots_.data() + spots_.size() && inner->begin < spot.end; ++inner) {
-      if (inner->begin <= changed && changed < inner->end) damaged.path = inner->path;
+      if (inner->begin <= changed && changed < inner->end) deepest = inner;
     }
+    damaged.path = deepest->path;
+    const bool in_key = deepest->keyed && deepest->begin < changed && changed + 2 < deepest->value;
+    const bool in_value = text_[deepest->value] == '"' && deepest->value < changed && changed + 1 < deepest->end;
+    const auto plain = [](char byte) { return byte != '"' && byte != '\\'; };
+    damaged.in_text =
+        (in_key || in_value) && plain(text_[changed]) && plain(text_[changed - 1]) && plain(damaged.bytes[changed]);
     return damaged;
   }
 
@@ -525,8 +533,7 @@ class LateSaves : public GameTest {
   }
 
   // Every damage is done to the file's text and read back by the game. With `keep_bytes`, each group's first case
-  // keeps its file, to be played. Only a changed byte can leave text that does not read at all: any other damage costs
-  // the damaged value, and not the whole file.
+  // keeps its file, to be played.
   Tally Sweep(const std::vector<Damaging>& damages, platform::Random& random, bool keep_bytes = false) {
     SetUpSwitching();
     Tally tally;
@@ -545,21 +552,23 @@ class LateSaves : public GameTest {
     };
     for (const Damaging& damaging : damages) {
       const Damage damage = damaging.damage;
-      const auto [damaged, path] = DamagedAt(*damaging.spot, damage, random);
+      const auto [damaged, path, in_text] = DamagedAt(*damaging.spot, damage, random);
       const std::string what = Join(platform::NameOf(damage), " ", Dotted(path));
+      // Only a changed byte outside the texts can leave text that does not read at all: any other damage costs the
+      // damaged value, or a character of a text, and not the whole file.
+      const bool readable = damage != Damage::Byte || in_text;
       if (damaging.summed) {
         const Outcome outcome = read(damaged, path, what);
         ++tally.summed[{damage, outcome}];
         EXPECT_TRUE(outcome != Outcome::Silent && outcome != Outcome::Lost)
             << what << ": " << platform::NameOf(outcome);
-        EXPECT_TRUE(damage == Damage::Byte || outcome != Outcome::Unreadable) << what << ": the whole file is lost";
+        EXPECT_TRUE(!readable || outcome != Outcome::Unreadable) << what << ": the whole file is lost";
       }
       if (damaging.unsummed) {
         const Outcome unsummed = read(WithoutSum(damaged), path, what + ", without a sum");
         ++tally.unsummed[{damage, unsummed}];
         EXPECT_TRUE(unsummed != Outcome::Lost) << what << ", without a sum: " << platform::NameOf(unsummed);
-        EXPECT_TRUE(damage == Damage::Byte || unsummed != Outcome::Unreadable)
-            << what << ", without a sum: the whole file is lost";
+        EXPECT_TRUE(!readable || unsummed != Outcome::Unreadable) << what << ", without a sum: the whole file is lost";
         if (unsummed == Outcome::Silent) {
           const Shape shape = ShapeOf(path);
           EXPECT_TRUE(SilentWithoutSum(shape, damage)) << what << ", without a sum";
@@ -664,9 +673,9 @@ class PlayedThrough : public LateSaves {
   // Each damage in the file with its sum, through the game from its launch to the chapter's end.
   void PlayThrough(const std::vector<std::pair<const Spot*, Damage>>& cases, platform::Random& random) {
     for (const auto& [spot, damage] : cases) {
-      const auto [damaged, path] = DamagedAt(*spot, damage, random);
-      SCOPED_TRACE(Join(platform::NameOf(damage), " ", Dotted(path)));
-      ++played_[{damage, PlayCase(damaged, path, true)}];
+      const Case damaged = DamagedAt(*spot, damage, random);
+      SCOPED_TRACE(Join(platform::NameOf(damage), " ", Dotted(damaged.path)));
+      ++played_[{damage, PlayCase(damaged.bytes, damaged.path, true)}];
     }
   }
 
