@@ -26,7 +26,8 @@ soak: $(BUILD)/build.ninja
 	cmake --build $(BUILD) --target playtest game_tests
 	scripts/soak $(BUILD) $(SEEDS) $(JOBS)
 
-# Every distinct state that damaged late saves leave, played to the chapter's end: hours. PARTS='story_*' takes some.
+# Every key path of the late saves damaged, and every distinct state that this leaves played to the chapter's end: hours,
+# before a release. PARTS='story_*' takes some.
 soak-saves: $(BUILD)/build.ninja
 	cmake --build $(BUILD) --target game_tests
 	scripts/soak-saves $(BUILD) $(JOBS) '$(PARTS)'

@@ -25,9 +25,10 @@
 //
 // Every case goes through the game's own profile check, in a game that runs for the whole sweep. The game plays the
 // same from the same state and input, so the cases fall into groups by the state that the check leaves, and playing one
-// case of a group to the chapter's end stands for all of its cases. There are still far too many groups for every
-// build: these play the chapter to its end after one case of each damage on each kind of key path of each save (type
-// and place in the state), from a launch on the damaged file; `make soak-saves` plays one case of every group.
+// case of a group to the chapter's end stands for all of its cases. There are far too many groups for every run of the
+// tests: these read a sample of each save's key paths that the seed draws, and play the chapter to its end after a few
+// damages of each save, from a launch on the damaged file. `make soak-saves` reads every key path, plays one case of
+// every group, and one of each damage on each kind of key path of each save (type and place in the state).
 namespace {
 
 namespace fs = std::filesystem;
@@ -372,7 +373,8 @@ class LateSaves : public GameTest {
 
   struct Case {
     std::string bytes;
-    Path path;  // the value that the damage may cost
+    Path path;             // the value that the damage may cost
+    bool in_text = false;  // a byte changed inside a key or a text, which leaves the quotes as they were
   };
 
   // A damage to the late save at one of its key paths. A changed byte may cost the deepest value whose text holds it.
@@ -381,9 +383,16 @@ class LateSaves : public GameTest {
     Case damaged{Damaged(text_, spot, damage, random, changed), spot.path};
     if (damage != Damage::Byte) return damaged;
     // The values below the spot follow it in the text, each just after the one that holds it.
+    const Spot* deepest = &spot;
     for (const Spot* inner = &spot; inner != spots_.data() + spots_.size() && inner->begin < spot.end; ++inner) {
-      if (inner->begin <= changed && changed < inner->end) damaged.path = inner->path;
+      if (inner->begin <= changed && changed < inner->end) deepest = inner;
     }
+    damaged.path = deepest->path;
+    const bool in_key = deepest->keyed && deepest->begin < changed && changed + 2 < deepest->value;
+    const bool in_value = text_[deepest->value] == '"' && deepest->value < changed && changed + 1 < deepest->end;
+    const auto plain = [](char byte) { return byte != '"' && byte != '\\'; };
+    damaged.in_text =
+        (in_key || in_value) && plain(text_[changed]) && plain(text_[changed - 1]) && plain(damaged.bytes[changed]);
     return damaged;
   }
 
@@ -504,12 +513,28 @@ class LateSaves : public GameTest {
     return KeepsAllBut(held_value, sound_value_, path) ? Outcome::Kept : Outcome::Lost;
   }
 
-  // Every damage is done to the file's text, once with the sum that the file had and once as a file from before the
-  // sums, and read back by the game. With `keep_bytes`, each group's first case keeps its file, to be played.
-  // Of `parts`, only the spots at `part`, `part + parts`, ... are read; the others draw their damage all the same and
-  // count as cases, so that each part reads exactly the cases that it would read in a sweep of them all.
-  Tally Sweep(const std::vector<const Spot*>& spots, platform::Random& random, bool keep_bytes = false,
-              size_t parts = 1, size_t part = 0) {
+  // A damage at a spot, read in the file with the sum that it had, as a file from before the sums, or both.
+  struct Damaging {
+    const Spot* spot;
+    Damage damage;
+    bool summed = true;
+    bool unsummed = true;
+  };
+
+  // Each damage at each of the spots, with the sum and without.
+  static std::vector<Damaging> EveryDamage(const std::vector<const Spot*>& spots) {
+    std::vector<Damaging> damages;
+    for (const Spot* spot : spots) {
+      for (const Damage damage : DAMAGES) {
+        if (damage != Damage::Renamed || spot->keyed) damages.push_back({spot, damage});
+      }
+    }
+    return damages;
+  }
+
+  // Every damage is done to the file's text and read back by the game. With `keep_bytes`, each group's first case
+  // keeps its file, to be played.
+  Tally Sweep(const std::vector<Damaging>& damages, platform::Random& random, bool keep_bytes = false) {
     SetUpSwitching();
     Tally tally;
     // Each case is read by the game, and counted in the group of the state that it leaves.
@@ -525,24 +550,25 @@ class LateSaves : public GameTest {
       }
       return outcome;
     };
-    for (size_t at = 0; at < spots.size(); ++at) {
-      const Spot* spot = spots[at];
-      for (const Damage damage : DAMAGES) {
-        if (damage == Damage::Renamed && !spot->keyed) continue;
-        const auto [damaged, path] = DamagedAt(*spot, damage, random);
-        if (at % parts != part) {
-          cases_ += 2;  // with the sum and without
-          continue;
-        }
-        const std::string what = Join(platform::NameOf(damage), " ", Dotted(path));
+    for (const Damaging& damaging : damages) {
+      const Damage damage = damaging.damage;
+      const auto [damaged, path, in_text] = DamagedAt(*damaging.spot, damage, random);
+      const std::string what = Join(platform::NameOf(damage), " ", Dotted(path));
+      // Only a changed byte outside the texts can leave text that does not read at all: any other damage costs the
+      // damaged value, or a character of a text, and not the whole file.
+      const bool readable = damage != Damage::Byte || in_text;
+      if (damaging.summed) {
         const Outcome outcome = read(damaged, path, what);
         ++tally.summed[{damage, outcome}];
         EXPECT_TRUE(outcome != Outcome::Silent && outcome != Outcome::Lost)
             << what << ": " << platform::NameOf(outcome);
-
+        EXPECT_TRUE(!readable || outcome != Outcome::Unreadable) << what << ": the whole file is lost";
+      }
+      if (damaging.unsummed) {
         const Outcome unsummed = read(WithoutSum(damaged), path, what + ", without a sum");
         ++tally.unsummed[{damage, unsummed}];
         EXPECT_TRUE(unsummed != Outcome::Lost) << what << ", without a sum: " << platform::NameOf(unsummed);
+        EXPECT_TRUE(!readable || unsummed != Outcome::Unreadable) << what << ", without a sum: the whole file is lost";
         if (unsummed == Outcome::Silent) {
           const Shape shape = ShapeOf(path);
           EXPECT_TRUE(SilentWithoutSum(shape, damage)) << what << ", without a sum";
@@ -575,17 +601,18 @@ constexpr auto PART_NAME = [](const auto& test) {
   return Join(std::get<0>(test.param).name, "_", std::get<1>(test.param));
 };
 
-// The chosen key paths of a save are read in this many parts, each a test of its own that can run beside the others.
-constexpr int SAMPLE_PARTS = 8;
+class SaveSweep : public LateSaves, public testing::WithParamInterface<LateSave> {};
 
-class SaveSweep : public LateSaves, public testing::WithParamInterface<std::tuple<LateSave, int>> {};
-
-// Each of the layout's key paths once, and every one of the top two levels. `make soak` takes other paths of each
-// kind with other seeds; the sweep of the release build takes them all.
-TEST_P(SaveSweep, EachKindOfKeyPathDamagedInFiveWaysIsReadAsItWasOrToldOf) {
-  const auto& [late, part] = GetParam();
+// Every one of the top two levels of each save, and each kind of the layout's deeper key paths in one of the saves:
+// those of a story in the save of that story, the others in a save that the seed picks. Which path of a kind is read is
+// the seed's choice as well. Each path takes one of the five damages, in the file with its sum or without, dealt out
+// in turn in an order that the seed shuffles: every damage is read either way, on paths of every depth, in every
+// run. The whole sweep of `make soak-saves` reads every path with all five, either way.
+TEST_P(SaveSweep, EachKindOfKeyPathDamagedIsReadAsItWasOrToldOf) {
+  const LateSave& late = GetParam();
   SetUpSweep(late);
-  platform::Random random(static_cast<uint64_t>(GTEST_FLAG_GET(random_seed)));
+  const auto seed = static_cast<uint64_t>(GTEST_FLAG_GET(random_seed));
+  platform::Random random(seed);
   std::map<std::string, std::vector<const Spot*>> kinds;
   std::vector<const Spot*> chosen;
   for (const Spot& spot : spots_) {
@@ -597,25 +624,58 @@ TEST_P(SaveSweep, EachKindOfKeyPathDamagedInFiveWaysIsReadAsItWasOrToldOf) {
       kinds[shape.pattern].push_back(&spot);
     }
   }
-  for (const auto& [pattern, spots] : kinds) chosen.push_back(spots[random.Int(0, static_cast<int>(spots.size()) - 1)]);
-  const auto parts = static_cast<size_t>(SAMPLE_PARTS);
-  const auto taken = static_cast<size_t>(part);
-  const Tally tally = Sweep(chosen, random, false, parts, taken);
-  std::cout << late.name << " " << part << ": " << (chosen.size() + parts - 1 - taken) / parts << " of "
-            << chosen.size() << " chosen of " << spots_.size() << " key paths, " << tally.Report() << "\n";
+  const auto save = static_cast<uint64_t>(std::ranges::find(LATE_SAVES, std::string_view(late.name), &LateSave::name) -
+                                          std::begin(LATE_SAVES));
+  for (const auto& [pattern, spots] : kinds) {
+    const Spot* spot = spots[random.Int(0, static_cast<int>(spots.size()) - 1)];
+    const auto story = std::ranges::find_if(LATE_SAVES, [&pattern](const LateSave& other) {
+      return pattern.starts_with(Join("progress.", platform::NameOf(other.story), "."));
+    });
+    const bool taken = story != std::end(LATE_SAVES)
+                           ? story->name == std::string_view(late.name)
+                           : (DigestOf(Value{pattern}).fnv + seed) % std::size(LATE_SAVES) == save;
+    if (taken) chosen.push_back(spot);
+  }
+  random.Shuffle(chosen);
+
+  std::vector<Damaging> deck;
+  for (const Damage damage : DAMAGES) {
+    for (const bool summed : {true, false}) deck.push_back({nullptr, damage, summed, !summed});
+  }
+  random.Shuffle(deck);
+  // A renamed key needs a record's entry: one that a list's element draws waits for the next entry.
+  std::vector<Damaging> damages, waiting;
+  size_t next = 0;
+  for (const Spot* spot : chosen) {
+    const auto fits = [spot](const Damaging& damaging) { return damaging.damage != Damage::Renamed || spot->keyed; };
+    Damaging damaging{};
+    if (const auto waited = std::ranges::find_if(waiting, fits); waited != waiting.end()) {
+      damaging = *waited;
+      waiting.erase(waited);
+    } else {
+      for (damaging = deck[next++ % deck.size()]; !fits(damaging); damaging = deck[next++ % deck.size()]) {
+        waiting.push_back(damaging);
+      }
+    }
+    damaging.spot = spot;
+    damages.push_back(damaging);
+  }
+  const Tally tally = Sweep(damages, random);
+  std::cout << late.name << ", seed " << seed << ": " << damages.size() << " chosen of " << spots_.size()
+            << " key paths, " << tally.Report() << "\n";
 }
 
-INSTANTIATE_TEST_SUITE_P(Stories, SaveSweep,
-                         testing::Combine(testing::ValuesIn(LATE_SAVES), testing::Range(0, SAMPLE_PARTS)), PART_NAME);
+INSTANTIATE_TEST_SUITE_P(Stories, SaveSweep, testing::ValuesIn(LATE_SAVES),
+                         [](const auto& test) { return std::string(test.param.name); });
 
 class PlayedThrough : public LateSaves {
  protected:
   // Each damage in the file with its sum, through the game from its launch to the chapter's end.
   void PlayThrough(const std::vector<std::pair<const Spot*, Damage>>& cases, platform::Random& random) {
     for (const auto& [spot, damage] : cases) {
-      const auto [damaged, path] = DamagedAt(*spot, damage, random);
-      SCOPED_TRACE(Join(platform::NameOf(damage), " ", Dotted(path)));
-      ++played_[{damage, PlayCase(damaged, path, true)}];
+      const Case damaged = DamagedAt(*spot, damage, random);
+      SCOPED_TRACE(Join(platform::NameOf(damage), " ", Dotted(damaged.path)));
+      ++played_[{damage, PlayCase(damaged.bytes, damaged.path, true)}];
     }
   }
 
@@ -702,29 +762,40 @@ class PlayedThrough : public LateSaves {
 
 class DamagedLateSave : public PlayedThrough, public testing::WithParamInterface<LateSave> {};
 
-// The damages of the report, and others that the seed picks, through the game: the profile check names the player
-// and keeps the file, and the chapter can then be played to its end.
+// The damages of the report, dealt out among the saves by the seed, and one more of each save that the seed picks,
+// through the game: the profile check names the player and keeps the file, and the chapter can then be played to its
+// end. A story of several chapters always loses the name of its chapter: only its flags can then tell which it is.
+// `make soak` plays more with other seeds; `make soak-saves` plays one of every state that the sweep leaves.
 TEST_P(DamagedLateSave, IsToldOfAndKeptAndThenPlaysToTheChaptersEnd) {
   SetUpSweep(GetParam());
   const std::string story(platform::NameOf(GetParam().story));
+  const auto seed = static_cast<uint64_t>(GTEST_FLAG_GET(random_seed));
+  const auto save = static_cast<uint64_t>(
+      std::ranges::find(LATE_SAVES, std::string_view(GetParam().name), &LateSave::name) - std::begin(LATE_SAVES));
+  const Path chapter{"progress", story, "common", "chapter"};
+  const bool chapters = std::ranges::count(GameStories(), GetParam().story, &StoryChapter::type) > 1;
   std::vector<std::pair<const Spot*, Damage>> cases;
+  uint64_t dealt = seed;
   for (const auto& [path, damage] : std::initializer_list<std::pair<Path, Damage>>{
            {{"progress"}, Damage::Renamed},
            {{"progress", story, "flags"}, Damage::WrongType},
-           {{"progress", story, "common", "chapter"}, Damage::Dropped},
+           {chapter, Damage::Dropped},
            {{"secretunlock"}, Damage::Dropped},  // whose notice, at the menu's opening, took the place of the other
        }) {
+    if (dealt++ % std::size(LATE_SAVES) != save && !(chapters && path == chapter)) continue;
     const auto spot = std::ranges::find(spots_, path, &Spot::path);
     ASSERT_NE(spot, spots_.end()) << Dotted(path);
     cases.emplace_back(&*spot, damage);
   }
-  platform::Random random(static_cast<uint64_t>(GTEST_FLAG_GET(random_seed)));
-  for (int more = 0; more < 2; ++more) {
-    const Spot& spot = spots_[random.Int(0, static_cast<int>(spots_.size()) - 1)];
-    const Damage damage = DAMAGES[random.Int(0, DAMAGES.size() - 1)];
-    cases.emplace_back(&spot, damage == Damage::Renamed && !spot.keyed ? Damage::Byte : damage);
-  }
+  platform::Random random(seed * std::size(LATE_SAVES) + save);
+  const Spot& spot = spots_[random.Int(0, static_cast<int>(spots_.size()) - 1)];
+  const Damage damage = DAMAGES[random.Int(0, DAMAGES.size() - 1)];
+  cases.emplace_back(&spot, damage == Damage::Renamed && !spot.keyed ? Damage::Byte : damage);
   PlayThrough(cases, random);
+  std::cout << GetParam().name << ", seed " << seed << ":";
+  for (const auto& [spot, damage] : cases)
+    std::cout << " " << platform::NameOf(damage) << " " << Dotted(spot->path) << ";";
+  std::cout << " " << Tally::Counts(played_) << " played through\n";
 }
 
 INSTANTIATE_TEST_SUITE_P(Stories, DamagedLateSave, testing::ValuesIn(LATE_SAVES),
@@ -756,7 +827,7 @@ std::string KindOf(const Spot& spot, std::string_view text) {
   return area + ", " + type;
 }
 
-// One case of each damage on each kind of key path of each save, played through: the whole is for the release build.
+// One case of each damage on each kind of key path of each save, played through, for `make soak-saves`.
 class EveryKindPlayedThrough : public PlayedThrough,
                                public testing::WithParamInterface<std::tuple<LateSave, Damage>> {};
 
@@ -789,8 +860,9 @@ INSTANTIATE_TEST_SUITE_P(Stories, EveryKindPlayedThrough,
 
 constexpr int SWEEP_PARTS = 16;
 
-// Every key path of a save, in sixteen parts.
-class WholeSweep : public PlayedThrough, public testing::WithParamInterface<std::tuple<LateSave, int>> {
+// Every key path of a save damaged in five ways, in sixteen parts, and then one case of each state that this leaves
+// played through to the chapter's end: hours, for `make soak-saves`. A state that two parts share is played in each.
+class EveryStatePlayedThrough : public PlayedThrough, public testing::WithParamInterface<std::tuple<LateSave, int>> {
  protected:
   Tally SweepPart(bool keep_bytes) {
     const auto& [late, part] = GetParam();
@@ -799,23 +871,12 @@ class WholeSweep : public PlayedThrough, public testing::WithParamInterface<std:
     platform::Random random(static_cast<uint64_t>(GTEST_FLAG_GET(random_seed)) * SWEEP_PARTS + part);
     std::vector<const Spot*> chosen;
     for (size_t i = part; i < spots_.size(); i += SWEEP_PARTS) chosen.push_back(&spots_[i]);
-    Tally tally = Sweep(chosen, random, keep_bytes);
+    Tally tally = Sweep(EveryDamage(chosen), random, keep_bytes);
     std::cout << late.name << " " << part << ": " << chosen.size() << " of " << spots_.size() << " key paths, "
               << tally.Report() << "\n";
     return tally;
   }
 };
-
-class EveryKeyPathSweep : public WholeSweep {};
-
-TEST_P(EveryKeyPathSweep, DamagedInFiveWaysIsReadAsItWasOrToldOf) { SweepPart(false); }
-
-INSTANTIATE_TEST_SUITE_P(Stories, EveryKeyPathSweep,
-                         testing::Combine(testing::ValuesIn(LATE_SAVES), testing::Range(0, SWEEP_PARTS)), PART_NAME);
-
-// The same sweep, and then one case of each state that it leaves played through to the chapter's end: hours, for
-// `make soak-saves`. A state that two parts share is played in each.
-class EveryStatePlayedThrough : public WholeSweep {};
 
 TEST_P(EveryStatePlayedThrough, IsToldOfOrReadWholeAndThenPlaysToTheChaptersEnd) {
   const Tally tally = SweepPart(true);
