@@ -352,9 +352,11 @@ bool SetAside(Platform& platform, const fs::path& file) {
 }
 
 bool KeepCopy(Platform& platform, const fs::path& file) {
+  // Through a link, the copy is of what the game read.
   struct stat status {};
-  if (lstat(file.c_str(), &status) != 0) {
-    return errno == ENOENT || ReportedIfFailed(platform, "keep a copy of", file, LastError());
+  if (stat(file.c_str(), &status) != 0) {
+    if (errno == ENOENT && lstat(file.c_str(), &status) != 0) return true;
+    return errno == ENOENT ? SetAside(platform, file) : ReportedIfFailed(platform, "keep a copy of", file, LastError());
   }
   if (!S_ISREG(status.st_mode) || static_cast<uintmax_t>(status.st_size) > MAX_BYTES) return SetAside(platform, file);
 
@@ -377,9 +379,14 @@ bool KeepCopy(Platform& platform, const fs::path& file) {
       }
     }
   }
-  const std::error_code error = WriteAndSync(aside, bytes, O_EXCL);
+  // The copy takes its name only once it is whole, so that a run that dies meanwhile leaves no part of it under that
+  // name. What such a run left under the new name is its own, and goes.
+  const fs::path fresh = FreshNames(aside).front();
+  unlink(fresh.c_str());
+  std::error_code error = WriteAndSync(fresh, bytes, O_EXCL);
+  if (!error && rename(fresh.c_str(), aside.c_str()) != 0) error = LastError();
   if (error) {
-    if (error != std::errc::file_exists) unlink(aside.c_str());
+    if (error != std::errc::file_exists) unlink(fresh.c_str());
     return ReportedIfFailed(platform, "keep a copy of", file, error);
   }
   SyncFolder(file.parent_path());

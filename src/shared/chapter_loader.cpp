@@ -24,7 +24,8 @@ void ChapterLoader::LevelLoad(ChapterTables tables, const std::optional<std::str
   room_names_ = LoadLocations(name(), tables_.rooms);
   LoadLocations("menu", tables_.menu_rooms);
 
-  if (const LoadOutcome outcome = profiles().Load(); outcome == LoadOutcome::Whole || outcome == LoadOutcome::Mended) {
+  if (const LoadOutcome outcome = profiles().Load();
+      outcome == LoadOutcome::Whole || outcome == LoadOutcome::Mended || outcome == LoadOutcome::Foreign) {
     RestoreProgress(key);
   } else {
     platform().log().Write("FATAL ERROR!!! Save doesn't exist!");
