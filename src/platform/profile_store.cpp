@@ -32,14 +32,20 @@ ProfileStore::ProfileStore(Platform& platform, fs::path folder) : platform_(plat
   const StoredFile stored = ReadStoredFile(ListFile());
   // A sum tells only that the file is as it was written, not that it is this folder's list: another stored file put
   // in its place has a sum too, and so has a list from before a save was added.
-  if (stored.status == StoredFile::Status::Read && stored.integrity != Integrity::Damaged && stored.name.empty() &&
-      FromValue(stored.data, roster_) && roster_.Valid() && ToValue(roster_) == stored.data && ListsEverySave()) {
+  const bool a_list = stored.status == StoredFile::Status::Read && stored.integrity != Integrity::Damaged &&
+                      stored.name.empty() && FromValue(stored.data, roster_) && roster_.Valid() &&
+                      ToValue(roster_) == stored.data;
+  const auto unsaved = [this](const Entry& entry) {
+    std::error_code error;
+    return !fs::exists(FileOf(entry.number), error);
+  };
+  if (a_list && ListsEverySave()) {
     for (const Entry& entry : roster_.profiles) {
-      std::error_code error;
-      if (!fs::exists(FileOf(entry.number), error)) unsaved_.push_back(entry.name);
+      if (unsaved(entry)) unsaved_.push_back(entry.name);
     }
     return;
   }
+  const Roster listed = a_list ? std::move(roster_) : Roster{};
   roster_ = {};
   // Without a list or a save this is the first run.
   if (stored.status == StoredFile::Status::Missing && SaveNumbers().empty()) return;
@@ -47,6 +53,13 @@ ProfileStore::ProfileStore(Platform& platform, fs::path folder) : platform_(plat
   roster_stored_ = false;
   roster_report_due_ = true;
   roster_ = Rebuild(stored.data);
+  // A sound list that misses a save still knows of its profiles that have none.
+  for (const Entry& entry : listed.profiles) {
+    if (!unsaved(entry) || roster_.Find(entry.name)) continue;
+    roster_.profiles.push_back(entry);
+    unsaved_.push_back(entry.name);
+  }
+  if (roster_.current.empty() && !roster_.profiles.empty()) roster_.current = roster_.profiles.front().name;
 }
 
 ProfileStore::~ProfileStore() {

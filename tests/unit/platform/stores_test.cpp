@@ -446,25 +446,44 @@ TEST_F(Stores, AListThatMissesASaveIsMadeAgainWithIt) {
 
 // Nothing can be kept of a save that is gone, but the profile stays, and the player hears of it once.
 TEST_F(Stores, AListThatNamesAProfileWithoutASaveSaysWhich) {
+  for (const bool short_of_cy : {false, true}) {
+    SCOPED_TRACE(short_of_cy ? "and misses a save" : "and names every save");
+    StartOver();
+    AddWithSave("Bo");
+    AddWithSave("Cy");
+    ASSERT_TRUE(store().Select("Ann"));
+    fs::remove(Path("data/profile_2.json"));
+    if (short_of_cy) {
+      Write(store().ListFile(), StoredText(ReadStoredText(R"({"format":1,"data":{"current":"Ann","profiles":[
+                                   {"name":"Ann","number":1},{"name":"Bo","number":2}]}})")
+                                               .data));
+    }
+
+    Restart();
+    EXPECT_EQ(store().Current().status, short_of_cy ? Status::DamagedList : Status::Named);
+    EXPECT_EQ(store().Current().name, "Ann");
+    EXPECT_THAT(store().List(), short_of_cy ? ElementsAre("Ann", "Cy", "Bo") : ElementsAre("Ann", "Bo", "Cy"));
+    EXPECT_THAT(store().TakeUnsaved(State("afresh")), ElementsAre("Bo"));
+    EXPECT_THAT(store().TakeUnsaved(State("afresh")), testing::IsEmpty()) << "told once";
+
+    ASSERT_TRUE(store().Select("Ann"));
+    EXPECT_EQ(fs::exists(store().ListFile() += ".damaged-1"), short_of_cy);
+    Restart();
+    EXPECT_THAT(store().TakeUnsaved(State("afresh")), testing::IsEmpty());
+    ASSERT_TRUE(store().Select("Bo"));
+    EXPECT_EQ(store().Load(), State("afresh"));
+  }
+}
+
+// What is saved of a profile since the list was read is its own.
+TEST_F(Stores, AProfileSavedSinceTheListWasReadIsNotToldOfAsUnsaved) {
   StartOver();
   AddWithSave("Bo");
-  AddWithSave("Cy");
-  ASSERT_TRUE(store().Select("Ann"));
   fs::remove(Path("data/profile_2.json"));
-  fs::remove(Path("data/profile_3.json"));
-
   Restart();
-  EXPECT_EQ(store().Current().status, Status::Named);
-  EXPECT_THAT(store().List(), ElementsAre("Ann", "Bo", "Cy"));
-  ASSERT_TRUE(store().Select("Cy") && store().Save(State("Cy again")));
-  EXPECT_THAT(store().TakeUnsaved(State("afresh")), ElementsAre("Bo")) << "Cy has a save again";
-  EXPECT_THAT(store().TakeUnsaved(State("afresh")), testing::IsEmpty()) << "told once";
-  EXPECT_FALSE(fs::exists(store().ListFile() += ".damaged-1")) << "nothing in the list was wrong";
-
-  Restart();
+  ASSERT_TRUE(store().Select("Bo") && store().Save(State("Bo again")));
   EXPECT_THAT(store().TakeUnsaved(State("afresh")), testing::IsEmpty());
-  ASSERT_TRUE(store().Select("Bo"));
-  EXPECT_EQ(store().Load(), State("afresh"));
+  EXPECT_EQ(Restart().profiles().Load(), State("Bo again"));
 }
 
 // Saves from before they held their names take them from what can still be read of the list, or a number.
