@@ -669,7 +669,6 @@ TEST_F(Stores, RandomKillsWhileACopyIsKeptLeaveItWholeOrNotThere) {
   while (damaged.size() < (4U << 20)) damaged += damaged;
   Write(save, damaged);
   std::mt19937 random(11);
-  int whole = 0;
   for (int round = 0; round < 30; ++round) {
     const pid_t child = fork();
     ASSERT_NE(child, -1);
@@ -688,7 +687,6 @@ TEST_F(Stores, RandomKillsWhileACopyIsKeptLeaveItWholeOrNotThere) {
     ASSERT_EQ(Read(save), damaged);
     if (fs::exists(copy)) {
       ASSERT_EQ(Read(copy), damaged) << "after kill " << round;
-      ++whole;
     }
   }
   Restart();
