@@ -9,6 +9,7 @@
 #include "platform/debug_log.h"
 #include "platform/display.h"
 #include "platform/file_writer.h"
+#include "platform/folder_lock.h"
 #include "platform/game_config.h"
 #include "platform/guide_reader.h"
 #include "platform/item_transporter.h"
@@ -41,6 +42,25 @@ fs::path BelowAssets(std::string_view resource_path) {
   return below.empty() || below.is_absolute() || *below.begin() == ".." ? fs::path() : below;
 }
 
+// The data folder first, and the settings' folder where it is another. Another run's hold on either refuses both.
+FolderAccess TakeFolders(const PlatformOptions& options, std::vector<std::unique_ptr<FolderLock>>& locks) {
+  FolderAccess access;
+  const auto take = [&](const fs::path& folder) {
+    const FolderLock& lock = *locks.emplace_back(std::make_unique<FolderLock>(folder));
+    if (lock.status() == FolderLock::Status::InUse && access.status != FolderAccess::Status::InUse) {
+      access = {.status = FolderAccess::Status::InUse, .folder = folder};
+    } else if (lock.status() == FolderLock::Status::Unusable && access.ours()) {
+      access = {.status = FolderAccess::Status::Unusable, .folder = folder, .reason = lock.reason()};
+    }
+  };
+  if (!options.data_dir.empty()) take(options.data_dir);
+  // A second lock of the same folder would be refused by the first.
+  std::error_code error;
+  const bool same = !options.data_dir.empty() && fs::equivalent(options.config_dir, options.data_dir, error);
+  if (!options.config_dir.empty() && !same) take(options.config_dir);
+  return access;
+}
+
 }  // namespace
 
 struct Platform::Services {
@@ -66,6 +86,9 @@ struct Platform::Services {
   PictureCatalog pictures;
   CursorManager cursors;
   GameConfig config;
+  // Before the stores read the files in them.
+  std::vector<std::unique_ptr<FolderLock>> locks;
+  FolderAccess folders = TakeFolders(options, locks);
   // Before the stores, which hand it their files, and after them when they go, which waits for what they handed over.
   FileWriter writer;
   SettingsStore settings{platform, options.config_dir};
@@ -119,6 +142,12 @@ void Platform::Services::ReportWriteFailures() {
 
 Platform::Platform(PlatformOptions options, FontMetrics& fonts)
     : services_(std::make_unique<Services>(*this, std::move(options), fonts)) {
+  const FolderAccess& folders = services_->folders;
+  if (folders.status == FolderAccess::Status::InUse) {
+    log().Write("Another run of the game holds " + folders.folder.string() + ": nothing is stored");
+  } else if (folders.status == FolderAccess::Status::Unusable) {
+    log().Write("Cannot keep files in " + folders.folder.string() + ": " + folders.reason);
+  }
   services_->config = ReadGameConfig(FindAsset("assets/config.xml"));
   services_->scene.emplace(*this);
   services_->pointer.emplace(*this);
@@ -155,7 +184,7 @@ void Platform::Close() {
   // A level that has asked for a switch has taken itself apart, and cannot tell what to save.
   services_->SwitchLevelIfAsked();
   Guarded([this] { bus().Send(ApplicationClosing{}); });
-  settings().Save();
+  if (folders().ours()) settings().Save();
   services_->EndLevel();
   services_->game = nullptr;
   // A stop by a signal comes here too, as a request to close: the process ends only once the saves are on the disk.
@@ -168,6 +197,8 @@ void Platform::FinishWrites() {
 }
 
 double Platform::now() const { return services_->now; }
+
+const FolderAccess& Platform::folders() const { return services_->folders; }
 
 void Platform::Guarded(const std::function<void()>& call) {
   try {

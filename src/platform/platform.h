@@ -45,6 +45,22 @@ class Game {
   virtual void AfterTick() {}
 };
 
+// Whether this run may keep its files in the folders that it was given. Only one run at a time may: the folders are
+// held from the platform's making to its end.
+struct FolderAccess {
+  enum class Status {
+    Ours,
+    InUse,     // another run of the game holds them: nothing may be written
+    Unusable,  // the folder cannot be made or written in: nothing can be kept
+  };
+
+  Status status = Status::Ours;
+  std::filesystem::path folder;  // the one that is not ours
+  std::string reason;            // why it is Unusable
+
+  bool ours() const { return status == Status::Ours; }
+};
+
 struct PlatformOptions {
   // Folders that stand for the "assets/" of a resource path, searched in order.
   std::vector<std::filesystem::path> asset_dirs;
@@ -64,12 +80,14 @@ class Platform {
   // The game has to outlive Close().
   void Launch(Game& game);
   void Advance(double seconds);
-  // Tells the game that the application is closing, and ends its level. Returns once every file is written.
+  // Tells the game that the application is closing, and ends its level. Returns once every file is written. Without
+  // the folders it stores nothing.
   void Close();
   // Waits until the writer has written every file handed to it, and posts what failed as StorageFailed, as each tick
   // does for the writes that have ended meanwhile.
   void FinishWrites();
   double now() const;
+  const FolderAccess& folders() const;
 
   // Every call from the platform into the game goes through here: a failure is posted as a ScriptError.
   void Guarded(const std::function<void()>& call);

@@ -24,8 +24,9 @@ void ChapterLoader::LevelLoad(ChapterTables tables, const std::optional<std::str
   room_names_ = LoadLocations(name(), tables_.rooms);
   LoadLocations("menu", tables_.menu_rooms);
 
-  if (const LoadOutcome outcome = profiles().Load();
-      outcome == LoadOutcome::Whole || outcome == LoadOutcome::Mended || outcome == LoadOutcome::Foreign) {
+  // Without the folder the player plays for nobody, and the state in memory carries the play over the switch.
+  if (const LoadOutcome outcome = profiles().Load(); outcome == LoadOutcome::Whole || outcome == LoadOutcome::Mended ||
+                                                     outcome == LoadOutcome::Foreign || !platform().folders().ours()) {
     RestoreProgress(key);
   } else {
     platform().log().Write("FATAL ERROR!!! Save doesn't exist!");

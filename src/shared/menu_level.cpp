@@ -22,6 +22,14 @@
 namespace common {
 
 void MenuLevel::MenuLoad(const std::optional<std::string>& parameter, const std::vector<LocationFactory>& rooms) {
+  // Another copy of the game keeps its files in the same folder. This one only says so and ends at the answer, having
+  // read no save and stored nothing, so that it cannot write its older state over the other's.
+  if (const platform::FolderAccess& folders = platform().folders();
+      folders.status == platform::FolderAccess::Status::InUse) {
+    platform().cursors().Set(platform::Cursor::Default);
+    dialogs().ShowNotice("inuse", DialogFrom::Centre, folders.folder.string());
+    return;
+  }
   // A damaged or missing save is left as it is, with the defaults in memory for nobody, until the profile check tells
   // the player and keeps a damaged file. Repaired here, it would be replaced before anyone knew.
   if (profiles().Load() != LoadOutcome::Whole) {
@@ -45,6 +53,18 @@ void MenuLevel::MenuLoad(const std::optional<std::string>& parameter, const std:
 
 void MenuLevel::StartUpChecks() {
   is_enabled_show_window_ = true;
+  // Told before anything else, once: the player plays on without saving, or leaves.
+  if (const platform::FolderAccess& folders = platform().folders();
+      folders.status == platform::FolderAccess::Status::Unusable) {
+    dialogs().ShowNotice("nofolder", DialogFrom::Centre, folders.folder.string());
+    return;
+  }
+  FullscreenCheck();
+}
+
+void MenuLevel::PlayWithoutSaving() { FullscreenCheck(); }
+
+void MenuLevel::FullscreenCheck() {
   core().LogTrace("[ 2 ] Проверка на автоматическую смену фуллскрина.");
   if (platform().display().fullscreen_forced()) {
     dialogs().togglescreen().Open(ScreenMode::Full);

@@ -34,9 +34,12 @@ class MenuLevel : public Module {
   // The start-up checks go on from here when their notices close.
   void SoundDeviceCheck();
   void NoAudio();
+  // The player has been told that nothing can be saved, and plays on.
+  void PlayWithoutSaving();
 
  private:
   void StartUpChecks();
+  void FullscreenCheck();
 
   bool is_inmenunow_ = false;
   bool is_fromgame_ = false;

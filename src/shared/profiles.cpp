@@ -80,6 +80,8 @@ void Profiles::ProfileCheck() {
       return;
     case Status::NoProfiles:
       core().LogTrace("[ - ] Проверка профилей: нет профилей.");
+      // No profile can be made without the folder: the player, told so at the start, plays for nobody.
+      if (!platform().folders().ours()) return;
       dialogs().addprofile().Open(DialogFrom::Centre);
       return;
     case Status::Named:

@@ -14,8 +14,9 @@ constexpr double READING_TIME = 8;
 }  // namespace
 
 StorageWarning::StorageWarning(platform::Platform& platform) : platform_(platform) {
+  // Without its folder the game has said at the start that nothing is kept.
   failures_ = platform.bus().Subscribe<platform::StorageFailed>([this](const auto&) {
-    if (state_ == State::NothingFailed) state_ = State::Due;
+    if (state_ == State::NothingFailed && platform_.folders().ours()) state_ = State::Due;
   });
 }
 

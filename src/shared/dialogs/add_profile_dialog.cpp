@@ -108,9 +108,9 @@ void AddProfileDialog::Down() {
   Close();
 }
 
-// Without any profile, nothing that is played could be saved.
+// Without any profile, nothing that is played could be saved; unless nothing can be saved at all.
 void AddProfileDialog::Back() {
-  if (!platform().profiles().List().empty()) Close();
+  if (!platform().profiles().List().empty() || !platform().folders().ours()) Close();
 }
 
 void AddProfileDialog::Close() {

@@ -22,7 +22,8 @@ struct Notice {
   NoticeButton left;
   NoticeButton center;
   NoticeButton right;
-  bool must_answer = false;  // the back key presses the centre button instead of dismissing the notice
+  // The back key presses the centre button, or the left one where there is none, instead of dismissing the notice.
+  bool must_answer = false;
 };
 
 namespace common {

@@ -45,6 +45,11 @@ NoticeDialog::NoticeDialog(Level& level) : SystemDialog(level, "common") {
     profiles().ProfileSet(platform().profiles().Current().name);
   };
   buttons_ = {
+      {"inuse", Obstacle([this] { Quit(); })},
+      {"nofolder",
+       {.left = {"playon", [this] { menu().PlayWithoutSaving(); }},
+        .right = {"quit", [this] { Quit(); }},
+        .must_answer = true}},
       {"noaudio", Obstacle([this] { menu().NoAudio(); })},
       {"corrupt", Obstacle(corrupt)},
       {"corruptpart", Obstacle(corrupt)},
@@ -107,7 +112,10 @@ void NoticeDialog::Answer(const NoticeButton& button) {
   if (action) action();
 }
 
-void NoticeDialog::Back() { Answer(current_.must_answer ? current_.center : NoticeButton{}); }
+void NoticeDialog::Back() {
+  if (!current_.must_answer) return Answer({});
+  Answer(current_.center.text.empty() ? current_.left : current_.center);
+}
 
 void NoticeDialog::Quit() {
   if (platform().info().device == platform::Device::Android) {

@@ -18,9 +18,9 @@ namespace platform {
 class ServicesTest : public testing::Test {
  protected:
   // A new run of the application on the same files.
-  Platform& Restart(PlatformInfo info = {}) {
+  Platform& Restart(PlatformInfo info = {}, const std::filesystem::path& data = "data") {
     return platform_.emplace(PlatformOptions{.asset_dirs = {Path("extra"), Path("assets")},
-                                             .data_dir = Path("data"),
+                                             .data_dir = Path(data),
                                              .config_dir = Path("config"),
                                              .info = std::move(info)},
                              metrics_);

@@ -10,6 +10,7 @@
 #include "platform/audio_mixer.h"
 #include "platform/display.h"
 #include "platform/fields.h"
+#include "platform/folder_lock.h"
 #include "platform/message_bus.h"
 #include "platform/messages.h"
 #include "platform/phone_bridge.h"
@@ -142,8 +143,11 @@ TEST_F(Stores, OddNamesWorkAndStayInsideTheFolder) {
     ASSERT_TRUE(store().Select(name)) << name;
     EXPECT_EQ(store().Load(), State(name));
   }
+  // The settings' folder holds only the lock of this run.
   for (const auto& entry : fs::recursive_directory_iterator(Path(""))) {
-    EXPECT_TRUE(entry.path() == Path("data") || entry.path().parent_path() == Path("data")) << entry.path();
+    EXPECT_TRUE(entry.path() == Path("data") || entry.path().parent_path() == Path("data") ||
+                entry.path() == Path("config") || entry.path() == FolderLock::FileIn(Path("config")))
+        << entry.path();
   }
 }
 
