@@ -42,18 +42,29 @@ fs::path BelowAssets(std::string_view resource_path) {
   return below.empty() || below.is_absolute() || *below.begin() == ".." ? fs::path() : below;
 }
 
+// A folder as the player would name it: whole, and without "." or ".." or a closing separator.
+fs::path Shown(const fs::path& folder) {
+  std::error_code error;
+  fs::path whole = fs::absolute(folder, error);
+  whole = (error ? folder : whole).lexically_normal();
+  return whole.has_filename() || whole == whole.root_path() ? whole : whole.parent_path();
+}
+
 // The data folder first, and the settings' folder where it is another. Another run's hold on either refuses both.
 FolderAccess TakeFolders(const PlatformOptions& options, std::vector<std::unique_ptr<FolderLock>>& locks) {
   FolderAccess access;
   const auto take = [&](const fs::path& folder) {
     const FolderLock& lock = *locks.emplace_back(std::make_unique<FolderLock>(folder));
     if (lock.status() == FolderLock::Status::InUse && access.status != FolderAccess::Status::InUse) {
-      access = {.status = FolderAccess::Status::InUse, .folder = folder};
+      access = {.status = FolderAccess::Status::InUse, .folder = Shown(folder)};
     } else if (lock.status() == FolderLock::Status::Unusable && access.ours()) {
-      access = {.status = FolderAccess::Status::Unusable, .folder = folder, .reason = lock.reason()};
+      access = {.status = FolderAccess::Status::Unusable, .folder = Shown(folder), .reason = lock.reason()};
     }
   };
   if (!options.data_dir.empty()) take(options.data_dir);
+  // Refused the data folder, the run leaves the settings' folder to the one that holds both. Had it taken that first,
+  // two copies started together would each be refused one of them, and both would end.
+  if (access.status == FolderAccess::Status::InUse) return access;
   // A second lock of the same folder would be refused by the first.
   std::error_code error;
   const bool same = !options.data_dir.empty() && fs::equivalent(options.config_dir, options.data_dir, error);

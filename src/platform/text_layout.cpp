@@ -70,6 +70,11 @@ size_t FirstLineLength(std::string_view paragraph, const TextStyle& style, FontM
 
   length = NextCharacter(paragraph, 0);
   while (length < paragraph.size() && fits(NextCharacter(paragraph, length))) length = NextCharacter(paragraph, length);
+  // A path wider than the line is cut after one of its separators where it can be, not within a name.
+  if (const size_t slash = paragraph.substr(0, length).find_last_of('/');
+      slash != std::string_view::npos && slash > 0) {
+    return slash + 1;
+  }
   return length;
 }
 

@@ -1,5 +1,6 @@
 #include <CLI/CLI.hpp>
 #include <iostream>
+#include <optional>
 
 #include "levels/levels.h"
 #include "playtest/auto/contact_sheet.h"
@@ -17,10 +18,10 @@ CLI::Option* AddChoice(CLI::App& cli, const std::string& option, Enum& choice, c
 }
 
 // The scripts follow one another in one game.
-void Play(playtest::PlayOptions options, const std::vector<std::string>& scripts, bool relaunch, bool trace,
-          const std::filesystem::path& contact_sheet) {
+void Play(playtest::PlayOptions options, const std::vector<std::string>& scripts,
+          const std::optional<playtest::Stretch>& relaunch, bool trace, const std::filesystem::path& contact_sheet) {
   playtest::Player player(std::move(options));
-  const auto check = relaunch ? std::make_unique<playtest::RelaunchCheck>(player) : nullptr;
+  const auto check = relaunch ? std::make_unique<playtest::RelaunchCheck>(player, *relaunch) : nullptr;
   const auto sheet = contact_sheet.empty() ? nullptr : std::make_unique<playtest::ContactSheet>(player, contact_sheet);
   if (sheet) {
     player.options().after_tick = [&sheet] { sheet->Look(); };
@@ -37,6 +38,7 @@ void Play(playtest::PlayOptions options, const std::vector<std::string>& scripts
   }
   if (player.running()) player.Settle();  // the last command must not leave the input locked either
   player.Close();
+  if (check) check->Finish();
 }
 
 }  // namespace
@@ -45,6 +47,7 @@ int main(int argc, char** argv) {
   playtest::PlayOptions options{.levels = GameLevels(), .stories = GameStories()};
   std::vector<std::string> scripts;
   bool relaunch = false;
+  playtest::Stretch stretch;
   bool trace = false;
   std::filesystem::path contact_sheet;
 
@@ -57,7 +60,12 @@ int main(int argc, char** argv) {
   cli.add_flag("--cheats", options.info.cheats, "Run as a cheat build");
   cli.add_flag("--editor", options.info.editor, "With --cheats: write the trace, and offer the review mode");
   cli.add_option("--data-dir", options.data_dir, "Folder for saves and settings, instead of a temporary one");
-  cli.add_flag("--relaunch", relaunch, "After every action, compare the game with one started from its save");
+  auto* relaunch_flag =
+      cli.add_flag("--relaunch", relaunch, "After every action, compare the game with one started from its save");
+  cli.add_option("--relaunch-from", stretch.from, "With --relaunch: compare only from where this script begins")
+      ->needs(relaunch_flag);
+  cli.add_option("--relaunch-until", stretch.until, "With --relaunch: compare only until this script begins")
+      ->needs(relaunch_flag);
   cli.add_flag("--trace", trace, "Print the moves of follow-hints, roam and mash as lines of script");
   cli.add_option("--contact-sheet", contact_sheet,
                  "Save a picture of each place and dialog, when first seen, in this folder");
@@ -65,7 +73,7 @@ int main(int argc, char** argv) {
   CLI11_PARSE(cli, argc, argv);
 
   try {
-    Play(std::move(options), scripts, relaunch, trace, contact_sheet);
+    Play(std::move(options), scripts, relaunch ? std::optional(stretch) : std::nullopt, trace, contact_sheet);
   } catch (const std::exception& error) {
     std::cerr << error.what() << '\n';
     return 1;

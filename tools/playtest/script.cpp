@@ -3,6 +3,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "playtest/auto/relaunch_check.h"
 #include "playtest/commands.h"
 
 namespace playtest {
@@ -41,6 +42,7 @@ void ScriptRunner::RunFile(const std::filesystem::path& file) {
   std::ifstream script(file);
   if (!script || std::filesystem::is_directory(file)) throw PlayError("cannot read " + file.string());
   if (open_files_ == MAX_OPEN_FILES) throw PlayError("the includes are nested too deeply");
+  if (onlookers_.relaunch_check) onlookers_.relaunch_check->Begin(file);
   ScriptRunner nested = *this;
   ++nested.open_files_;
   nested.Run(script, file.string());

@@ -1,6 +1,7 @@
 #include "levels/common/back_key.h"
 
 #include "levels/common/bonus_rooms.h"
+#include "platform/platform.h"
 #include "platform/profile_store.h"
 #include "shared/chapter_loader.h"
 #include "shared/dialogs/options_dialog.h"
@@ -30,6 +31,8 @@ bool BackKey::MustWait() const {
 }
 
 bool BackKey::HasProfile() const {
+  // Without its folder the game is played for nobody, and no name is asked for that the key could leave unanswered.
+  if (!platform().folders().ours()) return true;
   using Status = platform::CurrentProfile::Status;
   const Status status = platform().profiles().Current().status;
   return status == Status::Named || (status == Status::DamagedList && room().shown() != "rm_menu");

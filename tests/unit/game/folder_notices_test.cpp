@@ -113,4 +113,34 @@ TEST_F(FolderNoticesTest, AFolderThatCannotBeMadeIsToldOfOnceAndThePlayerChooses
   }
 }
 
+// The device's back key answers the notices as their buttons do: over a folder in use it ends the game, and over a
+// folder that cannot be made it plays on, after which it works as it does for a player with a profile.
+TEST_F(FolderNoticesTest, OnAPhoneTheBackKeyAnswersTheNotices) {
+  options().info.device = platform::Device::Android;
+  std::optional<platform::FolderLock> other(std::in_place, data_dir());
+  Launch();
+  Settle();
+  ASSERT_TRUE(NoticeIsOpen());
+  Key("back");
+  Settle();
+  EXPECT_TRUE(platform().os().quit_requested());
+  Close();
+  other.reset();
+
+  std::ofstream(data_dir() / "file") << "not a folder";
+  options().data_dir = data_dir() / "file" / "saves";
+  Launch();
+  Settle();
+  ASSERT_EQ(obj("txt_dialog_common").text(), "str_dialog_common_nofolder");
+  Key("back");
+  Settle();
+  EXPECT_FALSE(NoticeIsOpen());
+  EXPECT_FALSE(platform().os().quit_requested());
+  Key("back");
+  Settle();
+  EXPECT_TRUE(NoticeIsOpen());
+  EXPECT_EQ(obj("txt_dialog_common").text(), "str_dialog_common_quit");
+  Close();
+}
+
 }  // namespace

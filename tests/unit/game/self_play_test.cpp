@@ -1,4 +1,5 @@
 // The commands that play by themselves are the proof of every chapter, so they must be able to fail.
+#include <fstream>
 #include <sstream>
 
 #include "fixtures/lodge_chapter.h"
@@ -15,11 +16,12 @@ class SelfPlay : public LodgeTest {
  protected:
   SelfPlay() { Jump("lodge"); }
 
-  void PlayWithRelaunches(const std::string& script) {
-    playtest::RelaunchCheck check(*this);
+  void PlayWithRelaunches(const std::string& script, const playtest::Stretch& stretch = {}) {
+    playtest::RelaunchCheck check(*this, stretch);
     std::istringstream lines(script);
     std::ostringstream out;
     playtest::ScriptRunner(*this, out, {.relaunch_check = &check}).Run(lines, "script");
+    check.Finish();
   }
 };
 
@@ -56,6 +58,29 @@ TEST_F(SelfPlay, TheRelaunchCheckNoticesAZoneThatComesBackDifferent) {
   obj("spr_pigeonhole_pin").SetInput(false);
   EXPECT_THAT([&] { PlayWithRelaunches("click gzz_lodge_bureau\nclick gzz_bureau_pigeonhole"); },
               ThrowsMessage<PlayError>(AllOf(HasSubstr("script:2"), HasSubstr("gained: spr_pigeonhole_pin"))));
+}
+
+TEST_F(SelfPlay, TheRelaunchCheckComparesOnlyInItsStretch) {
+  const auto first = data_dir() / "first.play", second = data_dir() / "second.play",
+             unused = data_dir() / "unused.play";
+  std::ofstream(first) << "settle\n";
+  std::ofstream(second) << "settle\n";
+  const std::string script = "include " + first.string() + "\ninclude " + second.string();
+  for (const auto& [stretch, failure] : std::initializer_list<std::pair<playtest::Stretch, std::string>>{
+           {{.from = unused}, "the run never came to " + unused.string()},
+           {{.until = unused}, "never came to " + unused.string() + " after the relaunches began"},
+           {{.from = first, .until = first}, "ends where it begins"},
+       }) {
+    EXPECT_THAT([&] { PlayWithRelaunches(script, stretch); }, ThrowsMessage<PlayError>(HasSubstr(failure))) << failure;
+  }
+
+  level().ui().InventoryItemAdd("inv_casket");  // lost by every relaunch from here on
+  EXPECT_NO_THROW(PlayWithRelaunches(script, {.until = first}));
+  EXPECT_THAT(
+      [&] { PlayWithRelaunches(script, {.from = second}); },
+      ThrowsMessage<PlayError>(HasSubstr("second.play:1: settle\nexpected the same inventory after a relaunch")));
+  EXPECT_THAT([&] { PlayWithRelaunches(script, {.from = first, .until = second}); },
+              ThrowsMessage<PlayError>(HasSubstr("first.play:1: settle\nexpected the same inventory")));
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
 #include <signal.h>
+#include <spawn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <array>
 #include <functional>
 #include <map>
 #include <memory>
@@ -134,18 +136,42 @@ TEST_F(DataFolder, ASecondRunIsRefusedTheFoldersAndStoresNothing) {
   }
 }
 
+// Two copies started at once: the one refused the data folder must not meanwhile hold the settings' folder, which the
+// other comes to next. A program that the game starts, and that outlives it, holds neither.
+TEST_F(DataFolder, TheLockIsHeldByTheRunAloneAndOnlyWhileItLives) {
+  std::optional<FolderLock> other(std::in_place, Path("data"));
+  ASSERT_EQ(Restart().folders().status, Status::InUse);
+  EXPECT_EQ(FolderLock(Path("config")).status(), FolderLock::Status::Held);
+  Stop();
+  other.reset();
+
+  Restart();
+  pid_t child = 0;
+  std::array<char*, 3> arguments{const_cast<char*>("sleep"), const_cast<char*>("60"), nullptr};
+  ASSERT_EQ(posix_spawnp(&child, "sleep", nullptr, nullptr, arguments.data(), environ), 0);
+  Stop();
+  const FolderLock data(Path("data")), config(Path("config"));
+  kill(child, SIGKILL);
+  waitpid(child, nullptr, 0);
+  EXPECT_EQ(data.status(), FolderLock::Status::Held);
+  EXPECT_EQ(config.status(), FolderLock::Status::Held);
+}
+
 TEST_F(DataFolder, OneThatCannotBeMadeOrWrittenInIsToldOf) {
   struct Case {
     const char* name;
     std::function<void()> prepare;
     const char* data;
+    const char* shown;  // the folder that the player is told of
     const char* reason;
   };
   const std::vector<Case> cases{
-      {"below a file", [this] { Write("file", "not a folder"); }, "file/saves", "Not a directory"},
-      {"where the lock cannot be made", [this] { fs::create_directories(Path("locked")); }, "locked",
+      {"below a file, named by a roundabout path", [this] { Write("file", "not a folder"); }, "./file/../file/saves/",
+       "file/saves", "Not a directory"},
+      {"where the lock cannot be made", [this] { fs::create_directories(Path("locked")); }, "locked", "locked",
        "Permission denied"},
-      {"where nothing can be written, once used", [this] { Write("locked/.lock", ""); }, "locked", "Permission denied"},
+      {"where nothing can be written, once used", [this] { Write("locked/.lock", ""); }, "locked", "locked",
+       "Permission denied"},
   };
   // The rights hold for the owner of every file only once it is some other user.
   const bool rights_hold = geteuid() != 0;
@@ -164,7 +190,7 @@ TEST_F(DataFolder, OneThatCannotBeMadeOrWrittenInIsToldOf) {
       ASSERT_EQ(seteuid(0), 0);
     }
     EXPECT_EQ(access.status, Status::Unusable);
-    EXPECT_EQ(access.folder, Path(test.data));
+    EXPECT_EQ(access.folder, Path(test.shown));
     EXPECT_EQ(access.reason, test.reason);
     chmod(Path("locked").c_str(), 0755);
   }

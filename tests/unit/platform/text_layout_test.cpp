@@ -35,6 +35,7 @@ TEST(TextLayout, BreaksLines) {
       {"one\n\ntwo", 0, "one|two|", 60},
       {"a пароль", 40, "a|паро|ль|", 60},
       {"ab", 1, "a|b|", 40},
+      {"in /ab/cd/ef", 50, "in|/ab/|cd/ef|", 60},
       {"[color=#ff0000]one[/color] two", 70, "one| two|", 20},
       {"[color=#red]a[/color]", 0, "[color=#red]a[/color]|", 20},
   };

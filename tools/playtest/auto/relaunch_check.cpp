@@ -27,6 +27,11 @@ PlayOptions TwinOptions(PlayOptions options, const std::filesystem::path& data_d
   return options;
 }
 
+// A script as an include names it, from the project's root, or as a path of its own.
+std::filesystem::path ScriptPath(const std::filesystem::path& script) {
+  return script.empty() ? script : std::filesystem::weakly_canonical(ProjectRoot() / script);
+}
+
 // Only its own place can cover an object here: captions and notices come and go.
 bool IsUncovered(const Obj& object, const Obj& place) {
   const auto shape = object.node()->Shape();
@@ -68,10 +73,29 @@ void ExpectSame(const std::string& what, const Names& played, const Names& relau
 
 }  // namespace
 
-RelaunchCheck::RelaunchCheck(Player& player)
-    : player_(player), twin_(TwinOptions(player.options(), twin_dir_.path())) {}
+RelaunchCheck::RelaunchCheck(Player& player, const Stretch& stretch)
+    : player_(player),
+      stretch_{ScriptPath(stretch.from), ScriptPath(stretch.until)},
+      part_(stretch_.from.empty() ? Part::In : Part::Before),
+      twin_(TwinOptions(player.options(), twin_dir_.path())) {
+  if (!stretch_.from.empty() && stretch_.from == stretch_.until) throw PlayError("the stretch ends where it begins");
+}
+
+void RelaunchCheck::Begin(const std::filesystem::path& script) {
+  const auto path = std::filesystem::weakly_canonical(script);
+  if (part_ == Part::Before && path == stretch_.from) part_ = Part::In;
+  if (part_ == Part::In && path == stretch_.until) part_ = Part::After;
+}
+
+void RelaunchCheck::Finish() const {
+  if (part_ == Part::Before) throw PlayError("the run never came to " + stretch_.from.string());
+  if (part_ == Part::In && !stretch_.until.empty()) {
+    throw PlayError("the run never came to " + stretch_.until.string() + " after the relaunches began");
+  }
+}
 
 void RelaunchCheck::Compare() {
+  if (part_ != Part::In) return;
   Level& level = player_.level();
   if (!level.chapter().current() || level.room().shown() == "rm_credits") return;
   if (!InterruptionOnScreen(player_).empty() || level.conversations().running()) return;
