@@ -4,6 +4,7 @@
 #include <charconv>
 #include <map>
 #include <set>
+#include <utility>
 
 #include "platform/fields.h"
 #include "platform/platform.h"
@@ -29,11 +30,22 @@ bool ProfileStore::Roster::Valid() const {
 
 ProfileStore::ProfileStore(Platform& platform, fs::path folder) : platform_(platform), folder_(std::move(folder)) {
   const StoredFile stored = ReadStoredFile(ListFile());
-  if (stored.status == StoredFile::Status::Read && stored.integrity != Integrity::Damaged &&
-      FromValue(stored.data, roster_) && roster_.Valid() &&
-      (stored.integrity == Integrity::Intact || ListsEverySave())) {
+  // A sum tells only that the file is as it was written, not that it is this folder's list: another stored file put
+  // in its place has a sum too, and so has a list from before a save was added.
+  const bool a_list = stored.status == StoredFile::Status::Read && stored.integrity != Integrity::Damaged &&
+                      stored.name.empty() && FromValue(stored.data, roster_) && roster_.Valid() &&
+                      ToValue(roster_) == stored.data;
+  const auto unsaved = [this](const Entry& entry) {
+    std::error_code error;
+    return !fs::exists(FileOf(entry.number), error);
+  };
+  if (a_list && ListsEverySave()) {
+    for (const Entry& entry : roster_.profiles) {
+      if (unsaved(entry)) unsaved_.push_back(entry.name);
+    }
     return;
   }
+  const Roster listed = a_list ? std::move(roster_) : Roster{};
   roster_ = {};
   // Without a list or a save this is the first run.
   if (stored.status == StoredFile::Status::Missing && SaveNumbers().empty()) return;
@@ -41,13 +53,19 @@ ProfileStore::ProfileStore(Platform& platform, fs::path folder) : platform_(plat
   roster_stored_ = false;
   roster_report_due_ = true;
   roster_ = Rebuild(stored.data);
+  // A sound list that misses a save still knows of its profiles that have none.
+  for (const Entry& entry : listed.profiles) {
+    if (!unsaved(entry) || roster_.Find(entry.name)) continue;
+    roster_.profiles.push_back(entry);
+    unsaved_.push_back(entry.name);
+  }
+  if (roster_.current.empty() && !roster_.profiles.empty()) roster_.current = roster_.profiles.front().name;
 }
 
 ProfileStore::~ProfileStore() {
   if (writer_) writer_->WaitForAll();
 }
 
-// Only a list with a sum vouches for itself: one from before the sums may have lost an entry unseen.
 bool ProfileStore::ListsEverySave() const {
   return std::ranges::all_of(
       SaveNumbers(), [this](int number) { return std::ranges::count(roster_.profiles, number, &Entry::number) > 0; });
@@ -153,7 +171,7 @@ bool ProfileStore::Select(std::string_view name) {
   return WriteRoster(roster_);
 }
 
-bool ProfileStore::Add(std::string_view name) {
+bool ProfileStore::Add(std::string_view name, const Value& first_save) {
   if (name.empty() || roster_.Find(name)) return false;
   // A save that a damaged list has lost track of keeps its file.
   const auto taken = [this](int number) {
@@ -163,11 +181,18 @@ bool ProfileStore::Add(std::string_view name) {
   int number = 1;
   while (taken(number)) ++number;
 
+  // The save comes first: a list never names a profile without one, unless the save was lost. A run that dies in
+  // between leaves a save that the next run's list check adds back.
+  if (!WriteStoredFile(platform_, FileOf(number), first_save, name)) return false;
   Roster roster = roster_;
   roster.profiles.push_back({std::string(name), number});
   if (roster.current.empty()) roster.current = name;
   roster_report_due_ = false;
-  if (!WriteRoster(roster)) return false;
+  if (!WriteRoster(roster)) {
+    std::error_code ignored;
+    fs::remove(FileOf(number), ignored);  // the failure is told already
+    return false;
+  }
   Adopt(std::move(roster));
   return true;
 }
@@ -178,6 +203,7 @@ bool ProfileStore::Delete(std::string_view name) {
   const fs::path file = FileOf(entry->number);
 
   roster_report_due_ = false;
+  std::erase(unsaved_, name);
   Roster roster = roster_;
   std::erase_if(roster.profiles, [name](const Entry& other) { return other.name == name; });
   if (roster.current == name) roster.current = roster.profiles.empty() ? "" : roster.profiles.front().name;
@@ -189,6 +215,15 @@ bool ProfileStore::Delete(std::string_view name) {
   return true;
 }
 
+std::vector<std::string> ProfileStore::TakeUnsaved(const Value& fresh) {
+  std::vector<std::string> unsaved = std::exchange(unsaved_, {});
+  for (const std::string& name : unsaved) {
+    if (name == roster_.current) continue;  // its own save is the game's to write
+    WriteStoredFile(platform_, FileOf(roster_.Find(name)->number), fresh, name);
+  }
+  return unsaved;
+}
+
 std::optional<Value> ProfileStore::Load() {
   if (!slot_.read && !roster_.current.empty()) {
     // An earlier choice of this profile may have left a save of it to be written.
@@ -197,6 +232,12 @@ std::optional<Value> ProfileStore::Load() {
     const bool damaged = stored.status == StoredFile::Status::Unreadable || stored.integrity == Integrity::Damaged;
     slot_ = {.read = true, .integrity = damaged ? Integrity::Damaged : stored.integrity, .keep = damaged};
     if (stored.status == StoredFile::Status::Read) {
+      // A save that says it is another profile's is that one's, copied or linked here; damaged, the name may be the
+      // damage.
+      if (!damaged && !stored.name.empty() && stored.name != ReadStoredText(StoredText({}, roster_.current)).name) {
+        slot_.owner = std::move(stored.name);
+        slot_.keep = true;
+      }
       slot_.state = std::make_shared<const Value>(std::move(stored.data));
       slot_.stored = StampOf(SaveFile());
     }
@@ -216,6 +257,7 @@ bool ProfileStore::Save(Value state) {
   if (!slot_.keep && slot_.state && *slot_.state == state && HoldsState()) return true;
   slot_.state = std::make_shared<const Value>(std::move(state));
   slot_.integrity = Integrity::Intact;  // what Load gives is the game's own from now on
+  slot_.owner.clear();
   slot_.stored.reset();
   slot_.ticket = 0;
   if (slot_.keep) {
@@ -224,6 +266,7 @@ bool ProfileStore::Save(Value state) {
     if (!KeepCopy(platform_, SaveFile())) return false;
   }
   slot_.keep = false;
+  std::erase(unsaved_, roster_.current);
   slot_.ticket = writer().Put(SaveFile(), slot_.state, roster_.current);
   return true;
 }

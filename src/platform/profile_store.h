@@ -37,15 +37,19 @@ class ProfileStore {
   ProfileStore(const ProfileStore&) = delete;
   ProfileStore& operator=(const ProfileStore&) = delete;
 
-  // In the order of their creation. A damaged or missing list is made again from the saves in the folder, so that
-  // every profile with a save can still be chosen; Current() says so until a profile is selected or added.
+  // In the order of their creation. A damaged or missing list, and one that does not name every save in the folder,
+  // is made again from the saves, so that every profile with a save can still be chosen; Current() says so until a
+  // profile is selected or added. The list is kept before it is replaced.
   std::vector<std::string> List() const;
   CurrentProfile Current() const;
   // All three refuse a name that makes no sense for them. Adding selects only the very first profile; deleting the
   // current one selects the first that remains. The list is written before they answer; deleting drops a save of that
-  // profile that is still to be written.
+  // profile that is still to be written. Adding writes the profile's first save before the list names it.
   bool Select(std::string_view name);
-  bool Add(std::string_view name);
+  bool Add(std::string_view name, const Value& first_save);
+  // Once: the profiles that the list named without a save in the folder when it was read, but for those saved or
+  // deleted since. Each is saved with the state given, so that it starts afresh, and is not told of again.
+  std::vector<std::string> TakeUnsaved(const Value& fresh);
   bool Delete(std::string_view name);
 
   // The current profile's save; nothing when there is none or it cannot be read. Once Save has been called this is what
@@ -54,6 +58,9 @@ class ProfileStore {
   // Of what Load gave: Damaged for a file that is no longer as it was written, and for one that could not be read.
   // Such a file is kept before it is replaced. What Save was given is Intact.
   Integrity LoadedIntegrity() const { return slot_.integrity; }
+  // Of what Load gave: the profile that the file says it is of, when that is another one. Such a file is kept before it
+  // is replaced.
+  const std::string& LoadedOwner() const { return slot_.owner; }
   // What Load gave does not make sense to the game: it is treated like any other unreadable file.
   void RejectSave();
   // The game can use only part of what Load gave: the file is kept before it is replaced, and Load still gives it.
@@ -98,6 +105,7 @@ class ProfileStore {
     bool read = false;
     Integrity integrity = Integrity::Intact;  // of what Load gives
     bool keep = false;                        // a copy of the file is due before it is replaced
+    std::string owner;                        // of what Load gives, when it is another profile's
     // Shared with the writer while it is written.
     std::shared_ptr<const Value> state;
     // Of the file while it held `state`, as it was read. A save of that same state again writes nothing.
@@ -124,6 +132,7 @@ class ProfileStore {
   bool roster_damaged_ = false;  // its file is kept before it is replaced
   bool roster_stored_ = true;    // the file holds roster_
   bool roster_report_due_ = false;
+  std::vector<std::string> unsaved_;
   Slot slot_;
   FileWriter* writer_ = nullptr;  // the platform's, once this store has used it
 };

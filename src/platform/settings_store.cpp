@@ -21,8 +21,15 @@ SettingsStore::SettingsStore(Platform& platform, const std::filesystem::path& fo
     : platform_(platform), file_(folder / "settings.json") {
   const StoredFile stored = ReadStoredFile(file_);
   if (stored.status == StoredFile::Status::Missing) return;
-  damaged_ = stored.status != StoredFile::Status::Read || !FromValue(stored.data, values_) || !InRange(values_);
-  if (damaged_) values_ = {};
+  const bool readable =
+      stored.status == StoredFile::Status::Read && FromValue(stored.data, values_) && InRange(values_);
+  if (!readable) values_ = {};
+  // As with a save, what can be read of a file that is not as it was written is used. A file with a sum that holds
+  // anything but settings, a save put in its place say, is not the one that was written here.
+  const bool foreign =
+      stored.integrity == Integrity::Intact && (!stored.name.empty() || ToValue(values_) != stored.data);
+  damaged_ = !readable || stored.integrity == Integrity::Damaged || foreign;
+  report_due_ = damaged_;
   stored_ = values_;
 }
 
@@ -32,9 +39,9 @@ SettingsStore::~SettingsStore() {
 
 bool SettingsStore::Save() {
   const bool failed = ticket_ != 0 && writer_->ProgressOf(file_, ticket_) == FileWriter::Progress::Failed;
-  if (values_ == stored_ && !failed) return true;
+  if (values_ == stored_ && !failed && !damaged_) return true;
   // Nothing has been handed over while the damaged file is still in its place.
-  if (damaged_ && !SetAside(platform_, file_)) return false;
+  if (damaged_ && !KeepCopy(platform_, file_)) return false;
   damaged_ = false;
   if (!writer_) writer_ = &platform_.writer();
   ticket_ = writer_->Put(file_, std::make_shared<const Value>(ToValue(values_)));

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <filesystem>
+#include <utility>
 
 #include "platform/file_writer.h"
 
@@ -38,7 +39,8 @@ struct Settings {
 inline constexpr double MIN_GAMMA = 0.5;
 inline constexpr double MAX_GAMMA = 1.5;
 
-// Reads the settings when it is made; a missing or damaged file gives the defaults.
+// Reads the settings when it is made; a missing file gives the defaults, and so does a damaged one for what cannot be
+// read of it. A damaged file is kept before it is replaced, and its next save replaces it.
 class SettingsStore {
  public:
   SettingsStore(Platform& platform, const std::filesystem::path& folder);
@@ -51,6 +53,8 @@ class SettingsStore {
   // Hands the values to the platform's writer when they differ from what the file holds or is to hold. False when it
   // is known at once that they cannot be kept; a write that fails later is posted as StorageFailed.
   bool Save();
+  // True once, when the file that was read was damaged, so that the player hears of it.
+  bool TakeDamageReport() { return std::exchange(report_due_, false); }
 
  private:
   Platform& platform_;
@@ -59,7 +63,8 @@ class SettingsStore {
   Settings stored_;  // what the file holds, or is to hold once the writing of ticket_ ends
   FileWriter::Ticket ticket_ = 0;
   FileWriter* writer_ = nullptr;  // the platform's, once this store has used it
-  bool damaged_ = false;
+  bool damaged_ = false;          // the file is kept before it is replaced
+  bool report_due_ = false;
 };
 
 }  // namespace platform

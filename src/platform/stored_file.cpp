@@ -169,9 +169,8 @@ Integrity IntegrityOf(const json& document, const Value& data, std::string_view 
 
 std::error_code LastError() { return {errno, std::generic_category()}; }
 
-std::error_code WriteAndSync(const fs::path& file, std::string_view bytes, int flags = O_TRUNC) {
-  const int descriptor = open(file.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | flags, S_IRUSR | S_IWUSR);
-  if (descriptor < 0) return LastError();
+// Writes all the bytes to the open file and syncs it; the descriptor stays open.
+std::error_code WriteAllAndSync(int descriptor, std::string_view bytes) {
   std::error_code error;
   while (!bytes.empty() && !error) {
     if (const ssize_t written = write(descriptor, bytes.data(), bytes.size()); written >= 0) {
@@ -181,7 +180,37 @@ std::error_code WriteAndSync(const fs::path& file, std::string_view bytes, int f
     }
   }
   if (!error && fsync(descriptor) != 0) error = LastError();
+  return error;
+}
+
+std::error_code WriteAndSync(const fs::path& file, std::string_view bytes, int flags = O_TRUNC) {
+  const int descriptor = open(file.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | flags, S_IRUSR | S_IWUSR);
+  if (descriptor < 0) return LastError();
+  std::error_code error = WriteAllAndSync(descriptor, bytes);
   if (close(descriptor) != 0 && !error) error = LastError();
+  return error;
+}
+
+// Writes a new file that takes its name only once it is whole: a run that dies meanwhile leaves nothing under that
+// name. Where the folder allows, the file has no name while it is written, and is then linked under its name, never
+// over another file. Elsewhere it is written under a name of its own first, which the next such write clears, and
+// renamed; the caller has found the name free.
+std::error_code WriteWhole(const fs::path& file, std::string_view bytes) {
+  std::error_code error;
+  if (const int unnamed = open(file.parent_path().c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, S_IRUSR | S_IWUSR);
+      unnamed >= 0) {
+    error = WriteAllAndSync(unnamed, bytes);
+    const std::string self = "/proc/self/fd/" + std::to_string(unnamed);
+    if (!error && linkat(AT_FDCWD, self.c_str(), AT_FDCWD, file.c_str(), AT_SYMLINK_FOLLOW) != 0) error = LastError();
+    close(unnamed);
+    // Without /proc the file cannot be named, and the other way serves.
+    if (error != std::errc::no_such_file_or_directory) return error;
+  }
+  const fs::path named = fs::path(file) += ".being-kept";
+  unlink(named.c_str());
+  error = WriteAndSync(named, bytes, O_EXCL);
+  if (!error && rename(named.c_str(), file.c_str()) != 0) error = LastError();
+  if (error) unlink(named.c_str());
   return error;
 }
 
@@ -352,9 +381,11 @@ bool SetAside(Platform& platform, const fs::path& file) {
 }
 
 bool KeepCopy(Platform& platform, const fs::path& file) {
+  // Through a link, the copy is of what the game read.
   struct stat status {};
-  if (lstat(file.c_str(), &status) != 0) {
-    return errno == ENOENT || ReportedIfFailed(platform, "keep a copy of", file, LastError());
+  if (stat(file.c_str(), &status) != 0) {
+    if (errno == ENOENT && lstat(file.c_str(), &status) != 0) return true;
+    return errno == ENOENT ? SetAside(platform, file) : ReportedIfFailed(platform, "keep a copy of", file, LastError());
   }
   if (!S_ISREG(status.st_mode) || static_cast<uintmax_t>(status.st_size) > MAX_BYTES) return SetAside(platform, file);
 
@@ -377,9 +408,7 @@ bool KeepCopy(Platform& platform, const fs::path& file) {
       }
     }
   }
-  const std::error_code error = WriteAndSync(aside, bytes, O_EXCL);
-  if (error) {
-    if (error != std::errc::file_exists) unlink(aside.c_str());
+  if (const std::error_code error = WriteWhole(aside, bytes)) {
     return ReportedIfFailed(platform, "keep a copy of", file, error);
   }
   SyncFolder(file.parent_path());

@@ -68,8 +68,9 @@ bool WriteStoredFile(Platform& platform, const std::filesystem::path& file, cons
                      std::string_view name = {});
 // Renames the file to "NAME.damaged-N", with the first number that is free.
 bool SetAside(Platform& platform, const std::filesystem::path& file);
-// Copies the file, byte for byte, to "NAME.damaged-N" and leaves it where it is, to be replaced. What is no plain file
-// of a readable size, a link say, is set aside instead. A file kept so already is not copied again.
+// Copies the file, byte for byte, to "NAME.damaged-N" and leaves it where it is, to be replaced; through a link, the
+// copy is of the file that it leads to. The copy is whole under that name or not there at all, whenever the process
+// dies. What is no plain file of a readable size is set aside instead. A file kept so already is not copied again.
 bool KeepCopy(Platform& platform, const std::filesystem::path& file);
 bool RemoveStoredFile(Platform& platform, const std::filesystem::path& file);
 

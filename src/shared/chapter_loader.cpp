@@ -25,8 +25,8 @@ void ChapterLoader::LevelLoad(ChapterTables tables, const std::optional<std::str
   LoadLocations("menu", tables_.menu_rooms);
 
   // Without the folder the player plays for nobody, and the state in memory carries the play over the switch.
-  if (const LoadOutcome outcome = profiles().Load();
-      outcome == LoadOutcome::Whole || outcome == LoadOutcome::Mended || !platform().folders().ours()) {
+  if (const LoadOutcome outcome = profiles().Load(); outcome == LoadOutcome::Whole || outcome == LoadOutcome::Mended ||
+                                                     outcome == LoadOutcome::Foreign || !platform().folders().ours()) {
     RestoreProgress(key);
   } else {
     platform().log().Write("FATAL ERROR!!! Save doesn't exist!");

@@ -82,13 +82,13 @@ void MenuLevel::SoundDeviceCheck() {
     dialogs().ShowNotice("noaudio");
     profiles().ProfileInit();
   } else {
-    profiles().ProfileCheck();
+    profiles().StartUpCheck();
   }
 }
 
 void MenuLevel::NoAudio() {
   is_enabled_show_window_ = true;
-  profiles().ProfileCheck();
+  profiles().StartUpCheck();
 }
 
 void MenuLevel::MenuPlay() {

@@ -1,6 +1,7 @@
 #include "shared/profiles.h"
 
 #include "platform/profile_store.h"
+#include "platform/settings_store.h"
 #include "shared/app.h"
 #include "shared/core.h"
 #include "shared/dialogs/add_profile_dialog.h"
@@ -35,12 +36,18 @@ std::string ProfileNameTrim(std::string_view name) {
 
 void Profiles::ProfileInit() { ResetState(""); }
 
-void Profiles::ResetState(std::string owner) {
-  core().LogTrace("[ - ] Инициализация глобальных переменных.");
+ProfileState Profiles::Fresh() {
   ProfileState fresh = NewProfileState();
   fresh.project = core().project();
-  app().ReplaceState(std::move(fresh), std::move(owner));
+  return fresh;
 }
+
+void Profiles::ResetState(std::string owner) {
+  core().LogTrace("[ - ] Инициализация глобальных переменных.");
+  app().ReplaceState(Fresh(), std::move(owner));
+}
+
+platform::Value Profiles::NewSave() { return platform::ToValue(Fresh()); }
 
 void Profiles::ProgressReset(ProgressType type) {
   ProgressSlot fresh = NewSlot(type);
@@ -92,10 +99,33 @@ void Profiles::ProfileCheck() {
   core().LogTrace("[ - ] Проверка профилей: текущий загружен, установка режима игры.");
   core().UpdateGameMode();
   core().UpdatePerformanceMode();
-  if (outcome == LoadOutcome::Mended) {
-    dialogs().ShowNotice("corruptpart", DialogFrom::Centre, current.name);
+  if (outcome == LoadOutcome::Mended || outcome == LoadOutcome::Foreign) {
+    dialogs().ShowNotice(outcome == LoadOutcome::Mended ? "corruptpart" : "corruptowner", DialogFrom::Centre,
+                         current.name, platform().profiles().LoadedOwner());
     Save();  // and so it is told only once
+    return;
   }
+  TellUnsaved();
+}
+
+// Told once the current profile is sound, as a notice replaces the one before it.
+void Profiles::TellUnsaved() {
+  const std::vector<std::string> unsaved = platform().profiles().TakeUnsaved(NewSave());
+  if (unsaved.empty()) return;
+  std::string names;
+  for (const std::string& name : unsaved) names += (names.empty() ? "" : ", ") + name;
+  dialogs().ShowNotice("unsaved", DialogFrom::Centre, names);
+}
+
+void Profiles::StartUpCheck() {
+  if (!platform().settings().TakeDamageReport()) return ProfileCheck();
+  ProfileInit();  // for nobody until the check, as the answer is awaited
+  dialogs().ShowNotice("corruptsettings");
+}
+
+void Profiles::SettingsTold() {
+  platform().settings().Save();
+  ProfileCheck();
 }
 
 LoadOutcome Profiles::Load() {
@@ -112,6 +142,7 @@ LoadOutcome Profiles::Load() {
   if (!reading->whole) store.KeepBeforeReplacing();
   const platform::CurrentProfile current = store.Current();
   app().ReplaceState(std::move(reading->state), current.status == Status::Named ? current.name : "");
+  if (!store.LoadedOwner().empty()) return LoadOutcome::Foreign;
   return reading->whole ? LoadOutcome::Whole : LoadOutcome::Mended;
 }
 

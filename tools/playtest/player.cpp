@@ -141,7 +141,7 @@ void Player::Continue(std::optional<ProgressType> story) {
 void Player::Jump(std::string_view chapter, std::string_view flag, const std::function<void(ProfileState&)>& prepare) {
   if (!options_.levels.contains(chapter)) throw PlayError(Join("there is no chapter \"", chapter, "\""));
   if (!running()) Launch();
-  platform().profiles().Add(PROFILE_NAME);  // refused when an earlier jump has made it
+  platform().profiles().Add(PROFILE_NAME, level().profiles().NewSave());  // refused when an earlier jump has made it
 
   std::vector<std::string> done;
   if (!flag.empty()) {

@@ -96,7 +96,7 @@ void AddProfileDialog::Down() {
   platform::ProfileStore& store = platform().profiles();
   const auto same = [&player](const std::string& other) { return std::ranges::equal(player, other, {}, Upper, Upper); };
   if (std::ranges::any_of(store.List(), same)) return dialogs().ShowNotice("existprofile", DialogFrom::Cursor);
-  if (!store.Add(player)) {
+  if (!store.Add(player, profiles().NewSave())) {
     Back();  // no other name would do better, and the dialog has no button to leave it by
     return dialogs().ShowNotice("profilenotsaved", DialogFrom::Cursor);
   }

@@ -30,8 +30,8 @@ struct Dialogs::All {
 Dialogs::Dialogs(Level& level) : Module(level), all_(new All{level}) {}
 Dialogs::~Dialogs() = default;
 
-void Dialogs::ShowNotice(std::string_view kind, DialogFrom from, std::string_view subject) {
-  notice().Open(kind, from, subject);
+void Dialogs::ShowNotice(std::string_view kind, DialogFrom from, std::string_view subject, std::string_view second) {
+  notice().Open(kind, from, subject, second);
 }
 void Dialogs::AddNotice(std::string_view kind, Notice row) { notice().Add(kind, std::move(row)); }
 void Dialogs::ShowConsent(Callback on_accept) { all_->gdpr.Open(std::move(on_accept)); }

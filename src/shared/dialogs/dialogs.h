@@ -45,7 +45,8 @@ class Dialogs : public Module {
   ~Dialogs() override;
 
   // The subject, a player's name say, stands for "#0#" in the text.
-  void ShowNotice(std::string_view kind, DialogFrom from = DialogFrom::Centre, std::string_view subject = {});
+  void ShowNotice(std::string_view kind, DialogFrom from = DialogFrom::Centre, std::string_view subject = {},
+                  std::string_view second = {});
   // The kind lasts for the level.
   void AddNotice(std::string_view kind, Notice row);
 

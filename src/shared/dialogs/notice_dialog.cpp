@@ -55,6 +55,9 @@ NoticeDialog::NoticeDialog(Level& level) : SystemDialog(level, "common") {
       {"corruptpart", Obstacle(corrupt)},
       {"corruptmissing", Obstacle(corrupt)},
       {"corruptlist", Obstacle(corrupt)},
+      {"corruptowner", Obstacle(corrupt)},
+      {"unsaved", Message()},
+      {"corruptsettings", Obstacle([this] { profiles().SettingsTold(); })},
       {"quit", Question([this] { Quit(); })},
       {"emptyfield", Message()},
       {"existprofile", Message()},
@@ -83,7 +86,7 @@ void NoticeDialog::Bind() {
   }
 }
 
-void NoticeDialog::Open(std::string_view kind, DialogFrom from, std::string_view subject) {
+void NoticeDialog::Open(std::string_view kind, DialogFrom from, std::string_view subject, std::string_view second) {
   const auto found = buttons_.find(kind);
   if (found == buttons_.end()) return platform().ReportFault(Join("there is no notice \"", kind, "\""));
   current_ = found->second;
@@ -93,7 +96,7 @@ void NoticeDialog::Open(std::string_view kind, DialogFrom from, std::string_view
   if (kind == "loaddata") {
     text.SetRawText(platform().info().IsPhoneOrTablet() ? platform().phone().PersonalData() : "Personal Data Info");
   } else {
-    text.SetParam(0, subject).SetText(Join("str_dialog_common_", kind));
+    text.SetParam(0, subject).SetParam(1, second).SetText(Join("str_dialog_common_", kind));
   }
   for (const Position& position : POSITIONS) {
     const std::string& caption = (current_.*position.row).text;

@@ -14,7 +14,7 @@ class NoticeDialog : public SystemDialog {
 
   void Add(std::string_view kind, Notice notice) { buttons_[std::string(kind)] = std::move(notice); }
   // Replaces the notice that is open, if one is. The subject stands for "#0#" in the text.
-  void Open(std::string_view kind, DialogFrom from, std::string_view subject = {});
+  void Open(std::string_view kind, DialogFrom from, std::string_view subject = {}, std::string_view second = {});
 
  private:
   void Bind() override;

@@ -208,7 +208,7 @@ TEST_F(MenuTest, TheCollectionsShowTheCurrentProfileAndNothingOfTheLast) {
     EXPECT_EQ(obj("anm_collectibles2_cookies_3").frame(), found ? 200 : 0);
     Click("obj_collectibles2_btn_exit");
 
-    platform().profiles().Add("Other");
+    platform().profiles().Add("Other", level().profiles().NewSave());
     level().profiles().ProfileSetFresh("Other");
   }
 }

@@ -444,7 +444,7 @@ class LateSaves : public GameTest {
   // damaged save's player has the game read it afresh.
   void SetUpSwitching() {
     other_ = player_ + " too";
-    ASSERT_TRUE(platform().profiles().Add(other_));
+    ASSERT_TRUE(platform().profiles().Add(other_, level().profiles().NewSave()));
     ASSERT_EQ(Evaluate(WithoutSum(text_), {}, "the late save without its sum"), Outcome::Equal);
   }
 
@@ -458,7 +458,7 @@ class LateSaves : public GameTest {
     if (++cases_ % launch_every_ == 0) {
       // The menu's start at launch reads the file before the profile check does.
       StartOn(bytes);
-      EXPECT_TRUE(platform().profiles().Add(other_)) << what;
+      EXPECT_TRUE(platform().profiles().Add(other_, level().profiles().NewSave())) << what;
     } else {
       EXPECT_TRUE(platform().profiles().Select(other_)) << what;
       platform().profiles().Flush();  // so that no write still due lands over the damaged file

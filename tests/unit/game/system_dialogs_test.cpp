@@ -8,6 +8,7 @@
 #include "platform/os_services.h"
 #include "platform/phone_bridge.h"
 #include "platform/profile_store.h"
+#include "platform/settings_store.h"
 #include "platform/stored_file.h"
 #include "shared/chapter_loader.h"
 #include "shared/dialogs/dialogs.h"
@@ -20,6 +21,11 @@
 namespace {
 
 using platform::Channel, testing::ElementsAre, testing::IsEmpty;
+
+std::string Read(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
 
 class NoSoundDevice : public platform::AudioBackend {
   bool HasDevice() const override { return false; }
@@ -151,8 +157,7 @@ TEST_F(SystemDialogsTest, ProfilesAreChosenAndDeletedWithoutMixingTheirStates) {
 TEST_F(SystemDialogsTest, AFullListTakesNoNewProfile) {
   platform::ProfileStore& store = platform().profiles();
   for (int i = 1; i <= 8; ++i) {
-    ASSERT_TRUE(store.Add(Join("Player ", i)) && store.Select(Join("Player ", i)));
-    store.Save(platform::ToValue(common::NewProfileState()));  // as each made in the game has
+    ASSERT_TRUE(store.Add(Join("Player ", i), platform::ToValue(common::NewProfileState())));
   }
   store.Select("Player 1");
   Launch();
@@ -248,6 +253,104 @@ TEST_F(SystemDialogsTest, ALostProfileListIsMadeAgainFromTheSaves) {
     Settle();
     EXPECT_EQ(OpenNotice(), "");
     EXPECT_THAT(platform().profiles().List(), ElementsAre("Ann", "Bob"));
+    Close();
+  }
+}
+
+// Files with a right sum and the wrong contents, and saves that are gone: each is told of once, what was in the file's
+// place is kept as it was, and no profile with a save is lost from the list.
+TEST_F(SystemDialogsTest, FilesThatAreWhollyWrittenButNotWhatTheySeemAreToldOfOnce) {
+  namespace fs = std::filesystem;
+  using platform::Value;
+  const auto list = [](const Value::List& profiles, const std::string& current) {
+    return platform::StoredText(Value{Value::Record{{"profiles", {profiles}}, {"current", {current}}}});
+  };
+  const Value ann_alone{Value::Record{{"name", {std::string("Ann")}}, {"number", {1.0}}}};
+  const auto copy = [](const fs::path& from, const fs::path& to) {
+    fs::copy_file(from, to, fs::copy_options::overwrite_existing);
+  };
+  struct Paths {
+    fs::path anns, bobs, list, settings;
+  };
+  const struct {
+    const char* name;
+    std::function<void(const Paths&)> meddle;
+    const char* notice;
+    const char* told;
+    std::function<fs::path(const Paths&)> kept;  // of the file that was in the place, if it was there
+    const char* current;
+    GameMode mode;
+  } cases[] = {
+      {"the settings in the list's place", [&](const Paths& at) { copy(at.settings, at.list); }, "corruptlist",
+       "list of players", [](const Paths& at) { return at.list; }, "Bob", GameMode::Hardcore},
+      {"a save in the list's place", [&](const Paths& at) { copy(at.anns, at.list); }, "corruptlist", "list of players",
+       [](const Paths& at) { return at.list; }, "Bob", GameMode::Hardcore},
+      {"a list of nobody", [&](const Paths& at) { std::ofstream(at.list) << list({}, ""); }, "corruptlist",
+       "list of players", [](const Paths& at) { return at.list; }, "Bob", GameMode::Hardcore},
+      {"a list of Ann alone", [&](const Paths& at) { std::ofstream(at.list) << list({ann_alone}, "Ann"); },
+       "corruptlist", "list of players", [](const Paths& at) { return at.list; }, "Ann", GameMode::Advanced},
+      {"a list that names Ann without her save", [](const Paths& at) { fs::remove(at.anns); }, "unsaved",
+       "could be found for these players in the list: Ann.", [](const Paths&) { return fs::path(); }, "Bob",
+       GameMode::Hardcore},
+      {"Ann's save copied over Bob's", [&](const Paths& at) { copy(at.anns, at.bobs); }, "corruptowner",
+       "of Bob is that of Ann", [](const Paths& at) { return at.bobs; }, "Bob", GameMode::Advanced},
+      {"Bob's save a link to Ann's",
+       [](const Paths& at) {
+         fs::remove(at.bobs);
+         fs::create_symlink(at.anns, at.bobs);
+       },
+       "corruptowner", "of Bob is that of Ann", [](const Paths& at) { return at.bobs; }, "Bob", GameMode::Advanced},
+      {"a volume changed under the settings' sum",
+       [](const Paths& at) {
+         std::string text;
+         std::getline(std::ifstream(at.settings), text);
+         text.replace(text.find("\"volumes\":[") + 11, 3, "0.2");
+         std::ofstream(at.settings) << text << "\n";
+       },
+       "corruptsettings", "The settings were damaged", [](const Paths& at) { return at.settings; }, "Bob",
+       GameMode::Hardcore},
+  };
+  for (const auto& [name, meddle, notice, told, kept, current, mode] : cases) {
+    SCOPED_TRACE(name);
+    fs::remove_all(data_dir());
+    LaunchAs("Ann");
+    SaveMode(GameMode::Advanced);
+    Paths at{.anns = platform().profiles().SaveFile(), .list = platform().profiles().ListFile()};
+    AddProfile("Bob");
+    SaveMode(GameMode::Hardcore);
+    at.bobs = platform().profiles().SaveFile();
+    at.settings = data_dir() / "settings.json";
+    platform().mixer().SetVolume(Channel::Sfx, 0.6);
+    ASSERT_TRUE(platform().settings().Save());
+    Close();
+    const std::string anns = Read(at.anns);
+    meddle(at);
+    const fs::path place = kept(at);
+    const std::string was = place.empty() ? "" : Read(place);
+
+    Launch();
+    Settle();
+    EXPECT_EQ(OpenNotice(), Join("str_dialog_common_", notice));
+    EXPECT_THAT(obj("txt_dialog_common").shown_text(), testing::HasSubstr(told));
+    Do({"dialog_common_button_center"});
+    EXPECT_EQ(OpenNotice(), "");
+    EXPECT_EQ(Current(), current);
+    EXPECT_EQ(state().gamemode, mode);
+    EXPECT_THAT(platform().profiles().List(), ElementsAre("Ann", "Bob"));
+    if (!place.empty()) {
+      EXPECT_EQ(Read(fs::path(place) += ".damaged-1"), was) << "kept as it was";
+      EXPECT_FALSE(fs::exists(fs::path(place) += ".damaged-2"));
+    }
+    platform().FinishWrites();
+    EXPECT_TRUE(place.empty() || Read(place) != was) << "replaced once kept";
+    if (place != at.anns && std::string_view(notice) != "unsaved") {
+      EXPECT_EQ(Read(at.anns), anns) << "Ann's own file is untouched";
+    }
+
+    Close();
+    Launch();
+    Settle();
+    EXPECT_EQ(OpenNotice(), "") << "told once";
     Close();
   }
 }

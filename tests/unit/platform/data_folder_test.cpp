@@ -68,8 +68,7 @@ class DataFolder : public ServicesTest, public Game {
 
   // A run that has stored a profile with a save, and settings.
   void PlayFirstRun() {
-    ASSERT_TRUE(platform().profiles().Add("Ann") && platform().profiles().Save({std::string("a save")}) &&
-                platform().profiles().Flush());
+    ASSERT_TRUE(platform().profiles().Add("Ann", {std::string("a save")}) && platform().profiles().Flush());
     platform().Launch(*this);
     platform().display().SetGamma(1.25);
     platform().Close();

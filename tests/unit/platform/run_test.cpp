@@ -81,7 +81,7 @@ TEST_F(PlatformRun, ClosingTellsALevelThatIsWholeAndThenStoresTheSettings) {
 
 // The window's close, a stop by a signal among them, ends the process once Close returns.
 TEST_F(PlatformRun, ClosingReturnsOnceTheLastSaveIsOnTheDisk) {
-  ASSERT_TRUE(platform().profiles().Add("Ann"));
+  ASSERT_TRUE(platform().profiles().Add("Ann", Value{std::string("first")}));
   platform().Launch(*this);
   const auto listening = platform().bus().Subscribe<ApplicationClosing>([this](const ApplicationClosing&) {
     platform().writer().Hold(true);  // as on a busy disk

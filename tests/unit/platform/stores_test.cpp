@@ -9,11 +9,14 @@
 
 #include "platform/audio_mixer.h"
 #include "platform/display.h"
+#include "platform/fields.h"
 #include "platform/folder_lock.h"
 #include "platform/message_bus.h"
 #include "platform/messages.h"
 #include "platform/phone_bridge.h"
 #include "platform/profile_store.h"
+#include "platform/settings_store.h"
+#include "platform/stored_file.h"
 #include "unit/platform/services_test.h"
 
 namespace platform {
@@ -73,7 +76,7 @@ class Stores : public ServicesTest {
   ProfileStore& store() { return platform().profiles(); }
 
   void AddWithSave(const std::string& name) {
-    ASSERT_TRUE(store().Add(name) && store().Select(name) && store().Save(State(name)) && store().Flush());
+    ASSERT_TRUE(store().Add(name, State(name)) && store().Select(name) && store().Flush());
   }
   void StartOver() {
     Stop();  // whose writer may still be busy in the folder
@@ -87,7 +90,8 @@ TEST_F(Stores, ProfilesKeepTheirOrderChoiceAndSavesAcrossRuns) {
   EXPECT_EQ(store().Current().status, Status::NoProfiles);
   EXPECT_FALSE(store().Save(State("nobody")));
   for (const char* name : {"Cy", "Ann", "Bo"}) AddWithSave(name);
-  EXPECT_FALSE(store().Add("Ann") || store().Add("") || store().Select("Di") || store().Delete("Di"));
+  EXPECT_FALSE(store().Add("Ann", State("")) || store().Add("", State("")) || store().Select("Di") ||
+               store().Delete("Di"));
   store().Select("Ann");
 
   Restart();
@@ -96,8 +100,8 @@ TEST_F(Stores, ProfilesKeepTheirOrderChoiceAndSavesAcrossRuns) {
 
   EXPECT_TRUE(store().Delete("Ann"));
   EXPECT_EQ(store().Load(), State("Cy"));
-  ASSERT_TRUE(store().Add("Ann") && store().Select("Ann"));
-  EXPECT_EQ(store().Load(), std::nullopt);
+  ASSERT_TRUE(store().Add("Ann", State("Ann again")) && store().Select("Ann"));
+  EXPECT_EQ(store().Load(), State("Ann again")) << "a profile has its save as soon as it is added";
 }
 
 // A save is written straight from its values, so every kind of value must come back as it went in.
@@ -332,10 +336,59 @@ TEST_F(Stores, ALinkInTheSavesPlaceIsNeverWrittenThrough) {
   }
 }
 
-// So that every profile with a save can still be chosen. Each save knows whose it is.
+// The file says whose it is: another profile's save in this one's place is read, but the game is told, and the file is
+// kept before this profile's save replaces it. The other's own file stays as it is.
+TEST_F(Stores, AnotherProfilesSaveInThePlaceOfThisOnesIsToldOfAndKept) {
+  const std::vector<std::pair<const char*, std::function<void(const fs::path&, const fs::path&)>>> ways = {
+      {"copied over it",
+       [](const fs::path& from, const fs::path& to) { fs::copy_file(from, to, fs::copy_options::overwrite_existing); }},
+      {"a hard link",
+       [](const fs::path& from, const fs::path& to) {
+         fs::remove(to);
+         fs::create_hard_link(from, to);
+       }},
+      {"a symbolic link",
+       [](const fs::path& from, const fs::path& to) {
+         fs::remove(to);
+         fs::create_symlink(from, to);
+       }},
+      {"its own", [](const fs::path&, const fs::path&) {}},
+  };
+  for (const auto& [way, put] : ways) {
+    SCOPED_TRACE(way);
+    StartOver();
+    AddWithSave("Bo");
+    const fs::path bos = store().SaveFile();
+    const std::string bos_bytes = Read(bos);
+    ASSERT_TRUE(store().Select("Ann"));
+    const bool foreign = way != std::string("its own");
+    put(bos, store().SaveFile());
+    const std::string in_place = Read(store().SaveFile());
+
+    Restart();
+    EXPECT_EQ(store().Load(), foreign ? State("Bo") : State("Ann"));
+    EXPECT_EQ(store().LoadedOwner(), foreign ? "Bo" : "");
+    ASSERT_TRUE(store().Save(State("Ann's own")) && store().Flush());
+    EXPECT_EQ(store().LoadedOwner(), "");
+    EXPECT_EQ(fs::exists(store().SaveFile() += ".damaged-1"), foreign);
+    if (foreign) {
+      EXPECT_EQ(Read(store().SaveFile() += ".damaged-1"), in_place);
+    }
+    EXPECT_EQ(Read(bos), bos_bytes);
+    EXPECT_EQ(Restart().profiles().Load(), State("Ann's own"));
+    EXPECT_EQ(store().LoadedOwner(), "");
+  }
+}
+
+// So that every profile with a save can still be chosen. Each save knows whose it is. A sum tells only that a file is
+// as it was written, not that it is the list.
 TEST_F(Stores, ADamagedOrMissingListIsMadeAgainFromTheSaves) {
   auto damages = Damages();
   const auto list = [](const std::string& data) { return R"({"format":1,"data":)" + data + "}"; };
+  damages.push_back({"the settings, with their sum", StoredText(ToValue(Settings{}))});
+  damages.push_back({"a save, with its sum", StoredText(State("Ann"), "Ann")});
+  damages.push_back({"a list of nobody, with its sum",
+                     StoredText(Value{Value::Record{{"profiles", {Value::List{}}}, {"current", {std::string()}}}})});
   damages.push_back({"wrong type", list(R"({"profiles":"Ann"})")});
   damages.push_back({"unknown current", list(R"({"profiles":[{"name":"A","number":1}],"current":"B"})")});
   damages.push_back(
@@ -368,25 +421,73 @@ TEST_F(Stores, ADamagedOrMissingListIsMadeAgainFromTheSaves) {
   }
 }
 
-// A list from before the sums cannot tell that it has lost an entry; the saves beside it can.
-TEST_F(Stores, AnOldListThatMissesASaveIsMadeAgainWithIt) {
+// A list that misses a save, whether it is from before the sums or has its own, is made again with it.
+TEST_F(Stores, AListThatMissesASaveIsMadeAgainWithIt) {
+  const auto list = [](const std::string& data, bool summed) {
+    const std::string unsummed = R"({"format":1,"data":)" + data + "}";
+    return summed ? StoredText(ReadStoredText(unsummed).data) : unsummed;
+  };
+  for (const bool summed : {false, true}) {
+    SCOPED_TRACE(summed ? "with a sum" : "from before the sums");
+    StartOver();
+    AddWithSave("Bo");
+    Write(store().ListFile(),
+          list(R"({"profiles":[{"name":"Ann","number":1},{"name":"Bo","number":2}],"current":"Ann"})", summed));
+    EXPECT_EQ(Restart().profiles().Current().status, Status::Named) << "a list that misses nothing is read as it is";
+
+    const std::string short_of_bo = list(R"({"profiles":[{"name":"Ann","number":1}],"current":"Ann"})", summed);
+    Write(store().ListFile(), short_of_bo);
+    Restart();
+    EXPECT_EQ(store().Current().status, Status::DamagedList);
+    EXPECT_EQ(store().Current().name, "Ann");
+    EXPECT_THAT(store().List(), ElementsAre("Ann", "Bo"));
+    ASSERT_TRUE(store().Select("Bo"));
+    EXPECT_EQ(store().Load(), State("Bo"));
+    EXPECT_EQ(Read(store().ListFile() += ".damaged-1"), short_of_bo);
+    EXPECT_THAT(Restart().profiles().List(), ElementsAre("Ann", "Bo"));
+  }
+}
+
+// Nothing can be kept of a save that is gone, but the profile stays, and the player hears of it once.
+TEST_F(Stores, AListThatNamesAProfileWithoutASaveSaysWhich) {
+  for (const bool short_of_cy : {false, true}) {
+    SCOPED_TRACE(short_of_cy ? "and misses a save" : "and names every save");
+    StartOver();
+    AddWithSave("Bo");
+    AddWithSave("Cy");
+    ASSERT_TRUE(store().Select("Ann"));
+    fs::remove(Path("data/profile_2.json"));
+    if (short_of_cy) {
+      Write(store().ListFile(), StoredText(ReadStoredText(R"({"format":1,"data":{"current":"Ann","profiles":[
+                                   {"name":"Ann","number":1},{"name":"Bo","number":2}]}})")
+                                               .data));
+    }
+
+    Restart();
+    EXPECT_EQ(store().Current().status, short_of_cy ? Status::DamagedList : Status::Named);
+    EXPECT_EQ(store().Current().name, "Ann");
+    EXPECT_THAT(store().List(), short_of_cy ? ElementsAre("Ann", "Cy", "Bo") : ElementsAre("Ann", "Bo", "Cy"));
+    EXPECT_THAT(store().TakeUnsaved(State("afresh")), ElementsAre("Bo"));
+    EXPECT_THAT(store().TakeUnsaved(State("afresh")), testing::IsEmpty()) << "told once";
+
+    ASSERT_TRUE(store().Select("Ann"));
+    EXPECT_EQ(fs::exists(store().ListFile() += ".damaged-1"), short_of_cy);
+    Restart();
+    EXPECT_THAT(store().TakeUnsaved(State("afresh")), testing::IsEmpty());
+    ASSERT_TRUE(store().Select("Bo"));
+    EXPECT_EQ(store().Load(), State("afresh"));
+  }
+}
+
+// What is saved of a profile since the list was read is its own.
+TEST_F(Stores, AProfileSavedSinceTheListWasReadIsNotToldOfAsUnsaved) {
   StartOver();
   AddWithSave("Bo");
-  const std::string both =
-      R"({"format":1,"data":{"profiles":[{"name":"Ann","number":1},{"name":"Bo","number":2}],"current":"Ann"}})";
-  Write(store().ListFile(), both);
-  EXPECT_EQ(Restart().profiles().Current().status, Status::Named) << "a list that misses nothing is read as it is";
-
-  const std::string short_of_bo = R"({"format":1,"data":{"profiles":[{"name":"Ann","number":1}],"current":"Ann"}})";
-  Write(store().ListFile(), short_of_bo);
+  fs::remove(Path("data/profile_2.json"));
   Restart();
-  EXPECT_EQ(store().Current().status, Status::DamagedList);
-  EXPECT_EQ(store().Current().name, "Ann");
-  EXPECT_THAT(store().List(), ElementsAre("Ann", "Bo"));
-  ASSERT_TRUE(store().Select("Bo"));
-  EXPECT_EQ(store().Load(), State("Bo"));
-  EXPECT_EQ(Read(store().ListFile() += ".damaged-1"), short_of_bo);
-  EXPECT_THAT(Restart().profiles().List(), ElementsAre("Ann", "Bo"));
+  ASSERT_TRUE(store().Select("Bo") && store().Save(State("Bo again")));
+  EXPECT_THAT(store().TakeUnsaved(State("afresh")), testing::IsEmpty());
+  EXPECT_EQ(Restart().profiles().Load(), State("Bo again"));
 }
 
 // Saves from before they held their names take them from what can still be read of the list, or a number.
@@ -418,7 +519,8 @@ TEST_F(Stores, AFullDiskIsReportedAndCostsNothingStored) {
   bool any_success = true;
   {
     const FullDisk full(SIG_IGN);
-    any_success = (store().Save(State("new")) && store().Flush()) || store().Add("Bo") || store().Delete("Ann");
+    any_success =
+        (store().Save(State("new")) && store().Flush()) || store().Add("Bo", State("Bo")) || store().Delete("Ann");
   }
   EXPECT_FALSE(any_success);
   EXPECT_EQ(failures, 3);
@@ -511,7 +613,7 @@ TEST_F(Stores, FailedSettingsAreWrittenAtTheirNextSave) {
 
 TEST_F(Stores, AFolderThatCannotBeWrittenIsReported) {
   Write("data", "a file where the folder should be");
-  EXPECT_FALSE(store().Add("Ann"));
+  EXPECT_FALSE(store().Add("Ann", State("Ann")));
   EXPECT_EQ(store().Current().status, Status::NoProfiles);
 }
 
@@ -562,6 +664,79 @@ TEST_F(Stores, RandomKillsLeaveAWholeSave) {
   EXPECT_GT(seen.size(), 30U) << "most kills come after some save was written";
 }
 
+// A run that keeps a copy of a large damaged save is killed at random moments: a copy under its name is always whole.
+TEST_F(Stores, RandomKillsWhileACopyIsKeptLeaveItWholeOrNotThere) {
+  AddWithSave("Ann");
+  const fs::path save = store().SaveFile(), copy = fs::path(save) += ".damaged-1";
+  Stop();
+  std::string damaged = "damaged ";
+  while (damaged.size() < (4U << 20)) damaged += damaged;
+  Write(save, damaged);
+  std::mt19937 random(11);
+  for (int round = 0; round < 30; ++round) {
+    const pid_t child = fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+      alarm(10);  // should the test die before it
+      for (;;) {
+        KeepCopy(platform(), save);
+        fs::remove(copy);
+      }
+    }
+    usleep(std::uniform_int_distribution<useconds_t>(1000, 20000)(random));
+    kill(child, SIGKILL);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+    ASSERT_EQ(Read(save), damaged);
+    if (fs::exists(copy)) {
+      ASSERT_EQ(Read(copy), damaged) << "after kill " << round;
+    }
+  }
+  Restart();
+  ASSERT_TRUE(KeepCopy(platform(), save));
+  EXPECT_EQ(Read(copy), damaged) << "what a killed run left is no hindrance";
+  EXPECT_FALSE(fs::exists(fs::path(save) += ".damaged-2"));
+}
+
+// A run that adds profiles is killed at random moments: the list never names one without its save, and a save that
+// the list does not yet name is added back.
+TEST_F(Stores, RandomKillsWhileAddingNeverLeaveAProfileWithoutItsSave) {
+  AddWithSave("Ann");
+  Stop();
+  std::mt19937 random(5);
+  for (int round = 0; round < 20; ++round) {
+    const pid_t child = fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+      alarm(10);
+      for (int added = 0;; ++added) {
+        const std::string name = std::to_string(round) + "." + std::to_string(added);
+        store().Add(name, State(name));
+        store().Delete(name);
+      }
+    }
+    usleep(std::uniform_int_distribution<useconds_t>(1000, 10000)(random));
+    kill(child, SIGKILL);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+
+    Restart();
+    EXPECT_THAT(store().TakeUnsaved(State("afresh")), testing::IsEmpty()) << "after kill " << round;
+    for (const std::string& name : store().List()) {
+      ASSERT_TRUE(store().Select(name));
+      EXPECT_EQ(store().Load(), State(name)) << "after kill " << round;
+    }
+    for (const std::string& name : store().List()) {
+      if (name != "Ann") {
+        ASSERT_TRUE(store().Delete(name));
+      }
+    }
+    Stop();
+  }
+}
+
 TEST_F(Stores, SettingsSurviveARun) {
   platform().mixer().SetVolume(Channel::Voice, 7);
   platform().display().SetGamma(1.25);
@@ -583,6 +758,48 @@ TEST_F(Stores, DamagedSettingsGiveTheDefaults) {
   for (const Damage& damage : damages) {
     Write("config/settings.json", damage.content);
     EXPECT_EQ(Restart().settings().values(), Settings{}) << damage.name;
+  }
+}
+
+// The settings have their sum as a save has: a file that is not as it was written is told of and kept, and what can be
+// read of it is used.
+TEST_F(Stores, SettingsThatAreNotAsTheyWereWrittenAreToldOfAndKept) {
+  const std::string sound = StoredText(ToValue(Settings{}));
+  const auto changed = [&sound](std::string_view from, std::string_view to) {
+    std::string text = sound;
+    return text.replace(text.find(from), from.size(), to);
+  };
+  Settings quieter;
+  quieter.volumes[0] = 0.2;
+  const struct {
+    const char* name;
+    std::string content;
+    bool damaged;
+    Settings read;
+  } cases[] = {
+      {"as written", sound, false, {}},
+      {"from before sums", R"({"format":1,"data":{"gamma":1.25}})", false, {.gamma = 1.25}},
+      {"a volume changed", changed("[0.7,", "[0.2,"), true, quieter},
+      {"the sum changed", changed("\"sum\":\"", "\"sum\":\"0"), true, {}},
+      {"a save in their place", StoredText(State("Ann"), "Ann"), true, {}},
+      {"cut short", sound.substr(0, 20), true, {}},
+  };
+  for (const auto& [name, content, damaged, read] : cases) {
+    SCOPED_TRACE(name);
+    Stop();
+    fs::remove_all(Path("config"));
+    Write("config/settings.json", content);
+    EXPECT_EQ(Restart().settings().values(), read);
+    EXPECT_EQ(platform().settings().TakeDamageReport(), damaged);
+    EXPECT_FALSE(platform().settings().TakeDamageReport()) << "told once";
+    ASSERT_TRUE(platform().settings().Save());
+    platform().FinishWrites();
+    EXPECT_EQ(fs::exists(Path("config/settings.json.damaged-1")), damaged);
+    if (damaged) {
+      EXPECT_EQ(Read("config/settings.json.damaged-1"), content);
+    }
+    EXPECT_EQ(Restart().settings().values(), read);
+    EXPECT_FALSE(platform().settings().TakeDamageReport());
   }
 }
 

@@ -62,7 +62,7 @@ void CheaterIos::BindButton(std::string_view name, Callback action) {
 
 void CheaterIos::JumpToChapter(int key) {
   platform::ProfileStore& store = platform().profiles();
-  if (store.List().empty() && store.Add("Cheater")) profiles().ProfileSetFresh("Cheater");
+  if (store.List().empty() && store.Add("Cheater", profiles().NewSave())) profiles().ProfileSetFresh("Cheater");
   platform().bus().Send(platform::DeveloperKey{key});
 }
 
