@@ -75,7 +75,9 @@ TEST_F(SelfPlay, TheRelaunchCheckComparesOnlyInItsStretch) {
   }
 
   level().ui().InventoryItemAdd("inv_casket");  // lost by every relaunch from here on
-  EXPECT_NO_THROW(PlayWithRelaunches(script, {.until = first}));
+  // A stretch that ends before anything is compared is no proof.
+  EXPECT_THAT([&] { PlayWithRelaunches(script, {.until = first}); },
+              ThrowsMessage<PlayError>(HasSubstr("nothing was compared after a relaunch")));
   EXPECT_THAT(
       [&] { PlayWithRelaunches(script, {.from = second}); },
       ThrowsMessage<PlayError>(HasSubstr("second.play:1: settle\nexpected the same inventory after a relaunch")));

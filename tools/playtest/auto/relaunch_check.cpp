@@ -92,6 +92,7 @@ void RelaunchCheck::Finish() const {
   if (part_ == Part::In && !stretch_.until.empty()) {
     throw PlayError("the run never came to " + stretch_.until.string() + " after the relaunches began");
   }
+  if (comparisons_ == 0) throw PlayError("nothing was compared after a relaunch");
 }
 
 void RelaunchCheck::Compare() {
@@ -110,6 +111,7 @@ void RelaunchCheck::Compare() {
   // A search or puzzle under way may be laid out afresh.
   if (!compared_.insert(place).second || ChallengeOnScreen(player_) || !LeadTwinTo(place)) return;
   ExpectSame("things to press in " + place, Offers(player_), Offers(twin_));
+  ++comparisons_;
 }
 
 void RelaunchCheck::StartTwin() {

@@ -27,7 +27,7 @@ class RelaunchCheck {
   void Compare();
   // Told of each script as it begins, the first one included.
   void Begin(const std::filesystem::path& script);
-  // After the run: fails when the stretch did not begin, or did not end where it was to.
+  // After the run: fails when the stretch did not begin, did not end where it was to, or compared nothing.
   void Finish() const;
 
  private:
@@ -45,6 +45,8 @@ class RelaunchCheck {
   std::set<std::string> done_;
   std::string room_;
   std::set<std::string> compared_;
+  // The places compared in the whole run.
+  int comparisons_ = 0;
 };
 
 }  // namespace playtest
