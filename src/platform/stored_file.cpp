@@ -384,8 +384,11 @@ bool KeepCopy(Platform& platform, const fs::path& file) {
   // Through a link, the copy is of what the game read.
   struct stat status {};
   if (stat(file.c_str(), &status) != 0) {
-    if (errno == ENOENT && lstat(file.c_str(), &status) != 0) return true;
-    return errno == ENOENT ? SetAside(platform, file) : ReportedIfFailed(platform, "keep a copy of", file, LastError());
+    // A link that leads nowhere, or round in a loop, holds nothing to copy: it is set aside as it stands.
+    if (lstat(file.c_str(), &status) != 0) {
+      return errno == ENOENT || ReportedIfFailed(platform, "keep a copy of", file, LastError());
+    }
+    return SetAside(platform, file);
   }
   if (!S_ISREG(status.st_mode) || static_cast<uintmax_t>(status.st_size) > MAX_BYTES) return SetAside(platform, file);
 

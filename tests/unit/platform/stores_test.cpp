@@ -317,19 +317,25 @@ TEST_F(Stores, ADamagedSaveIsNeverReplacedWithoutItsCopy) {
   EXPECT_FALSE(fs::exists(store().SaveFile() += ".damaged-2"));
 }
 
+// A link to itself is set aside like any other unreadable file; one that leads nowhere is a missing save.
 TEST_F(Stores, ALinkInTheSavesPlaceIsNeverWrittenThrough) {
-  for (const bool readable : {true, false}) {
-    SCOPED_TRACE(readable ? "readable" : "damaged");
+  for (const std::string_view target : {"readable", "damaged", "nowhere", "itself"}) {
+    SCOPED_TRACE(target);
     StartOver();
-    const std::string content = readable ? Read(store().SaveFile()) : "damaged";
-    Write("elsewhere", content);
+    const std::string content = target == "readable" ? Read(store().SaveFile()) : "damaged";
+    fs::remove(Path("elsewhere"));
+    if (target == "readable" || target == "damaged") Write("elsewhere", content);
     fs::remove(store().SaveFile());
-    fs::create_symlink(Path("elsewhere"), store().SaveFile());
+    fs::create_symlink(target == "itself" ? store().SaveFile() : Path("elsewhere"), store().SaveFile());
     Write("beside", "beside");  // and one in the place of the file that is written first
     fs::create_symlink(Path("beside"), fs::path(store().SaveFile()) += ".new");
     Restart().profiles().Load();
     ASSERT_TRUE(store().Save(State("new")) && store().Flush());
-    EXPECT_EQ(Read("elsewhere"), content);
+    if (target == "readable" || target == "damaged") {
+      EXPECT_EQ(Read("elsewhere"), content);
+    } else if (target == "itself") {
+      EXPECT_TRUE(fs::is_symlink(store().SaveFile() += ".damaged-1"));
+    }
     EXPECT_EQ(Read("beside"), "beside");
     EXPECT_FALSE(fs::is_symlink(store().SaveFile()));
     EXPECT_EQ(Restart().profiles().Load(), State("new"));
