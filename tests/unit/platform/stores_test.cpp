@@ -427,6 +427,21 @@ TEST_F(Stores, ADamagedOrMissingListIsMadeAgainFromTheSaves) {
   }
 }
 
+// With no save to check it against, only what could have been written as a list is one.
+TEST_F(Stores, AnotherFileInTheListsPlaceIsKeptWhenThereIsNoSave) {
+  const std::string settings = StoredText(ToValue(Settings{}));
+  Stop();
+  fs::remove_all(Path("data"));
+  fs::create_directories(Path("data"));
+  Write("data/profiles.json", settings);
+  Restart();
+  EXPECT_EQ(store().Current().status, Status::DamagedList);
+  EXPECT_THAT(store().List(), testing::IsEmpty());
+  ASSERT_TRUE(store().Add("Ann", State("Ann")));
+  EXPECT_EQ(Read(store().ListFile() += ".damaged-1"), settings);
+  EXPECT_THAT(Restart().profiles().List(), ElementsAre("Ann"));
+}
+
 // A list that misses a save, whether it is from before the sums or has its own, is made again with it.
 TEST_F(Stores, AListThatMissesASaveIsMadeAgainWithIt) {
   const auto list = [](const std::string& data, bool summed) {
