@@ -427,6 +427,25 @@ TEST_F(Stores, ADamagedOrMissingListIsMadeAgainFromTheSaves) {
   }
 }
 
+// A name with a byte that is no character is stored with a stand-in for it, in the list and in the save alike: the
+// save is still this profile's own, in this run and the next.
+TEST_F(Stores, ANameWithAByteThatIsNoCharacterKeepsItsOwnSave) {
+  const std::string broken = "B\xffo";
+  ASSERT_TRUE(store().Add(broken, State("first")) && store().Flush());
+  Stop();
+  for (int run = 0; run < 2; ++run) {
+    SCOPED_TRACE(run);
+    Restart();
+    EXPECT_EQ(store().Current().status, Status::Named);
+    ASSERT_EQ(store().List().size(), 1U);
+    EXPECT_EQ(store().Load(), State(run == 0 ? "first" : "again"));
+    EXPECT_EQ(store().LoadedOwner(), "");
+    EXPECT_EQ(store().LoadedIntegrity(), Integrity::Intact);
+    ASSERT_TRUE(store().Save(State("again")) && store().Flush());
+    EXPECT_FALSE(fs::exists(store().SaveFile() += ".damaged-1"));
+  }
+}
+
 // With no save to check it against, only what could have been written as a list is one.
 TEST_F(Stores, AnotherFileInTheListsPlaceIsKeptWhenThereIsNoSave) {
   const std::string settings = StoredText(ToValue(Settings{}));
