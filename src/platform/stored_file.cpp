@@ -148,8 +148,10 @@ std::string SumOf(std::string_view data_text, std::string_view name) {
 std::string StoredText(const Value& data, std::string_view name) {
   const std::string data_text = TextOf(data);
   std::string text = "{\"data\":" + data_text + ",\"format\":" + std::to_string(FORMAT);
-  if (!name.empty()) text += ",\"name\":" + json(name).dump(-1, ' ', false, json::error_handler_t::replace);
-  text += ",\"sum\":\"" + SumOf(data_text, name) + "\"}\n";
+  // The sum is of the name as it is written, where a byte that is no character has a stand-in, as the reader sees it.
+  const std::string name_text = json(name).dump(-1, ' ', false, json::error_handler_t::replace);
+  if (!name.empty()) text += ",\"name\":" + name_text;
+  text += ",\"sum\":\"" + SumOf(data_text, json::parse(name_text).get<std::string>()) + "\"}\n";
   return text;
 }
 
@@ -384,8 +386,11 @@ bool KeepCopy(Platform& platform, const fs::path& file) {
   // Through a link, the copy is of what the game read.
   struct stat status {};
   if (stat(file.c_str(), &status) != 0) {
-    if (errno == ENOENT && lstat(file.c_str(), &status) != 0) return true;
-    return errno == ENOENT ? SetAside(platform, file) : ReportedIfFailed(platform, "keep a copy of", file, LastError());
+    // A link that leads nowhere, or round in a loop, holds nothing to copy: it is set aside as it stands.
+    if (lstat(file.c_str(), &status) != 0) {
+      return errno == ENOENT || ReportedIfFailed(platform, "keep a copy of", file, LastError());
+    }
+    return SetAside(platform, file);
   }
   if (!S_ISREG(status.st_mode) || static_cast<uintmax_t>(status.st_size) > MAX_BYTES) return SetAside(platform, file);
 

@@ -317,19 +317,25 @@ TEST_F(Stores, ADamagedSaveIsNeverReplacedWithoutItsCopy) {
   EXPECT_FALSE(fs::exists(store().SaveFile() += ".damaged-2"));
 }
 
+// A link to itself is set aside like any other unreadable file; one that leads nowhere is a missing save.
 TEST_F(Stores, ALinkInTheSavesPlaceIsNeverWrittenThrough) {
-  for (const bool readable : {true, false}) {
-    SCOPED_TRACE(readable ? "readable" : "damaged");
+  for (const std::string_view target : {"readable", "damaged", "nowhere", "itself"}) {
+    SCOPED_TRACE(target);
     StartOver();
-    const std::string content = readable ? Read(store().SaveFile()) : "damaged";
-    Write("elsewhere", content);
+    const std::string content = target == "readable" ? Read(store().SaveFile()) : "damaged";
+    fs::remove(Path("elsewhere"));
+    if (target == "readable" || target == "damaged") Write("elsewhere", content);
     fs::remove(store().SaveFile());
-    fs::create_symlink(Path("elsewhere"), store().SaveFile());
+    fs::create_symlink(target == "itself" ? store().SaveFile() : Path("elsewhere"), store().SaveFile());
     Write("beside", "beside");  // and one in the place of the file that is written first
     fs::create_symlink(Path("beside"), fs::path(store().SaveFile()) += ".new");
     Restart().profiles().Load();
     ASSERT_TRUE(store().Save(State("new")) && store().Flush());
-    EXPECT_EQ(Read("elsewhere"), content);
+    if (target == "readable" || target == "damaged") {
+      EXPECT_EQ(Read("elsewhere"), content);
+    } else if (target == "itself") {
+      EXPECT_TRUE(fs::is_symlink(store().SaveFile() += ".damaged-1"));
+    }
     EXPECT_EQ(Read("beside"), "beside");
     EXPECT_FALSE(fs::is_symlink(store().SaveFile()));
     EXPECT_EQ(Restart().profiles().Load(), State("new"));
@@ -419,6 +425,40 @@ TEST_F(Stores, ADamagedOrMissingListIsMadeAgainFromTheSaves) {
       EXPECT_EQ(Read(store().ListFile() += ".damaged-1"), damage.content);
     }
   }
+}
+
+// A name with a byte that is no character is stored with a stand-in for it, in the list and in the save alike: the
+// save is still this profile's own, in this run and the next.
+TEST_F(Stores, ANameWithAByteThatIsNoCharacterKeepsItsOwnSave) {
+  const std::string broken = "B\xffo";
+  ASSERT_TRUE(store().Add(broken, State("first")) && store().Flush());
+  Stop();
+  for (int run = 0; run < 2; ++run) {
+    SCOPED_TRACE(run);
+    Restart();
+    EXPECT_EQ(store().Current().status, Status::Named);
+    ASSERT_EQ(store().List().size(), 1U);
+    EXPECT_EQ(store().Load(), State(run == 0 ? "first" : "again"));
+    EXPECT_EQ(store().LoadedOwner(), "");
+    EXPECT_EQ(store().LoadedIntegrity(), Integrity::Intact);
+    ASSERT_TRUE(store().Save(State("again")) && store().Flush());
+    EXPECT_FALSE(fs::exists(store().SaveFile() += ".damaged-1"));
+  }
+}
+
+// With no save to check it against, only what could have been written as a list is one.
+TEST_F(Stores, AnotherFileInTheListsPlaceIsKeptWhenThereIsNoSave) {
+  const std::string settings = StoredText(ToValue(Settings{}));
+  Stop();
+  fs::remove_all(Path("data"));
+  fs::create_directories(Path("data"));
+  Write("data/profiles.json", settings);
+  Restart();
+  EXPECT_EQ(store().Current().status, Status::DamagedList);
+  EXPECT_THAT(store().List(), testing::IsEmpty());
+  ASSERT_TRUE(store().Add("Ann", State("Ann")));
+  EXPECT_EQ(Read(store().ListFile() += ".damaged-1"), settings);
+  EXPECT_THAT(Restart().profiles().List(), ElementsAre("Ann"));
 }
 
 // A list that misses a save, whether it is from before the sums or has its own, is made again with it.
