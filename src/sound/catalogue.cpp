@@ -398,9 +398,11 @@ std::optional<Recipe> Catalogue::Finish(Entry entry, std::string_view path, Chan
   recipe.path = path;
   recipe.channel = channel;
   recipe.loop = recipe.loop || loop || channel == Channel::Env;
-  // Its own tier, else the one whose words are in the name of a one-shot effect, else its kinds', else the channel's.
+  // Its own tier; else, for a one-shot effect, the one whose words are in its name, else its kinds' (a bed or a voice
+  // is not a knock for holding one); else the channel's.
   const Tier* tier = entry.own_tier ? FindTier(*entry.tier) : nullptr;
-  if (!tier && channel == Channel::Sfx && !recipe.loop) {
+  const bool one_shot_effect = channel == Channel::Sfx && !recipe.loop;
+  if (!tier && one_shot_effect) {
     std::string name = Lower(BaseName(path));
     const auto word = std::ranges::find_if(tier_words_, [&](const TierWord& each) {
       return std::ranges::all_of(each.parts,
@@ -408,7 +410,7 @@ std::optional<Recipe> Catalogue::Finish(Entry entry, std::string_view path, Chan
     });
     if (word != tier_words_.end()) tier = FindTier(word->tier);
   }
-  if (!tier && entry.tier) tier = FindTier(*entry.tier);
+  if (!tier && entry.tier && one_shot_effect) tier = FindTier(*entry.tier);
   if (!tier) tier = TierOf(channel, recipe.loop);
   if (tier) recipe.tier = *tier;
   recipe.seed = HashOf(path);

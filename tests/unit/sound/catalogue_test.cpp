@@ -20,7 +20,7 @@ constexpr std::string_view WORDS = R"(<sounds>
     <word match="metal+door"><knock p="3"/></word>
     <word match="door hatch"><knock/></word>
   </words>
-  <words channel="env"><word match="laboratory lab"><hum/></word></words>
+  <words channel="env"><word match="laboratory lab"><hum/></word><word match="door"><knock/></word></words>
   <words channel="voice"><word match="mother"><murmur pitch="220"/></word></words>
 </sounds>)";
 
@@ -111,6 +111,7 @@ TEST_F(Catalogues, GiveEachSoundATierOfTheMix) {
   EXPECT_EQ(tier_of(catalogue, "x/aud_open_hatch", Channel::Sfx), "ui");   // a word's kind
   EXPECT_EQ(tier_of(catalogue, "x/aud_stone_crash_hatch", Channel::Sfx), "big");
   EXPECT_EQ(tier_of(catalogue, "x/aud_laboratory_env", Channel::Env), "bed");
+  EXPECT_EQ(tier_of(catalogue, "x/aud_door_env", Channel::Env), "bed");          // a kind's tier is of effects alone
   EXPECT_EQ(tier_of(catalogue, "c/aud_stone_fall", Channel::Sfx, true), "bed");  // looped, it is a bed
   EXPECT_EQ(tier_of(catalogue, "x/aud_mother_1_voc", Channel::Voice), "none");   // the table gives voices none
   ASSERT_TRUE(catalogue.FindTier("big"));
