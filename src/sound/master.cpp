@@ -17,16 +17,21 @@ constexpr double DC_CUTOFF = 25;           // Hz
 constexpr double LOOP_PRIMING = 2;         // seconds of a loop's end that its filters run through before its start
 constexpr size_t LOOKAHEAD = 64;           // frames, 1.5 ms: the gain falls this far ahead of a peak
 constexpr double RELEASE = 0.08;           // seconds for the gain to come most of the way back
-constexpr double DETECTED_CEILING = -1.2;  // dBTP that the limiter aims for on its own reading, under the ceiling
+constexpr double DETECTED_CEILING = -1.06; // dBTP that the limiter holds to on its own reading, under the ceiling
 constexpr double MARGIN = 0.05;            // dB under the ceiling that a limiter tightened again aims for
 constexpr double LONGEST_PUSH = 3;         // dB of gain past the first guess that the limiter may be pushed into
 constexpr double CLOSE_ENOUGH = 0.3;       // LU
 constexpr int ATTEMPTS = 6;
+// The filter after the limiter gives back part of what a tightened ceiling takes away: a ceiling is tightened by a
+// little more than the crests over it, to need fewer turns.
+constexpr double OVERREACH = 1.25;
+constexpr double LOOSE = 0.99;  // of the ceiling, 0.09 dB: crests further under it than this loosen a tightened one
 constexpr double SURE = 0.5;  // dB under the limiter's ceiling where the meter and the limiter cannot differ on a crest
 
 // The crests between samples: four points a sample, each the sum of the 24 samples round it through a windowed sinc.
 constexpr int PHASES = 4;
 constexpr int REACH = 12;  // samples either side
+constexpr size_t BLOCK = 256;  // frames whose crests are worked out together
 
 double FromDecibels(double db) { return std::pow(10.0, db / 20); }
 
@@ -64,15 +69,14 @@ std::vector<float> CrestsOf(std::span<const float> stereo, bool loop) {
   std::array<std::vector<float>, 2> padded;
   for (size_t channel = 0; channel < 2; ++channel) {
     std::vector<float>& line = padded[channel];
-    line.assign(frames + 2 * reach, 0.0f);
-    for (size_t i = 0; i < line.size(); ++i) {
-      const auto frame = static_cast<ptrdiff_t>(i) - static_cast<ptrdiff_t>(reach);
-      const auto count = static_cast<ptrdiff_t>(frames);
-      if (loop) {
-        line[i] = stereo[2 * static_cast<size_t>((frame % count + count) % count) + channel];
-      } else if (frame >= 0 && frame < count) {
-        line[i] = stereo[2 * static_cast<size_t>(frame) + channel];
-      }
+    line.assign(frames + 2 * reach + BLOCK, 0.0f);
+    for (size_t frame = 0; frame < frames; ++frame) line[reach + frame] = stereo[2 * frame + channel];
+    if (!loop) continue;
+    const auto count = static_cast<ptrdiff_t>(frames);
+    for (size_t i = 0; i < reach; ++i) {
+      const auto before = static_cast<ptrdiff_t>(i) - static_cast<ptrdiff_t>(reach);
+      line[i] = stereo[2 * static_cast<size_t>((before % count + count) % count) + channel];
+      line[reach + frames + i] = stereo[2 * (i % frames) + channel];
     }
   }
   // Quiet stretches need no interpolation: no crest between samples where every sample round it is under a
@@ -82,19 +86,32 @@ std::vector<float> CrestsOf(std::span<const float> stereo, bool loop) {
     const bool loud = std::max(std::abs(padded[0][i]), std::abs(padded[1][i])) > 0.02f;
     loud_before[i + 1] = loud_before[i] + (loud ? 1 : 0);
   }
-  for (size_t frame = 0; frame < frames; ++frame) {
-    const size_t at = frame + reach;  // in the padded lines
-    double crest = std::max(std::abs(padded[0][at]), std::abs(padded[1][at]));
-    if (loud_before[at + reach + 1] != loud_before[at + 1 - reach]) {
-      for (size_t phase = 1; phase < PHASES; ++phase) {
-        for (const std::vector<float>& line : padded) {
-          double sum = 0;
-          for (size_t i = 0; i < 2 * reach; ++i) sum += TAPS[phase][i] * line[at + 1 + i - reach];
-          crest = std::max(crest, std::abs(sum));
+  // Worked out a block of frames at a time, each tap over the whole block, so that the sums run side by side.
+  static const std::array<std::array<float, 2 * REACH>, PHASES> FLOAT_TAPS = [] {
+    std::array<std::array<float, 2 * REACH>, PHASES> taps{};
+    for (size_t phase = 0; phase < PHASES; ++phase)
+      for (size_t i = 0; i < 2 * REACH; ++i) taps[phase][i] = static_cast<float>(TAPS[phase][i]);
+    return taps;
+  }();
+  std::array<float, BLOCK> sums{};
+  for (size_t start = 0; start < frames; start += BLOCK) {
+    const size_t count = std::min(BLOCK, frames - start);
+    for (size_t frame = start; frame < start + count; ++frame) {
+      const size_t at = frame + reach;  // in the padded lines
+      crests[frame] = std::max(std::abs(padded[0][at]), std::abs(padded[1][at]));
+    }
+    if (loud_before[start + count + 2 * reach] == loud_before[start + 1]) continue;
+    for (size_t phase = 1; phase < PHASES; ++phase) {
+      for (const std::vector<float>& line : padded) {
+        sums.fill(0);
+        for (size_t i = 0; i < 2 * reach; ++i) {
+          const float tap = FLOAT_TAPS[phase][i];
+          const float* from = line.data() + start + 1 + i;  // the sample i - REACH + 1 after each frame
+          for (size_t k = 0; k < BLOCK; ++k) sums[k] += tap * from[k];
         }
+        for (size_t k = 0; k < count; ++k) crests[start + k] = std::max(crests[start + k], std::abs(sums[k]));
       }
     }
-    crests[frame] = static_cast<float>(crest);
   }
   return crests;
 }
@@ -140,6 +157,27 @@ std::vector<float> GainsFor(const std::vector<float>& crests, double limit, bool
     sum -= least[at - lead];
   }
   return gains;
+}
+
+// The true peak of interleaved stereo as the meter reads it over the whole, read only round the crests that come near
+// it by the limiter's own reading: far under them, the meter's reading cannot come near either.
+double VerifiedPeak(std::span<const float> stereo, const std::vector<float>& crests, double near) {
+  constexpr size_t ROUND = 256;  // frames read either side of a near crest, for the meter's interpolation to settle
+  const size_t frames = crests.size();
+  double peak = SILENT;
+  for (size_t frame = 0; frame < frames;) {
+    if (crests[frame] <= near) {
+      ++frame;
+      continue;
+    }
+    // A stretch of near crests, with nothing near for ROUND frames after it.
+    size_t end = frame + 1;
+    for (size_t quiet = 0; end < frames && quiet < ROUND; ++end) quiet = crests[end] > near ? 0 : quiet + 1;
+    const size_t first = frame - std::min(frame, ROUND), last = std::min(frames, end + ROUND);
+    peak = std::max(peak, TruePeak(stereo.data() + 2 * first, last - first));
+    frame = last;
+  }
+  return peak;
 }
 
 // Eight poles of Butterworth high-pass: steep, so that a short burst that sits off the middle leaves next to nothing
@@ -193,42 +231,70 @@ void Level(std::span<float> stereo, const Recipe& recipe) {
   const std::optional<LevelTarget> target = TargetOf(recipe, static_cast<double>(frames) / SAMPLE_RATE);
   double gain = 1, most = 1;
   if (target) {
-    const Readings loudness_alone{.fine = target->momentary, .true_peak = false, .below_hearing = false};
+    const Readings loudness_alone{.fine = target->momentary,
+                                  .momentary = target->momentary,
+                                  .short_term = false,
+                                  .true_peak = false,
+                                  .below_hearing = false};
     const double reading = ReadingOf(Meter(stereo.data(), frames, 2, SAMPLE_RATE, loudness_alone), *target);
     if (reading > SILENT) gain = FromDecibels(target->lufs - reading);
     most = gain * FromDecibels(LONGEST_PUSH);
   }
   const std::vector<float> crests = CrestsOf(stereo, recipe.loop);
-  double ceiling = FromDecibels(DETECTED_CEILING);
+  const double aim = FromDecibels(DETECTED_CEILING);
+  double ceiling = aim;
   const double highest = *std::ranges::max_element(crests);
   // Without a tier, as a sound made in code for a test, the gain alone brings the peaks under the ceiling.
   if (!target) gain = std::min(1.0, ceiling / std::max(highest, 1e-9));
-  std::vector<float> out(stereo.size());
-  std::vector<float> gains;
-  Loudness reading;
   // Far enough under the ceiling, the gain alone does: every reading moves with it.
   if (!target || highest * gain < ceiling * FromDecibels(-SURE)) {
     for (float& sample : stereo) sample = static_cast<float>(sample * gain);
     return;
   }
-  const Readings checked{.fine = target && target->momentary, .below_hearing = false, .loop = recipe.loop};
-  for (int attempt = 0; attempt < ATTEMPTS; ++attempt) {
-    gains = GainsFor(crests, ceiling / gain, recipe.loop);
-    for (size_t i = 0; i < stereo.size(); ++i) out[i] = static_cast<float>(stereo[i] * gain * gains[i / 2]);
-    // The gain moving under a bass makes a little of what lies below hearing again.
-    BlockDc(out, recipe.loop);
-    reading = Meter(out.data(), frames, 2, SAMPLE_RATE, checked);
-    if (reading.true_peak > TRUE_PEAK_CEILING - MARGIN / 2) {
-      ceiling *= FromDecibels(TRUE_PEAK_CEILING - MARGIN - reading.true_peak);
-    } else if (const double heard = target ? ReadingOf(reading, *target) : SILENT;
-               heard > SILENT && std::abs(target->lufs - heard) > CLOSE_ENOUGH && gain < most) {
-      gain = std::min(gain * FromDecibels(target->lufs - heard), most);
-    } else {
-      break;
+  std::vector<float> out(stereo.size());
+  // The limited sound at this gain and ceiling, rid again of what the gain moving under a bass makes below hearing.
+  // The filter shifts a bass against what lies over it, and so moves the crests: the ceiling is tightened by what
+  // the limiter's own reading of the result finds over, which is far quicker than the meter's.
+  std::vector<float> crests_after;
+  const auto limit = [&] {
+    for (int attempt = 0; attempt < ATTEMPTS; ++attempt) {
+      const std::vector<float> gains = GainsFor(crests, ceiling / gain, recipe.loop);
+      for (size_t i = 0; i < stereo.size(); ++i) out[i] = static_cast<float>(stereo[i] * gain * gains[i / 2]);
+      BlockDc(out, recipe.loop);
+      crests_after = CrestsOf(out, recipe.loop);
+      const double after = *std::ranges::max_element(crests_after);
+      // Done when the crests are at the ceiling, or only under it and no tighter than the first guess.
+      if (after <= aim * 1.001 && (after >= aim * LOOSE || ceiling >= aim)) return;
+      ceiling *= std::pow(aim / after, after > aim ? OVERREACH : 1);
     }
+  };
+  // The meter reads the loudness that the limiter took away, which a little more gain gives back; then, once, the
+  // true peak as the checks read it, which the limiter's own reading comes within hundredths of a dB of. Only an
+  // over found there tightens the ceiling again.
+  const Readings heard_alone{.fine = target->momentary,
+                             .momentary = target->momentary,
+                             .short_term = false,
+                             .true_peak = false,
+                             .below_hearing = false};
+  const auto verify = [&] { return VerifiedPeak(out, crests_after, aim * FromDecibels(-SURE)); };
+  double true_peak = SILENT;
+  bool verified = false;
+  for (int attempt = 0; attempt < 2 * ATTEMPTS; ++attempt) {
+    limit();
+    verified = false;
+    const double heard = ReadingOf(Meter(out.data(), frames, 2, SAMPLE_RATE, heard_alone), *target);
+    if (heard > SILENT && std::abs(target->lufs - heard) > CLOSE_ENOUGH && gain < most) {
+      gain = std::min(gain * FromDecibels(target->lufs - heard), most);
+      continue;
+    }
+    true_peak = verify();
+    verified = true;
+    if (true_peak <= TRUE_PEAK_CEILING - MARGIN / 2) break;
+    ceiling *= FromDecibels(TRUE_PEAK_CEILING - MARGIN - true_peak);
   }
+  if (!verified) true_peak = verify();
   // Still over after every attempt, as a sound of nothing but peaks might be: the whole of it comes down.
-  const double over = reading.true_peak - (TRUE_PEAK_CEILING - MARGIN);
+  const double over = true_peak - (TRUE_PEAK_CEILING - MARGIN);
   const double last = over > 0 ? FromDecibels(-over) : 1;
   for (size_t i = 0; i < stereo.size(); ++i) stereo[i] = static_cast<float>(out[i] * last);
 }

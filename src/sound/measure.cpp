@@ -84,9 +84,10 @@ double Drift(const float* samples, size_t frames, int channels, int rate, bool l
 Loudness Meter(const float* samples, size_t frames, int channels, int rate, Readings what) {
   Loudness reading{
       .momentary = SILENT, .short_term = SILENT, .integrated = SILENT, .true_peak = SILENT, .sample_peak = SILENT};
-  const MeterState state(ebur128_init(
-      static_cast<unsigned>(channels), static_cast<unsigned long>(rate),
-      EBUR128_MODE_M | EBUR128_MODE_S | EBUR128_MODE_I | EBUR128_MODE_TRUE_PEAK | EBUR128_MODE_SAMPLE_PEAK));
+  const int modes = EBUR128_MODE_M | EBUR128_MODE_I | EBUR128_MODE_SAMPLE_PEAK |
+                    (what.short_term ? EBUR128_MODE_S : 0) | (what.true_peak ? EBUR128_MODE_TRUE_PEAK : 0);
+  const MeterState state(
+      ebur128_init(static_cast<unsigned>(channels), static_cast<unsigned long>(rate), static_cast<unsigned>(modes)));
   if (!state) throw std::runtime_error("the loudness meter cannot be made");
   // The momentary reading is taken every 10 ms (or, not fine, every 100 ms), the short-term one every 100 ms; the
   // integrated one before the silence that follows the sound, which would count towards it.
@@ -99,9 +100,9 @@ Loudness Meter(const float* samples, size_t frames, int channels, int rate, Read
       at += stretch;
       done += stretch;
       double value = 0;
-      if (ebur128_loudness_momentary(state.get(), &value) == EBUR128_SUCCESS)
+      if (what.momentary && ebur128_loudness_momentary(state.get(), &value) == EBUR128_SUCCESS)
         reading.momentary = std::max(reading.momentary, Lufs(value));
-      if (done % (short_every * step) < stretch && ebur128_loudness_shortterm(state.get(), &value) == EBUR128_SUCCESS)
+      if (what.short_term && done % (short_every * step) < stretch && ebur128_loudness_shortterm(state.get(), &value) == EBUR128_SUCCESS)
         reading.short_term = std::max(reading.short_term, Lufs(value));
     }
   };
@@ -132,6 +133,20 @@ Loudness Meter(const float* samples, size_t frames, int channels, int rate, Read
   }
   reading.drift = frames > 0 ? Drift(samples, frames, channels, rate, what.loop) : 0;
   return reading;
+}
+
+double TruePeak(const float* samples, size_t frames, int channels, int rate) {
+  const MeterState state(
+      ebur128_init(static_cast<unsigned>(channels), static_cast<unsigned long>(rate), EBUR128_MODE_TRUE_PEAK));
+  if (!state) throw std::runtime_error("the loudness meter cannot be made");
+  ebur128_add_frames_float(state.get(), samples, frames);
+  double largest = 0;
+  for (int channel = 0; channel < channels; ++channel) {
+    double peak = 0;
+    if (ebur128_true_peak(state.get(), static_cast<unsigned>(channel), &peak) == EBUR128_SUCCESS)
+      largest = std::max(largest, peak);
+  }
+  return Decibels(largest);
 }
 
 double TargetLoudness(platform::Channel channel) {

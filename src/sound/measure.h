@@ -40,14 +40,20 @@ struct Loudness {
 };
 
 // What to read, for a quicker reading of part: `fine` takes the momentary loudness every 10 ms, for a short sound's
-// loudest moment, else every 100 ms; the true peak, and what lies below hearing, read SILENT and 0 when not asked for.
+// loudest moment, else every 100 ms; the momentary and short-term loudness, the true peak, and what lies below
+// hearing, read SILENT and 0 when not asked for (the true peak, oversampled, costs the most).
 struct Readings {
   bool fine = true;
+  bool momentary = true;
+  bool short_term = true;
   bool true_peak = true;
   bool below_hearing = true;
   bool loop = false;  // what lies below hearing is followed round the end, where the sound goes on into its start
 };
 Loudness Meter(const float* samples, size_t frames, int channels = 2, int rate = SAMPLE_RATE, Readings what = {});
+// The true peak alone, in dBTP, of interleaved samples as Meter reads it. Over part of a sound, it is the same as
+// Meter's at every sample with a few dozen samples before it in the part.
+double TruePeak(const float* samples, size_t frames, int channels = 2, int rate = SAMPLE_RATE);
 inline Loudness Meter(const Pcm& pcm, Readings what = {}) {
   return Meter(pcm.samples.data(), pcm.frames(), 2, SAMPLE_RATE, what);
 }
