@@ -13,14 +13,14 @@ namespace sound {
 
 namespace {
 
-constexpr double DC_CUTOFF = 25;           // Hz
-constexpr double LOOP_PRIMING = 2;         // seconds of a loop's end that its filters run through before its start
-constexpr size_t LOOKAHEAD = 64;           // frames, 1.5 ms: the gain falls this far ahead of a peak
-constexpr double RELEASE = 0.08;           // seconds for the gain to come most of the way back
-constexpr double DETECTED_CEILING = -1.06; // dBTP that the limiter holds to on its own reading, under the ceiling
-constexpr double MARGIN = 0.05;            // dB under the ceiling that a limiter tightened again aims for
-constexpr double LONGEST_PUSH = 3;         // dB of gain past the first guess that the limiter may be pushed into
-constexpr double CLOSE_ENOUGH = 0.3;       // LU
+constexpr double DC_CUTOFF = 25;            // Hz
+constexpr double LOOP_PRIMING = 2;          // seconds of a loop's end that its filters run through before its start
+constexpr size_t LOOKAHEAD = 64;            // frames, 1.5 ms: the gain falls this far ahead of a peak
+constexpr double RELEASE = 0.08;            // seconds for the gain to come most of the way back
+constexpr double DETECTED_CEILING = -1.06;  // dBTP that the limiter holds to on its own reading, under the ceiling
+constexpr double MARGIN = 0.05;             // dB under the ceiling that a limiter tightened again aims for
+constexpr double LONGEST_PUSH = 3;          // dB of gain past the first guess that the limiter may be pushed into
+constexpr double CLOSE_ENOUGH = 0.3;        // LU
 constexpr int ATTEMPTS = 6;
 // The filter after the limiter gives back part of what a tightened ceiling takes away: a ceiling is tightened by a
 // little more than the crests over it, to need fewer turns.
@@ -30,7 +30,7 @@ constexpr double SURE = 0.5;  // dB under the limiter's ceiling where the meter 
 
 // The crests between samples: four points a sample, each the sum of the 24 samples round it through a windowed sinc.
 constexpr int PHASES = 4;
-constexpr int REACH = 12;  // samples either side
+constexpr int REACH = 12;      // samples either side
 constexpr size_t BLOCK = 256;  // frames whose crests are worked out together
 
 double FromDecibels(double db) { return std::pow(10.0, db / 20); }

@@ -102,7 +102,8 @@ Loudness Meter(const float* samples, size_t frames, int channels, int rate, Read
       double value = 0;
       if (what.momentary && ebur128_loudness_momentary(state.get(), &value) == EBUR128_SUCCESS)
         reading.momentary = std::max(reading.momentary, Lufs(value));
-      if (what.short_term && done % (short_every * step) < stretch && ebur128_loudness_shortterm(state.get(), &value) == EBUR128_SUCCESS)
+      if (what.short_term && done % (short_every * step) < stretch &&
+          ebur128_loudness_shortterm(state.get(), &value) == EBUR128_SUCCESS)
         reading.short_term = std::max(reading.short_term, Lufs(value));
     }
   };
