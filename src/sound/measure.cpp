@@ -84,27 +84,39 @@ double Drift(const float* samples, size_t frames, int channels, int rate, bool l
 Loudness Meter(const float* samples, size_t frames, int channels, int rate, Readings what) {
   Loudness reading{
       .momentary = SILENT, .short_term = SILENT, .integrated = SILENT, .true_peak = SILENT, .sample_peak = SILENT};
-  const int modes = EBUR128_MODE_M | EBUR128_MODE_I | EBUR128_MODE_SAMPLE_PEAK |
-                    (what.short_term ? EBUR128_MODE_S : 0) | (what.true_peak ? EBUR128_MODE_TRUE_PEAK : 0);
+  const int modes =
+      EBUR128_MODE_M | EBUR128_MODE_I | EBUR128_MODE_SAMPLE_PEAK | (what.true_peak ? EBUR128_MODE_TRUE_PEAK : 0);
   const MeterState state(
       ebur128_init(static_cast<unsigned>(channels), static_cast<unsigned long>(rate), static_cast<unsigned>(modes)));
   if (!state) throw std::runtime_error("the loudness meter cannot be made");
-  // The momentary reading is taken every 10 ms (or, not fine, every 100 ms), the short-term one every 100 ms; the
-  // integrated one before the silence that follows the sound, which would count towards it.
-  const auto step = static_cast<size_t>(std::max(rate / (what.fine ? 100 : 10), 1));
-  const size_t short_every = what.fine ? 10 : 1;
+  // The meter gives the K-weighted energy of each 10 ms as it ends; the momentary reading (every 10 ms, or, not fine,
+  // every 100 ms) is the mean of the last 40 of them, the short-term one (every 100 ms) of the last 300, counting
+  // what came before the sound as silence, as the meter's own windows do. The integrated reading is taken before the
+  // silence that follows the sound, which would count towards it.
+  constexpr size_t MOMENT = 40, SHORT_TERM = 300, SHORT_EVERY = 10;
+  const auto tenth = static_cast<size_t>(std::max(rate / 100, 1));
+  const size_t momentary_every = what.fine ? 1 : SHORT_EVERY;
+  std::vector<double> energies;
+  const auto mean_of_last = [&](size_t count) {
+    double sum = 0;
+    for (size_t i = energies.size() - std::min(count, energies.size()); i < energies.size(); ++i) sum += energies[i];
+    return sum / static_cast<double>(count);
+  };
   const auto each = [&](const float* from, size_t count, size_t& done) {
     for (size_t at = 0; at < count;) {
-      const size_t stretch = std::min(step, count - at);
+      const size_t stretch = std::min(tenth - done % tenth, count - at);
       ebur128_add_frames_float(state.get(), from + at * static_cast<size_t>(channels), stretch);
       at += stretch;
       done += stretch;
+      if (done % tenth != 0 || !(what.momentary || what.short_term)) continue;
       double value = 0;
-      if (what.momentary && ebur128_loudness_momentary(state.get(), &value) == EBUR128_SUCCESS)
-        reading.momentary = std::max(reading.momentary, Lufs(value));
-      if (what.short_term && done % (short_every * step) < stretch &&
-          ebur128_loudness_shortterm(state.get(), &value) == EBUR128_SUCCESS)
-        reading.short_term = std::max(reading.short_term, Lufs(value));
+      if (ebur128_loudness_window(state.get(), 10, &value) != EBUR128_SUCCESS) continue;
+      energies.push_back(std::isfinite(value) ? std::pow(10.0, (value + 0.691) / 10) : 0.0);
+      const auto loudness = [](double energy) { return energy > 0 ? Lufs(10 * std::log10(energy) - 0.691) : SILENT; };
+      if (what.momentary && energies.size() % momentary_every == 0)
+        reading.momentary = std::max(reading.momentary, loudness(mean_of_last(MOMENT)));
+      if (what.short_term && energies.size() % SHORT_EVERY == 0)
+        reading.short_term = std::max(reading.short_term, loudness(mean_of_last(SHORT_TERM)));
     }
   };
   size_t done = 0;
