@@ -193,9 +193,12 @@ class Throat {
   }
 
   void Say(unsigned int phoneme, double scale, double presence_db) {
+    // Every vowel's first formant is as strong, as the vowels of speech are about as loud as one another, where the
+    // table's differ by 20 dB.
+    const double first = stk::Phonemes::formantGain(phoneme, 0);
     for (unsigned int formant = 0; formant < 4; ++formant) {
       const double lift = formant == 0 ? 0 : presence_db * (formant == 1 ? 0.4 : 1);
-      const double gain = std::min(stk::Phonemes::formantGain(phoneme, formant) + lift, 4.0);
+      const double gain = std::min(stk::Phonemes::formantGain(phoneme, formant) - first + lift, 0.0);
       formants_[formant].setTargets(stk::Phonemes::formantFrequency(phoneme, formant) * scale,
                                     stk::Phonemes::formantRadius(phoneme, formant), FromDecibels(gain));
     }
@@ -312,7 +315,7 @@ struct Model::Murmur {
       return;
     }
     if (phrase_left == 0) {
-      phrase_length = phrase_left = 4 + static_cast<int>(chance.Below(10));
+      phrase_length = phrase_left = 5 + static_cast<int>(chance.Below(10));
       word_left = 0;
     }
     if (word_left == 0 && !pause && chance.Unit() < 0.15) {  // now and then a short gap between words
