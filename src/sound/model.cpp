@@ -181,7 +181,7 @@ class Throat {
  public:
   Throat() {
     for (stk::FormSwep& formant : formants_) formant.setSweepRate(0.003);
-    for (size_t i = 0; i < spread_.size(); ++i) spread_[i].Set(SPREAD_AT[i], SPREAD_Q);
+    for (size_t i = 0; i < spread_.size(); ++i) spread_[i].SetAllpass(SPREAD_AT[i], SPREAD_Q);
   }
 
   // `corner` in Hz: a soft voice's harmonics fall away from low down, a pressed one's carry on.
@@ -207,38 +207,20 @@ class Throat {
   double Tick() {
     // The tilt's gain is one at the bottom; brought up so that what it passes of the middle stays about as loud.
     double buzz = tilt_.tick(pulses_.tick()) * TILT_MAKEUP;
-    for (Allpass& spread : spread_) buzz = spread.Tick(buzz);
+    for (Section& spread : spread_) buzz = spread.Tick(buzz);
     double out = 0;
     for (stk::FormSwep& formant : formants_) out += formant.tick(buzz);
     return out;
   }
 
  private:
-  // Moves the phase of what passes, the more the higher, and leaves its strength as it was.
-  class Allpass {
-   public:
-    void Set(double at, double q) {
-      const double w = 2 * std::numbers::pi * at / SAMPLE_RATE, alpha = std::sin(w) / (2 * q), a0 = 1 + alpha;
-      a1_ = -2 * std::cos(w) / a0;
-      a2_ = (1 - alpha) / a0;
-    }
-    double Tick(double sample) {
-      const double out = a2_ * sample + a1_ * x1_ + x2_ - a1_ * y1_ - a2_ * y2_;
-      x2_ = x1_, x1_ = sample, y2_ = y1_, y1_ = out;
-      return out;
-    }
-
-   private:
-    double a1_ = 0, a2_ = 0, x1_ = 0, x2_ = 0, y1_ = 0, y2_ = 0;
-  };
-
   static constexpr double TOP = 7000;  // Hz, the highest harmonic sounded
   static constexpr double TILT_MAKEUP = 8;
   // A pulse with every harmonic in one phase is all peak; a throat spreads its harmonics' phases, as these do, so
   // that the voice is as loud with peaks some 4 dB lower.
   static constexpr std::array<double, 3> SPREAD_AT = {350, 1100, 2600};  // Hz
   static constexpr double SPREAD_Q = 0.8;
-  std::array<Allpass, 3> spread_;
+  std::array<Section, 3> spread_;
   stk::Blit pulses_;
   stk::OnePole tilt_;
   std::array<stk::FormSwep, 4> formants_;
