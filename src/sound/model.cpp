@@ -87,7 +87,7 @@ constexpr std::array<double, 9> BAR_GAINS = {7, 9.5, 9.5, 9.3, 9.6, 15, 14.7, 14
 constexpr std::array<double, 4> BOWL_GAINS = {27.5, 19.7, 26, 16.7};
 constexpr std::array<double, 23> SHAKER_GAINS = {19,   17,   21,   12.3, 6.6, 25,   13.8, 9.6, 16.3, 15.7, 11.3, 20,
                                                  13.6, 11.1, 10.4, 13.4, 8.7, 12.4, 9.7,  6.4, 3.3,  31.7, 33};
-constexpr double BELL_GAIN = 7.4, CHIME_GAIN = 6.6, BOTTLE_GAIN = 7.9, BOW_GAIN = 8, MURMUR_GAIN = -8,
+constexpr double BELL_GAIN = 7.4, CHIME_GAIN = 6.6, BOTTLE_GAIN = 7.9, BOW_GAIN = 8, MURMUR_GAIN = -6,
                  PLATE_GAIN = 10.2, PLUCK_GAIN = 5.4, STRING_GAIN = 2.4, WHISTLE_GAIN = 2.5, BUZZ_GAIN = 1.6;
 
 double FromDecibels(double db) { return std::pow(10.0, db / 20); }
@@ -388,8 +388,9 @@ struct Model::Murmur {
   static constexpr double CORNER_SOFT = 150, CORNER_PRESSED = 600;  // Hz
   static constexpr double HISS_GAIN = 0.6, BREATH_GAIN = 0.3;
   static constexpr double TOP = 7500;  // Hz
-  // Its loudness falls by 6 dB an octave as its pitch rises, as the toolkit's own voice did, for which the recipes
-  // that mix a murmur with other layers were balanced.
+  // Its loudness falls by 6 dB an octave as its pitch rises; with the throat's own rise through the middle, that keeps
+  // a murmur about as loud against other layers as the recipes that mix them were made for: within a dB or two up to
+  // some 400 Hz, a few dB under above that.
   static constexpr double LEVEL_PITCH = 128;
 };
 
