@@ -77,6 +77,7 @@ struct Layer {
   double position = -1;
   double objects = -1;
   double rate = 4;
+  double formants = 1;  // a murmur's formants, as a multiple of a man's: the size of the speaker's throat
 };
 
 // Everything needed to render one stand-in sound. Rendering a recipe twice gives the same samples.
