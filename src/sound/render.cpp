@@ -30,6 +30,11 @@ constexpr double FADED = 1e-3;        // a note let go this far down is out of h
 constexpr double SOFT_KNEE = 0.7;     // peaks above this are rounded off towards the limit
 constexpr double LEVEL_STEPS = 3;
 constexpr double LOUDNESS_WINDOW = 0.4;  // seconds, as Measure takes it
+// A burst of noise shaped by its envelope holds, at random, more push one way than the other, the more the shorter
+// it is and the lower its band reaches: a thud of low noise leans by a tenth of full scale. That is not heard, but it
+// moves the speaker, so a noise let go after a length has a high-pass under it after its envelope, far under any
+// note. (One held to the end, as a bed's, does not lean: its envelope only rises once.)
+constexpr double NOISE_FLOOR = 30;  // Hz
 
 double FromDecibels(double db) { return std::pow(10.0, db / 20); }
 
@@ -122,6 +127,9 @@ void RenderLayer(const Layer& layer, Model& model, Filters& filter, const std::v
   const double wobble_step = 2 * PI * FitToPeriod(layer.wobble_rate, period) / SAMPLE_RATE;
   const double vibrato_step = 2 * PI * FitToPeriod(layer.vibrato_rate, period) / SAMPLE_RATE;
   if (layer.filter != Filter::None) filter.Set(layer.filter, layer.cutoff, layer.q);
+  const bool floored = layer.source == Source::Noise && layer.length > 0;
+  Filters floor;
+  floor.SetButterworth(Filter::High, NOISE_FLOOR);
 
   double envelope = 0, wander = 0;
   const auto modulation = [&](size_t frame) {
@@ -178,6 +186,7 @@ void RenderLayer(const Layer& layer, Model& model, Filters& filter, const std::v
       double sample = model.Tick();
       if (layer.filter != Filter::None) sample = filter.Tick(sample);
       sample *= envelope * level * note.gain;
+      if (floored) sample = floor.Tick(sample);
       mix[2 * frame] += sample * left;
       mix[2 * frame + 1] += sample * right;
     }
