@@ -82,11 +82,11 @@ double RingOf(Source source) {
   }
 }
 
-// Makes a numbered one-shot effect another take of its kind, as the digit at the end of its name gives. Its events
-// move in time only where it has no written length: one that has is only ever quickened, so that all of it still
-// rings out within that length.
+// Makes a numbered one-shot effect another take of its kind, as the digit at the end of its name gives. One with a
+// written length is quickened where another would be slowed, by as much, so that all of it still rings out within
+// that length.
 void Retake(Recipe& recipe, int digit, bool timed) {
-  const double pace = timed ? std::min(TAKE_PACES[digit], 1.0) : TAKE_PACES[digit];
+  const double pace = timed && TAKE_PACES[digit] > 1 ? 2 - TAKE_PACES[digit] : TAKE_PACES[digit];
   const double strike = TAKE_STRIKES[digit];
   double first = LONGEST_EFFECT;
   for (const Layer& layer : recipe.layers) first = std::min(first, layer.at);

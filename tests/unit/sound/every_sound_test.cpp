@@ -192,7 +192,7 @@ TEST(Likeness, IsOneForTheSameSoundAndFallsWithPitchAndTiming) {
 }
 
 // Sounds whose names differ only in a number are variants, and each is heard as another take, not the same sound
-// with fresh noise: their spectrograms are well apart (aud_turn_page_1 to _3, aud_hoclk1_sfx to _3).
+// with fresh noise: the spectrograms of every two are well apart (aud_turn_page_1 to _3, aud_hoclk1_sfx to _3).
 TEST(NumberedVariants, AreOtherTakes) {
   std::map<std::string, std::vector<Named>> families;
   for (const Named& sound : EverySound()) {
@@ -209,9 +209,11 @@ TEST(NumberedVariants, AreOtherTakes) {
     for (const Named& member : members) {
       renders.push_back(Render(*TheCatalogue().Find(member.path, member.channel, member.loop)));
     }
-    for (size_t i = 0; i + 1 < renders.size(); ++i) {
-      EXPECT_LT(Likeness(renders[i], renders[i + 1]), MOST_ALIKE)
-          << members[i].path << " and " << members[i + 1].path << " sound the same";
+    for (size_t i = 0; i < renders.size(); ++i) {
+      for (size_t j = i + 1; j < renders.size(); ++j) {
+        EXPECT_LT(Likeness(renders[i], renders[j]), MOST_ALIKE)
+            << members[i].path << " and " << members[j].path << " sound the same";
+      }
     }
   }
 }
