@@ -138,27 +138,29 @@ INSTANTIATE_TEST_SUITE_P(Sounds, EverySoundTest, testing::ValuesIn(EverySound())
 // Variants of one sound are further apart than this.
 constexpr double MOST_ALIKE = 0.9;
 
-// How alike two sounds look on a spectrogram, from 0 to 1: the level in each sixth of an octave from 63 Hz to 14 kHz
-// and each 10 ms, in dB over a floor 50 dB under the louder's loudest cell, compared cell by cell from the start (the
-// cosine of the two). Noise drawn afresh over the same recipe leaves it near 1; another pitch, another strike or
-// other timing bring it down.
-double Likeness(const Pcm& a, const Pcm& b) {
+// A sound's spectrogram, as Likeness compares it: the energy in each sixth of an octave from 63 Hz to 13 kHz and each
+// 10 ms, cell by cell from the start.
+std::vector<double> CellsOf(const Pcm& pcm) {
   constexpr int BANDS = 47;
-  constexpr double LOWEST = 63, Q = 8.65, RANGE = 50;
+  constexpr double LOWEST = 63, Q = 8.65;
   constexpr size_t FRAME = SAMPLE_RATE / 100;
-  const auto cells = [&](const Pcm& pcm) {
-    std::vector<double> energy(((pcm.frames() + FRAME - 1) / FRAME) * BANDS, 0);
-    for (int band = 0; band < BANDS; ++band) {
-      Filters filter;
-      filter.Set(Filter::Band, LOWEST * std::pow(2.0, band / 6.0), Q);
-      for (size_t frame = 0; frame < pcm.frames(); ++frame) {
-        const double x = filter.Tick(0.5 * (pcm.samples[2 * frame] + pcm.samples[2 * frame + 1]));
-        energy[(frame / FRAME) * BANDS + band] += x * x;
-      }
+  std::vector<double> energy(((pcm.frames() + FRAME - 1) / FRAME) * BANDS, 0);
+  for (int band = 0; band < BANDS; ++band) {
+    Filters filter;
+    filter.Set(Filter::Band, LOWEST * std::pow(2.0, band / 6.0), Q);
+    for (size_t frame = 0; frame < pcm.frames(); ++frame) {
+      const double x = filter.Tick(0.5 * (pcm.samples[2 * frame] + pcm.samples[2 * frame + 1]));
+      energy[(frame / FRAME) * BANDS + band] += x * x;
     }
-    return energy;
-  };
-  std::vector<double> one = cells(a), two = cells(b);
+  }
+  return energy;
+}
+
+// How alike two sounds look on their spectrograms, from 0 to 1: each cell in dB over a floor 50 dB under the louder's
+// loudest, compared cell by cell (the cosine of the two). Noise drawn afresh over the same recipe leaves it near 1;
+// another pitch, another strike or other timing bring it down.
+double Likeness(std::vector<double> one, std::vector<double> two) {
+  constexpr double RANGE = 50;
   const double loudest = std::max(std::ranges::max(one), std::ranges::max(two));
   const double floor = 10 * std::log10(std::max(loudest, 1e-30)) - RANGE;
   one.resize(std::max(one.size(), two.size()), 0);
@@ -171,6 +173,8 @@ double Likeness(const Pcm& a, const Pcm& b) {
   }
   return first > 0 && second > 0 ? product / std::sqrt(first * second) : 1;
 }
+
+double Likeness(const Pcm& a, const Pcm& b) { return Likeness(CellsOf(a), CellsOf(b)); }
 
 TEST(Likeness, IsOneForTheSameSoundAndFallsWithPitchAndTiming) {
   const Layer knock{.source = Source::Bar, .preset = 5, .pitch = 700, .hardness = 0.8};
@@ -205,13 +209,13 @@ TEST(NumberedVariants, AreOtherTakes) {
   }
   for (const auto& [family, members] : families) {
     if (members.size() < 2) continue;
-    std::vector<Pcm> renders;
+    std::vector<std::vector<double>> spectrograms;
     for (const Named& member : members) {
-      renders.push_back(Render(*TheCatalogue().Find(member.path, member.channel, member.loop)));
+      spectrograms.push_back(CellsOf(Render(*TheCatalogue().Find(member.path, member.channel, member.loop))));
     }
-    for (size_t i = 0; i < renders.size(); ++i) {
-      for (size_t j = i + 1; j < renders.size(); ++j) {
-        EXPECT_LT(Likeness(renders[i], renders[j]), MOST_ALIKE)
+    for (size_t i = 0; i < spectrograms.size(); ++i) {
+      for (size_t j = i + 1; j < spectrograms.size(); ++j) {
+        EXPECT_LT(Likeness(spectrograms[i], spectrograms[j]), MOST_ALIKE)
             << members[i].path << " and " << members[j].path << " sound the same";
       }
     }
