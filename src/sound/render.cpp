@@ -114,6 +114,19 @@ std::vector<Note> NotesOf(const Layer& layer, double pitch_factor, double sound_
   return notes;
 }
 
+// The high-pass under a burst of noise answers it with a slow swing back the other way, which goes on after the burst
+// has died away: it is let out to its end (or until the next note goes on through it), not cut off with a click.
+void LetOut(Filters& floor, size_t frame, size_t end, double left, double right, Mix& mix) {
+  constexpr double GONE = 1e-9;
+  constexpr size_t STILL = 64;  // samples in a row that far down, once the swing is over
+  for (size_t still = 0; frame < end && still < STILL; ++frame) {
+    const double sample = floor.Tick(0);
+    still = std::abs(sample) < GONE ? still + 1 : 0;
+    mix[2 * frame] += sample * left;
+    mix[2 * frame + 1] += sample * right;
+  }
+}
+
 // Adds one layer into the stereo mix. Modulations are worked out every few frames, and the loudness moves smoothly
 // between them.
 // In a loop (`period` seconds, else 0) the slow movements make whole cycles in the period. A struck model held for a
@@ -180,7 +193,10 @@ void RenderLayer(const Layer& layer, Model& model, Filters& filter, const std::v
           model.Hush();
           hushed = true;
         }
-        if (envelope < QUIET) break;
+        if (envelope < QUIET) {
+          if (floored) LetOut(floor, frame, end, left, right, mix);
+          break;
+        }
       }
       level += level_step;
       double sample = model.Tick();
