@@ -92,6 +92,17 @@ constexpr double BELL_GAIN = 7.4, CHIME_GAIN = 6.6, BOTTLE_GAIN = 7.9, BOW_GAIN 
 
 double FromDecibels(double db) { return std::pow(10.0, db / 20); }
 
+// The toolkit's saw and square are running sums of a train of impulses, begun from nothing: until the sum's leak (the
+// saw's) or the blocker of what is steady after it (the square's, some 23 ms) has caught up, the wave swings between
+// zero and its top alone, and a short beep is all pushed to one side. So many samples are run unheard before the first
+// note, which brings what is left of that lean some 100 dB down.
+constexpr int SETTLING = 12000;
+// The toolkit's bodies give out, besides their vibration, a push that leans to one side: a plucked string starts from
+// a burst of noise in its loop, which keeps what the burst leaned by for as long as the note; the plate the push of the
+// blow on its mesh; a bar and a shaker that of the stick and of the grains. A body in the air sends out its vibration
+// only, so their output goes through a high-pass far under any note.
+constexpr double RADIATION_CUTOFF = 30;  // Hz
+
 constexpr int MAX_PLATE = 11;  // the widest mesh whose length, one more, the toolkit still holds
 constexpr std::array<const char*, 9> VOWELS = {"aaa", "ahh", "ehh", "ihh", "ohh", "uhh", "eee", "aww", "ooo"};
 constexpr std::array<const char*, 4> HUMS = {"mmm", "nnn", "lll", "rrr"};
@@ -397,7 +408,10 @@ struct Model::Murmur {
 Model::Model(const Layer& layer, Chance& chance)
     : source_(layer.source),
       preset_(layer.source == Source::Shaker ? std::clamp(layer.preset, 0, 22) : layer.preset),
+      radiates_(layer.source == Source::Bar || layer.source == Source::Plate || layer.source == Source::Pluck ||
+                layer.source == Source::String || layer.source == Source::Shaker),
       parts_(std::make_unique<Parts>()) {
+  radiation_.SetButterworth(Filter::High, RADIATION_CUTOFF);
   auto& parts = *parts_;
   const auto hardness = [&](double fallback) {
     return std::clamp(layer.hardness >= 0 ? layer.hardness : fallback, 0.0, 1.0);
@@ -517,6 +531,16 @@ void Model::NoteOn(double pitch, double strength) {
     murmur_->Start(pitch);
   } else {
     SetPitch(pitch);  // the models take theirs with the note
+    if ((parts.saw || parts.square) && !settled_) {
+      for (int i = 0; i < SETTLING; ++i) {
+        if (parts.saw) {
+          parts.saw->tick();
+        } else {
+          parts.square->tick();
+        }
+      }
+    }
+    settled_ = true;
   }
 }
 
@@ -600,6 +624,7 @@ double Model::Tick() {
   } else if (murmur_) {
     out = murmur_->Tick();
   }
+  if (radiates_) out = radiation_.Tick(out);
   return out * gain_;
 }
 

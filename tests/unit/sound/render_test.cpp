@@ -225,6 +225,32 @@ TEST(Render, ANoteLetGoDoesNotComeBackWithTheNext) {
   }
 }
 
+// A short thud of low noise leans to one side, which the high-pass under it answers with a slow swing back after the
+// thud has died away: that swing runs out smoothly, not cut off with a step where the thud's envelope ends.
+TEST(Render, AThudOfLowNoiseDiesAwayWithoutAStep) {
+  const Layer thud{.source = Source::Noise,
+                   .length = 0.004,
+                   .strength = 1,
+                   .release = 0.01,
+                   .filter = Filter::Low,
+                   .cutoff = 150,
+                   .repeat = 3,
+                   .every = 0.12};
+  for (const unsigned seed : {1U, 2U, 3U}) {
+    const Pcm pcm = Render({.channel = Channel::Sfx, .length = 0.5, .seed = seed, .layers = {thud}});
+    // From when each thud is 40 dB down to the next: the swing alone, which moves slowly.
+    double step = 0;
+    for (int note = 0; note < thud.repeat; ++note) {
+      const auto from = static_cast<size_t>((note * thud.every + 0.019) * SAMPLE_RATE);
+      const auto to = std::min(pcm.frames(), static_cast<size_t>((note + 1) * thud.every * SAMPLE_RATE));
+      for (size_t frame = from; frame < to; ++frame) {
+        step = std::max(step, static_cast<double>(std::abs(pcm.samples[2 * frame] - pcm.samples[2 * (frame - 1)])));
+      }
+    }
+    EXPECT_LT(step, Peak(pcm) * 0.01) << "seed " << seed;
+  }
+}
+
 // A ratchet (the guiro, the wrench) clicks at every note, the first as the rest, whatever the seed.
 TEST(Render, ARatchetClicksAtEveryNote) {
   for (const int preset : {19, 20}) {
