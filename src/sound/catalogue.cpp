@@ -33,6 +33,13 @@ constexpr double DEFAULT_VARY = 1.5;  // semitones by which a default's pitch fo
 // How far, in units of `vary`, the pitch of a name ending in each digit moves: variants 1, 2 and 3 lie far apart.
 constexpr std::array<double, 10> VARIANT_STEPS = {0, -1, 1, 0.5, -0.5, 1.5, -1.5, 0.25, -0.25, 0.75};
 constexpr double SEEDED_SHARE = 0.3;  // and how far the name's seed moves it besides
+// A numbered effect is also another take of the same act: its events come sooner or later by these shares (the
+// whole sound quicker or slower), and it is struck softer or harder (-1 to 1): a struck bar's stick is that much
+// harder by STRIKE_HARDNESS, every filter lies STRIKE_OCTAVES higher, and its first blow is struck that much
+// stronger against what follows it.
+constexpr std::array<double, 10> TAKE_PACES = {1, 0.86, 1.12, 0.93, 1.06, 0.8, 1.18, 0.96, 1.03, 0.9};
+constexpr std::array<double, 10> TAKE_STRIKES = {0, -1, 1, 0.5, -0.5, -0.75, 0.75, 1, -1, 0.25};
+constexpr double STRIKE_HARDNESS = 0.25, STRIKE_OCTAVES = 0.35, STRIKE_STRENGTH = 0.35;
 
 // Elements with a meaning of their own, which no kind may take as its name.
 constexpr std::array<std::string_view, 10> KEYWORDS = {"sound",    "words",  "word",    "set",   "later",
@@ -73,6 +80,27 @@ double RingOf(Source source) {
       return 0.5;
     default:
       return 0;
+  }
+}
+
+// Makes a numbered one-shot effect another take of its kind, as the digit at the end of its name gives. One with a
+// written length is quickened where another would be slowed, by as much, so that all of it still rings out within
+// that length.
+void Retake(Recipe& recipe, int digit, bool timed) {
+  const double pace = timed && TAKE_PACES[digit] > 1 ? 2 - TAKE_PACES[digit] : TAKE_PACES[digit];
+  const double strike = TAKE_STRIKES[digit];
+  double first = LONGEST_EFFECT;
+  for (const Layer& layer : recipe.layers) first = std::min(first, layer.at);
+  for (Layer& layer : recipe.layers) {
+    const bool blow = layer.at <= first;
+    layer.at *= pace;
+    layer.every *= pace;
+    layer.length *= pace;
+    if (blow) layer.strength = std::clamp(layer.strength * (1 + STRIKE_STRENGTH * strike), 0.05, 1.0);
+    if (layer.source == Source::Bar && layer.hardness >= 0) {
+      layer.hardness = std::clamp(layer.hardness + STRIKE_HARDNESS * strike, 0.0, 1.0);
+    }
+    if (layer.filter != Filter::None) layer.cutoff *= std::pow(2.0, STRIKE_OCTAVES * strike);
   }
 }
 
@@ -418,8 +446,10 @@ std::optional<Recipe> Catalogue::Finish(Entry entry, std::string_view path, Chan
   for (const std::string_view suffix : {"_sfx", "_env", "_voc"}) {
     if (name.ends_with(suffix)) name.remove_suffix(suffix.size());
   }
-  const int digit = !name.empty() && std::isdigit(static_cast<unsigned char>(name.back())) ? name.back() - '0' : 0;
+  const bool numbered = !name.empty() && std::isdigit(static_cast<unsigned char>(name.back()));
+  const int digit = numbered ? name.back() - '0' : 0;
   recipe.shift = entry.vary * (VARIANT_STEPS[digit] + SEEDED_SHARE * Chance(recipe.seed).Signed());
+  if (numbered && entry.vary > 0 && channel == Channel::Sfx && !recipe.loop) Retake(recipe, digit, entry.timed);
   if (!entry.timed) {
     if (channel == Channel::Voice) {
       const std::optional<size_t> letters = LettersOf(path, entry.texts);

@@ -34,4 +34,9 @@ void Section::Set(Filter kind, double cutoff, double q) {
   b0_ = b0 / a0, b1_ = b1 / a0, b2_ = b2 / a0, a1_ = -2 * cosine / a0, a2_ = (1 - alpha) / a0;
 }
 
+void Section::SetAllpass(double centre, double q) {
+  Set(Filter::Low, centre, q);  // the same poles
+  b0_ = a2_, b1_ = a1_, b2_ = 1;
+}
+
 }  // namespace sound

@@ -9,6 +9,9 @@ namespace sound {
 class Section {
  public:
   void Set(Filter kind, double cutoff, double q);
+  // Passes every frequency as strong as it came, and moves its phase: by half a turn at `centre`, over a band the
+  // narrower the higher the q.
+  void SetAllpass(double centre, double q);
   double Tick(double sample) {
     const double out = b0_ * sample + b1_ * x1_ + b2_ * x2_ - a1_ * y1_ - a2_ * y2_;
     x2_ = x1_, x1_ = sample, y2_ = y1_, y1_ = out;

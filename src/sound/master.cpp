@@ -25,7 +25,8 @@ constexpr int ATTEMPTS = 6;
 // The filter after the limiter gives back part of what a tightened ceiling takes away: a ceiling is tightened by a
 // little more than the crests over it, to need fewer turns.
 constexpr double OVERREACH = 1.25;
-constexpr double LOOSE = 0.99;  // of the ceiling, 0.09 dB: crests further under it than this loosen a tightened one
+constexpr double QUIET_MIX = -50;  // LUFS: a mix read under this may have had stretches under the meter's gate
+constexpr double LOOSE = 0.99;     // of the ceiling, 0.09 dB: crests further under it than this loosen a tightened one
 constexpr double SURE = 0.5;  // dB under the limiter's ceiling where the meter and the limiter cannot differ on a crest
 
 // The crests between samples: four points a sample, each the sum of the 24 samples round it through a windowed sinc.
@@ -230,14 +231,21 @@ void Level(std::span<float> stereo, const Recipe& recipe) {
   if (frames < 2) return;
   const std::optional<LevelTarget> target = TargetOf(recipe, static_cast<double>(frames) / SAMPLE_RATE);
   double gain = 1, most = 1;
+  const Readings loudness_alone{.fine = target && target->momentary,
+                                .momentary = target && target->momentary,
+                                .short_term = false,
+                                .true_peak = false,
+                                .below_hearing = false};
   if (target) {
-    const Readings loudness_alone{.fine = target->momentary,
-                                  .momentary = target->momentary,
-                                  .short_term = false,
-                                  .true_peak = false,
-                                  .below_hearing = false};
-    const double reading = ReadingOf(Meter(stereo.data(), frames, 2, SAMPLE_RATE, loudness_alone), *target);
-    if (reading > SILENT) gain = FromDecibels(target->lufs - reading);
+    const double first = ReadingOf(Meter(stereo.data(), frames, 2, SAMPLE_RATE, loudness_alone), *target);
+    if (first > SILENT) gain = FromDecibels(target->lufs - first);
+    // A mix far down is read without its quietest stretches, which lie under the meter's absolute gate until the gain
+    // brings them up: it is brought up first and read again.
+    if (first > SILENT && first < QUIET_MIX) {
+      for (float& sample : stereo) sample = static_cast<float>(sample * gain);
+      const double again = ReadingOf(Meter(stereo.data(), frames, 2, SAMPLE_RATE, loudness_alone), *target);
+      gain = again > SILENT ? FromDecibels(target->lufs - again) : 1;
+    }
     most = gain * FromDecibels(LONGEST_PUSH);
   }
   const std::vector<float> crests = CrestsOf(stereo, recipe.loop);

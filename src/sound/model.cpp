@@ -1,20 +1,23 @@
 #include "sound/model.h"
 
 #include <stk/BandedWG.h>
+#include <stk/Blit.h>
 #include <stk/BlitSaw.h>
 #include <stk/BlitSquare.h>
 #include <stk/BlowBotl.h>
 #include <stk/Bowed.h>
+#include <stk/FormSwep.h>
 #include <stk/Mesh2D.h>
 #include <stk/ModalBar.h>
 #include <stk/Noise.h>
+#include <stk/OnePole.h>
+#include <stk/Phonemes.h>
 #include <stk/Plucked.h>
 #include <stk/Rhodey.h>
 #include <stk/Shakers.h>
 #include <stk/SineWave.h>
 #include <stk/StifKarp.h>
 #include <stk/TubeBell.h>
-#include <stk/VoicForm.h>
 #include <stk/Whistle.h>
 
 #include <algorithm>
@@ -22,6 +25,7 @@
 #include <cmath>
 #include <mutex>
 #include <numbers>
+#include <string_view>
 #include <vector>
 
 #include "sound/chance.h"
@@ -87,6 +91,17 @@ constexpr double BELL_GAIN = 7.4, CHIME_GAIN = 6.6, BOTTLE_GAIN = 7.9, BOW_GAIN 
                  PLATE_GAIN = 10.2, PLUCK_GAIN = 5.4, STRING_GAIN = 2.4, WHISTLE_GAIN = 2.5, BUZZ_GAIN = 1.6;
 
 double FromDecibels(double db) { return std::pow(10.0, db / 20); }
+
+// The toolkit's saw and square are running sums of a train of impulses, begun from nothing: until the sum's leak (the
+// saw's) or the blocker of what is steady after it (the square's, some 23 ms) has caught up, the wave swings between
+// zero and its top alone, and a short beep is all pushed to one side. So many samples are run unheard before the first
+// note, which brings what is left of that lean some 100 dB down.
+constexpr int SETTLING = 12000;
+// The toolkit's bodies give out, besides their vibration, a push that leans to one side: a plucked string starts from
+// a burst of noise in its loop, which keeps what the burst leaned by for as long as the note; the plate the push of the
+// blow on its mesh; a bar and a shaker that of the stick and of the grains. A body in the air sends out its vibration
+// only, so their output goes through a high-pass far under any note.
+constexpr double RADIATION_CUTOFF = 30;  // Hz
 
 constexpr int MAX_PLATE = 11;  // the widest mesh whose length, one more, the toolkit still holds
 constexpr std::array<const char*, 9> VOWELS = {"aaa", "ahh", "ehh", "ihh", "ohh", "uhh", "eee", "aww", "ooo"};
@@ -156,6 +171,22 @@ class DampedBar final : public stk::ModalBar {
   Filters contact_;  // down by half at the contact's frequency
 };
 
+// A struck sheet as the toolkit's mesh models it, with the air and the sheet's own losses that the mesh lacks: it sends
+// its modes out alike to the top of hearing, where a real sheet of metal has given up most of its ring within a few
+// kHz of the top of its clang. Its sound is rolled off above the shimmer.
+class DampedPlate final : public stk::Mesh2D {
+ public:
+  DampedPlate(unsigned short width, unsigned short length) : stk::Mesh2D(width, length) {
+    losses_.SetButterworth(Filter::Low, SHIMMER);
+  }
+
+  stk::StkFloat tick(unsigned int channel = 0) override { return losses_.Tick(stk::Mesh2D::tick(channel)); }
+
+ private:
+  static constexpr double SHIMMER = 9000;  // Hz, 3 dB down; 24 dB an octave above it
+  Filters losses_;
+};
+
 }  // namespace
 
 struct Model::Parts {
@@ -166,51 +197,237 @@ struct Model::Parts {
   std::unique_ptr<stk::BlitSquare> square;
 };
 
-// Speaks syllables of vowels and hums, in words of a few, with short pauses and a wandering pitch.
-struct Model::Murmur {
-  stk::VoicForm voice;
-  Chance chance;
-  double rate;
-  double pitch = 150;
-  double left = 0;  // samples until the next syllable or pause
-  int syllables = 0;
-  double step = 0;  // semitones from the speaker's pitch
-  bool speaking = false;
+namespace {
 
-  Murmur(double syllables_a_second, uint64_t seed) : chance(seed), rate(std::clamp(syllables_a_second, 1.0, 9.0)) {
-    voice.setFilterSweepRate(0, 0.002);
-    voice.setFilterSweepRate(1, 0.002);
-    voice.setFilterSweepRate(2, 0.002);
-    voice.setFilterSweepRate(3, 0.002);
+// A voice's sound before it is shaped into words: the buzz of the vocal folds (a train of pulses with every
+// harmonic up to the top of the speaking voice, falling away above the speaker's own corner as a throat's does)
+// through the four resonances of the mouth, from the toolkit's table of phonemes. The resonances are moved together by
+// a scale (a smaller or larger throat), and the upper ones given the strength that a speaking voice has there, where
+// the table leaves them 20 to 40 dB under the first.
+class Throat {
+ public:
+  Throat() {
+    for (stk::FormSwep& formant : formants_) formant.setSweepRate(0.003);
+    for (size_t i = 0; i < spread_.size(); ++i) spread_[i].SetAllpass(SPREAD_AT[i], SPREAD_Q);
   }
 
-  void Next() {
-    if (syllables == 0) {
-      voice.quiet();
-      syllables = 1 + chance.Below(4);
-      left = SAMPLE_RATE * (0.08 + 0.22 * chance.Unit());
-      return;
+  // `corner` in Hz: a soft voice's harmonics fall away from low down, a pressed one's carry on.
+  void SetEffort(double corner) { tilt_.setPole(std::exp(-2 * std::numbers::pi * corner / SAMPLE_RATE)); }
+
+  void SetPitch(double hertz) {
+    pulses_.setFrequency(hertz);
+    pulses_.setHarmonics(static_cast<unsigned int>(std::clamp(TOP / hertz, 1.0, 200.0)));
+  }
+
+  void Say(unsigned int phoneme, double scale, double presence_db) {
+    // Every vowel's first formant is as strong, as the vowels of speech are about as loud as one another, where the
+    // table's differ by 20 dB.
+    const double first = stk::Phonemes::formantGain(phoneme, 0);
+    for (unsigned int formant = 0; formant < 4; ++formant) {
+      const double lift = formant == 0 ? 0 : presence_db * (formant == 1 ? 0.4 : 1);
+      const double gain = std::min(stk::Phonemes::formantGain(phoneme, formant) - first + lift, 0.0);
+      formants_[formant].setTargets(stk::Phonemes::formantFrequency(phoneme, formant) * scale,
+                                    stk::Phonemes::formantRadius(phoneme, formant), FromDecibels(gain));
     }
-    --syllables;
-    const bool hum = chance.Unit() < 0.25;
-    voice.setPhoneme(hum ? HUMS[chance.Below(HUMS.size())] : VOWELS[chance.Below(VOWELS.size())]);
-    step = std::clamp(step * 0.6 + chance.Signed() * 2.5, -4.0, 4.0);
-    voice.setFrequency(pitch * std::pow(2.0, step / 12));
-    if (!speaking || syllables == 0 || chance.Unit() < 0.2) voice.speak();
-    speaking = true;
-    left = SAMPLE_RATE / rate * (0.7 + 0.6 * chance.Unit());
   }
 
   double Tick() {
-    if (--left <= 0) Next();
-    return voice.tick();
+    // The tilt's gain is one at the bottom; brought up so that what it passes of the middle stays about as loud.
+    double buzz = tilt_.tick(pulses_.tick()) * TILT_MAKEUP;
+    for (Section& spread : spread_) buzz = spread.Tick(buzz);
+    double out = 0;
+    for (stk::FormSwep& formant : formants_) out += formant.tick(buzz);
+    return out;
   }
+
+ private:
+  static constexpr double TOP = 7000;  // Hz, the highest harmonic sounded
+  static constexpr double TILT_MAKEUP = 8;
+  // A pulse with every harmonic in one phase is all peak; a throat spreads its harmonics' phases, as these do, so
+  // that the voice is as loud with peaks some 4 dB lower.
+  static constexpr std::array<double, 3> SPREAD_AT = {350, 1100, 2600};  // Hz
+  static constexpr double SPREAD_Q = 0.8;
+  std::array<Section, 3> spread_;
+  stk::Blit pulses_;
+  stk::OnePole tilt_;
+  std::array<stk::FormSwep, 4> formants_;
+};
+
+// The toolkit's table of phonemes, by name.
+unsigned int PhonemeOf(const char* name) {
+  for (unsigned int index = 0; index < 32; ++index) {
+    if (std::string_view(stk::Phonemes::name(index)) == name) return index;
+  }
+  return 0;
+}
+
+}  // namespace
+
+// Speaks as a voice does, with no words: syllables at `rate` a second, each a consonant (a hiss, a puff, a hum or none)
+// and a vowel that swells and falls away, so that the loudness beats at the syllable rate; words of one to three
+// syllables, the first stressed (louder, longer, higher), and phrases of a few words, whose pitch starts high and
+// falls, the last syllable drawn out, and a pause for breath after each. The speaker's colour: `formants` moves every
+// formant (below 1 a larger throat, darker; above, a smaller one), `strength` is the effort (a soft voice is dark, a
+// pressed one bright), `hardness` the breath in it.
+struct Model::Murmur {
+  Throat voice;
+  Chance chance;
+  double rate;
+  double formants;
+  double breath;
+  double presence;  // dB that the upper formants are lifted by
+  double pitch = 150;
+
+  // Where in the phrase: syllables left in the word and in the phrase, and the syllable under way.
+  int word_left = 0, phrase_left = 0, phrase_length = 0;
+  double length = 0, at = 0;   // the syllable's samples, and how far it has come
+  double onset = 0;            // samples of its consonant
+  double peak = 0;             // its vowel's loudness
+  double tone = 0, glide = 0;  // semitones from the speaker's pitch, and how far the syllable falls or rises
+  bool pause = true;           // a silence between phrases or words rather than a syllable
+  enum class Consonant { None, Hiss, Puff, Hum } consonant = Consonant::None;
+  bool switched = false;  // a hum has given way to its vowel
+  bool stopped = false;   // let go: nothing more is said
+
+  Filters hiss;  // the consonant's noise
+  Filters air;   // breath on the voice, in the presence band
+  Filters top;   // nothing of a voice heard from across a room lies much above this
+  double envelope = 0, noise_envelope = 0;
+  int until_pitch = 0;  // samples until the pitch is set again
+
+  Murmur(const Layer& layer, uint64_t seed)
+      : chance(seed),
+        rate(std::clamp(layer.rate, 1.0, 9.0)),
+        formants(std::clamp(layer.formants, 0.5, 2.0)),
+        breath(std::clamp(layer.hardness >= 0 ? layer.hardness : 0.3, 0.0, 1.0)),
+        presence(PRESENCE_SOFT + (PRESENCE_PRESSED - PRESENCE_SOFT) * std::clamp(layer.strength, 0.0, 1.0)) {
+    voice.SetEffort(CORNER_SOFT + (CORNER_PRESSED - CORNER_SOFT) * std::clamp(layer.strength, 0.0, 1.0));
+    air.Set(Filter::Band, 3200, 0.9);
+    top.SetButterworth(Filter::Low, TOP);
+  }
+
+  void Start(double speaker_pitch) {
+    pitch = speaker_pitch;
+    phrase_left = word_left = 0;
+    pause = true;
+    stopped = false;
+    length = SAMPLE_RATE * 0.05;  // a breath before the first word
+    at = 0;
+    peak = 0;
+  }
+
+  void NextSyllable() {
+    at = 0;
+    if (phrase_left == 0 && !pause) {  // the phrase is said: a pause for breath
+      pause = true;
+      length = SAMPLE_RATE * (0.12 + 0.16 * chance.Unit());
+      return;
+    }
+    if (phrase_left == 0) {
+      phrase_length = phrase_left = 5 + static_cast<int>(chance.Below(10));
+      word_left = 0;
+    }
+    if (word_left == 0 && !pause && chance.Unit() < 0.15) {  // now and then a short gap between words
+      pause = true;
+      length = SAMPLE_RATE * (0.03 + 0.04 * chance.Unit());
+      return;
+    }
+    pause = false;
+    const bool first = word_left == 0;
+    if (first) word_left = std::min(phrase_left, 1 + static_cast<int>(chance.Below(3)));
+    --word_left;
+    --phrase_left;
+    const bool last = phrase_left == 0;
+    const double through = 1 - static_cast<double>(phrase_left) / std::max(phrase_length, 1);
+    const bool stressed = first && chance.Unit() < 0.75;
+
+    // Stress: louder, longer and higher; the phrase's pitch falls from its start, and its last syllable is drawn out
+    // and falls further (or, now and then, rises as a question does).
+    peak = stressed ? 1 : 0.78 + 0.12 * chance.Unit();
+    double seconds = (0.9 + 0.2 * chance.Unit()) / rate * (stressed ? 1.12 : 0.92);
+    if (last) seconds *= 1.2;
+    length = SAMPLE_RATE * seconds;
+    tone = 1.5 - 3 * through + (stressed ? 1.5 : 0) + 0.6 * chance.Signed();
+    glide = last ? (chance.Unit() < 0.2 ? 2.5 : -2.5) : (stressed ? -0.8 : 0);
+
+    const double pick = chance.Unit();
+    consonant = pick < 0.3    ? Consonant::Hiss
+                : pick < 0.55 ? Consonant::Puff
+                : pick < 0.75 ? Consonant::Hum
+                              : Consonant::None;
+    onset = length * (consonant == Consonant::Hiss ? 0.3 : consonant == Consonant::Hum ? 0.25 : 0.12);
+    if (consonant == Consonant::Hiss) {
+      // from the hush of "sh" to the hiss of "s"
+      hiss.Set(Filter::Band, 2600 + 3400 * chance.Unit(), 1.2 + chance.Unit());
+    } else {
+      hiss.Set(Filter::Band, 1800 + 1800 * chance.Unit(), 0.7);
+    }
+    voice.Say(
+        PhonemeOf(consonant == Consonant::Hum ? HUMS[chance.Below(HUMS.size())] : VOWELS[chance.Below(VOWELS.size())]),
+        formants, presence);
+    switched = false;
+    until_pitch = 0;
+  }
+
+  // Let go, the voice says no more: what it is saying falls silent within a few hundredths of a second.
+  void Stop() { stopped = true; }
+
+  double Tick() {
+    if (++at >= length) NextSyllable();
+    const double u = at / length;
+    double voiced = 0, noisy = 0;
+    if (!pause && !stopped) {
+      const double vowel_at = onset / length;
+      if (u < vowel_at) {
+        // The consonant: a hum voices its onset, a hiss or a puff is noise over the voice kept down.
+        const double c = u / vowel_at;
+        voiced = consonant == Consonant::Hum ? 0.35 * peak : 0.06 * peak;
+        if (consonant == Consonant::Hiss) noisy = 0.5 * peak * std::sin(std::numbers::pi * c);
+        if (consonant == Consonant::Puff) noisy = 0.6 * peak * std::exp(-8 * c);
+        if (consonant == Consonant::Hum && c > 0.7 && !switched) {
+          voice.Say(PhonemeOf(VOWELS[chance.Below(VOWELS.size())]), formants, presence);
+          switched = true;
+        }
+      } else {
+        // The vowel swells within a few hundredths of a second and falls away towards the next syllable.
+        const double v = (u - vowel_at) / (1 - vowel_at);
+        voiced = peak * std::min(1.0, v * 6) * (v < 0.55 ? 1 : 0.1 + 0.9 * std::pow((1 - v) / 0.45, 1.5));
+      }
+    }
+    // Smoothed over about 5 ms, against clicks where the syllable changes.
+    envelope += (voiced - envelope) * SMOOTH;
+    noise_envelope += (noisy - noise_envelope) * SMOOTH;
+
+    if (--until_pitch <= 0) {
+      voice.SetPitch(pitch * std::pow(2.0, (tone + glide * u) / 12));
+      until_pitch = PITCH_STEP;
+    }
+    const double sound = voice.Tick();
+    const double white = chance.Signed();
+    return top.Tick(sound * envelope + HISS_GAIN * hiss.Tick(white) * noise_envelope +
+                    BREATH_GAIN * breath * air.Tick(white) * envelope) *
+           LEVEL_PITCH / pitch;
+  }
+
+  static constexpr double SMOOTH = 1.0 / (0.005 * SAMPLE_RATE);
+  static constexpr int PITCH_STEP = 64;
+  static constexpr double PRESENCE_SOFT = 6, PRESENCE_PRESSED = 14;
+  static constexpr double CORNER_SOFT = 150, CORNER_PRESSED = 600;  // Hz
+  static constexpr double HISS_GAIN = 0.6, BREATH_GAIN = 0.3;
+  static constexpr double TOP = 7500;  // Hz
+  // Its loudness falls by 6 dB an octave as its pitch rises; with the throat's own rise through the middle, that keeps
+  // a murmur about as loud against other layers as the recipes that mix them were made for: within a dB or two up to
+  // some 400 Hz, a few dB under above that.
+  static constexpr double LEVEL_PITCH = 128;
 };
 
 Model::Model(const Layer& layer, Chance& chance)
     : source_(layer.source),
       preset_(layer.source == Source::Shaker ? std::clamp(layer.preset, 0, 22) : layer.preset),
+      radiates_(layer.source == Source::Bar || layer.source == Source::Plate || layer.source == Source::Pluck ||
+                layer.source == Source::String || layer.source == Source::Shaker),
       parts_(std::make_unique<Parts>()) {
+  radiation_.SetButterworth(Filter::High, RADIATION_CUTOFF);
   auto& parts = *parts_;
   const auto hardness = [&](double fallback) {
     return std::clamp(layer.hardness >= 0 ? layer.hardness : fallback, 0.0, 1.0);
@@ -284,7 +501,7 @@ Model::Model(const Layer& layer, Chance& chance)
     case Source::Plate: {
       // The mesh is one row longer than wide, and the toolkit holds at most 12 of either.
       const auto size = static_cast<unsigned short>(std::clamp(layer.preset, 2, MAX_PLATE));
-      auto plate = std::make_unique<stk::Mesh2D>(size, static_cast<unsigned short>(size + 1));
+      auto plate = std::make_unique<DampedPlate>(size, static_cast<unsigned short>(size + 1));
       plate->setDecay(0.9 + 0.0999 * hardness(0.7));
       plate->setInputPosition(position(0.3), position(0.3) * 0.8);
       parts.instrument = std::move(plate);
@@ -306,7 +523,7 @@ Model::Model(const Layer& layer, Chance& chance)
       gain_ = FromDecibels(BUZZ_GAIN);
       break;
     case Source::Murmur:
-      murmur_ = std::make_unique<Murmur>(layer.rate, chance.Next());
+      murmur_ = std::make_unique<Murmur>(layer, chance.Next());
       gain_ = FromDecibels(MURMUR_GAIN);
       break;
   }
@@ -327,12 +544,19 @@ void Model::NoteOn(double pitch, double strength) {
   } else if (parts.instrument) {
     parts.instrument->noteOn(pitch, strength_);
   } else if (murmur_) {
-    murmur_->pitch = pitch;
-    murmur_->syllables = 0;
-    murmur_->left = 1;
-    murmur_->voice.noteOn(pitch, strength_);
+    murmur_->Start(pitch);
   } else {
     SetPitch(pitch);  // the models take theirs with the note
+    if ((parts.saw || parts.square) && !settled_) {
+      for (int i = 0; i < SETTLING; ++i) {
+        if (parts.saw) {
+          parts.saw->tick();
+        } else {
+          parts.square->tick();
+        }
+      }
+    }
+    settled_ = true;
   }
 }
 
@@ -351,7 +575,7 @@ void Model::NoteOff() {
     default:
       if (parts.instrument) parts.instrument->noteOff(0.5);
   }
-  if (murmur_) murmur_->voice.quiet();
+  if (murmur_) murmur_->Stop();
 }
 
 // A bar or string let go of rings on inside at its own pace, only the render's release fading what is heard; left so,
@@ -416,6 +640,7 @@ double Model::Tick() {
   } else if (murmur_) {
     out = murmur_->Tick();
   }
+  if (radiates_) out = radiation_.Tick(out);
   return out * gain_;
 }
 

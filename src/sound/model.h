@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "sound/filter.h"
 #include "sound/recipe.h"
 
 namespace sound {
@@ -33,7 +34,10 @@ class Model {
   int preset_ = 0;
   double gain_ = 1;  // evens out how loud the models come
   double strength_ = 0;
-  bool pushed_ = false;  // a ratchet has been set going
+  bool pushed_ = false;    // a ratchet has been set going
+  bool settled_ = false;   // a saw or square has been run on, unheard, until it swings about zero
+  bool radiates_ = false;  // a body, whose push on the air goes through radiation_
+  Filters radiation_;
   std::unique_ptr<Parts> parts_;
   std::unique_ptr<Murmur> murmur_;
 };

@@ -171,6 +171,7 @@ Layer ReadLayer(const XmlElement& element, const platform::Source& source) {
   number("position", layer.position, 0, 1);
   number("objects", layer.objects, 0, 128);
   number("rate", layer.rate, 0.5, 12);
+  number("formants", layer.formants, 0.5, 2);
   attributes.RejectUnknown();
   return layer;
 }

@@ -78,6 +78,7 @@ struct Layer {
   double position = -1;
   double objects = -1;
   double rate = 4;
+  double formants = 1;  // a murmur's formants, as a multiple of a man's: the size of the speaker's throat
 };
 
 // A step of the mix that a sound is brought to, from the table of tiers (assets/sounds/tiers.xml): a short one-shot

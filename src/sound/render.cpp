@@ -27,6 +27,11 @@ constexpr double LOOP_OVERLAP = 1.5;  // seconds of crossfade at most, where a l
 constexpr double END_FADE = 0.01;     // against a click where a sound is cut off
 constexpr double QUIET = 1e-5;        // a held note this far down has ended
 constexpr double FADED = 1e-3;        // a note let go this far down is out of hearing, and what it leaves may be cut
+// A burst of noise shaped by its envelope holds, at random, more push one way than the other, the more the shorter
+// it is and the lower its band reaches: a thud of low noise leans by a tenth of full scale. That is not heard, but it
+// moves the speaker, so a noise let go after a length has a high-pass under it after its envelope, far under any
+// note. (One held to the end, as a bed's, does not lean: its envelope only rises once.)
+constexpr double NOISE_FLOOR = 30;  // Hz
 
 double FromDecibels(double db) { return std::pow(10.0, db / 20); }
 
@@ -106,6 +111,19 @@ std::vector<Note> NotesOf(const Layer& layer, double pitch_factor, double sound_
   return notes;
 }
 
+// The high-pass under a burst of noise answers it with a slow swing back the other way, which goes on after the burst
+// has died away: it is let out to its end (or until the next note goes on through it), not cut off with a click.
+void LetOut(Filters& floor, size_t frame, size_t end, double left, double right, Mix& mix) {
+  constexpr double GONE = 1e-9;
+  constexpr size_t STILL = 64;  // samples in a row that far down, once the swing is over
+  for (size_t still = 0; frame < end && still < STILL; ++frame) {
+    const double sample = floor.Tick(0);
+    still = std::abs(sample) < GONE ? still + 1 : 0;
+    mix[2 * frame] += sample * left;
+    mix[2 * frame + 1] += sample * right;
+  }
+}
+
 // Adds one layer into the stereo mix. Modulations are worked out every few frames, and the loudness moves smoothly
 // between them.
 // In a loop (`period` seconds, else 0) the slow movements make whole cycles in the period. A struck model held for a
@@ -119,6 +137,9 @@ void RenderLayer(const Layer& layer, Model& model, Filters& filter, const std::v
   const double wobble_step = 2 * PI * FitToPeriod(layer.wobble_rate, period) / SAMPLE_RATE;
   const double vibrato_step = 2 * PI * FitToPeriod(layer.vibrato_rate, period) / SAMPLE_RATE;
   if (layer.filter != Filter::None) filter.Set(layer.filter, layer.cutoff, layer.q);
+  const bool floored = layer.source == Source::Noise && layer.length > 0;
+  Filters floor;
+  floor.SetButterworth(Filter::High, NOISE_FLOOR);
 
   double envelope = 0, wander = 0;
   const auto modulation = [&](size_t frame) {
@@ -169,12 +190,16 @@ void RenderLayer(const Layer& layer, Model& model, Filters& filter, const std::v
           model.Hush();
           hushed = true;
         }
-        if (envelope < QUIET) break;
+        if (envelope < QUIET) {
+          if (floored) LetOut(floor, frame, end, left, right, mix);
+          break;
+        }
       }
       level += level_step;
       double sample = model.Tick();
       if (layer.filter != Filter::None) sample = filter.Tick(sample);
       sample *= envelope * level * note.gain;
+      if (floored) sample = floor.Tick(sample);
       mix[2 * frame] += sample * left;
       mix[2 * frame + 1] += sample * right;
     }

@@ -10,6 +10,7 @@
 #include <numbers>
 
 #include "sound/catalogue.h"
+#include "sound/filter.h"
 #include "sound/master.h"
 #include "sound/measure.h"
 #include "sound/render.h"
@@ -199,8 +200,69 @@ INSTANTIATE_TEST_SUITE_P(Sounds, EverySoundTest, testing::ValuesIn(EverySound())
                            return name;
                          });
 
-// Sounds whose names differ only in a number are variants, and are heard to differ: aud_hoclk1_sfx, aud_hoclk2_sfx.
-TEST(NumberedVariants, DifferPlainly) {
+// Variants of one sound are further apart than this.
+constexpr double MOST_ALIKE = 0.9;
+
+// A sound's spectrogram, as Likeness compares it: the energy in each sixth of an octave from 63 Hz to 13 kHz and each
+// 10 ms, cell by cell from the start.
+std::vector<double> CellsOf(const Pcm& pcm) {
+  constexpr int BANDS = 47;
+  constexpr double LOWEST = 63, Q = 8.65;
+  constexpr size_t FRAME = SAMPLE_RATE / 100;
+  std::vector<double> energy(((pcm.frames() + FRAME - 1) / FRAME) * BANDS, 0);
+  for (int band = 0; band < BANDS; ++band) {
+    Filters filter;
+    filter.Set(Filter::Band, LOWEST * std::pow(2.0, band / 6.0), Q);
+    for (size_t frame = 0; frame < pcm.frames(); ++frame) {
+      const double x = filter.Tick(0.5 * (pcm.samples[2 * frame] + pcm.samples[2 * frame + 1]));
+      energy[(frame / FRAME) * BANDS + band] += x * x;
+    }
+  }
+  return energy;
+}
+
+// How alike two sounds look on their spectrograms, from 0 to 1: each cell in dB over a floor 50 dB under the louder's
+// loudest, compared cell by cell (the cosine of the two). Noise drawn afresh over the same recipe leaves it near 1;
+// another pitch, another strike or other timing bring it down.
+double Likeness(std::vector<double> one, std::vector<double> two) {
+  constexpr double RANGE = 50;
+  const double loudest = std::max(std::ranges::max(one), std::ranges::max(two));
+  const double floor = 10 * std::log10(std::max(loudest, 1e-30)) - RANGE;
+  one.resize(std::max(one.size(), two.size()), 0);
+  two.resize(one.size(), 0);
+  double product = 0, first = 0, second = 0;
+  for (size_t i = 0; i < one.size(); ++i) {
+    const double x = std::max(0.0, 10 * std::log10(one[i] + 1e-30) - floor);
+    const double y = std::max(0.0, 10 * std::log10(two[i] + 1e-30) - floor);
+    product += x * y, first += x * x, second += y * y;
+  }
+  return first > 0 && second > 0 ? product / std::sqrt(first * second) : 1;
+}
+
+double Likeness(const Pcm& a, const Pcm& b) { return Likeness(CellsOf(a), CellsOf(b)); }
+
+TEST(Likeness, IsOneForTheSameSoundAndFallsWithPitchAndTiming) {
+  const Layer knock{.source = Source::Bar, .preset = 5, .pitch = 700, .hardness = 0.8};
+  const auto render = [](std::vector<Layer> layers) {
+    return Render({.channel = Channel::Sfx, .length = 0.6, .seed = 5, .layers = std::move(layers)});
+  };
+  const Pcm one = render({knock});
+  EXPECT_NEAR(Likeness(one, one), 1, 1e-9);
+  Layer higher = knock, later = knock;
+  higher.pitch *= std::pow(2.0, 5 / 12.0);  // a fourth: a lone bar a third higher is still much the same picture
+  later.at = 0.08;
+  EXPECT_LT(Likeness(one, render({higher})), MOST_ALIKE);
+  EXPECT_LT(Likeness(one, render({later})), MOST_ALIKE);
+  // Fresh noise in the same band is the same sound.
+  const Layer hiss{.source = Source::Noise, .length = 0.3, .filter = Filter::Band, .cutoff = 2000};
+  const Pcm first = render({hiss});
+  const Pcm second = Render({.channel = Channel::Sfx, .length = 0.6, .seed = 6, .layers = {hiss}});
+  EXPECT_GT(Likeness(first, second), 0.95);
+}
+
+// Sounds whose names differ only in a number are variants, and each is heard as another take, not the same sound
+// with fresh noise: the spectrograms of every two are well apart (aud_turn_page_1 to _3, aud_hoclk1_sfx to _3).
+TEST(NumberedVariants, AreOtherTakes) {
   std::map<std::string, std::vector<Named>> families;
   for (const Named& sound : EverySound()) {
     if (sound.channel != Channel::Sfx) continue;
@@ -212,20 +274,19 @@ TEST(NumberedVariants, DifferPlainly) {
   }
   for (const auto& [family, members] : families) {
     if (members.size() < 2) continue;
-    std::vector<Pcm> renders;
+    std::vector<std::vector<double>> spectrograms;
     for (const Named& member : members) {
-      renders.push_back(Render(*TheCatalogue().Find(member.path, member.channel, member.loop)));
+      // As each take is made, before it is brought to its tier: the limiter evens out the loud and the quiet of
+      // every take alike, which brings their pictures together without their sounding any more the same.
+      Recipe take = *TheCatalogue().Find(member.path, member.channel, member.loop);
+      take.tier.reset();
+      spectrograms.push_back(CellsOf(Render(take)));
     }
-    for (size_t i = 0; i + 1 < renders.size(); ++i) {
-      const Pcm& a = renders[i];
-      const Pcm& b = renders[i + 1];
-      // Each is at its channel's level, so the difference of the two is measured against one of them.
-      double difference = 0, size = 0;
-      for (size_t s = 0; s < std::min(a.samples.size(), b.samples.size()); ++s) {
-        difference += (a.samples[s] - b.samples[s]) * (a.samples[s] - b.samples[s]);
-        size += a.samples[s] * a.samples[s];
+    for (size_t i = 0; i < spectrograms.size(); ++i) {
+      for (size_t j = i + 1; j < spectrograms.size(); ++j) {
+        EXPECT_LT(Likeness(spectrograms[i], spectrograms[j]), MOST_ALIKE)
+            << members[i].path << " and " << members[j].path << " sound the same";
       }
-      EXPECT_GT(difference, 0.3 * size) << members[i].path << " and " << members[i + 1].path << " sound the same";
     }
   }
 }

@@ -280,6 +280,20 @@ TEST(Render, ABarPutsLittleNearTheTopOfHearing) {
   }
 }
 
+// A struck sheet of any size rings in its clang and shimmer, not up at the top of hearing, where the toolkit's mesh
+// sends its modes out alike (some 15 dB under the whole, which is heard as a bright comb). Heard well under the
+// channel's loudness: a small sheet alone is a ping of a few hundredths of a second, which brought up to a sound's
+// loudness has its peaks rounded off, and what that spreads over every band is not the sheet's.
+TEST(Render, APlatePutsLittleNearTheTopOfHearing) {
+  constexpr double UNDER_THE_ROUNDING = -18;  // dB
+  for (int size = 2; size <= 11; ++size) {
+    const Layer plate{.source = Source::Plate, .preset = size, .strength = 1, .hardness = 1};
+    const Measures measures =
+        Measure(Render({.channel = Channel::Sfx, .length = 1, .level = UNDER_THE_ROUNDING, .layers = {plate}}));
+    EXPECT_LT(measures.top_band, measures.loudness - 25) << "size " << size;
+  }
+}
+
 // A bar let go rings on inside while the release fades it out; the next note starts it afresh rather than bringing
 // that ring back up with its attack. The bars without vibrato then sound their second note as their first.
 TEST(Render, ANoteLetGoDoesNotComeBackWithTheNext) {
@@ -297,6 +311,32 @@ TEST(Render, ANoteLetGoDoesNotComeBackWithTheNext) {
     }
     EXPECT_LT(difference, first * 1e-6) << "preset " << preset << ": the second note differs by "
                                         << 10 * std::log10(difference / first) << " dB";
+  }
+}
+
+// A short thud of low noise leans to one side, which the high-pass under it answers with a slow swing back after the
+// thud has died away: that swing runs out smoothly, not cut off with a step where the thud's envelope ends.
+TEST(Render, AThudOfLowNoiseDiesAwayWithoutAStep) {
+  const Layer thud{.source = Source::Noise,
+                   .length = 0.004,
+                   .strength = 1,
+                   .release = 0.01,
+                   .filter = Filter::Low,
+                   .cutoff = 150,
+                   .repeat = 3,
+                   .every = 0.12};
+  for (const unsigned seed : {1U, 2U, 3U}) {
+    const Pcm pcm = Render({.channel = Channel::Sfx, .length = 0.5, .seed = seed, .layers = {thud}});
+    // From when each thud is 40 dB down to the next: the swing alone, which moves slowly.
+    double step = 0;
+    for (int note = 0; note < thud.repeat; ++note) {
+      const auto from = static_cast<size_t>((note * thud.every + 0.019) * SAMPLE_RATE);
+      const auto to = std::min(pcm.frames(), static_cast<size_t>((note + 1) * thud.every * SAMPLE_RATE));
+      for (size_t frame = from; frame < to; ++frame) {
+        step = std::max(step, static_cast<double>(std::abs(pcm.samples[2 * frame] - pcm.samples[2 * (frame - 1)])));
+      }
+    }
+    EXPECT_LT(step, Peak(pcm) * 0.01) << "seed " << seed;
   }
 }
 
