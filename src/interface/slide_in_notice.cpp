@@ -13,6 +13,7 @@
 #include "platform/cursor_manager.h"
 #include "platform/display.h"
 #include "platform/messages.h"
+#include "platform/pointer_input.h"
 #include "shared/chapter_loader.h"
 #include "shared/interface/interface.h"
 #include "shared/interface/tutorial_box.h"
@@ -24,6 +25,8 @@ namespace {
 
 constexpr double MOVE_ANIM_TIME = 0.6;
 constexpr double STAY_TIME = 2;
+constexpr double COVER_CHECK_TIME =
+    0.05;  // how often a notice under a blocker looks whether the pointer is still on it
 
 }  // namespace
 
@@ -33,7 +36,10 @@ void SlideInNotice::Init() {
   Listen<platform::Relayout>([this](const auto&) { Place(); });
   Part("obj").SetPosX(style_.start_x);
   if (!style_.page.empty()) Part("obj", "_button").OnPress([this] { Press(); });
-  if (style_.hover_holds) Part("obj", "_button").OnHover([this] { Hover(true); }, [this] { Hover(false); });
+  if (style_.hover_holds) {
+    Part("obj", "_button").OnHover([this] { Hover(true); }, [this] { Hover(false); });
+    scene().Create(Kind::Timer, Part("tmr", "_cover").name(), root());
+  }
   if (const Obj back = Part("spr", "_back"); back.Exists()) back.OnPress([this] { Hide(); });
 }
 
@@ -92,9 +98,32 @@ void SlideInNotice::Hide() {
 }
 
 void SlideInNotice::Hover(bool inside) {
+  Part("tmr", "_cover").Stop();
+  if (!inside && IsCovered()) return WatchCover();
   platform().cursors().Set(inside ? platform::Cursor::Hand : platform::Cursor::Default);
-  if (const Obj focus = Part("spr", "_button_focus"); focus.Exists()) FadeFocus(focus, inside);
-  Part("tmr", "_hide").SetActive(!inside);
+  Hold(inside);
+}
+
+void SlideInNotice::Hold(bool held) {
+  if (const Obj focus = Part("spr", "_button_focus"); focus.Exists()) FadeFocus(focus, held);
+  Part("tmr", "_hide").SetActive(!held);
+}
+
+// While the input is locked, its blocker takes the hover although the pointer has not moved: another notice's slide
+// locks it so. The notice is held until the pointer has gone, or the lock has and the hover comes back.
+bool SlideInNotice::IsCovered() const {
+  return ui().IsInputLocked() && platform().pointer().IsOver(Part("obj", "_button"));
+}
+
+void SlideInNotice::WatchCover() {
+  Part("tmr", "_cover").StartTimer(COVER_CHECK_TIME, [this] {
+    if (IsCovered()) return WatchCover();
+    // The lock may have ended meanwhile, and what the pointer has gone on to may have set a cursor of its own.
+    const platform::PointerInput& pointer = platform().pointer();
+    if (!pointer.ObjectAt(pointer.position()).handler(Trigger::Enter))
+      platform().cursors().Set(platform::Cursor::Default);
+    Hold(false);
+  });
 }
 
 // The notice lies above dialogs that count on their room staying on screen.

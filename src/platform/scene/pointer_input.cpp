@@ -192,6 +192,13 @@ std::optional<Vec2> PointerInput::ReachablePoint(const Obj& object) const {
   return object.Exists() ? FindReachablePoint(*object.node(), state_->Screen()) : std::nullopt;
 }
 
+bool PointerInput::IsOver(const Obj& object) const {
+  const Node* node = object.node();
+  if (!state_->placed || !node || !TakesInput(*node)) return false;
+  const Vec2 point = node->parent ? node->parent->ScreenTransform().Unapply(state_->position) : state_->position;
+  return NodeAt(*node, point) != nullptr;
+}
+
 void PointerInput::Update() { state_->UpdateHover(); }
 
 void PointerInput::Clear() {

@@ -68,6 +68,24 @@ TEST_F(SceneInput, ChangesOfOrderAndCoverAreSeenByAPointerThatStandsStill) {
   EXPECT_THAT(TakeCalls(), ElementsAre("+b", "-b", "+a", "-a", "+b", "+a"));
 }
 
+TEST_F(SceneInput, ACoverTakesTheHoverButThePointerStaysOverWhatItCovers) {
+  Show(R"(<group name='panel' at='50 50'><group name='button' hit='40'/></group>
+          <group name='cover' hit='200' z='1' input='0'/>)");
+  obj("button").OnHover(Note("+button"), Note("-button"));
+  pointer().Move({60, 60});
+  obj("cover").SetInput(true);
+  Tick();
+  EXPECT_THAT(TakeCalls(), ElementsAre("+button", "-button"));
+  EXPECT_EQ(pointer().ObjectAt(pointer().position()), obj("cover"));
+  EXPECT_TRUE(pointer().IsOver(obj("button")));
+  EXPECT_TRUE(pointer().IsOver(obj("panel")));
+  obj("panel").SetInput(false);
+  EXPECT_FALSE(pointer().IsOver(obj("button")));
+  obj("panel").SetInput(true);
+  pointer().Move({100, 60});
+  EXPECT_FALSE(pointer().IsOver(obj("button")));
+}
+
 TEST_F(SceneInput, DropsNeedALiveTargetAndOverlapsOnlyGeometry) {
   const struct {
     const char* what;
