@@ -25,8 +25,8 @@ namespace {
 
 constexpr double MOVE_ANIM_TIME = 0.6;
 constexpr double STAY_TIME = 2;
-constexpr double COVER_CHECK_TIME =
-    0.05;  // how often a notice under a blocker looks whether the pointer is still on it
+// How often a notice under a blocker looks whether the pointer is still on it.
+constexpr double COVER_CHECK_TIME = 0.05;
 
 }  // namespace
 
@@ -120,8 +120,9 @@ void SlideInNotice::WatchCover() {
     if (IsCovered()) return WatchCover();
     // The lock may have ended meanwhile, and what the pointer has gone on to may have set a cursor of its own.
     const platform::PointerInput& pointer = platform().pointer();
-    if (!pointer.ObjectAt(pointer.position()).handler(Trigger::Enter))
+    if (!pointer.ObjectAt(pointer.position()).handler(Trigger::Enter)) {
       platform().cursors().Set(platform::Cursor::Default);
+    }
     Hold(false);
   });
 }

@@ -58,7 +58,8 @@ size_t Inventory::SavedPlaceOf(std::string_view item) const {
   if (!platform().loader().IsLevelLoading() || !order) return SIZE_MAX;
   const auto rank = [&order](std::string_view name) { return std::ranges::find(*order, name) - order->begin(); };
   const std::vector<std::string> held = items();
-  return std::ranges::find_if(held, [&](const std::string& other) { return rank(other) > rank(item); }) - held.begin();
+  const auto after = std::ranges::find_if(held, [&](const std::string& other) { return rank(other) > rank(item); });
+  return static_cast<size_t>(after - held.begin());
 }
 
 // What the rebuilding puts back is in the save already, which has the row that it is heading for.
