@@ -36,10 +36,7 @@ void SlideInNotice::Init() {
   Listen<platform::Relayout>([this](const auto&) { Place(); });
   Part("obj").SetPosX(style_.start_x);
   if (!style_.page.empty()) Part("obj", "_button").OnPress([this] { Press(); });
-  if (style_.hover_holds) {
-    Part("obj", "_button").OnHover([this] { Hover(true); }, [this] { Hover(false); });
-    scene().Create(Kind::Timer, Part("tmr", "_cover").name(), root());
-  }
+  if (style_.hover_holds) Part("obj", "_button").OnHover([this] { Hover(true); }, [this] { Hover(false); });
   if (const Obj back = Part("spr", "_back"); back.Exists()) back.OnPress([this] { Hide(); });
 }
 
@@ -98,7 +95,7 @@ void SlideInNotice::Hide() {
 }
 
 void SlideInNotice::Hover(bool inside) {
-  Part("tmr", "_cover").Stop();
+  if (const Obj cover = Part("tmr", "_cover"); cover.Exists()) cover.Stop();
   if (!inside && IsCovered()) return WatchCover();
   platform().cursors().Set(inside ? platform::Cursor::Hand : platform::Cursor::Default);
   Hold(inside);
@@ -115,8 +112,11 @@ bool SlideInNotice::IsCovered() const {
   return ui().IsInputLocked() && platform().pointer().IsOver(Part("obj", "_button"));
 }
 
+// Its timer is made only when first needed, since each new object shifts the seeds of the particles made after it.
 void SlideInNotice::WatchCover() {
-  Part("tmr", "_cover").StartTimer(COVER_CHECK_TIME, [this] {
+  Obj timer = Part("tmr", "_cover");
+  if (!timer.Exists()) timer = scene().Create(Kind::Timer, timer.name(), root());
+  timer.StartTimer(COVER_CHECK_TIME, [this] {
     if (IsCovered()) return WatchCover();
     // The lock may have ended meanwhile, and what the pointer has gone on to may have set a cursor of its own.
     const platform::PointerInput& pointer = platform().pointer();
