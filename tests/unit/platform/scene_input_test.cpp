@@ -84,6 +84,13 @@ TEST_F(SceneInput, ACoverTakesTheHoverButThePointerStaysOverWhatItCovers) {
   obj("panel").SetInput(true);
   pointer().Move({100, 60});
   EXPECT_FALSE(pointer().IsOver(obj("button")));
+
+  // Nor is it where what holds it crops it away or shrinks it to nothing.
+  for (const auto& [holder, over] : {std::pair{"", true}, {"crop='20 20'", false}, {"scale='0'", false}}) {
+    Show(std::string("<group at='50 50' ") + holder + "><group name='button' at='10 10' hit='40'/></group>");
+    pointer().Move({65, 65});
+    EXPECT_EQ(pointer().IsOver(obj("button")), over) << holder;
+  }
 }
 
 TEST_F(SceneInput, DropsNeedALiveTargetAndOverlapsOnlyGeometry) {
