@@ -1,7 +1,11 @@
 #include "sound/measure.h"
 
+#include <ebur128.h>
+
 #include <algorithm>
 #include <cmath>
+#include <memory>
+#include <stdexcept>
 #include <vector>
 
 namespace sound {
@@ -25,7 +29,90 @@ double MeanSquare(const Pcm& pcm, ptrdiff_t first, size_t count) {
   return sum / (2.0 * static_cast<double>(count));
 }
 
+// The meter's state, ended with it.
+struct MeterDeleter {
+  void operator()(ebur128_state* state) const { ebur128_destroy(&state); }
+};
+using MeterState = std::unique_ptr<ebur128_state, MeterDeleter>;
+
+double Lufs(double reading) { return std::isfinite(reading) && reading > SILENT ? reading : SILENT; }
+
+// The largest size of a steep low-pass at 10 Hz of each channel: three running means of 100 ms in a row, whose
+// response falls as the cube of the frequency past 10 Hz (a bass at 40 Hz counts for a two-thousandth of itself).
+// Before and after the sound lies silence.
+double Drift(const float* samples, size_t frames, int channels, int rate) {
+  const auto window = static_cast<size_t>(std::max(rate / 10, 1));
+  double largest = 0;
+  for (int channel = 0; channel < channels; ++channel) {
+    std::vector<double> signal(frames + 3 * window, 0.0);
+    for (size_t i = 0; i < frames; ++i) signal[i] = samples[i * static_cast<size_t>(channels) + channel];
+    for (int pass = 0; pass < 3; ++pass) {
+      double sum = 0;
+      std::vector<double> mean(signal.size());
+      for (size_t i = 0; i < signal.size(); ++i) {
+        sum += signal[i];
+        if (i >= window) sum -= signal[i - window];
+        mean[i] = sum / static_cast<double>(window);
+      }
+      signal = std::move(mean);
+    }
+    for (const double value : signal) largest = std::max(largest, std::abs(value));
+  }
+  return largest;
+}
+
 }  // namespace
+
+Loudness Meter(const float* samples, size_t frames, int channels, int rate) {
+  Loudness reading{
+      .momentary = SILENT, .short_term = SILENT, .integrated = SILENT, .true_peak = SILENT, .sample_peak = SILENT};
+  const MeterState state(ebur128_init(
+      static_cast<unsigned>(channels), static_cast<unsigned long>(rate),
+      EBUR128_MODE_M | EBUR128_MODE_S | EBUR128_MODE_I | EBUR128_MODE_TRUE_PEAK | EBUR128_MODE_SAMPLE_PEAK));
+  if (!state) throw std::runtime_error("the loudness meter cannot be made");
+  // The momentary reading is taken every 10 ms, the short-term one every 100 ms; the integrated one before the
+  // silence that follows the sound, which would count towards it.
+  const auto step = static_cast<size_t>(std::max(rate / 100, 1));
+  const auto each = [&](const float* from, size_t count, size_t& done) {
+    for (size_t at = 0; at < count;) {
+      const size_t stretch = std::min(step, count - at);
+      ebur128_add_frames_float(state.get(), from + at * static_cast<size_t>(channels), stretch);
+      at += stretch;
+      done += stretch;
+      double value = 0;
+      if (ebur128_loudness_momentary(state.get(), &value) == EBUR128_SUCCESS)
+        reading.momentary = std::max(reading.momentary, Lufs(value));
+      if (done % (10 * step) < stretch && ebur128_loudness_shortterm(state.get(), &value) == EBUR128_SUCCESS)
+        reading.short_term = std::max(reading.short_term, Lufs(value));
+    }
+  };
+  size_t done = 0;
+  each(samples, frames, done);
+  double value = 0;
+  if (ebur128_loudness_global(state.get(), &value) == EBUR128_SUCCESS) reading.integrated = Lufs(value);
+  double true_peak = 0, sample_peak = 0;
+  for (int channel = 0; channel < channels; ++channel) {
+    double peak = 0;
+    if (ebur128_true_peak(state.get(), static_cast<unsigned>(channel), &peak) == EBUR128_SUCCESS)
+      true_peak = std::max(true_peak, peak);
+    if (ebur128_sample_peak(state.get(), static_cast<unsigned>(channel), &peak) == EBUR128_SUCCESS)
+      sample_peak = std::max(sample_peak, peak);
+  }
+  reading.true_peak = Decibels(true_peak);
+  reading.sample_peak = Decibels(sample_peak);
+  // Silence after it, for the momentary windows that end past the sound; a short-term one that ends with the sound
+  // already holds the whole of one shorter than itself.
+  const std::vector<float> silence(static_cast<size_t>(rate) * 2 / 5 * static_cast<size_t>(channels), 0.0f);
+  each(silence.data(), silence.size() / static_cast<size_t>(channels), done);
+
+  for (int channel = 0; channel < channels; ++channel) {
+    double sum = 0;
+    for (size_t i = 0; i < frames; ++i) sum += samples[i * static_cast<size_t>(channels) + channel];
+    if (frames > 0) reading.dc = std::max(reading.dc, std::abs(sum / static_cast<double>(frames)));
+  }
+  reading.drift = Drift(samples, frames, channels, rate);
+  return reading;
+}
 
 double TargetLoudness(platform::Channel channel) {
   switch (channel) {

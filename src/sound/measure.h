@@ -22,6 +22,25 @@ struct Measures {
 
 Measures Measure(const Pcm& pcm);
 
+// A sound as a loudness meter for broadcast and games reads it: K-weighted loudness in LUFS, the loudest 400 ms
+// (momentary) and 3 s (short-term), the whole gated (integrated), the peak between samples as a converter or a
+// resampler makes it (true peak, oversampled, in dBTP), and what the sound carries below hearing: its mean, and the
+// largest mean that a steep low-pass at 10 Hz lets through, both as a share of full scale, the larger of the two
+// channels. A sound counts as followed by silence, as a one-shot is when it plays: a click shorter than the window
+// reads the window's worth of it. Too short to be gated, or silent, reads SILENT.
+struct Loudness {
+  double momentary = 0;    // the largest, LUFS
+  double short_term = 0;   // the largest, LUFS
+  double integrated = 0;   // LUFS
+  double true_peak = 0;    // dBTP
+  double sample_peak = 0;  // dBFS
+  double dc = 0;
+  double drift = 0;
+};
+
+Loudness Meter(const float* samples, size_t frames, int channels = 2, int rate = SAMPLE_RATE);
+inline Loudness Meter(const Pcm& pcm) { return Meter(pcm.samples.data(), pcm.frames()); }
+
 // One channel of a sound through four poles of low-pass (the band heard) or of high-pass (the band above) at the top
 // of hearing. Loudness is measured on the band heard, so that what lies above it neither counts towards a sound's
 // level nor makes it come out quieter.

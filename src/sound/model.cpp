@@ -171,6 +171,22 @@ class DampedBar final : public stk::ModalBar {
   Filters contact_;  // down by half at the contact's frequency
 };
 
+// A struck sheet as the toolkit's mesh models it, with the air and the sheet's own losses that the mesh lacks: it sends
+// its modes out alike to the top of hearing, where a real sheet of metal has given up most of its ring within a few
+// kHz of the top of its clang. Its sound is rolled off above the shimmer.
+class DampedPlate final : public stk::Mesh2D {
+ public:
+  DampedPlate(unsigned short width, unsigned short length) : stk::Mesh2D(width, length) {
+    losses_.SetButterworth(Filter::Low, SHIMMER);
+  }
+
+  stk::StkFloat tick(unsigned int channel = 0) override { return losses_.Tick(stk::Mesh2D::tick(channel)); }
+
+ private:
+  static constexpr double SHIMMER = 9000;  // Hz, 3 dB down; 24 dB an octave above it
+  Filters losses_;
+};
+
 }  // namespace
 
 struct Model::Parts {
@@ -485,7 +501,7 @@ Model::Model(const Layer& layer, Chance& chance)
     case Source::Plate: {
       // The mesh is one row longer than wide, and the toolkit holds at most 12 of either.
       const auto size = static_cast<unsigned short>(std::clamp(layer.preset, 2, MAX_PLATE));
-      auto plate = std::make_unique<stk::Mesh2D>(size, static_cast<unsigned short>(size + 1));
+      auto plate = std::make_unique<DampedPlate>(size, static_cast<unsigned short>(size + 1));
       plate->setDecay(0.9 + 0.0999 * hardness(0.7));
       plate->setInputPosition(position(0.3), position(0.3) * 0.8);
       parts.instrument = std::move(plate);

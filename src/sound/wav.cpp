@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <fstream>
+#include <iterator>
+#include <stdexcept>
 #include <string_view>
 #include <vector>
 
@@ -17,7 +20,55 @@ void Put(std::vector<char>& out, uint32_t value, int bytes) {
 
 void Put(std::vector<char>& out, std::string_view text) { out.insert(out.end(), text.begin(), text.end()); }
 
+uint32_t Get(const std::vector<char>& in, size_t at, int bytes) {
+  uint32_t value = 0;
+  for (int i = 0; i < bytes; ++i) value |= static_cast<uint32_t>(static_cast<unsigned char>(in[at + i])) << (8 * i);
+  return value;
+}
+
 }  // namespace
+
+WavFile ReadWav(const std::filesystem::path& file) {
+  const auto fail = [&](const std::string& reason) { return std::runtime_error(file.string() + ": " + reason); };
+  std::ifstream stream(file, std::ios::binary);
+  if (!stream) throw fail("cannot be read");
+  const std::vector<char> in{std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>()};
+  if (in.size() < 12 || std::memcmp(in.data(), "RIFF", 4) != 0 || std::memcmp(in.data() + 8, "WAVE", 4) != 0)
+    throw fail("is no WAV file");
+  WavFile wav;
+  int format = 0, bits = 0;
+  for (size_t at = 12; at + 8 <= in.size();) {
+    const std::string_view id(in.data() + at, 4);
+    const size_t size = Get(in, at + 4, 4), body = at + 8;
+    if (body + size > in.size()) throw fail("is cut short");
+    if (id == "fmt " && size >= 16) {
+      format = static_cast<int>(Get(in, body, 2));
+      wav.channels = static_cast<int>(Get(in, body + 2, 2));
+      wav.rate = static_cast<int>(Get(in, body + 4, 4));
+      bits = static_cast<int>(Get(in, body + 14, 2));
+      if (format == 0xfffe && size >= 26) format = static_cast<int>(Get(in, body + 24, 2));  // extensible
+    } else if (id == "data") {
+      if (wav.channels < 1 || wav.rate < 1) throw fail("has its samples before their format");
+      if (format == 1 && bits == 16) {
+        for (size_t i = body; i + 2 <= body + size; i += 2)
+          wav.samples.push_back(static_cast<float>(static_cast<int16_t>(Get(in, i, 2))) / 32768.0f);
+      } else if (format == 3 && bits == 32) {
+        for (size_t i = body; i + 4 <= body + size; i += 4) {
+          const uint32_t bits32 = Get(in, i, 4);
+          float value = 0;
+          std::memcpy(&value, &bits32, sizeof value);
+          wav.samples.push_back(value);
+        }
+      } else {
+        throw fail("holds samples that are neither 16-bit nor 32-bit float");
+      }
+      wav.samples.resize(wav.frames() * static_cast<size_t>(wav.channels));
+      return wav;
+    }
+    at = body + size + (size & 1);
+  }
+  throw fail("holds no samples");
+}
 
 bool WriteWav(const std::filesystem::path& file, const Pcm& pcm) {
   constexpr uint32_t CHANNELS = 2, BYTES = 2;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <functional>
@@ -164,17 +165,40 @@ void WritePage(const std::vector<Entry>& entries, const fs::path& out) {
   }
 }
 
+// One line a file: its length and the meter's readings, for comparing renders with any other WAV file.
+int MeasureFiles(const std::vector<fs::path>& files) {
+  std::printf("%-8s %-8s %-8s %-8s %-8s %-9s %-9s %-8s %s\n", "M max", "S max", "I", "dBTP", "peak", "DC", "drift",
+              "seconds", "file");
+  int status = EXIT_SUCCESS;
+  for (const fs::path& file : files) {
+    try {
+      const sound::WavFile wav = sound::ReadWav(file);
+      const sound::Loudness reading = sound::Meter(wav.samples.data(), wav.frames(), wav.channels, wav.rate);
+      std::printf("%-8.1f %-8.1f %-8.1f %-8.2f %-8.2f %-9.6f %-9.6f %-8.3f %s\n", reading.momentary, reading.short_term,
+                  reading.integrated, reading.true_peak, reading.sample_peak, reading.dc, reading.drift,
+                  static_cast<double>(wav.frames()) / wav.rate, file.string().c_str());
+    } catch (const std::exception& error) {
+      std::cerr << error.what() << '\n';
+      status = EXIT_FAILURE;
+    }
+  }
+  return status;
+}
+
 int Run(int argc, char** argv) {
   CLI::App app("Renders every stand-in sound into WAV files, with spectrograms and a contact page");
   fs::path out = "build/sounds";
   int jobs = 3;
   std::string only;
   bool no_pictures = false;
+  std::vector<fs::path> measure;
   app.add_option("--out", out, "folder of the WAV files and index.html");
   app.add_option("--jobs", jobs, "renders side by side")->check(CLI::Range(1, 64));
   app.add_option("--only", only, "only the paths that contain this");
   app.add_flag("--no-spectrograms", no_pictures, "render and measure only");
+  app.add_option("--measure", measure, "only measure these WAV files, one line each, and render nothing");
   CLI11_PARSE(app, argc, argv);
+  if (!measure.empty()) return MeasureFiles(measure);
 
   const fs::path root = PROJECT_ROOT;
   const auto start = std::chrono::steady_clock::now();

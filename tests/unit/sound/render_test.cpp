@@ -205,6 +205,20 @@ TEST(Render, ABarPutsLittleNearTheTopOfHearing) {
   }
 }
 
+// A struck sheet of any size rings in its clang and shimmer, not up at the top of hearing, where the toolkit's mesh
+// sends its modes out alike (some 15 dB under the whole, which is heard as a bright comb). Heard well under the
+// channel's loudness: a small sheet alone is a ping of a few hundredths of a second, which brought up to a sound's
+// loudness has its peaks rounded off, and what that spreads over every band is not the sheet's.
+TEST(Render, APlatePutsLittleNearTheTopOfHearing) {
+  constexpr double UNDER_THE_ROUNDING = -18;  // dB
+  for (int size = 2; size <= 11; ++size) {
+    const Layer plate{.source = Source::Plate, .preset = size, .strength = 1, .hardness = 1};
+    const Measures measures =
+        Measure(Render({.channel = Channel::Sfx, .length = 1, .level = UNDER_THE_ROUNDING, .layers = {plate}}));
+    EXPECT_LT(measures.top_band, measures.loudness - 25) << "size " << size;
+  }
+}
+
 // A bar let go rings on inside while the release fades it out; the next note starts it afresh rather than bringing
 // that ring back up with its attack. The bars without vibrato then sound their second note as their first.
 TEST(Render, ANoteLetGoDoesNotComeBackWithTheNext) {
