@@ -13,6 +13,7 @@
 #include "platform/cursor_manager.h"
 #include "platform/display.h"
 #include "platform/messages.h"
+#include "platform/pointer_input.h"
 #include "shared/chapter_loader.h"
 #include "shared/interface/interface.h"
 #include "shared/interface/tutorial_box.h"
@@ -24,6 +25,8 @@ namespace {
 
 constexpr double MOVE_ANIM_TIME = 0.6;
 constexpr double STAY_TIME = 2;
+// How often a notice under a blocker looks whether the pointer is still on it.
+constexpr double COVER_CHECK_TIME = 0.05;
 
 }  // namespace
 
@@ -92,9 +95,36 @@ void SlideInNotice::Hide() {
 }
 
 void SlideInNotice::Hover(bool inside) {
+  if (const Obj cover = Part("tmr", "_cover"); cover.Exists()) cover.Stop();
+  if (!inside && IsCovered()) return WatchCover();
   platform().cursors().Set(inside ? platform::Cursor::Hand : platform::Cursor::Default);
-  if (const Obj focus = Part("spr", "_button_focus"); focus.Exists()) FadeFocus(focus, inside);
-  Part("tmr", "_hide").SetActive(!inside);
+  Hold(inside);
+}
+
+void SlideInNotice::Hold(bool held) {
+  if (const Obj focus = Part("spr", "_button_focus"); focus.Exists()) FadeFocus(focus, held);
+  Part("tmr", "_hide").SetActive(!held);
+}
+
+// While the input is locked, its blocker takes the hover although the pointer has not moved: another notice's slide
+// locks it so. The notice is held until the pointer has gone, or the lock has and the hover comes back.
+bool SlideInNotice::IsCovered() const {
+  return ui().IsInputLocked() && platform().pointer().IsOver(Part("obj", "_button"));
+}
+
+// Its timer is made only when first needed, since each new object shifts the seeds of the particles made after it.
+void SlideInNotice::WatchCover() {
+  Obj timer = Part("tmr", "_cover");
+  if (!timer.Exists()) timer = scene().Create(Kind::Timer, timer.name(), root());
+  timer.StartTimer(COVER_CHECK_TIME, [this] {
+    if (IsCovered()) return WatchCover();
+    // The lock may have ended meanwhile, and what the pointer has gone on to may have set a cursor of its own.
+    const platform::PointerInput& pointer = platform().pointer();
+    if (!pointer.ObjectAt(pointer.position()).handler(Trigger::Enter)) {
+      platform().cursors().Set(platform::Cursor::Default);
+    }
+    Hold(false);
+  });
 }
 
 // The notice lies above dialogs that count on their room staying on screen.

@@ -59,6 +59,9 @@ class SlideInNotice : public Widget {
   void Place();
   void Stay();
   void Hover(bool inside);
+  void Hold(bool held);  // the wait, and the highlight
+  bool IsCovered() const;
+  void WatchCover();
   void Press();
   bool CanLeaveRoom() const;
   bool IsTutorialDue() const;

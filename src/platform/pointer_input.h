@@ -37,6 +37,9 @@ class PointerInput {
   // The object that a press at the point would reach, and a point at which a press reaches the object.
   Obj ObjectAt(Vec2 point) const;
   std::optional<Vec2> ReachablePoint(const Obj& object) const;
+  // Whether the pointer lies on the object, or on a part of it that takes input, even where something else covers it
+  // and takes the press and the hover, such as a blocker while the input is locked.
+  bool IsOver(const Obj& object) const;
 
   // Once a tick: objects move and lose their input under a pointer that stands still.
   void Update();

@@ -172,6 +172,9 @@ struct ProgressCommon {
   std::string currentroom;  // the room to resume in; empty for the chapter's start room
   double hinttimer = 0;     // share of the hint recharge still to run
   Diary diary;
+  // The item bar from left to right, as play last left it. Rebuilding the bar from the flags takes them in the order
+  // of the story, which need not be the order in which they were taken. A save from before it was kept has none.
+  std::optional<std::vector<std::string>> inventory;
 
   friend bool operator==(const ProgressCommon&, const ProgressCommon&) = default;
 
@@ -182,6 +185,7 @@ struct ProgressCommon {
     field("currentroom", currentroom);
     field("hinttimer", hinttimer);
     field("diary", diary);
+    field("inventory", inventory);
   }
 };
 

@@ -192,6 +192,19 @@ std::optional<Vec2> PointerInput::ReachablePoint(const Obj& object) const {
   return object.Exists() ? FindReachablePoint(*object.node(), state_->Screen()) : std::nullopt;
 }
 
+bool PointerInput::IsOver(const Obj& object) const {
+  const Node* node = object.node();
+  if (!state_->placed || !node || !TakesInput(*node)) return false;
+  // What holds it may crop it away or shrink it to nothing there, as a hit from the root would find.
+  for (const Node* holder = node->parent; holder; holder = holder->parent) {
+    const Transform to_screen = holder->ScreenTransform();
+    if (to_screen.determinant() == 0) return false;
+    if (holder->crop && !holder->crop->Contains(to_screen.Unapply(state_->position))) return false;
+  }
+  const Vec2 point = node->parent ? node->parent->ScreenTransform().Unapply(state_->position) : state_->position;
+  return NodeAt(*node, point) != nullptr;
+}
+
 void PointerInput::Update() { state_->UpdateHover(); }
 
 void PointerInput::Clear() {

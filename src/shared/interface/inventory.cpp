@@ -1,5 +1,7 @@
 #include "shared/interface/inventory.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <utility>
 
 #include "levels/common/audio.h"
@@ -34,7 +36,8 @@ void Inventory::AddObject(const std::string& item, const Obj& game_object, Callb
   InventoryEntry& entry = entries_[item];
   entry.func = std::move(on_arrival);
   if (++entry.count == 1) {
-    AddSlot(item, true);
+    AddSlot(item, true, SavedPlaceOf(item));
+    KeepOrder();
   } else {
     ScrollTo(item);
   }
@@ -46,6 +49,22 @@ void Inventory::AddObject(const std::string& item, const Obj& game_object, Callb
   }
   Show();
   MoveObjects();
+}
+
+// While a save is being rebuilt, an item takes its place in the row that play left, among the items that are back
+// already; one that the save does not place, because it is to go again or the save is older than its row, goes last.
+size_t Inventory::SavedPlaceOf(std::string_view item) const {
+  const auto& order = read_state().current_slot().common.inventory;
+  if (!platform().loader().IsLevelLoading() || !order) return SIZE_MAX;
+  const auto rank = [&order](std::string_view name) { return std::ranges::find(*order, name) - order->begin(); };
+  const std::vector<std::string> held = items();
+  const auto after = std::ranges::find_if(held, [&](const std::string& other) { return rank(other) > rank(item); });
+  return static_cast<size_t>(after - held.begin());
+}
+
+// What the rebuilding puts back is in the save already, which has the row that it is heading for.
+void Inventory::KeepOrder() {
+  if (!platform().loader().IsLevelLoading()) state().current_slot().common.inventory = items();
 }
 
 void Inventory::FlyIn(const std::string& item, const Obj& game_object, Kind picture_kind) {
@@ -77,6 +96,7 @@ void Inventory::DeleteObject(const std::string& item) {
   if (entries_.erase(item) == 0) return;
   if (IsDragged(item)) hold_open_ = false;
   RemoveSlot(item);
+  KeepOrder();
   obj(item).AttachTo(obj("int_inventory_items_hub"));
   RequestHide();
 }

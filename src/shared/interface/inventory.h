@@ -7,7 +7,8 @@
 #include "interface/inventory_look.h"
 #include "shared/interface/slot_bar.h"
 
-// The bar that holds what the player has taken. It saves nothing: a chapter load replays the adds and removals.
+// The bar that holds what the player has taken. A chapter load replays the adds and removals, and the save keeps only
+// the row's order, which the replay would not bring back.
 //
 // An item is a picture of 100 units, named "inv_" and its own name, which the slot shows at 0.64 of that. It lies in
 // the scene file of the chapter's inventory module, in the detached group "<chapter>_inv_hub", until the bar takes it.
@@ -53,6 +54,8 @@ class Inventory final : public SlotBar {
   void OnMoved() override { objects_moving_ = false; }
   void OnAnimEnd() override;
 
+  size_t SavedPlaceOf(std::string_view item) const;
+  void KeepOrder();
   void FlyIn(const std::string& item, const Obj& game_object, Kind picture_kind);
   void Arrive(const std::string& item);
   void RequestHide();

@@ -41,9 +41,10 @@ bool SlotBar::IsItemAway() const {
 
 // Slots.
 
-void SlotBar::AddSlot(std::string_view item, bool scroll) {
-  Slot& slot = slots_.emplace_back(Slot{.item = std::string(item)});
-  if (scroll) ScrollTo(item);
+void SlotBar::AddSlot(std::string_view item, bool scroll, size_t at) {
+  Slot& slot = *slots_.insert(slots_.begin() + static_cast<std::ptrdiff_t>(std::min(at, slots_.size())),
+                              Slot{.item = std::string(item)});
+  if (scroll) ScrollTo(slots_.back().item);
   Wrap(slot);
 
   Obj parent = obj("obj_" + name());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,8 +30,9 @@ class SlotBar : public Widget {
   // The look is a member of the derived class.
   SlotBar(Level& level, std::string name, SlotBarLook& look) : Widget(level, std::move(name)), look_(look) {}
 
-  // A new slot at the row's end. With `scroll` the window moves on to it, and the others have to be moved.
-  void AddSlot(std::string_view item, bool scroll);
+  // A new slot, at the row's end unless it is to stand before another. With `scroll` the window moves on to the row's
+  // end, and the others have to be moved.
+  void AddSlot(std::string_view item, bool scroll, size_t at = SIZE_MAX);
   // Closes the gap, and leaves the item detached with its own handlers.
   void RemoveSlot(std::string_view item);
   // Gives every item its handlers back and forgets the row. The slots' objects stay until they are dismantled.

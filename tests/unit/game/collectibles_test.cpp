@@ -101,6 +101,35 @@ TEST_F(CollectibleTest, TheNoticeWaitsUnderThePointerAndLeadsOutOfAZoneToItsPage
   EXPECT_FALSE(level().ui().IsInputLocked());
 }
 
+// The achievement notice locks the input while it slides, and its blocker covers the pointer for a moment: the
+// collectible notice under the pointer still waits, and goes its way once the pointer has left, locked or not.
+TEST_F(CollectibleTest, TheNoticeWaitsUnderThePointerWhateverLockAnotherNoticeSets) {
+  const Obj panel = obj("obj_int_button_collectibles");
+  const Vec2 elsewhere{512, 384};
+  for (const bool leaves_under_lock : {false, true}) {
+    SCOPED_TRACE(leaves_under_lock ? "left under the lock" : "left once free");
+    level().ui().ShowCollectible("1_1");
+    Wait(2.4);  // a fifth of a second of its wait is left
+    Hover("obj_int_button_collectibles_button");
+    level().ui().ShowAchievements("get_collect_1");
+    ASSERT_TRUE(level().ui().IsInputLocked());
+    if (leaves_under_lock) {
+      Wait(0.1);
+      MoveTo(elsewhere);
+      ASSERT_TRUE(level().ui().IsInputLocked());
+    } else {
+      Wait(4);  // the achievement's slide in, its stay and its slide out
+      EXPECT_FALSE(level().ui().IsInputLocked());
+      EXPECT_TRUE(panel.visible());
+      EXPECT_EQ(panel.pos().x, 100);
+      MoveTo(elsewhere);
+    }
+    Wait(1.5);
+    EXPECT_FALSE(panel.visible());
+    Wait(4);
+  }
+}
+
 TEST_F(CollectibleTest, InTheFirstChapterTheNoticeGoesWithItsTutorialPage) {
   state().gamemode = GameMode::Hardcore;  // in which a page counts as read at once
   state().current_slot().common.chapter = "level1";

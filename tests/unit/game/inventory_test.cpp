@@ -7,6 +7,7 @@
 namespace {
 
 using testing::ElementsAre;
+using testing::ElementsAreArray;
 using testing::IsEmpty;
 
 class InventoryTest : public BarsTest {
@@ -152,6 +153,34 @@ TEST_F(InventoryTest, RebuildingASaveFliesNothingAndSurvivesRepeats) {
   };
   Start();
   EXPECT_EQ(InView(), "134678");
+}
+
+// The rebuilding takes the items in the order of the story; the save puts them back in the row that play left.
+TEST_F(InventoryTest, RebuildingASavePutsTheRowBackInItsSavedOrder) {
+  using Order = std::optional<std::vector<std::string>>;
+  const std::pair<Order, std::string> cases[] = {
+      {std::nullopt, "12345"},  // a save from before the row was kept
+      {Order{{"inv_4", "inv_2", "inv_5", "inv_1", "inv_3"}}, "42513"},
+      // What the save does not name, or names only again, goes last in the order of the story.
+      {Order{{"inv_3", "inv_gone", "inv_1", "inv_3", "inv_9"}}, "31245"},
+      {Order{std::vector<std::string>{}}, "12345"},
+  };
+  for (const auto& [order, expected] : cases) {
+    while_loading_ = [](Interface& ui) {
+      for (int i = 1; i <= 9; ++i) ui.InventoryItemAdd(Join("inv_", i));
+      for (const char* used : {"inv_9", "inv_6", "inv_7", "inv_8"}) ui.InventoryItemRemove(used);
+    };
+    Jump("bars", {}, [&](ProfileState& state) { state.current_slot().common.inventory = order; });
+    std::string row;
+    for (const std::string& item : ui().InventoryItems()) row += GetObjectName(item);
+    EXPECT_EQ(row, expected);
+    EXPECT_EQ(read_state().current_slot().common.inventory, order) << "the rebuilding does not write the row";
+
+    ui().InventoryItemAdd("inv_6");
+    ui().InventoryItemRemove("inv_2");
+    EXPECT_THAT(read_state().current_slot().common.inventory.value_or(std::vector<std::string>{}),
+                ElementsAreArray(ui().InventoryItems()));
+  }
 }
 
 TEST_F(InventoryTest, ThePadlockSwitchesTheAutoHide) {

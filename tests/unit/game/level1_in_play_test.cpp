@@ -53,6 +53,28 @@ TEST_F(Level1InPlay, TheHillsSmallPictureLosesTheCollectibleOnceTaken) {
   EXPECT_FALSE(draws_it());
 }
 
+// Taken in an order that is neither the story's, in which a save is rebuilt, nor the alphabet's.
+TEST_F(Level1InPlay, TheItemBarComesBackInTheOrderOfTakingAfterARelaunch) {
+  Jump("level1", "get_elf_1_1");
+  Goto("rm_hill");
+  Play(
+      "dismiss\n"
+      "click gzz_hill_river\nclick spr_river_gatessign_1_1\nclick obj_int_frame_subroom_button_zz_river\n"
+      "click gzz_hill_sidewalk\nclick spr_sidewalk_carkey\nclick obj_int_frame_subroom_button_zz_sidewalk\n"
+      "click gzz_hill_trunk\nclick vid_trunk_elf\nclick obj_int_frame_subroom_button_zz_trunk\nsettle\n");
+  const auto row = [this] { return level().ui().InventoryItems(); };
+  ASSERT_THAT(row(), ElementsAre("inv_gatessign_1_1", "inv_carkey", "inv_elf_1_1"));
+  Relaunch();
+  EXPECT_THAT(row(), ElementsAre("inv_gatessign_1_1", "inv_carkey", "inv_elf_1_1"));
+  Goto("rm_hill");
+  EXPECT_THAT(row(), ElementsAre("inv_gatessign_1_1", "inv_carkey", "inv_elf_1_1"));
+
+  // A save from before the row was kept comes back in the order of the story.
+  state().current_slot().common.inventory.reset();
+  Relaunch();
+  EXPECT_THAT(row(), ElementsAre("inv_elf_1_1", "inv_gatessign_1_1", "inv_carkey"));
+}
+
 // The signs that point the player to the hill's ways out and its close-ups stay out of the room's small picture.
 TEST_F(Level1InPlay, TheHillsSmallPictureLeavesOutTheMarksOfItsGates) {
   Jump("level1", "get_star_1_1");

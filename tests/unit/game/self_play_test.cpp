@@ -54,6 +54,15 @@ TEST_F(SelfPlay, TheRelaunchCheckNoticesAnItemThatIsNotSaved) {
   EXPECT_THAT([&] { PlayWithRelaunches("settle"); }, ThrowsMessage<PlayError>(HasSubstr("lost: inv_casket")));
 }
 
+// The pin's flag brings the pin and then the casket; a save whose row has them the other way round shows in the bar.
+TEST_F(SelfPlay, TheRelaunchCheckNoticesABarThatComesBackInAnotherOrder) {
+  Play("click gzz_lodge_bureau\nclick gzz_bureau_pigeonhole\nclick spr_pigeonhole_pin\nsettle");
+  ASSERT_THAT(level().ui().InventoryItems(), testing::ElementsAre("inv_pin", "inv_casket"));
+  state().current_slot().common.inventory = {{"inv_casket", "inv_pin"}};
+  EXPECT_THAT([&] { PlayWithRelaunches("settle"); },
+              ThrowsMessage<PlayError>(HasSubstr("expected the same order of the inventory after a relaunch")));
+}
+
 TEST_F(SelfPlay, TheRelaunchCheckNoticesAZoneThatComesBackDifferent) {
   obj("spr_pigeonhole_pin").SetInput(false);
   EXPECT_THAT([&] { PlayWithRelaunches("click gzz_lodge_bureau\nclick gzz_bureau_pigeonhole"); },

@@ -68,6 +68,31 @@ TEST_F(SceneInput, ChangesOfOrderAndCoverAreSeenByAPointerThatStandsStill) {
   EXPECT_THAT(TakeCalls(), ElementsAre("+b", "-b", "+a", "-a", "+b", "+a"));
 }
 
+TEST_F(SceneInput, ACoverTakesTheHoverButThePointerStaysOverWhatItCovers) {
+  Show(R"(<group name='panel' at='50 50'><group name='button' hit='40'/></group>
+          <group name='cover' hit='200' z='1' input='0'/>)");
+  obj("button").OnHover(Note("+button"), Note("-button"));
+  pointer().Move({60, 60});
+  obj("cover").SetInput(true);
+  Tick();
+  EXPECT_THAT(TakeCalls(), ElementsAre("+button", "-button"));
+  EXPECT_EQ(pointer().ObjectAt(pointer().position()), obj("cover"));
+  EXPECT_TRUE(pointer().IsOver(obj("button")));
+  EXPECT_TRUE(pointer().IsOver(obj("panel")));
+  obj("panel").SetInput(false);
+  EXPECT_FALSE(pointer().IsOver(obj("button")));
+  obj("panel").SetInput(true);
+  pointer().Move({100, 60});
+  EXPECT_FALSE(pointer().IsOver(obj("button")));
+
+  // Nor is it where what holds it crops it away or shrinks it to nothing.
+  for (const auto& [holder, over] : {std::pair{"", true}, {"crop='20 20'", false}, {"scale='0'", false}}) {
+    Show(std::string("<group at='50 50' ") + holder + "><group name='button' at='10 10' hit='40'/></group>");
+    pointer().Move({65, 65});
+    EXPECT_EQ(pointer().IsOver(obj("button")), over) << holder;
+  }
+}
+
 TEST_F(SceneInput, DropsNeedALiveTargetAndOverlapsOnlyGeometry) {
   const struct {
     const char* what;

@@ -56,11 +56,11 @@ Names Offers(Player& player) {
   return names;
 }
 
-// A load fills the bar in the table's order, so the order is not compared.
-Names Inventory(Player& player) {
-  Names items;
+// The bar from left to right.
+std::vector<std::string> Inventory(Player& player) {
+  std::vector<std::string> items;
   for (const std::string& item : player.level().ui().InventoryItems()) {
-    items.insert(player.obj(item).drag() ? item : item + "(fixed)");
+    items.push_back(player.obj(item).drag() ? item : item + "(fixed)");
   }
   return items;
 }
@@ -69,6 +69,14 @@ void ExpectSame(const std::string& what, const Names& played, const Names& relau
   if (played == relaunched) return;
   throw GameFault(Join("expected the same ", what, " after a relaunch\n  lost: ", Listed(Without(played, relaunched)),
                        "\n  gained: ", Listed(Without(relaunched, played))));
+}
+
+void ExpectSame(const std::string& what, const std::vector<std::string>& played,
+                const std::vector<std::string>& relaunched) {
+  ExpectSame(what, Names(played.begin(), played.end()), Names(relaunched.begin(), relaunched.end()));
+  if (played == relaunched) return;
+  throw GameFault(Join("expected the same order of the ", what, " after a relaunch\n  played: ", Listed(played),
+                       "\n  relaunched: ", Listed(relaunched)));
 }
 
 }  // namespace

@@ -16,8 +16,9 @@ struct Stretch {
   std::filesystem::path until;
 };
 
-// Holds a game against a twin that is started from its save: progress, inventory, and what can be pressed in the place
-// on screen. The game itself goes on uninterrupted, and is played the same in the stretch and outside it.
+// Holds a game against a twin that is started from its save: progress, the item bar in its order, and what can be
+// pressed in the place on screen. The game itself goes on uninterrupted, and is played the same in the stretch and
+// outside it.
 class RelaunchCheck {
  public:
   explicit RelaunchCheck(Player& player, const Stretch& stretch = {});
