@@ -8,6 +8,7 @@
 #include <memory>
 #include <numbers>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 namespace sound {
@@ -87,7 +88,10 @@ Loudness Meter(const float* samples, size_t frames, int channels, int rate, Read
   const MeterState state(ebur128_init(
       static_cast<unsigned>(channels), static_cast<unsigned long>(rate),
       EBUR128_MODE_M | EBUR128_MODE_S | EBUR128_MODE_I | EBUR128_MODE_TRUE_PEAK | EBUR128_MODE_SAMPLE_PEAK));
-  if (!state) throw std::runtime_error("the loudness meter cannot be made");
+  if (!state) {
+    throw std::runtime_error("the loudness meter takes 1 to 64 channels at 16 to 2822400 Hz, not " +
+                             std::to_string(channels) + " at " + std::to_string(rate));
+  }
   // The momentary reading is taken every 10 ms (or, not fine, every 100 ms), the short-term one every 100 ms; the
   // integrated one before the silence that follows the sound, which would count towards it.
   const auto step = static_cast<size_t>(std::max(rate / (what.fine ? 100 : 10), 1));
@@ -95,7 +99,8 @@ Loudness Meter(const float* samples, size_t frames, int channels, int rate, Read
   const auto each = [&](const float* from, size_t count, size_t& done) {
     for (size_t at = 0; at < count;) {
       const size_t stretch = std::min(step, count - at);
-      ebur128_add_frames_float(state.get(), from + at * static_cast<size_t>(channels), stretch);
+      if (ebur128_add_frames_float(state.get(), from + at * static_cast<size_t>(channels), stretch) != EBUR128_SUCCESS)
+        throw std::runtime_error("the loudness meter ran out of memory");
       at += stretch;
       done += stretch;
       double value = 0;
