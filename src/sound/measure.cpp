@@ -56,8 +56,13 @@ double Drift(const float* samples, size_t frames, int channels, int rate, bool l
       return y;
     }
   };
-  const double w0 = 2 * std::numbers::pi * CUTOFF / rate, cosine = std::cos(w0);
   double largest = 0;
+  if (rate <= 2 * CUTOFF) {  // all that such a rate holds lies below the cutoff
+    for (size_t i = 0; i < frames * static_cast<size_t>(channels); ++i)
+      largest = std::max(largest, std::abs(static_cast<double>(samples[i])));
+    return largest;
+  }
+  const double w0 = 2 * std::numbers::pi * CUTOFF / rate, cosine = std::cos(w0);
   for (int channel = 0; channel < channels; ++channel) {
     std::array<Low, QS.size()> sections{};
     for (size_t i = 0; i < QS.size(); ++i) {
