@@ -8,6 +8,7 @@
 #include <memory>
 #include <numbers>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 namespace sound {
@@ -55,8 +56,13 @@ double Drift(const float* samples, size_t frames, int channels, int rate, bool l
       return y;
     }
   };
-  const double w0 = 2 * std::numbers::pi * CUTOFF / rate, cosine = std::cos(w0);
   double largest = 0;
+  if (rate <= 2 * CUTOFF) {  // all that such a rate holds lies below the cutoff
+    for (size_t i = 0; i < frames * static_cast<size_t>(channels); ++i)
+      largest = std::max(largest, std::abs(static_cast<double>(samples[i])));
+    return largest;
+  }
+  const double w0 = 2 * std::numbers::pi * CUTOFF / rate, cosine = std::cos(w0);
   for (int channel = 0; channel < channels; ++channel) {
     std::array<Low, QS.size()> sections{};
     for (size_t i = 0; i < QS.size(); ++i) {
@@ -88,7 +94,10 @@ Loudness Meter(const float* samples, size_t frames, int channels, int rate, Read
       EBUR128_MODE_M | EBUR128_MODE_I | EBUR128_MODE_SAMPLE_PEAK | (what.true_peak ? EBUR128_MODE_TRUE_PEAK : 0);
   const MeterState state(
       ebur128_init(static_cast<unsigned>(channels), static_cast<unsigned long>(rate), static_cast<unsigned>(modes)));
-  if (!state) throw std::runtime_error("the loudness meter cannot be made");
+  if (!state) {
+    throw std::runtime_error("the loudness meter takes 1 to 64 channels at 16 to 2822400 Hz, not " +
+                             std::to_string(channels) + " at " + std::to_string(rate));
+  }
   // The meter gives the K-weighted energy of each 10 ms as it ends; the momentary reading (every 10 ms, or, not fine,
   // every 100 ms) is the mean of the last 40 of them, the short-term one (every 100 ms) of the last 300, counting
   // what came before the sound as silence, as the meter's own windows do. The integrated reading is taken before the
@@ -105,7 +114,8 @@ Loudness Meter(const float* samples, size_t frames, int channels, int rate, Read
   const auto each = [&](const float* from, size_t count, size_t& done) {
     for (size_t at = 0; at < count;) {
       const size_t stretch = std::min(tenth - done % tenth, count - at);
-      ebur128_add_frames_float(state.get(), from + at * static_cast<size_t>(channels), stretch);
+      if (ebur128_add_frames_float(state.get(), from + at * static_cast<size_t>(channels), stretch) != EBUR128_SUCCESS)
+        throw std::runtime_error("the loudness meter ran out of memory");
       at += stretch;
       done += stretch;
       if (done % tenth != 0 || !(what.momentary || what.short_term)) continue;

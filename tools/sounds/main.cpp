@@ -187,7 +187,8 @@ int MeasureFiles(const std::vector<fs::path>& files, bool loops) {
                   reading.integrated, reading.true_peak, reading.sample_peak, reading.dc, reading.drift,
                   static_cast<double>(wav.frames()) / wav.rate, file.string().c_str());
     } catch (const std::exception& error) {
-      std::cerr << error.what() << '\n';
+      const std::string what = error.what();  // a reading's failure names no file, a reading of the file does
+      std::cerr << (what.starts_with(file.string()) ? what : file.string() + ": " + what) << '\n';
       status = EXIT_FAILURE;
     }
   }

@@ -161,6 +161,9 @@ TEST_P(EverySoundTest, IsHeardAtItsChannelsLevelForASensibleTimeWithoutASeam) {
   if (recipe->tier->name == "big") {
     EXPECT_GE(reading.momentary, ClickLoudness() + 3) << "a big event no louder than the menu's click";
   }
+  if (recipe->tier->name == "hover") {
+    EXPECT_LE(reading.momentary, ClickLoudness() - 3) << "the hover as loud as the click that follows it";
+  }
   {
     const std::lock_guard lock(Rows().lock);
     Rows().rows.push_back({path, recipe->tier->name, reading, target->lufs});
@@ -199,6 +202,19 @@ INSTANTIATE_TEST_SUITE_P(Sounds, EverySoundTest, testing::ValuesIn(EverySound())
                                name, [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
                            return name;
                          });
+
+// The events that the game's scenes are built round are heard over what a player does: each is in the big tier, by
+// its name or by its kind.
+TEST(BigEvents, AreInTheBigTier) {
+  for (const char* path : {"level2/aud_bomb_explosion", "level2/aud_win_bomb", "level1/aud_centralhall_monster",
+                           "level1/aud_backyards_superjump", "level1/aud_stone_plate_slide_fall", "aud_mg_win",
+                           "aud_ho_win", "level1/aud_kicking_metal_door_3", "levelext/aud_crash_plate",
+                           "level3/aud_use_grenadewithnapalm_mainlaboratory", "level2/aud_nursery_kidnapping"}) {
+    const auto recipe = TheCatalogue().Find(std::string("common/audio/") + path, Channel::Sfx);
+    ASSERT_TRUE(recipe && recipe->tier) << path;
+    EXPECT_EQ(recipe->tier->name, "big") << path;
+  }
+}
 
 // Variants of one sound are further apart than this.
 constexpr double MOST_ALIKE = 0.9;

@@ -2,9 +2,13 @@
 #include <gmock/gmock.h>
 
 #include <cmath>
+#include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <numbers>
+#include <string>
+#include <string_view>
 
 #include "sound/measure.h"
 #include "sound/wav.h"
@@ -53,12 +57,23 @@ TEST(Meter, WeighsLowSoundsLess) {
   EXPECT_GT(loudness(4000).integrated, loudness(997).integrated + 2);
 }
 
+// Gated: what lies under -70 LUFS, or 10 LU under the whole, does not count towards it; what lies above counts by its
+// energy, not by its level in LU.
+TEST(Meter, GatesTheIntegratedLoudness) {
+  const auto tone = [](double db, double t) { return std::pow(10.0, db / 20) * Sine(997, t); };
+  EXPECT_NEAR(Meter(Signal(80, [&](double t) { return tone(t < 10 || t >= 70 ? -36 : -23, t); })).integrated, -23, 0.1);
+  EXPECT_NEAR(Meter(Signal(20, [&](double t) { return t < 10 ? 0 : tone(-23, t); })).integrated, -23, 0.1);
+  EXPECT_NEAR(Meter(Signal(20, [&](double t) { return tone(t < 10 ? -26 : -20, t); })).integrated,
+              10 * std::log10((std::pow(10.0, -2.6) + std::pow(10.0, -2.0)) / 2), 0.1);
+}
+
 // A click shorter than the momentary window reads as it is heard when followed by silence, and too short to be
 // gated it has no integrated loudness; silence reads silent.
 TEST(Meter, ReadsAShortSoundAsFollowedBySilence) {
   const double amplitude = std::pow(10.0, -23.0 / 20);
   const Loudness click = Meter(Signal(0.1, [&](double t) { return amplitude * Sine(997, t); }));
   EXPECT_NEAR(click.momentary, -23 + 10 * std::log10(0.1 / 0.4), 0.2);
+  EXPECT_NEAR(click.short_term, -23 + 10 * std::log10(0.1 / 3), 0.2);
   EXPECT_EQ(click.integrated, SILENT);
   const Loudness silence = Meter(Signal(1, [](double) { return 0.0; }));
   EXPECT_EQ(silence.momentary, SILENT);
@@ -92,6 +107,56 @@ TEST(Wav, ReadsBackWhatIsWritten) {
   ASSERT_EQ(wav.samples.size(), pcm.samples.size());
   for (size_t i = 0; i < pcm.samples.size(); ++i) EXPECT_NEAR(wav.samples[i], pcm.samples[i], 2.0 / 32768) << i;
   EXPECT_THROW(ReadWav(file), std::runtime_error);
+}
+
+// A file cut short or whose header lies is refused with its name, never read past its end; chunks of an odd size are
+// padded to an even one.
+TEST(Wav, RefusesADamagedFileAndSkipsOtherChunks) {
+  const auto le = [](uint32_t value, int bytes) {
+    std::string out;
+    for (int i = 0; i < bytes; ++i) out += static_cast<char>((value >> (8 * i)) & 0xff);
+    return out;
+  };
+  const auto chunk = [&](std::string_view id, const std::string& body, uint32_t size) {
+    return std::string(id) + le(size, 4) + body + (body.size() % 2 ? std::string(1, '\0') : "");
+  };
+  const auto fmt = [&](int format, int channels, uint32_t rate, int bits) {
+    const std::string body = le(format, 2) + le(channels, 2) + le(rate, 4) + le(rate * channels * bits / 8, 4) +
+                             le(channels * bits / 8, 2) + le(bits, 2);
+    return chunk("fmt ", body, 16);
+  };
+  const std::string samples = le(0x4000, 2) + le(0xc000, 2);  // one frame: +0.5, -0.5
+  const std::string good = fmt(1, 2, 44100, 16) + chunk("data", samples, 4);
+  const auto riff = [&](const std::string& chunks) { return "RIFF" + le(4 + chunks.size(), 4) + "WAVE" + chunks; };
+  const std::filesystem::path file = testing::TempDir() + "damaged_test.wav";
+  const auto read = [&](const std::string& bytes) {
+    std::ofstream(file, std::ios::binary) << bytes;
+    return ReadWav(file);
+  };
+  const WavFile padded = read(riff(chunk("LIST", "abc", 3) + good));
+  EXPECT_EQ(padded.channels, 2);
+  EXPECT_THAT(padded.samples, testing::ElementsAre(0.5f, -0.5f));
+  const struct {
+    std::string bytes, reason;
+  } damaged[] = {
+      {"RIFF", "is no WAV file"},
+      {riff(good).substr(0, 30), "is cut short"},
+      {riff(fmt(1, 2, 44100, 16) + "data" + le(0xfffffff0, 4) + samples), "is cut short"},
+      {riff("fmt " + le(0xffffffff, 4) + std::string(16, '\0')), "is cut short"},
+      {riff(chunk("data", samples, 4) + fmt(1, 2, 44100, 16)), "before their format"},
+      {riff(fmt(1, 0, 44100, 16) + chunk("data", samples, 4)), "before their format"},
+      {riff(fmt(1, 2, 44100, 24) + chunk("data", samples, 4)), "neither 16-bit nor 32-bit float"},
+      {riff(fmt(1, 2, 44100, 16)), "holds no samples"},
+  };
+  for (const auto& [bytes, reason] : damaged) {
+    try {
+      read(bytes);
+      ADD_FAILURE() << "read: " << reason;
+    } catch (const std::runtime_error& error) {
+      EXPECT_THAT(error.what(), testing::AllOf(testing::HasSubstr(file.string()), testing::HasSubstr(reason)));
+    }
+  }
+  std::filesystem::remove(file);
 }
 
 }  // namespace
