@@ -3,10 +3,12 @@
 #include <fluidsynth.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <stdexcept>
 
+#include "sound/filter.h"
 #include "sound/score.h"
 
 namespace sound {
@@ -22,6 +24,9 @@ constexpr float QUIET_LEVEL = 1e-4f;  // -80 dBFS
 constexpr double LONGEST_TAIL_SECONDS = 10;
 // How far a looping piece is rendered into its second turn, to hear how it goes on.
 constexpr double PAST_THE_SEAM_SECONDS = 8;
+
+// What the synthesizer leaves below hearing, an offset or a slow drift, is taken out under this.
+constexpr double DC_CUTOFF = 20;  // Hz, at the game's rate
 
 constexpr int CONTROL_VOLUME = 7;
 constexpr int CONTROL_PAN = 10;
@@ -61,9 +66,14 @@ void Configure(fluid_settings_t* settings, int sample_rate) {
 }  // namespace
 
 struct MusicStream::Synth {
+  Synth() {
+    for (Filters& channel : below_hearing) channel.SetButterworth(Filter::High, DC_CUTOFF);
+  }
+
   Settings settings;
   SynthHandle handle;
-  fluid_sfont_t* sfont = nullptr;  // the font's, lent for the stream's life
+  fluid_sfont_t* sfont = nullptr;        // the font's, lent for the stream's life
+  std::array<Filters, 2> below_hearing;  // of each channel
 
   ~Synth() {
     // Given back before the synthesizer goes, which would free it otherwise, and with no instrument chosen, which the
@@ -163,7 +173,8 @@ void MusicStream::Send(const Event& event) {
 void MusicStream::Synthesize(float* stereo, size_t frames) {
   auto count = static_cast<int>(frames);
   fluid_synth_write_float(synth_->handle.synth, count, stereo, 0, 2, stereo, 1, 2);
-  for (size_t i = 0; i < 2 * frames; ++i) stereo[i] *= gain_;
+  for (size_t i = 0; i < 2 * frames; ++i)
+    stereo[i] = static_cast<float>(synth_->below_hearing[i % 2].Tick(stereo[i] * gain_));
 }
 
 void MusicStream::Render(float* stereo, size_t frames) {
@@ -223,7 +234,7 @@ std::vector<float> RenderWhole(const Score& score, const SoundFont& font, int sa
   // Trim the silence that the last block may hold after the tail.
   size_t last = stereo.size();
   while (last > 0 && std::fabs(stereo[last - 1]) < QUIET_LEVEL) --last;
-  stereo.resize(std::max<size_t>((last + 1) / 2 * 2, static_cast<size_t>(score.length * sample_rate) * 2));
+  stereo.resize(std::max<size_t>((last + 1) / 2 * 2, static_cast<size_t>(std::ceil(score.length * sample_rate)) * 2));
   return stereo;
 }
 

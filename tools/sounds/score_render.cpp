@@ -18,7 +18,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr double PEAK_CEILING = -1.5;  // a little under the limit, so that a small change of notes stays under it
+constexpr double PEAK_CEILING = -1.5;  // dBTP, a little under the limit, so that a small change of notes stays under it
+constexpr double MUSIC_LOUDNESS = -23;  // LUFS
 
 // Across the seam of a looping piece: the step between the frames on either side as a multiple of the largest step in
 // the 10 ms before, and the quietest 20 ms within half a second of it.
@@ -162,7 +163,7 @@ int main(int argc, char** argv) try {
   const double at_start = Resident().first;
   auto font = sound::SoundFont::Load(font_file);
   if (memory) return MeasureMemory(files, *font, at_start);
-  std::printf("%-40s %8s %8s %6s %8s %6s %6s %5s\n", "piece", "length", "render", "peak", "loudness", "gain", "fits",
+  std::printf("%-40s %8s %8s %6s %8s %6s %6s %5s\n", "piece", "length", "render", "dBTP", "LUFS", "gain", "fits",
               "speed");
   for (auto& file : files) {
     sound::Score score = ReadFile(file);
@@ -174,11 +175,11 @@ int main(int argc, char** argv) try {
     auto start = std::chrono::steady_clock::now();
     sound::Pcm pcm = sound::RenderScore(score, *font);
     double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    sound::Measures level = sound::Measure(pcm);
-    double target = sound::TargetLoudness(platform::Channel::Soundtrack);
-    double fit = std::min(score.gain_db + target - level.loudness, score.gain_db + PEAK_CEILING - level.peak);
+    const sound::Loudness level = sound::Meter(pcm);
+    const double fit =
+        std::min(score.gain_db + MUSIC_LOUDNESS - level.integrated, score.gain_db + PEAK_CEILING - level.true_peak);
     std::printf("%-40s %7.2fs %7.2fs %6.1f %8.1f %6.1f %6.1f %4.0fx", score.path.c_str(), score.length, pcm.seconds(),
-                level.peak, level.loudness, score.gain_db, fit, pcm.seconds() / seconds);
+                level.true_peak, level.integrated, score.gain_db, fit, pcm.seconds() / seconds);
     if (score.loops) {
       auto [step, quietest] = Seam(pcm, score.length);
       std::printf("  seam: step %.2fx, quietest %.0f dB", step, quietest);

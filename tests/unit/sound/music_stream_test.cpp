@@ -10,8 +10,12 @@
 namespace sound {
 namespace {
 
+using ::testing::AllOf;
 using ::testing::Gt;
 using ::testing::Lt;
+
+// The music's tier, in LUFS, and how far a piece may lie under or over it.
+constexpr double MUSIC_LOUDNESS = -23, MUSIC_BELOW = 2, MUSIC_ABOVE = 1;
 
 // Half the game's rate renders the soundtrack twice as fast, and measures its levels within half a decibel.
 constexpr int RATE = 22050;
@@ -120,8 +124,10 @@ TEST_P(Piece, LastsItsLengthAndPlaysAtTheMusicsLevelUnclipped) {
   std::vector<float> whole = RenderWhole(*score, Font(), RATE);
   EXPECT_GE(static_cast<double>(whole.size()) / 2 / RATE, score->length);
   EXPECT_LE(static_cast<double>(whole.size()) / 2 / RATE, score->length + 10) << "rings out";
-  EXPECT_THAT(Peak(whole), Lt(-1)) << "clipped or too near it";
-  EXPECT_NEAR(Loudness(whole), -18, 3);
+  const auto level = Meter(whole.data(), whole.size() / 2, 2, RATE);
+  EXPECT_THAT(level.true_peak, Lt(PEAK_LIMIT)) << "clipped or too near it";
+  EXPECT_THAT(level.integrated, AllOf(Gt(MUSIC_LOUDNESS - MUSIC_BELOW), Lt(MUSIC_LOUDNESS + MUSIC_ABOVE)));
+  EXPECT_THAT(std::max(level.dc, level.drift), Lt(1e-3)) << "what lies below hearing is taken out";
   // Music all the way, not a few notes and silence.
   EXPECT_THAT(Loudness(std::vector<float>(whole.begin(), whole.begin() + long(score->length * RATE)), score->length),
               Gt(-36));
