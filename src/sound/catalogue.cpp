@@ -35,8 +35,9 @@ constexpr std::array<double, 10> VARIANT_STEPS = {0, -1, 1, 0.5, -0.5, 1.5, -1.5
 constexpr double SEEDED_SHARE = 0.3;  // and how far the name's seed moves it besides
 
 // Elements with a meaning of their own, which no kind may take as its name.
-constexpr std::array<std::string_view, 8> KEYWORDS = {"sound", "words",    "word",   "set",
-                                                      "later", "template", "repeat", "content"};
+constexpr std::array<std::string_view, 10> KEYWORDS = {"sound",    "words",  "word",    "set",   "later",
+                                                       "template", "repeat", "content", "tiers", "tier"};
+constexpr std::array<std::string_view, 4> CHANNELS = {"sfx", "env", "soundtrack", "voice"};
 
 std::string_view BaseName(std::string_view path) {
   const size_t slash = path.rfind('/');
@@ -166,6 +167,51 @@ Catalogue Catalogue::Load(const std::vector<fs::path>& asset_folders) {
   }
   for (const auto& [ending, id] : line_ids) catalogue.lines_[ending] = catalogue.texts_[id];
 
+  // The table of tiers first, so that a recipe can name its tier.
+  platform::StringMap<Place> tier_places;
+  for (File& file : files) {
+    const platform::Definitions none;
+    const platform::Source source{file.name, none};
+    std::erase_if(file.root.children, [&](const XmlElement& table) {
+      if (table.name != "tiers") return false;
+      platform::Attributes(table, source).RejectUnknown();
+      for (const XmlElement& line : table.children) {
+        platform::Attributes attributes(line, source);
+        if (line.name != "tier") attributes.Fail("<tiers> holds <tier> lines, not <" + line.name + ">");
+        attributes.RejectChildren();
+        Tier tier{.name = std::string(attributes.Required(attributes.Text("name"), "name")),
+                  .momentary = attributes.Number("momentary"),
+                  .integrated = attributes.Required(attributes.Number("integrated"), "integrated"),
+                  .below = attributes.Required(attributes.Number("below"), "below"),
+                  .above = attributes.Required(attributes.Number("above"), "above")};
+        std::string_view defaults = attributes.Text("default").value_or("");
+        std::string_view words = attributes.Text("match").value_or("");
+        for (std::string_view each; !(each = platform::TakeWord(words)).empty();) {
+          TierWord& word = catalogue.tier_words_.emplace_back(TierWord{{}, tier.name});
+          for (std::string_view part; !(part = platform::TakeWord(each, "+")).empty();)
+            word.parts.push_back(Lower(part));
+        }
+        attributes.RejectUnknown();
+        const std::string place = file.name + ":" + std::to_string(line.line);
+        if (const auto [known, added] = tier_places.try_emplace(tier.name, Place{place, file.folder}); !added) {
+          if (known->second.folder != file.folder) continue;
+          attributes.Fail("the tier " + platform::Quoted(tier.name) + " is given twice, first at " +
+                          known->second.where);
+        }
+        if (tier.below < 0 || tier.above < 0) attributes.Fail("'below' and 'above' are LU either side, from 0");
+        for (std::string_view each; !(each = platform::TakeWord(defaults)).empty();) {
+          const auto channel = std::ranges::find(CHANNELS, each);
+          std::string* slot = each == "loop" ? &catalogue.loop_tier_ : nullptr;
+          if (channel != CHANNELS.end()) slot = &catalogue.channel_tiers_[channel - CHANNELS.begin()];
+          if (!slot) attributes.Fail("'default' names channels or loop, not " + platform::Quoted(each));
+          if (slot->empty()) *slot = tier.name;
+        }
+        catalogue.tiers_.emplace(tier.name, std::move(tier));
+      }
+      return true;
+    });
+  }
+
   // Kinds are templates, and every file sees those of all the others.
   platform::Definitions kinds;
   platform::StringMap<Place> kind_places;
@@ -212,6 +258,10 @@ Catalogue Catalogue::Load(const std::vector<fs::path>& asset_folders) {
         attributes.Fail("'level' is in dB under the channel's loudness, from " + std::to_string(LOWEST_LEVEL) +
                         " to 0");
       }
+      if (const auto tier = attributes.Text("tier")) {
+        entry.tier = std::string(*tier);
+        entry.own_tier = true;
+      }
       entry.vary = attributes.Number("vary").value_or(element.name == "word" ? DEFAULT_VARY : 0);
       std::string_view ids = attributes.Text("text").value_or("");
       for (std::string_view id; !(id = platform::TakeWord(ids)).empty();) {
@@ -226,6 +276,10 @@ Catalogue Catalogue::Load(const std::vector<fs::path>& asset_folders) {
         entry.timed = true;
       }
       entry.least_length = settings.least_length;
+      if (!entry.tier) entry.tier = settings.tier;
+      if (entry.tier && !catalogue.tiers_.contains(*entry.tier)) {
+        attributes.Fail("no tier is called " + platform::Quoted(*entry.tier) + " in the table of tiers");
+      }
       recipe.reverb = settings.reverb.value_or(0);
       recipe.room = settings.room.value_or(0.5);
       if (recipe.reverb < 0 || recipe.reverb > 1 || recipe.room < 0 || recipe.room > 1) {
@@ -307,6 +361,16 @@ std::optional<Recipe> Catalogue::Find(std::string_view path, Channel channel, bo
   return std::nullopt;
 }
 
+const Tier* Catalogue::FindTier(std::string_view name) const {
+  const auto found = tiers_.find(name);
+  return found == tiers_.end() ? nullptr : &found->second;
+}
+
+const Tier* Catalogue::TierOf(Channel channel, bool loop) const {
+  if (loop && channel == Channel::Sfx && !loop_tier_.empty()) return FindTier(loop_tier_);
+  return FindTier(channel_tiers_[static_cast<size_t>(channel)]);
+}
+
 std::optional<size_t> Catalogue::LettersOf(std::string_view path, const std::vector<std::string>& text_ids) const {
   std::vector<const std::string*> lines;
   for (const std::string& id : text_ids) lines.push_back(&texts_.find(id)->second);
@@ -335,6 +399,19 @@ std::optional<Recipe> Catalogue::Finish(Entry entry, std::string_view path, Chan
   recipe.path = path;
   recipe.channel = channel;
   recipe.loop = recipe.loop || loop || channel == Channel::Env;
+  // Its own tier, else the one whose words are in the name of a one-shot effect, else its kinds', else the channel's.
+  const Tier* tier = entry.own_tier ? FindTier(*entry.tier) : nullptr;
+  if (!tier && channel == Channel::Sfx && !recipe.loop) {
+    std::string name = Lower(BaseName(path));
+    const auto word = std::ranges::find_if(tier_words_, [&](const TierWord& each) {
+      return std::ranges::all_of(each.parts,
+                                 [&](const std::string& part) { return name.find(part) != std::string::npos; });
+    });
+    if (word != tier_words_.end()) tier = FindTier(word->tier);
+  }
+  if (!tier && entry.tier) tier = FindTier(*entry.tier);
+  if (!tier) tier = TierOf(channel, recipe.loop);
+  if (tier) recipe.tier = *tier;
   recipe.seed = HashOf(path);
   std::string_view name = BaseName(path);
   for (const std::string_view suffix : {"_sfx", "_env", "_voc"}) {

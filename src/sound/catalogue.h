@@ -33,13 +33,20 @@ class Catalogue {
   // Every written recipe, in the order of the files.
   const std::vector<Written>& written() const { return written_; }
 
+  // A tier of the mix by its name (the music's is "music"), and the one that a sound played on a channel, or
+  // looped on the effects channel, belongs to when nothing names its own; none when the table does not say.
+  const Tier* FindTier(std::string_view name) const;
+  const Tier* TierOf(platform::Channel channel, bool loop = false) const;
+
  private:
   struct Entry {
     Recipe recipe;
-    std::vector<std::string> texts;  // string ids whose texts the length follows
-    bool timed = false;              // the length was given
-    double least_length = 0;         // what the kinds ask for at least
-    double vary = 0;                 // semitones by which variants differ
+    std::vector<std::string> texts;   // string ids whose texts the length follows
+    bool timed = false;               // the length was given
+    double least_length = 0;          // what the kinds ask for at least
+    double vary = 0;                  // semitones by which variants differ
+    std::optional<std::string> tier;  // its own, or its kinds'
+    bool own_tier = false;            // it names it itself, rather than its kinds
   };
   struct Word {
     std::vector<std::vector<std::string>> matches;  // any of these, each of whose parts is in the name
@@ -56,6 +63,14 @@ class Catalogue {
   std::array<std::vector<Word>, 4> words_;  // by channel
   platform::StringMap<std::string> texts_;  // by id
   platform::StringMap<std::string> lines_;  // by every ending of an id after an underscore: the text that it names
+  platform::StringMap<Tier> tiers_;
+  std::array<std::string, 4> channel_tiers_;  // by channel
+  std::string loop_tier_;                     // of an effect played looped
+  struct TierWord {
+    std::vector<std::string> parts;  // each in the name
+    std::string tier;
+  };
+  std::vector<TierWord> tier_words_;  // of one-shot effects, in the table's order
 };
 
 // The channel that the end of a name suggests: "_voc" voice, "_env" ambience, "_mus" music, else an effect.

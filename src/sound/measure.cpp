@@ -3,8 +3,10 @@
 #include <ebur128.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <memory>
+#include <numbers>
 #include <stdexcept>
 #include <vector>
 
@@ -37,42 +39,59 @@ using MeterState = std::unique_ptr<ebur128_state, MeterDeleter>;
 
 double Lufs(double reading) { return std::isfinite(reading) && reading > SILENT ? reading : SILENT; }
 
-// The largest size of a steep low-pass at 10 Hz of each channel: three running means of 100 ms in a row, whose
-// response falls as the cube of the frequency past 10 Hz (a bass at 40 Hz counts for a two-thousandth of itself).
-// Before and after the sound lies silence.
-double Drift(const float* samples, size_t frames, int channels, int rate) {
-  const auto window = static_cast<size_t>(std::max(rate / 10, 1));
+// The largest size of either channel through eight poles of Butterworth low-pass at 10 Hz, steep enough that a
+// bass at 30 Hz counts for a ten-thousandth of itself. Taken over the sound itself: what the filters ring on with
+// past a one-shot's end is the end's fade, not a drift. A loop's filters first run through its last seconds.
+double Drift(const float* samples, size_t frames, int channels, int rate, bool loop) {
+  constexpr double CUTOFF = 10;
+  constexpr std::array<double, 4> QS = {0.5098, 0.6013, 0.9000, 2.5629};
+  const size_t priming = 2 * static_cast<size_t>(rate);
+  // Sections of low-pass, as the filters of the layers make them, but below their lowest cutoff.
+  struct Low {
+    double b0, b1, a1, a2, x1 = 0, x2 = 0, y1 = 0, y2 = 0;
+    double Tick(double x) {
+      const double y = b0 * (x + x2) + b1 * x1 - a1 * y1 - a2 * y2;
+      x2 = x1, x1 = x, y2 = y1, y1 = y;
+      return y;
+    }
+  };
+  const double w0 = 2 * std::numbers::pi * CUTOFF / rate, cosine = std::cos(w0);
   double largest = 0;
   for (int channel = 0; channel < channels; ++channel) {
-    std::vector<double> signal(frames + 3 * window, 0.0);
-    for (size_t i = 0; i < frames; ++i) signal[i] = samples[i * static_cast<size_t>(channels) + channel];
-    for (int pass = 0; pass < 3; ++pass) {
-      double sum = 0;
-      std::vector<double> mean(signal.size());
-      for (size_t i = 0; i < signal.size(); ++i) {
-        sum += signal[i];
-        if (i >= window) sum -= signal[i - window];
-        mean[i] = sum / static_cast<double>(window);
-      }
-      signal = std::move(mean);
+    std::array<Low, QS.size()> sections{};
+    for (size_t i = 0; i < QS.size(); ++i) {
+      const double alpha = std::sin(w0) / (2 * QS[i]), a0 = 1 + alpha;
+      sections[i] = Low{(1 - cosine) / 2 / a0, (1 - cosine) / a0, -2 * cosine / a0, (1 - alpha) / a0};
     }
-    for (const double value : signal) largest = std::max(largest, std::abs(value));
+    const auto at = [&](size_t frame) -> double { return samples[frame * static_cast<size_t>(channels) + channel]; };
+    if (loop) {
+      for (size_t i = frames - std::min(frames, priming); i < frames; ++i) {
+        double value = at(i);
+        for (Low& section : sections) value = section.Tick(value);
+      }
+    }
+    for (size_t i = 0; i < frames; ++i) {
+      double value = at(i);
+      for (Low& section : sections) value = section.Tick(value);
+      largest = std::max(largest, std::abs(value));
+    }
   }
   return largest;
 }
 
 }  // namespace
 
-Loudness Meter(const float* samples, size_t frames, int channels, int rate) {
+Loudness Meter(const float* samples, size_t frames, int channels, int rate, Readings what) {
   Loudness reading{
       .momentary = SILENT, .short_term = SILENT, .integrated = SILENT, .true_peak = SILENT, .sample_peak = SILENT};
   const MeterState state(ebur128_init(
       static_cast<unsigned>(channels), static_cast<unsigned long>(rate),
       EBUR128_MODE_M | EBUR128_MODE_S | EBUR128_MODE_I | EBUR128_MODE_TRUE_PEAK | EBUR128_MODE_SAMPLE_PEAK));
   if (!state) throw std::runtime_error("the loudness meter cannot be made");
-  // The momentary reading is taken every 10 ms, the short-term one every 100 ms; the integrated one before the
-  // silence that follows the sound, which would count towards it.
-  const auto step = static_cast<size_t>(std::max(rate / 100, 1));
+  // The momentary reading is taken every 10 ms (or, not fine, every 100 ms), the short-term one every 100 ms; the
+  // integrated one before the silence that follows the sound, which would count towards it.
+  const auto step = static_cast<size_t>(std::max(rate / (what.fine ? 100 : 10), 1));
+  const size_t short_every = what.fine ? 10 : 1;
   const auto each = [&](const float* from, size_t count, size_t& done) {
     for (size_t at = 0; at < count;) {
       const size_t stretch = std::min(step, count - at);
@@ -82,7 +101,7 @@ Loudness Meter(const float* samples, size_t frames, int channels, int rate) {
       double value = 0;
       if (ebur128_loudness_momentary(state.get(), &value) == EBUR128_SUCCESS)
         reading.momentary = std::max(reading.momentary, Lufs(value));
-      if (done % (10 * step) < stretch && ebur128_loudness_shortterm(state.get(), &value) == EBUR128_SUCCESS)
+      if (done % (short_every * step) < stretch && ebur128_loudness_shortterm(state.get(), &value) == EBUR128_SUCCESS)
         reading.short_term = std::max(reading.short_term, Lufs(value));
     }
   };
@@ -93,7 +112,7 @@ Loudness Meter(const float* samples, size_t frames, int channels, int rate) {
   double true_peak = 0, sample_peak = 0;
   for (int channel = 0; channel < channels; ++channel) {
     double peak = 0;
-    if (ebur128_true_peak(state.get(), static_cast<unsigned>(channel), &peak) == EBUR128_SUCCESS)
+    if (what.true_peak && ebur128_true_peak(state.get(), static_cast<unsigned>(channel), &peak) == EBUR128_SUCCESS)
       true_peak = std::max(true_peak, peak);
     if (ebur128_sample_peak(state.get(), static_cast<unsigned>(channel), &peak) == EBUR128_SUCCESS)
       sample_peak = std::max(sample_peak, peak);
@@ -105,12 +124,13 @@ Loudness Meter(const float* samples, size_t frames, int channels, int rate) {
   const std::vector<float> silence(static_cast<size_t>(rate) * 2 / 5 * static_cast<size_t>(channels), 0.0f);
   each(silence.data(), silence.size() / static_cast<size_t>(channels), done);
 
+  if (!what.below_hearing) return reading;
   for (int channel = 0; channel < channels; ++channel) {
     double sum = 0;
     for (size_t i = 0; i < frames; ++i) sum += samples[i * static_cast<size_t>(channels) + channel];
     if (frames > 0) reading.dc = std::max(reading.dc, std::abs(sum / static_cast<double>(frames)));
   }
-  reading.drift = Drift(samples, frames, channels, rate);
+  reading.drift = frames > 0 ? Drift(samples, frames, channels, rate, what.loop) : 0;
   return reading;
 }
 
@@ -166,7 +186,7 @@ Measures Measure(const Pcm& pcm) {
     steps_elsewhere.push_back(std::abs(Decibels(std::sqrt(right)) - Decibels(std::sqrt(left))));
   }
   if (!steps_elsewhere.empty()) {
-    const auto percentile = steps_elsewhere.begin() + static_cast<ptrdiff_t>(steps_elsewhere.size() * 95 / 100);
+    const auto percentile = steps_elsewhere.begin() + static_cast<ptrdiff_t>(steps_elsewhere.size() * 99 / 100);
     std::nth_element(steps_elsewhere.begin(), percentile, steps_elsewhere.end());
     measures.usual_level_step = *percentile;
   }

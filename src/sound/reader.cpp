@@ -184,11 +184,12 @@ void ReadBody(const XmlElement& element, const platform::Source& source, std::ve
       Within(attributes, "by", by, 0, 60);
       attributes.RejectUnknown();
       const size_t first = layers.size();
-      Settings later{settings.reverb, settings.room};
+      Settings later{settings.reverb, settings.room, 0, settings.tier};
       ReadBody(child, source, layers, later);
       for (size_t i = first; i < layers.size(); ++i) layers[i].at += by;
       settings.reverb = later.reverb;
       settings.room = later.room;
+      settings.tier = later.tier;
       if (later.least_length > 0) settings.least_length = std::max(settings.least_length, later.least_length + by);
     } else if (child.name == "set") {
       Attributes attributes(child, source);
@@ -196,6 +197,7 @@ void ReadBody(const XmlElement& element, const platform::Source& source, std::ve
       const auto length = attributes.Positive("length");
       const auto reverb = attributes.Number("reverb");
       const auto room = attributes.Number("room");
+      const auto tier = attributes.Text("tier");
       if ((reverb && (*reverb < 0 || *reverb > 1)) || (room && (*room < 0 || *room > 1))) {
         attributes.Fail("'reverb' and 'room' must be from 0 to 1");
       }
@@ -203,6 +205,7 @@ void ReadBody(const XmlElement& element, const platform::Source& source, std::ve
       if (length) settings.least_length = std::max(settings.least_length, *length);
       if (!settings.reverb) settings.reverb = reverb;
       if (!settings.room) settings.room = room;
+      if (!settings.tier && tier) settings.tier = std::string(*tier);
     } else if (IsLayer(child.name)) {
       layers.push_back(ReadLayer(child, source));
     } else {

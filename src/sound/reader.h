@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "platform/scene_file/definitions.h"
@@ -16,10 +17,12 @@ Layer ReadLayer(const platform::XmlElement& element, const platform::Source& sou
 
 // Reads the parts of a recipe from its children, which have been written out: layers, <later by="seconds"> around
 // parts that start that much later, and <set> for the whole sound: the reverb (the first <set> that names it wins)
-// and a least length (the longest wins, counted from the start of the sound).
+// and a least length (the longest wins, counted from the start of the sound), and the tier of the mix that the
+// sound belongs to (the first <set> that names one wins).
 struct Settings {
   std::optional<double> reverb, room;
   double least_length = 0;
+  std::optional<std::string> tier;
 };
 void ReadBody(const platform::XmlElement& element, const platform::Source& source, std::vector<Layer>& layers,
               Settings& settings);

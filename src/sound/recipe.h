@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -79,6 +80,15 @@ struct Layer {
   double rate = 4;
 };
 
+// A step of the mix that a sound is brought to, from the table of tiers (assets/sounds/tiers.xml): a short one-shot
+// by the loudest 400 ms of it (momentary loudness), anything longer, a loop and a voice by the whole (integrated).
+struct Tier {
+  std::string name;
+  std::optional<double> momentary;  // LUFS; none: always by the whole
+  double integrated = 0;            // LUFS
+  double below = 0, above = 0;      // LU either side of the target that a render may lie
+};
+
 // Everything needed to render one stand-in sound. Rendering a recipe twice gives the same samples.
 struct Recipe {
   std::string path;  // under assets/levels/, without an extension
@@ -87,11 +97,12 @@ struct Recipe {
 
   double length = 0;  // seconds; for a loop its period
   bool loop = false;
-  bool trim = false;  // the quiet end of a one-shot sound is cut off
-  double reverb = 0;  // wet share 0..1
-  double room = 0.5;  // room size 0..1
-  double level = 0;   // dB under the channel's loudness that this sound is brought to, for one heard under the rest
-  double shift = 0;   // semitones by which every pitch is moved: how variants of one recipe differ
+  bool trim = false;         // the quiet end of a one-shot sound is cut off
+  double reverb = 0;         // wet share 0..1
+  double room = 0.5;         // room size 0..1
+  std::optional<Tier> tier;  // none: only the peaks and what lies below hearing are seen to, not the loudness
+  double level = 0;          // dB under its tier's target that this sound is brought to, for one heard under the rest
+  double shift = 0;          // semitones by which every pitch is moved: how variants of one recipe differ
   uint32_t seed = 0;
   std::vector<Layer> layers;
 };

@@ -11,7 +11,7 @@
 
 #include "sound/chance.h"
 #include "sound/filter.h"
-#include "sound/measure.h"
+#include "sound/master.h"
 #include "sound/model.h"
 #include "sound/pages.h"
 
@@ -27,9 +27,6 @@ constexpr double LOOP_OVERLAP = 1.5;  // seconds of crossfade at most, where a l
 constexpr double END_FADE = 0.01;     // against a click where a sound is cut off
 constexpr double QUIET = 1e-5;        // a held note this far down has ended
 constexpr double FADED = 1e-3;        // a note let go this far down is out of hearing, and what it leaves may be cut
-constexpr double SOFT_KNEE = 0.7;     // peaks above this are rounded off towards the limit
-constexpr double LEVEL_STEPS = 3;
-constexpr double LOUDNESS_WINDOW = 0.4;  // seconds, as Measure takes it
 
 double FromDecibels(double db) { return std::pow(10.0, db / 20); }
 
@@ -262,61 +259,8 @@ void FadeEnd(Mix& mix) {
   }
 }
 
-// One sample of the mix at that gain, its peaks rounded off towards the limit.
-class Rounding {
- public:
-  explicit Rounding(double gain) : gain_(gain) {}
-
-  float operator()(double sample) const {
-    const double x = sample * gain_, size = std::abs(x);
-    const double rounded =
-        size <= SOFT_KNEE ? size
-                          : SOFT_KNEE + (limit_ - SOFT_KNEE) * std::tanh((size - SOFT_KNEE) / (limit_ - SOFT_KNEE));
-    return static_cast<float>(std::copysign(rounded, x));
-  }
-
- private:
-  double gain_;
-  double limit_ = FromDecibels(PEAK_LIMIT) * 0.999;
-};
-
-// The loudness that Measure would find in the mix written at that gain, without writing it: the squares of the
-// window's frames are kept in a ring to be taken away again in the same order and with the same values.
-double LoudnessAt(const Mix& mix, double gain, std::vector<double>& ring) {
-  const size_t frames = mix.size() / 2;
-  if (frames < 2) return SILENT;
-  const Rounding round(gain);
-  HearingBand heard_left, heard_right;
-  const size_t window = ring.size();
-  double sum = 0, loudest = 0;
-  for (size_t frame = 0; frame < frames; ++frame) {
-    const double left = heard_left.Tick(round(mix[2 * frame])), right = heard_right.Tick(round(mix[2 * frame + 1]));
-    const double square = left * left + right * right;
-    double& kept = ring[frame % window];
-    sum += square;
-    if (frame >= window) sum -= kept;
-    kept = square;
-    loudest = std::max(loudest, sum);
-  }
-  const double rms = std::sqrt(std::max(loudest, 0.0) / (2.0 * static_cast<double>(window)));
-  return rms > 1e-6 ? 20 * std::log10(rms) : SILENT;
-}
-
-// The gain that brings the loudness to the channel's, moved by the recipe's own level, peaks over the knee rounded off
-// towards the limit. It is found on the mix itself, so that the sound is written once, at the end.
-double LevelGain(const Mix& mix, const Recipe& recipe) {
-  const double target = TargetLoudness(recipe.channel) + recipe.level;
-  std::vector<double> ring(static_cast<size_t>(LOUDNESS_WINDOW * SAMPLE_RATE));
-  double gain = 1;
-  for (int step = 0; step < LEVEL_STEPS; ++step) {
-    const double loudness = LoudnessAt(mix, gain, ring);
-    if (loudness <= SILENT || std::abs(loudness - target) < 0.25) break;
-    gain *= FromDecibels(target - loudness);
-  }
-  return gain;
-}
-
-// The whole mix of the sound, before it is levelled.
+// The whole sound: its mix, rid of what lies below hearing (before a one-shot's quiet end is cut, so that the
+// filter's own tail is cut with it), brought to its tier's level under the true-peak ceiling, and faded out.
 Mix MixOf(const Recipe& recipe) {
   const double length = std::clamp(recipe.length, SHORTEST, LONGEST);
   const auto period = static_cast<size_t>(length * SAMPLE_RATE);
@@ -345,11 +289,15 @@ Mix MixOf(const Recipe& recipe) {
   }
   if (recipe.loop) {
     Wrap(mix, period, overlap);
+    BlockDc(mix, true);
   } else {
+    BlockDc(mix, false);
     if (recipe.trim) TrimEnd(mix);
-    FadeEnd(mix);
   }
   ReleaseFrom(mix, mix.size());  // what was cut off is not held while the sound is levelled
+  Level(mix, recipe);
+  if (!recipe.loop)
+    FadeEnd(mix);  // after the limiter, whose filter against what its gain leaves below hearing rings on
   return mix;
 }
 
@@ -357,10 +305,7 @@ Mix MixOf(const Recipe& recipe) {
 
 Pcm Render(const Recipe& recipe) {
   const Mix mix = MixOf(recipe);
-  Pcm pcm;
-  pcm.samples.resize(mix.size());
-  std::ranges::transform(mix, pcm.samples.begin(), Rounding(LevelGain(mix, recipe)));
-  return pcm;
+  return Pcm{std::vector<float>(mix.begin(), mix.end())};
 }
 
 Samples16 RenderSamples16(const Recipe& recipe) {
@@ -368,11 +313,10 @@ Samples16 RenderSamples16(const Recipe& recipe) {
   // sound is held about once rather than as its mix and its samples together.
   constexpr size_t STRETCH = size_t{64} << 10;
   Mix mix = MixOf(recipe);
-  const Rounding round(LevelGain(mix, recipe));
   Samples16 samples(mix.size());
   for (size_t end = mix.size(); end > 0;) {
     const size_t start = end - std::min(end, STRETCH);
-    for (size_t i = start; i < end; ++i) samples[i] = ToSample16(round(mix[i]));
+    for (size_t i = start; i < end; ++i) samples[i] = ToSample16(mix[i]);
     ReleaseFrom(mix, start);
     end = start;
   }

@@ -37,8 +37,10 @@ struct Entry {
   Channel channel;
   std::string served_by;  // empty when nothing serves it
   std::function<sound::Pcm()> render;
+  std::string tier;  // of the mix; empty for none
   // Filled in by the render.
   sound::Measures measures;
+  sound::Loudness loudness;
   double length = 0, seconds = 0;
   bool loop = false;
 };
@@ -58,6 +60,7 @@ std::vector<Entry> EffectsAmbienceAndVoices(const sound::Catalogue& catalogue, c
         entry.served_by.erase(at, root.string().size() + 1);
       }
       entry.loop = recipe->loop;
+      if (recipe->tier) entry.tier = recipe->tier->name;
       entry.render = [recipe = std::move(*recipe)] { return sound::Render(recipe); };
     }
     entries.push_back(std::move(entry));
@@ -69,7 +72,7 @@ std::vector<Entry> EffectsAmbienceAndVoices(const sound::Catalogue& catalogue, c
 
 // The music that the game plays and every piece written, each an Entry whose render plays the piece through once
 // (a looping one on into its second turn, so that the loop is heard; its seam is no splice, so it has no seam figures).
-std::vector<Entry> Music(const fs::path& root, const std::string& only) {
+std::vector<Entry> Music(const sound::Catalogue& catalogue, const fs::path& root, const std::string& only) {
   const auto scores = std::make_shared<const sound::Scores>(sound::Scores::Load(root / "assets/sounds/music"));
   const fs::path font_file = sound::FindSoundFont();
   if (font_file.empty()) throw std::runtime_error("no sound font is installed for the music");
@@ -78,10 +81,11 @@ std::vector<Entry> Music(const fs::path& root, const std::string& only) {
   for (const UsedSound& used : UsedSounds(root))
     if (used.channel == Channel::Soundtrack) paths.insert(used.path);
   for (const sound::Score& score : scores->all()) paths.insert(score.path);
+  const sound::Tier* tier = catalogue.TierOf(Channel::Soundtrack);
   std::vector<Entry> entries;
   for (const std::string& path : paths) {
     if (!only.empty() && path.find(only) == std::string::npos) continue;
-    Entry entry{.path = path, .channel = Channel::Soundtrack};
+    Entry entry{.path = path, .channel = Channel::Soundtrack, .tier = tier ? tier->name : ""};
     if (const sound::Score* score = scores->Find(path)) {
       entry.served_by = "music/" + path + ".score" + (score->loops ? ", looping" : "");
       entry.render = [scores, font, score] { return sound::RenderScore(*score, *font); };
@@ -114,6 +118,7 @@ void RenderAll(std::vector<Entry>& entries, const fs::path& out, int jobs, bool 
       const sound::Pcm pcm = entry.render();
       entry.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
       entry.measures = sound::Measure(pcm);
+      entry.loudness = sound::Meter(pcm, {.loop = entry.loop});
       entry.length = pcm.seconds();
       const fs::path wav = out / (entry.path + ".wav");
       fs::create_directories(wav.parent_path());
@@ -143,18 +148,21 @@ void WritePage(const std::vector<Entry>& entries, const fs::path& out) {
     const auto count = std::ranges::count_if(entries, in_channel);
     if (count == 0) continue;
     page << "<h2>" << CHANNEL_NAMES[c] << " (" << count << ")</h2>\n<table>\n"
-         << "<tr><th>name</th><th>served by</th><th>length</th><th>peak / loudness</th><th>spectrogram</th></tr>\n";
+         << "<tr><th>name</th><th>served by</th><th>length</th><th>tier</th><th>M max / I</th><th>true peak / "
+            "DC</th><th>spectrogram</th></tr>\n";
     for (const Entry& entry : entries) {
       if (!in_channel(entry)) continue;
       page << "<tr><td>" << Escape(entry.path) << "</td>";
       if (!entry.render) {
-        page << "<td class=bad colspan=4>nothing serves this name</td></tr>\n";
+        page << "<td class=bad colspan=6>nothing serves this name</td></tr>\n";
         continue;
       }
       page << std::fixed << std::setprecision(1) << "<td>" << Escape(entry.served_by) << "</td><td>"
            << std::setprecision(2) << entry.length << " s" << (entry.loop ? " loop" : "") << "<br>"
-           << std::setprecision(0) << entry.seconds * 1000 << " ms to make</td><td>" << std::setprecision(1)
-           << entry.measures.peak << " / " << entry.measures.loudness << " dB";
+           << std::setprecision(0) << entry.seconds * 1000 << " ms to make</td><td>" << Escape(entry.tier)
+           << "</td><td>" << std::setprecision(1) << entry.loudness.momentary << " / " << entry.loudness.integrated
+           << " LUFS</td><td>" << std::setprecision(2) << entry.loudness.true_peak << " dBTP<br>"
+           << std::setprecision(5) << std::max(entry.loudness.dc, entry.loudness.drift) << std::setprecision(1);
       if (entry.loop)
         page << "<br>seam " << entry.measures.seam_jump << "&times;, " << entry.measures.seam_level << " dB (usually "
              << entry.measures.usual_level_step << ")";
@@ -166,14 +174,15 @@ void WritePage(const std::vector<Entry>& entries, const fs::path& out) {
 }
 
 // One line a file: its length and the meter's readings, for comparing renders with any other WAV file.
-int MeasureFiles(const std::vector<fs::path>& files) {
+int MeasureFiles(const std::vector<fs::path>& files, bool loops) {
   std::printf("%-8s %-8s %-8s %-8s %-8s %-9s %-9s %-8s %s\n", "M max", "S max", "I", "dBTP", "peak", "DC", "drift",
               "seconds", "file");
   int status = EXIT_SUCCESS;
   for (const fs::path& file : files) {
     try {
       const sound::WavFile wav = sound::ReadWav(file);
-      const sound::Loudness reading = sound::Meter(wav.samples.data(), wav.frames(), wav.channels, wav.rate);
+      const sound::Loudness reading =
+          sound::Meter(wav.samples.data(), wav.frames(), wav.channels, wav.rate, {.loop = loops});
       std::printf("%-8.1f %-8.1f %-8.1f %-8.2f %-8.2f %-9.6f %-9.6f %-8.3f %s\n", reading.momentary, reading.short_term,
                   reading.integrated, reading.true_peak, reading.sample_peak, reading.dc, reading.drift,
                   static_cast<double>(wav.frames()) / wav.rate, file.string().c_str());
@@ -192,19 +201,21 @@ int Run(int argc, char** argv) {
   std::string only;
   bool no_pictures = false;
   std::vector<fs::path> measure;
+  bool loops = false;
   app.add_option("--out", out, "folder of the WAV files and index.html");
   app.add_option("--jobs", jobs, "renders side by side")->check(CLI::Range(1, 64));
   app.add_option("--only", only, "only the paths that contain this");
   app.add_flag("--no-spectrograms", no_pictures, "render and measure only");
   app.add_option("--measure", measure, "only measure these WAV files, one line each, and render nothing");
+  app.add_flag("--loops", loops, "with --measure: the files are loops, whose end runs on into their start");
   CLI11_PARSE(app, argc, argv);
-  if (!measure.empty()) return MeasureFiles(measure);
+  if (!measure.empty()) return MeasureFiles(measure, loops);
 
   const fs::path root = PROJECT_ROOT;
   const auto start = std::chrono::steady_clock::now();
   const sound::Catalogue catalogue = sound::Catalogue::Load({root / "assets"});
   std::vector<Entry> entries = EffectsAmbienceAndVoices(catalogue, root, only);
-  std::ranges::move(Music(root, only), std::back_inserter(entries));
+  std::ranges::move(Music(catalogue, root, only), std::back_inserter(entries));
   RenderAll(entries, out, jobs, !no_pictures);
   WritePage(entries, out);
 

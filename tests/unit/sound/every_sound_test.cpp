@@ -4,10 +4,13 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdio>
 #include <map>
+#include <mutex>
 #include <numbers>
 
 #include "sound/catalogue.h"
+#include "sound/master.h"
 #include "sound/measure.h"
 #include "sound/render.h"
 #include "sounds/used_sounds.h"
@@ -84,6 +87,51 @@ double EnergyBetween(const Pcm& pcm, double low, double high) {
   return energy;
 }
 
+// How each render came out, printed as a table at the end of the run, the worst last.
+struct Row {
+  std::string path, tier;
+  Loudness reading;
+  double target = 0;
+};
+struct Table {
+  std::mutex lock;
+  std::vector<Row> rows;
+};
+Table& Rows() {
+  static Table table;
+  return table;
+}
+
+class PrintRows : public testing::Environment {
+ public:
+  void TearDown() override {
+    auto& rows = Rows().rows;
+    if (rows.empty()) return;
+    std::ranges::sort(rows, {}, [](const Row& row) { return row.reading.true_peak; });
+    std::printf("%-60s %-6s %7s %7s %7s %7s %9s\n", "sound", "tier", "target", "M max", "I", "dBTP", "DC");
+    for (const Row& row : rows) {
+      const Loudness& r = row.reading;
+      std::printf("%-60s %-6s %7.1f %7.1f %7.1f %7.2f %9.6f\n", row.path.c_str(), row.tier.c_str(), row.target,
+                  r.momentary, r.integrated, r.true_peak, std::max(r.dc, r.drift));
+    }
+    const auto count = [&](auto over) { return std::ranges::count_if(rows, over); };
+    std::printf("%zu renders: %td over %.0f dBTP, %td with DC over %g of full scale\n", rows.size(),
+                count([](const Row& row) { return row.reading.true_peak > TRUE_PEAK_CEILING; }), TRUE_PEAK_CEILING,
+                count([](const Row& row) { return std::max(row.reading.dc, row.reading.drift) > MOST_DC; }), MOST_DC);
+  }
+  static constexpr double MOST_DC = 1e-3;
+};
+const auto* const PRINTED = testing::AddGlobalTestEnvironment(new PrintRows);
+
+// The menu's click, which every big event is heard well over.
+double ClickLoudness() {
+  static const double loudness = [] {
+    const auto click = TheCatalogue().Find("common/audio/aud_click_menu", Channel::Sfx);
+    return click ? Meter(Render(*click)).momentary : 0.0;
+  }();
+  return loudness;
+}
+
 class EverySoundTest : public testing::TestWithParam<Named> {};
 
 TEST_P(EverySoundTest, IsHeardAtItsChannelsLevelForASensibleTimeWithoutASeam) {
@@ -98,7 +146,24 @@ TEST_P(EverySoundTest, IsHeardAtItsChannelsLevelForASensibleTimeWithoutASeam) {
   EXPECT_GE(pcm.seconds(), span.shortest);
   EXPECT_LE(pcm.seconds(), span.longest);
   EXPECT_LE(measures.peak, PEAK_LIMIT + 0.01);
-  EXPECT_NEAR(measures.loudness, TargetLoudness(channel) + recipe->level, 3);
+  // Mastered: no crest between samples over the ceiling, nothing below hearing, and as loud as its tier.
+  const Loudness reading = Meter(pcm, {.loop = recipe->loop});
+  EXPECT_LE(reading.true_peak, TRUE_PEAK_CEILING);
+  EXPECT_LE(reading.dc, PrintRows::MOST_DC);
+  EXPECT_LE(reading.drift, PrintRows::MOST_DC);
+  ASSERT_TRUE(recipe->tier) << "no tier";
+  const auto target = TargetOf(*recipe, pcm.seconds());
+  ASSERT_TRUE(target);
+  const double heard = ReadingOf(reading, *target);
+  EXPECT_GE(heard, target->lufs - target->below) << "under its tier " << recipe->tier->name;
+  EXPECT_LE(heard, target->lufs + target->above) << "over its tier " << recipe->tier->name;
+  if (recipe->tier->name == "big") {
+    EXPECT_GE(reading.momentary, ClickLoudness() + 3) << "a big event no louder than the menu's click";
+  }
+  {
+    const std::lock_guard lock(Rows().lock);
+    Rows().rows.push_back({path, recipe->tier->name, reading, target->lufs});
+  }
   // Its loudness is what is heard: a sound whose strength lies mostly above the top of hearing is not what it seems.
   EXPECT_LT(measures.top_band, measures.loudness) << "louder above the top of hearing than below it";
   if (!recipe->loop) {

@@ -5,6 +5,8 @@
 #include <numbers>
 #include <thread>
 
+#include "sound/filter.h"
+#include "sound/master.h"
 #include "sound/measure.h"
 #include "sound/render.h"
 #include "unit/sound/catalogue_test.h"
@@ -44,22 +46,78 @@ TEST(Render, IsTheSameForARecipeOnEveryThreadAndDiffersWithTheSeed) {
   EXPECT_FALSE(Render(other).samples == alone.samples);
 }
 
-TEST(Render, BringsEachChannelToItsLoudnessWithoutPassingThePeakLimit) {
-  const Recipe thud{
+// Tiers as the table gives them: a short effect by its loudest moment, the rest by the whole.
+const Tier EFFECT{.name = "effect", .momentary = -15, .integrated = -19};
+const Tier WHOLE{.name = "whole", .integrated = -22};
+
+// The longest run of equal samples in a row at the loudest of either channel: a flattened peak shows as a run.
+size_t FlatRun(const Pcm& pcm) {
+  float peak = 0;
+  for (const float sample : pcm.samples) peak = std::max(peak, std::abs(sample));
+  size_t longest = 0;
+  for (size_t channel = 0; channel < 2; ++channel) {
+    size_t run = 0;
+    for (size_t frame = 1; frame < pcm.frames(); ++frame) {
+      const float here = pcm.samples[2 * frame + channel], before = pcm.samples[2 * frame - 2 + channel];
+      run = here == before && std::abs(here) > 0.9f * peak ? run + 1 : 0;
+      longest = std::max(longest, run);
+    }
+  }
+  return longest;
+}
+
+TEST(Render, BringsEachSoundToItsTierUnderTheTruePeakCeiling) {
+  // A hard thud, far too loud as mixed: its peaks meet the limiter.
+  Recipe thud{
       .channel = Channel::Sfx,
       .length = 0.8,
+      .tier = EFFECT,
       .layers = {
           {.source = Source::Noise, .length = 0.01, .release = 0.3, .gain = 20, .filter = Filter::Low, .cutoff = 200},
           {.source = Source::Bar, .preset = 8, .pitch = 110}}};
-  const Recipe whisper{
-      .channel = Channel::Voice, .length = 3, .layers = {{.source = Source::Murmur, .pitch = 200, .gain = 0.01}}};
+  // A square held at full strength, whose crests between samples pass its samples.
+  Recipe buzz{.channel = Channel::Sfx,
+              .length = 1,
+              .tier = EFFECT,
+              .layers = {{.source = Source::Square, .pitch = 11025 / 2.0, .gain = 12}}};
+  Recipe whisper{.channel = Channel::Voice,
+                 .length = 3,
+                 .tier = WHOLE,
+                 .layers = {{.source = Source::Murmur, .pitch = 200, .gain = 0.01}}};
+  Recipe bed = Bed({Wind()});
+  bed.tier = WHOLE;
   Recipe under = thud;
-  under.level = -10;  // a sound meant to lie under the others of its channel
-  for (const Recipe& recipe : {thud, whisper, Bed({Wind()}), under}) {
-    const Measures measures = Measure(Render(recipe));
-    EXPECT_NEAR(measures.loudness, TargetLoudness(recipe.channel) + recipe.level, 1.0);
-    EXPECT_LE(measures.peak, PEAK_LIMIT);
+  under.level = -10;  // a sound meant to lie under the others of its tier
+  for (const Recipe& recipe : {thud, buzz, whisper, bed, under}) {
+    const Pcm pcm = Render(recipe);
+    const Loudness reading = Meter(pcm, {.loop = recipe.loop});
+    const auto target = TargetOf(recipe, pcm.seconds());
+    ASSERT_TRUE(target);
+    EXPECT_EQ(target->momentary, recipe.channel == Channel::Sfx && !recipe.loop);
+    EXPECT_NEAR(ReadingOf(reading, *target), target->lufs, 0.5) << recipe.tier->name << " " << recipe.level;
+    EXPECT_LE(reading.true_peak, TRUE_PEAK_CEILING);
+    EXPECT_LE(FlatRun(pcm), 2u) << "flattened against the ceiling";
   }
+  // A long one-shot is taken by the whole of it, as a bed is.
+  EXPECT_FALSE(TargetOf(thud, LONGEST_BY_MOMENTS + 1)->momentary);
+}
+
+// What lies below hearing is taken out, of a one-shot and of a loop, and the loop still joins without a seam.
+TEST(Render, TakesOutAnOffsetAndKeepsTheLoopWhole) {
+  const Layer offset{.source = Source::Tone, .pitch = 10, .gain = 0.5};  // a slow swing, heard as a drift
+  const Layer tone{.source = Source::Tone, .pitch = 440, .gain = 0.5};
+  Recipe beep{.channel = Channel::Sfx, .length = 0.5, .tier = EFFECT, .layers = {offset, tone}};
+  Recipe bed = Bed({offset, tone, Wind()});
+  bed.tier = WHOLE;
+  for (const Recipe& recipe : {beep, bed}) {
+    const Pcm pcm = Render(recipe);
+    const Loudness reading = Meter(pcm, {.loop = recipe.loop});
+    EXPECT_LT(reading.dc, 1e-3) << recipe.loop;
+    EXPECT_LT(reading.drift, 1e-3) << recipe.loop;
+  }
+  const Measures seam = Measure(Render(bed));
+  EXPECT_LT(seam.seam_jump, 4);
+  EXPECT_LT(std::abs(seam.seam_level), seam.usual_level_step + 1.5);
 }
 
 TEST(Render, GivesTheSameSoundAsTheDevicesSamples) {
@@ -114,6 +172,21 @@ double Peak(const Pcm& pcm, double from = 0, double to = 1e9) {
   return peak;
 }
 
+// The sound above 60 Hz: what a model leaves below that once its note is let go is the settling of the filter that
+// takes out what lies below hearing (a blown bottle's breath carries an offset), not the note ringing on.
+Pcm Heard(const Pcm& pcm) {
+  Pcm heard = pcm;
+  for (size_t channel = 0; channel < 2; ++channel) {
+    Filters filter;
+    filter.SetButterworth(Filter::High, 60);
+    for (size_t frame = 0; frame < pcm.frames(); ++frame) {
+      float& sample = heard.samples[2 * frame + channel];
+      sample = static_cast<float>(filter.Tick(sample));
+    }
+  }
+  return heard;
+}
+
 // A note given a length is let go then, and one held to the end of a timed sound is let go in time for its release
 // to end with the sound; a struck bowl or string rings on no more than a held bottle does.
 TEST(Render, EveryModelFallsSilentWithinItsLengthAndItsRelease) {
@@ -124,7 +197,7 @@ TEST(Render, EveryModelFallsSilentWithinItsLengthAndItsRelease) {
     for (int source = 0; source <= static_cast<int>(Source::Murmur); ++source) {
       const Layer layer{.source = static_cast<Source>(source), .length = timing.note, .pitch = 220};
       const Recipe recipe{.channel = Channel::Sfx, .length = timing.sound, .seed = 3, .layers = {layer}};
-      const Pcm pcm = Render(recipe);
+      const Pcm pcm = Heard(Render(recipe));
       const double let_go = timing.note > 0 ? timing.note : timing.sound - layer.release;
       const double after = Peak(pcm, let_go + 0.8 * layer.release);
       EXPECT_LT(after, Peak(pcm) * 0.01) << "source " << source << " in " << timing.sound << " s";
@@ -182,7 +255,9 @@ TEST(Render, EveryModelLetsItsNoteGoWithoutAClick) {
         const std::vector<double> high = HighBand(pcm);
         const double ring = Energy(whole, NOTE - WINDOW, NOTE), before = Energy(high, NOTE - WINDOW, NOTE);
         const double after = Energy(high, NOTE, NOTE + WINDOW);
-        EXPECT_LT(after, std::max(before * 2, ring * 1e-6))
+        // Or far under anything heard: 100 dB under full scale.
+        const double unheard = 1e-10 * WINDOW * SAMPLE_RATE;
+        EXPECT_LT(after, std::max({before * 2, ring * 1e-6, unheard}))
             << "source " << static_cast<int>(kind.source) << " preset " << preset << " at " << pitch
             << " Hz: the top band rises " << 10 * std::log10(after / before) << " dB, to "
             << 10 * std::log10(after / ring) << " dB of the ring";

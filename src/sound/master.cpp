@@ -1,0 +1,236 @@
+#include "sound/master.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <deque>
+#include <numbers>
+#include <vector>
+
+#include "sound/filter.h"
+
+namespace sound {
+
+namespace {
+
+constexpr double DC_CUTOFF = 25;           // Hz
+constexpr double LOOP_PRIMING = 2;         // seconds of a loop's end that its filters run through before its start
+constexpr size_t LOOKAHEAD = 64;           // frames, 1.5 ms: the gain falls this far ahead of a peak
+constexpr double RELEASE = 0.08;           // seconds for the gain to come most of the way back
+constexpr double DETECTED_CEILING = -1.2;  // dBTP that the limiter aims for on its own reading, under the ceiling
+constexpr double MARGIN = 0.05;            // dB under the ceiling that a limiter tightened again aims for
+constexpr double LONGEST_PUSH = 4;         // dB of gain past the first guess that the limiter may be pushed into
+constexpr double CLOSE_ENOUGH = 0.3;       // LU
+constexpr int ATTEMPTS = 6;
+constexpr double SURE = 0.5;  // dB under the limiter's ceiling where the meter and the limiter cannot differ on a crest
+
+// The crests between samples: four points a sample, each the sum of the 24 samples round it through a windowed sinc.
+constexpr int PHASES = 4;
+constexpr int REACH = 12;  // samples either side
+
+double FromDecibels(double db) { return std::pow(10.0, db / 20); }
+
+using Taps = std::array<std::array<double, 2 * REACH>, PHASES>;
+
+Taps InterpolationTaps() {
+  Taps taps{};
+  const auto bessel = [](double x) {  // the zeroth modified Bessel function, for the Kaiser window
+    double sum = 1, term = 1;
+    for (int k = 1; k < 30; ++k) {
+      term *= (x / (2 * k)) * (x / (2 * k));
+      sum += term;
+    }
+    return sum;
+  };
+  constexpr double BETA = 7;
+  for (int phase = 0; phase < PHASES; ++phase) {
+    const double offset = static_cast<double>(phase) / PHASES;
+    for (int i = 0; i < 2 * REACH; ++i) {
+      const double t = offset - (i - REACH + 1);  // from the sample i - REACH + 1 after this one
+      const double sinc = std::abs(t) < 1e-12 ? 1 : std::sin(std::numbers::pi * t) / (std::numbers::pi * t);
+      const double edge = t / REACH;
+      taps[phase][i] = std::abs(edge) >= 1 ? 0 : sinc * bessel(BETA * std::sqrt(1 - edge * edge)) / bessel(BETA);
+    }
+  }
+  return taps;
+}
+
+// The largest size of either channel at and between each frame and the next, taken round the end in a loop.
+std::vector<float> CrestsOf(std::span<const float> stereo, bool loop) {
+  static const Taps TAPS = InterpolationTaps();
+  const size_t frames = stereo.size() / 2, reach = REACH;
+  std::vector<float> crests(frames);
+  // Each channel with what lies round it: silence, or in a loop the other end.
+  std::array<std::vector<float>, 2> padded;
+  for (size_t channel = 0; channel < 2; ++channel) {
+    std::vector<float>& line = padded[channel];
+    line.assign(frames + 2 * reach, 0.0f);
+    for (size_t i = 0; i < line.size(); ++i) {
+      const auto frame = static_cast<ptrdiff_t>(i) - static_cast<ptrdiff_t>(reach);
+      const auto count = static_cast<ptrdiff_t>(frames);
+      if (loop) {
+        line[i] = stereo[2 * static_cast<size_t>((frame % count + count) % count) + channel];
+      } else if (frame >= 0 && frame < count) {
+        line[i] = stereo[2 * static_cast<size_t>(frame) + channel];
+      }
+    }
+  }
+  // Quiet stretches need no interpolation: no crest between samples where every sample round it is under a
+  // fiftieth of full scale comes near the ceiling. How many loud samples lie before each point tells.
+  std::vector<uint32_t> loud_before(frames + 2 * reach + 1, 0);
+  for (size_t i = 0; i < frames + 2 * reach; ++i) {
+    const bool loud = std::max(std::abs(padded[0][i]), std::abs(padded[1][i])) > 0.02f;
+    loud_before[i + 1] = loud_before[i] + (loud ? 1 : 0);
+  }
+  for (size_t frame = 0; frame < frames; ++frame) {
+    const size_t at = frame + reach;  // in the padded lines
+    double crest = std::max(std::abs(padded[0][at]), std::abs(padded[1][at]));
+    if (loud_before[at + reach + 1] != loud_before[at + 1 - reach]) {
+      for (size_t phase = 1; phase < PHASES; ++phase) {
+        for (const std::vector<float>& line : padded) {
+          double sum = 0;
+          for (size_t i = 0; i < 2 * reach; ++i) sum += TAPS[phase][i] * line[at + 1 + i - reach];
+          crest = std::max(crest, std::abs(sum));
+        }
+      }
+    }
+    crests[frame] = static_cast<float>(crest);
+  }
+  return crests;
+}
+
+// The limiter's gain at each frame that keeps every crest under `limit`: the least gain that the next LOOKAHEAD
+// frames need, coming back over the release, and averaged over LOOKAHEAD frames, so that it glides down to each peak
+// rather than stepping, and is never above what any frame needs. A one-shot lies between silences; a loop is worked
+// out twice round, the second turn kept, so that the gain at its end leads on to its start.
+std::vector<float> GainsFor(const std::vector<float>& crests, double limit, bool loop) {
+  const size_t frames = crests.size(), lead = LOOKAHEAD - 1;
+  const size_t first = loop ? frames : lead;  // where the kept frames start
+  const size_t extent = first + frames + lead;
+  const auto needed = [&](size_t at) -> double {
+    if (!loop && (at < first || at >= first + frames)) return 1;
+    const double crest = crests[loop ? at % frames : at - first];  // a loop's first turn starts at 0
+    return crest > limit ? limit / crest : 1;
+  };
+  // The least need over each window ahead, by a queue of the frames that could still be the least.
+  std::vector<double> least(extent, 1);
+  std::deque<size_t> candidates;
+  for (size_t at = 0; at < extent + lead; ++at) {
+    if (at < extent) {
+      const double need = needed(at);
+      while (!candidates.empty() && needed(candidates.back()) >= need) candidates.pop_back();
+      candidates.push_back(at);
+    }
+    if (at >= lead) {
+      const size_t window = at - lead;
+      while (candidates.front() < window) candidates.pop_front();
+      least[window] = needed(candidates.front());
+    }
+  }
+  const double back = std::exp(-1.0 / (RELEASE * SAMPLE_RATE));
+  double held = 1;
+  for (double& gain : least) gain = held = std::min(gain, 1 - (1 - held) * back);
+  std::vector<float> gains(frames);
+  double sum = 0;
+  for (size_t at = first - lead; at < first; ++at) sum += least[at];
+  for (size_t frame = 0; frame < frames; ++frame) {
+    const size_t at = first + frame;
+    sum += least[at];
+    gains[frame] = static_cast<float>(sum / LOOKAHEAD);
+    sum -= least[at - lead];
+  }
+  return gains;
+}
+
+// Eight poles of Butterworth high-pass: steep, so that a short burst that sits off the middle leaves next to nothing
+// below 10 Hz, and flat from 30 Hz, so that a thud keeps its weight.
+class DcFilter {
+ public:
+  DcFilter() {
+    for (size_t i = 0; i < sections_.size(); ++i) sections_[i].Set(Filter::High, DC_CUTOFF, BUTTERWORTH_QS[i]);
+  }
+  double Tick(double sample) {
+    for (Section& section : sections_) sample = section.Tick(sample);
+    return sample;
+  }
+
+ private:
+  static constexpr std::array<double, 4> BUTTERWORTH_QS = {0.5098, 0.6013, 0.9000, 2.5629};
+  std::array<Section, 4> sections_;
+};
+
+}  // namespace
+
+std::optional<LevelTarget> TargetOf(const Recipe& recipe, double seconds) {
+  if (!recipe.tier) return std::nullopt;
+  const Tier& tier = *recipe.tier;
+  const bool momentary =
+      tier.momentary && !recipe.loop && recipe.channel == platform::Channel::Sfx && seconds <= LONGEST_BY_MOMENTS;
+  return LevelTarget{.lufs = (momentary ? *tier.momentary : tier.integrated) + recipe.level,
+                     .momentary = momentary,
+                     .below = tier.below,
+                     .above = tier.above};
+}
+
+void BlockDc(std::span<float> stereo, bool loop) {
+  const size_t frames = stereo.size() / 2;
+  for (size_t channel = 0; channel < 2; ++channel) {
+    DcFilter filter;
+    if (loop) {
+      const size_t priming = std::min(frames, static_cast<size_t>(LOOP_PRIMING * SAMPLE_RATE));
+      for (size_t frame = frames - priming; frame < frames; ++frame) filter.Tick(stereo[2 * frame + channel]);
+    }
+    for (size_t frame = 0; frame < frames; ++frame) {
+      float& sample = stereo[2 * frame + channel];
+      sample = static_cast<float>(filter.Tick(sample));
+    }
+  }
+}
+
+void Level(std::span<float> stereo, const Recipe& recipe) {
+  const size_t frames = stereo.size() / 2;
+  if (frames < 2) return;
+  const std::optional<LevelTarget> target = TargetOf(recipe, static_cast<double>(frames) / SAMPLE_RATE);
+  double gain = 1, most = 1;
+  if (target) {
+    const Readings loudness_alone{.fine = target->momentary, .true_peak = false, .below_hearing = false};
+    const double reading = ReadingOf(Meter(stereo.data(), frames, 2, SAMPLE_RATE, loudness_alone), *target);
+    if (reading > SILENT) gain = FromDecibels(target->lufs - reading);
+    most = gain * FromDecibels(LONGEST_PUSH);
+  }
+  const std::vector<float> crests = CrestsOf(stereo, recipe.loop);
+  double ceiling = FromDecibels(DETECTED_CEILING);
+  const double highest = *std::ranges::max_element(crests);
+  // Without a tier, as a sound made in code for a test, the gain alone brings the peaks under the ceiling.
+  if (!target) gain = std::min(1.0, ceiling / std::max(highest, 1e-9));
+  std::vector<float> out(stereo.size());
+  std::vector<float> gains;
+  Loudness reading;
+  // Far enough under the ceiling, the gain alone does: every reading moves with it.
+  if (!target || highest * gain < ceiling * FromDecibels(-SURE)) {
+    for (float& sample : stereo) sample = static_cast<float>(sample * gain);
+    return;
+  }
+  const Readings checked{.fine = target && target->momentary, .below_hearing = false, .loop = recipe.loop};
+  for (int attempt = 0; attempt < ATTEMPTS; ++attempt) {
+    gains = GainsFor(crests, ceiling / gain, recipe.loop);
+    for (size_t i = 0; i < stereo.size(); ++i) out[i] = static_cast<float>(stereo[i] * gain * gains[i / 2]);
+    // The gain moving under a bass makes a little of what lies below hearing again.
+    BlockDc(out, recipe.loop);
+    reading = Meter(out.data(), frames, 2, SAMPLE_RATE, checked);
+    if (reading.true_peak > TRUE_PEAK_CEILING - MARGIN / 2) {
+      ceiling *= FromDecibels(TRUE_PEAK_CEILING - MARGIN - reading.true_peak);
+    } else if (const double heard = target ? ReadingOf(reading, *target) : SILENT;
+               heard > SILENT && std::abs(target->lufs - heard) > CLOSE_ENOUGH && gain < most) {
+      gain = std::min(gain * FromDecibels(target->lufs - heard), most);
+    } else {
+      break;
+    }
+  }
+  // Still over after every attempt, as a sound of nothing but peaks might be: the whole of it comes down.
+  const double over = reading.true_peak - (TRUE_PEAK_CEILING - MARGIN);
+  const double last = over > 0 ? FromDecibels(-over) : 1;
+  for (size_t i = 0; i < stereo.size(); ++i) stereo[i] = static_cast<float>(out[i] * last);
+}
+
+}  // namespace sound
