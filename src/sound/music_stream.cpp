@@ -26,7 +26,7 @@ constexpr double LONGEST_TAIL_SECONDS = 10;
 constexpr double PAST_THE_SEAM_SECONDS = 8;
 
 // What the synthesizer leaves below hearing, an offset or a slow drift, is taken out under this.
-constexpr double DC_CUTOFF = 20;  // Hz, at the game's rate
+constexpr double DC_CUTOFF = 20;  // Hz
 
 constexpr int CONTROL_VOLUME = 7;
 constexpr int CONTROL_PAN = 10;
@@ -66,8 +66,10 @@ void Configure(fluid_settings_t* settings, int sample_rate) {
 }  // namespace
 
 struct MusicStream::Synth {
-  Synth() {
-    for (Filters& channel : below_hearing) channel.SetButterworth(Filter::High, DC_CUTOFF);
+  // The filters are designed at the game's rate, so their cutoff moves with the stream's.
+  explicit Synth(int sample_rate) {
+    for (Filters& channel : below_hearing)
+      channel.SetButterworth(Filter::High, DC_CUTOFF * SAMPLE_RATE / static_cast<double>(sample_rate));
   }
 
   Settings settings;
@@ -127,7 +129,7 @@ std::filesystem::path FindSoundFont() {
 }
 
 MusicStream::MusicStream(const Score& score, const SoundFont& font, int sample_rate, bool loop)
-    : synth_(std::make_unique<Synth>()), rate_(sample_rate), loop_(loop) {
+    : synth_(std::make_unique<Synth>(sample_rate)), rate_(sample_rate), loop_(loop) {
   Configure(synth_->settings.settings, sample_rate);
   fluid_synth_t* synth = synth_->handle.synth = new_fluid_synth(synth_->settings.settings);
   if (!synth || fluid_synth_add_sfont(synth, font.holder_->sfont) == FLUID_FAILED)
