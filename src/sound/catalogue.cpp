@@ -28,7 +28,7 @@ constexpr double LETTERS_A_SECOND = 14;
 constexpr double VOICE_PAUSES = 0.6;  // seconds of breath around a line
 constexpr double SHORTEST_VOICE = 1, LONGEST_VOICE = 40;
 constexpr double LONGEST_EFFECT = 30;
-constexpr int LOWEST_LEVEL = -20;     // dB under its channel's loudness that a sound may be brought to
+constexpr int LOWEST_LEVEL = -20;     // dB under its tier's target that a sound may be brought to
 constexpr double DEFAULT_VARY = 1.5;  // semitones by which a default's pitch follows its name
 // How far, in units of `vary`, the pitch of a name ending in each digit moves: variants 1, 2 and 3 lie far apart.
 constexpr std::array<double, 10> VARIANT_STEPS = {0, -1, 1, 0.5, -0.5, 1.5, -1.5, 0.25, -0.25, 0.75};
@@ -255,8 +255,7 @@ Catalogue Catalogue::Load(const std::vector<fs::path>& asset_folders) {
       Settings settings{attributes.Number("reverb"), attributes.Number("room")};
       recipe.level = attributes.Number("level").value_or(0);
       if (recipe.level < LOWEST_LEVEL || recipe.level > 0) {
-        attributes.Fail("'level' is in dB under the channel's loudness, from " + std::to_string(LOWEST_LEVEL) +
-                        " to 0");
+        attributes.Fail("'level' is in dB under the tier's target, from " + std::to_string(LOWEST_LEVEL) + " to 0");
       }
       if (const auto tier = attributes.Text("tier")) {
         entry.tier = std::string(*tier);
@@ -326,7 +325,7 @@ Catalogue Catalogue::Load(const std::vector<fs::path>& asset_folders) {
           catalogue.words_[static_cast<size_t>(channel)].push_back(std::move(word));
         }
       } else {
-        attributes.Fail("expected <sound>, <words> or <template>, not <" + element.name + ">");
+        attributes.Fail("expected <sound>, <words>, <template> or <tiers>, not <" + element.name + ">");
       }
     }
   }
@@ -399,9 +398,11 @@ std::optional<Recipe> Catalogue::Finish(Entry entry, std::string_view path, Chan
   recipe.path = path;
   recipe.channel = channel;
   recipe.loop = recipe.loop || loop || channel == Channel::Env;
-  // Its own tier, else the one whose words are in the name of a one-shot effect, else its kinds', else the channel's.
+  // Its own tier; else, for a one-shot effect, the one whose words are in its name, else its kinds' (a bed or a voice
+  // is not a knock for holding one); else the channel's.
   const Tier* tier = entry.own_tier ? FindTier(*entry.tier) : nullptr;
-  if (!tier && channel == Channel::Sfx && !recipe.loop) {
+  const bool one_shot_effect = channel == Channel::Sfx && !recipe.loop;
+  if (!tier && one_shot_effect) {
     std::string name = Lower(BaseName(path));
     const auto word = std::ranges::find_if(tier_words_, [&](const TierWord& each) {
       return std::ranges::all_of(each.parts,
@@ -409,7 +410,7 @@ std::optional<Recipe> Catalogue::Finish(Entry entry, std::string_view path, Chan
     });
     if (word != tier_words_.end()) tier = FindTier(word->tier);
   }
-  if (!tier && entry.tier) tier = FindTier(*entry.tier);
+  if (!tier && entry.tier && one_shot_effect) tier = FindTier(*entry.tier);
   if (!tier) tier = TierOf(channel, recipe.loop);
   if (tier) recipe.tier = *tier;
   recipe.seed = HashOf(path);

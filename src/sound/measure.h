@@ -67,7 +67,8 @@ class HearingBand {
   Filters filters_;
 };
 
-// What a channel's sounds are brought to: their loudness, and the highest peak allowed.
+// The loudest 400 ms of Measure that the music's pieces are set against; effects, beds and voices are brought to
+// their tiers instead (assets/sounds/tiers.xml). And the highest peak allowed.
 double TargetLoudness(platform::Channel channel);
 constexpr double PEAK_LIMIT = -1;
 constexpr double SILENT = -120;

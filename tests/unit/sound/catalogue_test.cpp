@@ -20,7 +20,7 @@ constexpr std::string_view WORDS = R"(<sounds>
     <word match="metal+door"><knock p="3"/></word>
     <word match="door hatch"><knock/></word>
   </words>
-  <words channel="env"><word match="laboratory lab"><hum/></word></words>
+  <words channel="env"><word match="laboratory lab"><hum/></word><word match="door"><knock/></word></words>
   <words channel="voice"><word match="mother"><murmur pitch="220"/></word></words>
 </sounds>)";
 
@@ -79,6 +79,47 @@ TEST_F(Catalogues, AWrittenRecipeComesFirstThenTheFirstWordOfItsChannelThenNothi
   EXPECT_TRUE(catalogue.Find("common/audio/level3/aud_open_hatch1", Channel::Sfx, true)->loop);
 }
 
+// A sound's tier is its own, else the first whose words are in the name of a one-shot effect, else its kinds', else
+// its channel's; without a table of tiers nothing has one.
+TEST_F(Catalogues, GiveEachSoundATierOfTheMix) {
+  const auto tier_of = [](const Catalogue& catalogue, std::string_view path, Channel channel, bool loop = false) {
+    const auto recipe = catalogue.Find(path, channel, loop);
+    return recipe && recipe->tier ? recipe->tier->name : std::string("none");
+  };
+  EXPECT_EQ(tier_of(Load(), "x/aud_open_hatch", Channel::Sfx), "none");
+  Write("sounds/level1/hill.xml", R"(<sounds folder="c">
+    <sound name="aud_clk_box"><knock/></sound>
+    <sound name="aud_door_fall" tier="ui"><knock/></sound>
+    <sound name="aud_stone_fall"><bar/></sound>
+    <sound name="aud_bowl"><bar/><set tier="big"/><knock/></sound>
+  </sounds>)");
+  Write("sounds/tiers.xml", R"(<sounds><tiers>
+    <tier name="ui" momentary="-20" integrated="-24" below="2" above="1"/>
+    <tier name="big" momentary="-12" integrated="-16" below="3" above="1" match="fall stone+crash"/>
+    <tier name="use" momentary="-15" integrated="-19" below="2" above="1" default="sfx"/>
+    <tier name="bed" integrated="-27" below="2" above="1" default="env loop"/>
+  </tiers></sounds>)");
+  Write("sounds/kinds.xml", R"(<sounds>
+  <template name="knock" p="1"><bar preset="wood" pitch="{200 * p}"/><set reverb="0.2" tier="ui"/></template>
+  <template name="hum"><tone pitch="50" swell="0.3 0.2"/></template>
+</sounds>)");
+  const Catalogue catalogue = Load();
+  EXPECT_EQ(tier_of(catalogue, "c/aud_door_fall", Channel::Sfx), "ui");    // its own, over its name
+  EXPECT_EQ(tier_of(catalogue, "c/aud_stone_fall", Channel::Sfx), "big");  // by its name
+  EXPECT_EQ(tier_of(catalogue, "c/aud_clk_box", Channel::Sfx), "ui");      // by its kind
+  EXPECT_EQ(tier_of(catalogue, "c/aud_bowl", Channel::Sfx), "big");        // its first <set> that names one
+  EXPECT_EQ(tier_of(catalogue, "x/aud_open_hatch", Channel::Sfx), "ui");   // a word's kind
+  EXPECT_EQ(tier_of(catalogue, "x/aud_stone_crash_hatch", Channel::Sfx), "big");
+  EXPECT_EQ(tier_of(catalogue, "x/aud_laboratory_env", Channel::Env), "bed");
+  EXPECT_EQ(tier_of(catalogue, "x/aud_door_env", Channel::Env), "bed");          // a kind's tier is of effects alone
+  EXPECT_EQ(tier_of(catalogue, "c/aud_stone_fall", Channel::Sfx, true), "bed");  // looped, it is a bed
+  EXPECT_EQ(tier_of(catalogue, "x/aud_mother_1_voc", Channel::Voice), "none");   // the table gives voices none
+  ASSERT_TRUE(catalogue.FindTier("big"));
+  EXPECT_EQ(catalogue.FindTier("big")->momentary, -12);
+  EXPECT_EQ(catalogue.FindTier("bed")->momentary, std::nullopt);
+  EXPECT_EQ(catalogue.TierOf(Channel::Env)->name, "bed");
+}
+
 TEST_F(Catalogues, AVoiceLastsAsLongAsTheLineItGoesWith) {
   Write("sounds/voices.xml", R"(<sounds folder="common/audio/level2">
     <sound name="aud_mother_2_voc" text="bbt_hallway_mother_1"><murmur/></sound>
@@ -99,9 +140,13 @@ TEST_F(Catalogues, ABadFileStopsTheLoadWithFileLineAndReason) {
       {R"(<sound name="a"><bar preset="glass"/></sound>)", "bad.xml:2: 'preset' must be one of marimba"},
       {R"(<sound name="a"><noise low="300" high="200"/></sound>)", "bad.xml:2: a layer takes one of"},
       {R"(<sound name="a"><noise swell="2"/></sound>)", "bad.xml:2: 'swell' must be from"},
-      {R"(<sound name="a" level="3"><noise/></sound>)", "bad.xml:2: 'level' is in dB under the channel's"},
+      {R"(<sound name="a" level="3"><noise/></sound>)", "bad.xml:2: 'level' is in dB under the tier's"},
       {R"(<sound name="a"><noise colour="pink"/></sound>)", "bad.xml:2: <noise> has no attribute 'colour'"},
       {R"(<sound name="a"/>)", "bad.xml:2: <sound> has no layers"},
+      {R"(<sound name="a" tier="loud"><noise/></sound>)", "bad.xml:2: no tier is called 'loud'"},
+      {R"(<tiers><tier name="a" integrated="-20" below="1" above="1" default="sfx radio"/></tiers>)",
+       "bad.xml:2: 'default' names channels or loop, not 'radio'"},
+      {R"(<tiers><tier name="a" below="1" above="1"/></tiers>)", "bad.xml:2: <tier> needs 'integrated'"},
       {R"(<sound name="a" text="no_such_line"><murmur/></sound>)", "bad.xml:2: no string table has the text id"},
       {R"(<sound name="a"><knock q="1"/></sound>)", "bad.xml:2: template <knock> has no parameter 'q'"},
       {"<sound name=\"a\"><bar/></sound>\n<sound name=\"a\"><bar/></sound>",
@@ -111,7 +156,7 @@ TEST_F(Catalogues, ABadFileStopsTheLoadWithFileLineAndReason) {
       {R"(<template name="bar"><bar/></template>)", "bad.xml:2: <bar> is a layer or keyword"},
       {R"(<words><word match="x"><bar/></word></words>)", "bad.xml:2: <words> needs 'channel'"},
       {R"(<words channel="sfx"><bar/></words>)", "bad.xml:2: <words> holds <word> lines"},
-      {R"(<music/>)", "bad.xml:2: expected <sound>, <words> or <template>"},
+      {R"(<music/>)", "bad.xml:2: expected <sound>, <words>, <template> or <tiers>"},
       {R"(<sound name="a"><bar)", "bad.xml:"},
   };
   for (const auto& [line, message] : cases) {
