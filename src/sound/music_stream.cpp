@@ -66,7 +66,7 @@ void Configure(fluid_settings_t* settings, int sample_rate) {
 }  // namespace
 
 struct MusicStream::Synth {
-  // The filters are designed at the game's rate, so their cutoff moves with the stream's.
+  // The filters are designed at the game's rate: the cutoff is scaled to keep them at DC_CUTOFF at the stream's.
   explicit Synth(int sample_rate) {
     for (Filters& channel : below_hearing)
       channel.SetButterworth(Filter::High, DC_CUTOFF * SAMPLE_RATE / static_cast<double>(sample_rate));
