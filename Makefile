@@ -23,7 +23,7 @@ test: $(BUILD)/build.ninja
 	@scripts/run-tests $(BUILD) $(SEED) $(ARGS)
 
 soak: $(BUILD)/build.ninja
-	cmake --build $(BUILD) --target playtest game_tests
+	cmake --build $(BUILD) --target playtest game_tests hidden-trail sounds
 	scripts/soak $(BUILD) $(SEEDS) $(JOBS)
 
 # Every key path of the late saves damaged, and every distinct state that this leaves played to the chapter's end: hours,

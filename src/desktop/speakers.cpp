@@ -28,9 +28,11 @@ constexpr int FOR_EVER = -1;
 constexpr int EVERY_VOICE = -1;
 constexpr int FRAME_BYTES = STEREO * sizeof(int16_t);
 // Every source plays at half its volume into the mix, which the last stage doubles again with its peaks held under
-// -1 dBFS, so that a click over the music and a room's bed is never cut off at full scale.
+// -1 dBFS, so that a click over the music and a room's bed is never cut off at full scale. The sounds are made with
+// their peaks under that ceiling, so the stage only ever holds down a sum: one sound alone at full volume, its peaks
+// at -1 dBFS and rounded up by half a step of its 16-bit samples, passes untouched.
 constexpr double HEADROOM = 0.5;
-constexpr double CEILING = 0.891;  // -1 dBFS
+constexpr double CEILING = 0.8912509 + 0.5 / 32767;  // -1 dBFS
 constexpr double RELEASE_SECONDS = 0.08;
 
 int Milliseconds(double seconds) { return static_cast<int>(seconds * 1000); }

@@ -3,10 +3,12 @@
 #include <fluidsynth.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <stdexcept>
 
+#include "sound/filter.h"
 #include "sound/score.h"
 
 namespace sound {
@@ -22,6 +24,9 @@ constexpr float QUIET_LEVEL = 1e-4f;  // -80 dBFS
 constexpr double LONGEST_TAIL_SECONDS = 10;
 // How far a looping piece is rendered into its second turn, to hear how it goes on.
 constexpr double PAST_THE_SEAM_SECONDS = 8;
+
+// What the synthesizer leaves below hearing, an offset or a slow drift, is taken out under this.
+constexpr double DC_CUTOFF = 20;  // Hz
 
 constexpr int CONTROL_VOLUME = 7;
 constexpr int CONTROL_PAN = 10;
@@ -61,9 +66,16 @@ void Configure(fluid_settings_t* settings, int sample_rate) {
 }  // namespace
 
 struct MusicStream::Synth {
+  // The filters are designed at the game's rate: the cutoff is scaled to keep them at DC_CUTOFF at the stream's.
+  explicit Synth(int sample_rate) {
+    for (Filters& channel : below_hearing)
+      channel.SetButterworth(Filter::High, DC_CUTOFF * SAMPLE_RATE / static_cast<double>(sample_rate));
+  }
+
   Settings settings;
   SynthHandle handle;
-  fluid_sfont_t* sfont = nullptr;  // the font's, lent for the stream's life
+  fluid_sfont_t* sfont = nullptr;        // the font's, lent for the stream's life
+  std::array<Filters, 2> below_hearing;  // of each channel
 
   ~Synth() {
     // Given back before the synthesizer goes, which would free it otherwise, and with no instrument chosen, which the
@@ -117,7 +129,7 @@ std::filesystem::path FindSoundFont() {
 }
 
 MusicStream::MusicStream(const Score& score, const SoundFont& font, int sample_rate, bool loop)
-    : synth_(std::make_unique<Synth>()), rate_(sample_rate), loop_(loop) {
+    : synth_(std::make_unique<Synth>(sample_rate)), rate_(sample_rate), loop_(loop) {
   Configure(synth_->settings.settings, sample_rate);
   fluid_synth_t* synth = synth_->handle.synth = new_fluid_synth(synth_->settings.settings);
   if (!synth || fluid_synth_add_sfont(synth, font.holder_->sfont) == FLUID_FAILED)
@@ -163,7 +175,8 @@ void MusicStream::Send(const Event& event) {
 void MusicStream::Synthesize(float* stereo, size_t frames) {
   auto count = static_cast<int>(frames);
   fluid_synth_write_float(synth_->handle.synth, count, stereo, 0, 2, stereo, 1, 2);
-  for (size_t i = 0; i < 2 * frames; ++i) stereo[i] *= gain_;
+  for (size_t i = 0; i < 2 * frames; ++i)
+    stereo[i] = static_cast<float>(synth_->below_hearing[i % 2].Tick(stereo[i] * gain_));
 }
 
 void MusicStream::Render(float* stereo, size_t frames) {
@@ -223,7 +236,7 @@ std::vector<float> RenderWhole(const Score& score, const SoundFont& font, int sa
   // Trim the silence that the last block may hold after the tail.
   size_t last = stereo.size();
   while (last > 0 && std::fabs(stereo[last - 1]) < QUIET_LEVEL) --last;
-  stereo.resize(std::max<size_t>((last + 1) / 2 * 2, static_cast<size_t>(score.length * sample_rate) * 2));
+  stereo.resize(std::max<size_t>((last + 1) / 2 * 2, static_cast<size_t>(std::ceil(score.length * sample_rate)) * 2));
   return stereo;
 }
 

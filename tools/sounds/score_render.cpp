@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "platform/load_error.h"
+#include "sound/catalogue.h"
 #include "sound/measure.h"
 #include "sound/music_stream.h"
 #include "sound/score.h"
@@ -18,7 +19,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr double PEAK_CEILING = -1.5;  // a little under the limit, so that a small change of notes stays under it
+constexpr double PEAK_CEILING = -1.5;  // dBTP, a little under the limit, so that a small change of notes stays under it
 
 // Across the seam of a looping piece: the step between the frames on either side as a multiple of the largest step in
 // the 10 ms before, and the quietest 20 ms within half a second of it.
@@ -133,6 +134,7 @@ int main(int argc, char** argv) try {
   std::vector<fs::path> inputs;
   fs::path out_dir;
   fs::path font_file = sound::FindSoundFont();
+  fs::path assets = fs::path(PROJECT_ROOT) / "assets";
   bool fix_gain = false;
   bool list_notes = false;
   bool memory = false;
@@ -142,6 +144,8 @@ int main(int argc, char** argv) try {
   command.add_option("scores", inputs, "Score files, or folders of them")->required()->check(CLI::ExistingPath);
   command.add_option("-o,--out", out_dir, "A folder for a WAV file a score (none: nothing is written)");
   command.add_option("--font", font_file, "The sound font")->check(CLI::ExistingFile);
+  command.add_option("--assets", assets, "The assets whose mix sheet gives the music's loudness")
+      ->check(CLI::ExistingDirectory);
   command.add_flag("--fix-gain", fix_gain, "Write the gain that fits into each score");
   command.add_flag("--memory", memory, "Play the first two scores together and print what each stream holds");
   command.add_flag("--notes", list_notes, "List every note: when it starts, its part, pitch, length and velocity");
@@ -159,10 +163,13 @@ int main(int argc, char** argv) try {
   }
   std::sort(files.begin(), files.end());
 
+  const sound::Catalogue catalogue = sound::Catalogue::Load({assets});
+  const sound::Tier* music = catalogue.TierOf(platform::Channel::Soundtrack);
+  if (!music) throw std::runtime_error("the mix sheet of " + assets.string() + " gives the music no tier");
   const double at_start = Resident().first;
   auto font = sound::SoundFont::Load(font_file);
   if (memory) return MeasureMemory(files, *font, at_start);
-  std::printf("%-40s %8s %8s %6s %8s %6s %6s %5s\n", "piece", "length", "render", "peak", "loudness", "gain", "fits",
+  std::printf("%-40s %8s %8s %6s %8s %6s %6s %5s\n", "piece", "length", "render", "dBTP", "LUFS", "gain", "fits",
               "speed");
   for (auto& file : files) {
     sound::Score score = ReadFile(file);
@@ -174,11 +181,11 @@ int main(int argc, char** argv) try {
     auto start = std::chrono::steady_clock::now();
     sound::Pcm pcm = sound::RenderScore(score, *font);
     double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    sound::Measures level = sound::Measure(pcm);
-    double target = sound::TargetLoudness(platform::Channel::Soundtrack);
-    double fit = std::min(score.gain_db + target - level.loudness, score.gain_db + PEAK_CEILING - level.peak);
+    const sound::Loudness level = sound::Meter(pcm);
+    const double fit =
+        std::min(score.gain_db + music->integrated - level.integrated, score.gain_db + PEAK_CEILING - level.true_peak);
     std::printf("%-40s %7.2fs %7.2fs %6.1f %8.1f %6.1f %6.1f %4.0fx", score.path.c_str(), score.length, pcm.seconds(),
-                level.peak, level.loudness, score.gain_db, fit, pcm.seconds() / seconds);
+                level.true_peak, level.integrated, score.gain_db, fit, pcm.seconds() / seconds);
     if (score.loops) {
       auto [step, quietest] = Seam(pcm, score.length);
       std::printf("  seam: step %.2fx, quietest %.0f dB", step, quietest);

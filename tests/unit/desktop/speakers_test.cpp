@@ -19,14 +19,17 @@ using platform::Channel;
 using namespace std::chrono_literals;
 using namespace std::string_view_literals;
 
-constexpr int LEVEL = 0x2020;        // of every sample of the test's sound
-constexpr int MUSIC_LEVEL = 0x0808;  // of its stand-in music
+constexpr int LEVEL = 0x2020;         // of every sample of the test's sound
+constexpr int MUSIC_LEVEL = 0x0808;   // of its stand-in music
+constexpr int CEILING_LEVEL = 29204;  // -1 dBFS, where the loudest stand-ins peak
 
-// A steady level a second long for every effect, and a steady piece of music for "assets/theme".
+// A steady level a second long for every effect, at the ceiling for "assets/loudest", and a steady piece of music for
+// "assets/theme".
 class SteadySource : public StandInSource {
  public:
-  std::shared_ptr<const Clip> Render(const ClipCache::Key&) override {
-    return ToClip(std::vector<float>(2 * 44100, LEVEL / 32767.0f));
+  std::shared_ptr<const Clip> Render(const ClipCache::Key& key) override {
+    const int level = key.path == "assets/loudest" ? CEILING_LEVEL : LEVEL;
+    return ToClip(std::vector<float>(2 * 44100, level / 32767.0f));
   }
   std::unique_ptr<MusicSource> OpenMusic(const std::string& path, bool) override {
     return path == "assets/theme" ? std::make_unique<Piece>() : nullptr;
@@ -83,6 +86,18 @@ TEST_F(SpeakersTest, LoopsFollowTheVolumeThePauseAndTheStop) {
     mixer().SetPaused(false);
     EXPECT_TRUE(ComesToPlay(voices * LEVEL / 2));
     mixer().Stop("assets/hum", 0.05);
+    EXPECT_TRUE(ComesToPlay(0));
+  }
+}
+
+// The last stage holds down the sums of sounds, never one sound alone: one that peaks at the ceiling comes out as it
+// was made at full volume, and the slider only scales it.
+TEST_F(SpeakersTest, ASoundAtTheCeilingPlaysAsItWasMadeAndItsSliderScalesIt) {
+  for (const auto& [volume, level] : {std::pair{1.0, CEILING_LEVEL}, {0.5, CEILING_LEVEL / 2}}) {
+    mixer().SetVolume(Channel::Sfx, volume);
+    mixer().Play(Channel::Sfx, "assets/loudest", true);
+    EXPECT_TRUE(ComesToPlay(level)) << "at " << volume;
+    mixer().Stop("assets/loudest");
     EXPECT_TRUE(ComesToPlay(0));
   }
 }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "sound/catalogue.h"
 #include "sound/measure.h"
 #include "sound/music_stream.h"
 #include "sound/score.h"
@@ -10,6 +11,7 @@
 namespace sound {
 namespace {
 
+using ::testing::AllOf;
 using ::testing::Gt;
 using ::testing::Lt;
 
@@ -96,6 +98,13 @@ constexpr Track SOUNDTRACK[] = {
     {"common/audio/mus_env/aud_track15_mus_env", 156, false},
 };
 
+// A channel's tier in the mix sheet.
+const Tier& TierOf(platform::Channel channel) {
+  static const Catalogue catalogue = Catalogue::Load({"assets"});
+  const Tier* tier = catalogue.TierOf(channel);
+  return tier ? *tier : throw std::runtime_error("the mix sheet gives a channel no tier");
+}
+
 const Scores& Soundtrack() {
   static const Scores scores = Scores::Load("assets/sounds/music");
   return scores;
@@ -120,8 +129,11 @@ TEST_P(Piece, LastsItsLengthAndPlaysAtTheMusicsLevelUnclipped) {
   std::vector<float> whole = RenderWhole(*score, Font(), RATE);
   EXPECT_GE(static_cast<double>(whole.size()) / 2 / RATE, score->length);
   EXPECT_LE(static_cast<double>(whole.size()) / 2 / RATE, score->length + 10) << "rings out";
-  EXPECT_THAT(Peak(whole), Lt(-1)) << "clipped or too near it";
-  EXPECT_NEAR(Loudness(whole), -18, 3);
+  const auto level = Meter(whole.data(), whole.size() / 2, 2, RATE);
+  EXPECT_THAT(level.true_peak, Lt(PEAK_LIMIT)) << "clipped or too near it";
+  const Tier& music = TierOf(platform::Channel::Soundtrack);
+  EXPECT_THAT(level.integrated, AllOf(Gt(music.integrated - music.below), Lt(music.integrated + music.above)));
+  EXPECT_THAT(std::max(level.dc, level.drift), Lt(1e-3)) << "what lies below hearing is taken out";
   // Music all the way, not a few notes and silence.
   EXPECT_THAT(Loudness(std::vector<float>(whole.begin(), whole.begin() + long(score->length * RATE)), score->length),
               Gt(-36));
@@ -183,14 +195,14 @@ TEST(Soundtrack, EveryPieceIsItsOwn) {
 }
 
 // The menu starts its theme with its ambience, so the theme's first bars are heard over that bed however the piece
-// is levelled on its loudest bars: no second of them is more than 2 dB under the bed's level.
+// is levelled on the whole: no second of them is more than 2 LU under the beds' tier.
 TEST(Soundtrack, TheMenusThemeOpensOverTheMenusBed) {
   const Score* score = Soundtrack().Find("common/audio/aud_maintheme_mus");
   ASSERT_NE(score, nullptr);
   const std::vector<float> whole = RenderWhole(*score, Font(), RATE);
   for (size_t second = 0; second < 12; ++second) {
     const auto from = whole.begin() + static_cast<long>(second * 2 * RATE);
-    EXPECT_THAT(Loudness(std::vector<float>(from, from + 2 * RATE), 1), Gt(TargetLoudness(platform::Channel::Env) - 2))
+    EXPECT_THAT(Meter(&*from, RATE, 2, RATE).integrated, Gt(TierOf(platform::Channel::Env).integrated - 2))
         << "at " << second << " s";
   }
 }
