@@ -9,9 +9,11 @@
 namespace sound {
 
 void Section::Set(Filter kind, double cutoff, double q) {
-  cutoff = std::clamp(cutoff, 20.0, SAMPLE_RATE * 0.45);
-  q = std::clamp(q, 0.1, 30.0);
-  const double w0 = 2 * std::numbers::pi * cutoff / SAMPLE_RATE, cosine = std::cos(w0);
+  SetAt(kind, std::clamp(cutoff, 20.0, SAMPLE_RATE * 0.45), std::clamp(q, 0.1, 30.0), SAMPLE_RATE);
+}
+
+void Section::SetAt(Filter kind, double cutoff, double q, double rate) {
+  const double w0 = 2 * std::numbers::pi * cutoff / rate, cosine = std::cos(w0);
   const double alpha = std::sin(w0) / (2 * q);
   double b0 = 0, b1 = 0, b2 = 0;
   switch (kind) {

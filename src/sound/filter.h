@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
+
 #include "sound/recipe.h"
 
 namespace sound {
@@ -9,6 +12,8 @@ namespace sound {
 class Section {
  public:
   void Set(Filter kind, double cutoff, double q);
+  // The same at any sample rate and any cutoff under half of it, taken as it is given.
+  void SetAt(Filter kind, double cutoff, double q, double rate);
   // Passes every frequency as strong as it came, and moves its phase: by half a turn at `centre`, over a band the
   // narrower the higher the q.
   void SetAllpass(double centre, double q);
@@ -39,6 +44,23 @@ class Filters {
 
  private:
   Section first_, second_;
+};
+
+// Eight poles of Butterworth: a skirt steep enough to tell a drift from a bass an octave or two above it, flat to near
+// the cutoff.
+class EightPoles {
+ public:
+  void Set(Filter kind, double cutoff, double rate) {
+    for (size_t i = 0; i < sections_.size(); ++i) sections_[i].SetAt(kind, cutoff, QS[i], rate);
+  }
+  double Tick(double sample) {
+    for (Section& section : sections_) sample = section.Tick(sample);
+    return sample;
+  }
+
+ private:
+  static constexpr std::array<double, 4> QS = {0.5098, 0.6013, 0.9000, 2.5629};
+  std::array<Section, 4> sections_;
 };
 
 }  // namespace sound

@@ -183,20 +183,11 @@ double VerifiedPeak(std::span<const float> stereo, const std::vector<float>& cre
 
 // Eight poles of Butterworth high-pass: steep, so that a short burst that sits off the middle leaves next to nothing
 // below 10 Hz, and flat from 30 Hz, so that a thud keeps its weight.
-class DcFilter {
- public:
-  DcFilter() {
-    for (size_t i = 0; i < sections_.size(); ++i) sections_[i].Set(Filter::High, DC_CUTOFF, BUTTERWORTH_QS[i]);
-  }
-  double Tick(double sample) {
-    for (Section& section : sections_) sample = section.Tick(sample);
-    return sample;
-  }
-
- private:
-  static constexpr std::array<double, 4> BUTTERWORTH_QS = {0.5098, 0.6013, 0.9000, 2.5629};
-  std::array<Section, 4> sections_;
-};
+EightPoles DcFilter() {
+  EightPoles filter;
+  filter.Set(Filter::High, DC_CUTOFF, SAMPLE_RATE);
+  return filter;
+}
 
 }  // namespace
 
@@ -214,7 +205,7 @@ std::optional<LevelTarget> TargetOf(const Recipe& recipe, double seconds) {
 void BlockDc(std::span<float> stereo, bool loop) {
   const size_t frames = stereo.size() / 2;
   for (size_t channel = 0; channel < 2; ++channel) {
-    DcFilter filter;
+    EightPoles filter = DcFilter();
     if (loop) {
       const size_t priming = std::min(frames, static_cast<size_t>(LOOP_PRIMING * SAMPLE_RATE));
       for (size_t frame = frames - priming; frame < frames; ++frame) filter.Tick(stereo[2 * frame + channel]);

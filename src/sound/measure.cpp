@@ -45,41 +45,24 @@ double Lufs(double reading) { return std::isfinite(reading) && reading > SILENT 
 // past a one-shot's end is the end's fade, not a drift. A loop's filters first run through its last seconds.
 double Drift(const float* samples, size_t frames, int channels, int rate, bool loop) {
   constexpr double CUTOFF = 10;
-  constexpr std::array<double, 4> QS = {0.5098, 0.6013, 0.9000, 2.5629};
   const size_t priming = 2 * static_cast<size_t>(rate);
-  // Sections of low-pass, as the filters of the layers make them, but below their lowest cutoff.
-  struct Low {
-    double b0, b1, a1, a2, x1 = 0, x2 = 0, y1 = 0, y2 = 0;
-    double Tick(double x) {
-      const double y = b0 * (x + x2) + b1 * x1 - a1 * y1 - a2 * y2;
-      x2 = x1, x1 = x, y2 = y1, y1 = y;
-      return y;
-    }
-  };
   double largest = 0;
   if (rate <= 2 * CUTOFF) {  // all that such a rate holds lies below the cutoff
     for (size_t i = 0; i < frames * static_cast<size_t>(channels); ++i)
       largest = std::max(largest, std::abs(static_cast<double>(samples[i])));
     return largest;
   }
-  const double w0 = 2 * std::numbers::pi * CUTOFF / rate, cosine = std::cos(w0);
   for (int channel = 0; channel < channels; ++channel) {
-    std::array<Low, QS.size()> sections{};
-    for (size_t i = 0; i < QS.size(); ++i) {
-      const double alpha = std::sin(w0) / (2 * QS[i]), a0 = 1 + alpha;
-      sections[i] = Low{(1 - cosine) / 2 / a0, (1 - cosine) / a0, -2 * cosine / a0, (1 - alpha) / a0};
-    }
+    EightPoles sections;
+    sections.Set(Filter::Low, CUTOFF, rate);
     const auto at = [&](size_t frame) -> double { return samples[frame * static_cast<size_t>(channels) + channel]; };
     if (loop) {
       for (size_t i = frames - std::min(frames, priming); i < frames; ++i) {
-        double value = at(i);
-        for (Low& section : sections) value = section.Tick(value);
+        sections.Tick(at(i));
       }
     }
     for (size_t i = 0; i < frames; ++i) {
-      double value = at(i);
-      for (Low& section : sections) value = section.Tick(value);
-      largest = std::max(largest, std::abs(value));
+      largest = std::max(largest, std::abs(sections.Tick(at(i))));
     }
   }
   return largest;
