@@ -12,6 +12,7 @@
 #include "platform/xml_file.h"
 #include "sound/chance.h"
 #include "sound/reader.h"
+#include "sound/source.h"
 
 namespace sound {
 
@@ -62,27 +63,6 @@ std::string_view WithoutPrefix(std::string_view path) {
   return path;
 }
 
-// How long a struck layer rings when no length bounds it; 0 for the held ones.
-double RingOf(Source source) {
-  switch (source) {
-    case Source::Bar:
-      return 0.8;
-    case Source::Bowl:
-      return 2.2;
-    case Source::Bell:
-      return 3.2;  // its partials fall away over four seconds
-    case Source::Pluck:
-    case Source::String:
-    case Source::Chime:
-    case Source::Plate:
-      return 1.2;
-    case Source::Shaker:
-      return 0.5;
-    default:
-      return 0;
-  }
-}
-
 // Makes a numbered one-shot effect another take of its kind, as the digit at the end of its name gives. One with a
 // written length is quickened where another would be slowed, by as much, so that all of it still rings out within
 // that length.
@@ -97,7 +77,7 @@ void Retake(Recipe& recipe, int digit, bool timed) {
     layer.every *= pace;
     layer.length *= pace;
     if (blow) layer.strength = std::clamp(layer.strength * (1 + STRIKE_STRENGTH * strike), 0.05, 1.0);
-    if (layer.source == Source::Bar && layer.hardness >= 0) {
+    if (KindOf(layer.source).stick && layer.hardness >= 0) {
       layer.hardness = std::clamp(layer.hardness + STRIKE_HARDNESS * strike, 0.0, 1.0);
     }
     if (layer.filter != Filter::None) layer.cutoff *= std::pow(2.0, STRIKE_OCTAVES * strike);
@@ -108,7 +88,7 @@ double LengthOfLayers(const Recipe& recipe) {
   double length = 0.05;
   const double tail = recipe.reverb > 0 ? 0.3 + 1.2 * recipe.room : 0.05;
   for (const Layer& layer : recipe.layers) {
-    const double ring = RingOf(layer.source);
+    const double ring = KindOf(layer.source).ring;
     const double held = layer.length > 0 ? layer.length + layer.release : (ring > 0 ? ring : 0.5 + layer.release);
     const double last = layer.at + (std::max(layer.repeat, 1) - 1) * layer.every;
     length = std::max(length, last + held + tail);
