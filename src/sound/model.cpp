@@ -658,6 +658,8 @@ const std::array<SourceKind, 16> SOURCES{{
        return std::make_unique<Murmur>(layer, chance.Next());
      }},
 }};
+// A row for every value of Source, up to the last, Murmur: KindOf finds each one here.
+static_assert(SOURCES.size() == static_cast<size_t>(Source::Murmur) + 1, "a row for every source");
 
 }  // namespace
 
