@@ -124,6 +124,8 @@ class Window : platform::DisplayBackend {
       });
       platform_.display().CountFrame(seconds);
       const bool shown = Draw();
+      // A game that is closing shows its last frame and waits for no refresh after it.
+      if (platform_.os().quit_requested()) break;
       // A minimised window presents nothing, and so cannot be paced by presenting.
       const double rate = RefreshRate();
       if (shown) {
