@@ -200,6 +200,7 @@ class Window : platform::DisplayBackend {
     FitViewport();
     renderer_.DrawFrame(viewport_);
     screen_->Present();
+    if (options_.frame_shown) options_.frame_shown();
     cursors_.Update(viewport_.scale);
     if (std::exchange(screenshot_wanted_, false)) {
       // The game waits for the answer, whether or not the file could be written.
