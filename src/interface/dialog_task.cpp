@@ -31,7 +31,7 @@ void DialogTask::Show(TaskCardRequest request) {
 void DialogTask::ShowNext() {
   if (busy() || requests_.empty()) return;
   const Callback shown = presence_.BeginShow([this] { locks().Lock(false); });
-  ui().BBTHold(true);  // a remark that comes with the card is read after it
+  ui().BBTHold(true);       // a remark that comes with the card is read after it
   items().HideDeployInv();  // its rewards may ask for a card, which now has to wait
 
   const TaskCardRequest& request = requests_.front();

@@ -31,7 +31,7 @@ class ExitLights : public Module {
   void Pulse(const Obj& highlight);
 
   std::map<std::string, bool, std::less<>> switched_;  // whether each highlight met so far is on
-  std::vector<Obj> unmarked_;                            // the gates whose marks HideWayMarks took
+  std::vector<Obj> unmarked_;                          // the gates whose marks HideWayMarks took
 };
 
 }  // namespace common_impl
