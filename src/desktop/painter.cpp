@@ -8,6 +8,7 @@
 #include "desktop/blit.h"
 #include "desktop/canvas_crew.h"
 #include "desktop/fonts.h"
+#include "desktop/late_library.h"
 #include "desktop/sdl.h"
 #include "platform/platform.h"
 #include "platform/string_table.h"
@@ -104,7 +105,29 @@ void Shade(Bitmap& bitmap, double shade) {
   }
 }
 
-Bitmap Load(const std::filesystem::path& file) { return ToBitmap(Surface(IMG_Load(file.c_str()))); }
+// Pictures in files stand in for few stand-ins, if any, so their decoders are opened only once one is read or written.
+// The system's loader holds a library once for the whole process, and so does this.
+LateLibrary& PictureFiles() {
+  static LateLibrary library("libSDL2_image-2.0.so.0");
+  return library;
+}
+
+// Or else says why not, as SDL's error.
+bool OpenPictureFiles() {
+  if (PictureFiles().Open()) return true;
+  SDL_SetError("%s", PictureFiles().error().c_str());
+  return false;
+}
+
+Bitmap Load(const std::filesystem::path& file) {
+  if (!OpenPictureFiles()) return {};
+  return ToBitmap(Surface(PictureFiles().Find<decltype(IMG_Load)>("IMG_Load")(file.c_str())));
+}
+
+bool WritePng(const Bitmap& bitmap, const std::filesystem::path& file) {
+  return OpenPictureFiles() &&
+         PictureFiles().Find<decltype(IMG_SavePNG)>("IMG_SavePNG")(ToSurface(bitmap).get(), file.c_str()) == 0;
+}
 
 platform::TextLayout LayOutLabel(const Layer& layer, platform::Platform& platform, Fonts& fonts) {
   const std::string& text = layer.text_is_id ? platform.strings().Get(layer.text) : layer.text;
@@ -129,7 +152,7 @@ bool Painter::Export(std::string_view res, const std::filesystem::path& file) {
     platform_.pictures().Ready(*picture);
     bitmap = PaintInto(*picture, PixelsFor(picture->size, EXPORT_HEIGHT / picture->size.y));
   }
-  return !bitmap.empty() && IMG_SavePNG(ToSurface(bitmap).get(), file.c_str()) == 0;
+  return !bitmap.empty() && WritePng(bitmap, file);
 }
 
 std::filesystem::path Painter::FindFile(std::string_view res) const {
@@ -144,7 +167,7 @@ std::filesystem::path Painter::FindFile(std::string_view res) const {
 Bitmap Painter::PaintInto(const Picture& picture, Vec2 pixels, CanvasCrew* crew) {
   if (const auto file = FindFile(picture.res); !file.empty()) {
     if (Bitmap loaded = Load(file); !loaded.empty()) return Resized(std::move(loaded), pixels);
-    Report("cannot read " + file.string() + ": " + IMG_GetError());
+    Report("cannot read " + file.string() + ": " + SDL_GetError());
   }
 
   Bitmap bitmap(pixels.x, pixels.y);
@@ -472,7 +495,7 @@ Painter Painter::Apart() const {
 }
 
 void SavePng(const Bitmap& bitmap, const std::filesystem::path& file) {
-  if (IMG_SavePNG(ToSurface(bitmap).get(), file.c_str()) != 0) ThrowSdlError("cannot write " + file.string());
+  if (!WritePng(bitmap, file)) ThrowSdlError("cannot write " + file.string());
 }
 
 }  // namespace desktop

@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "desktop/heap.h"
+#include "desktop/late_library.h"
 #include "desktop/limiter.h"
 #include "desktop/sdl.h"
 #include "sound/pages.h"
@@ -37,10 +38,79 @@ constexpr double RELEASE_SECONDS = 0.08;
 
 int Milliseconds(double seconds) { return static_cast<int>(seconds * 1000); }
 
-// Opens the file itself, because the library leaves it open when it cannot decode it.
-std::shared_ptr<Mix_Chunk> LoadChunk(const std::filesystem::path& file) {
-  const Owned<SDL_RWops, SDL_RWclose> stream(SDL_RWFromFile(file.c_str(), "rb"));
-  return {stream ? Mix_LoadWAV_RW(stream.get(), 0) : nullptr, Mix_FreeChunk};
+// The mixer's functions that the speakers call. The mixer is opened with the sound device, not linked: it brings the
+// decoders of every kind of sound file, and its own synthesizer, which a game heard through its stand-ins seldom uses.
+struct Mixer {
+  decltype(&Mix_AllocateChannels) AllocateChannels = nullptr;
+  decltype(&Mix_CloseAudio) CloseAudio = nullptr;
+  decltype(&Mix_FadeInChannel) FadeInChannel = nullptr;
+  decltype(&Mix_FadeInMusic) FadeInMusic = nullptr;
+  decltype(&Mix_FadeOutChannel) FadeOutChannel = nullptr;
+  decltype(&Mix_FadeOutMusic) FadeOutMusic = nullptr;
+  decltype(&Mix_FreeChunk) FreeChunk = nullptr;
+  decltype(&Mix_FreeMusic) FreeMusic = nullptr;
+  decltype(&Mix_GroupAvailable) GroupAvailable = nullptr;
+  decltype(&Mix_HaltChannel) HaltChannel = nullptr;
+  decltype(&Mix_HaltMusic) HaltMusic = nullptr;
+  decltype(&Mix_HookMusic) HookMusic = nullptr;
+  decltype(&Mix_LoadMUS) LoadMUS = nullptr;
+  decltype(&Mix_LoadWAV_RW) LoadWAV_RW = nullptr;
+  decltype(&Mix_OpenAudioDevice) OpenAudioDevice = nullptr;
+  decltype(&Mix_Pause) Pause = nullptr;
+  decltype(&Mix_PauseMusic) PauseMusic = nullptr;
+  decltype(&Mix_PlayChannel) PlayChannel = nullptr;
+  decltype(&Mix_Playing) Playing = nullptr;
+  decltype(&Mix_Quit) Quit = nullptr;
+  decltype(&Mix_Resume) Resume = nullptr;
+  decltype(&Mix_ResumeMusic) ResumeMusic = nullptr;
+  decltype(&Mix_SetPostMix) SetPostMix = nullptr;
+  decltype(&Mix_Volume) Volume = nullptr;
+  decltype(&Mix_VolumeMusic) VolumeMusic = nullptr;
+};
+
+// Null when the library cannot be opened. The system's loader holds a library once for the whole process, and so does
+// this.
+std::optional<Mixer> OpenMixer() {
+  static LateLibrary library("libSDL2_mixer-2.0.so.0");
+  if (!library.Open()) {
+    SDL_SetError("%s", library.error().c_str());
+    return std::nullopt;
+  }
+  Mixer mixer;
+  const auto find = []<typename Function>(Function*& function, const char* name) {
+    function = library.Find<Function>(name);
+  };
+  try {
+    find(mixer.AllocateChannels, "Mix_AllocateChannels");
+    find(mixer.CloseAudio, "Mix_CloseAudio");
+    find(mixer.FadeInChannel, "Mix_FadeInChannel");
+    find(mixer.FadeInMusic, "Mix_FadeInMusic");
+    find(mixer.FadeOutChannel, "Mix_FadeOutChannel");
+    find(mixer.FadeOutMusic, "Mix_FadeOutMusic");
+    find(mixer.FreeChunk, "Mix_FreeChunk");
+    find(mixer.FreeMusic, "Mix_FreeMusic");
+    find(mixer.GroupAvailable, "Mix_GroupAvailable");
+    find(mixer.HaltChannel, "Mix_HaltChannel");
+    find(mixer.HaltMusic, "Mix_HaltMusic");
+    find(mixer.HookMusic, "Mix_HookMusic");
+    find(mixer.LoadMUS, "Mix_LoadMUS");
+    find(mixer.LoadWAV_RW, "Mix_LoadWAV_RW");
+    find(mixer.OpenAudioDevice, "Mix_OpenAudioDevice");
+    find(mixer.Pause, "Mix_Pause");
+    find(mixer.PauseMusic, "Mix_PauseMusic");
+    find(mixer.PlayChannel, "Mix_PlayChannel");
+    find(mixer.Playing, "Mix_Playing");
+    find(mixer.Quit, "Mix_Quit");
+    find(mixer.Resume, "Mix_Resume");
+    find(mixer.ResumeMusic, "Mix_ResumeMusic");
+    find(mixer.SetPostMix, "Mix_SetPostMix");
+    find(mixer.Volume, "Mix_Volume");
+    find(mixer.VolumeMusic, "Mix_VolumeMusic");
+  } catch (const std::runtime_error& error) {
+    SDL_SetError("%s", error.what());
+    return std::nullopt;
+  }
+  return mixer;
 }
 
 void SDLCALL FillMusic(void* player, Uint8* stream, int bytes) {
@@ -67,10 +137,11 @@ struct Speakers::State : StandInOutput {
 
   std::unique_ptr<StandInSource> source;
   StandInOptions options;
+  Mixer mix;  // once the device has been opened
   std::optional<bool> has_device;
   std::array<int, EnumNames(Channel{}).size()> volumes{};
   std::array<Voice, VOICES> voices;
-  Owned<Mix_Music, Mix_FreeMusic> music;
+  std::unique_ptr<Mix_Music, decltype(&Mix_FreeMusic)> music{nullptr, nullptr};
   std::string music_path;
   std::vector<std::string> faults;
   // Made once the device is open; the stand-ins last, as the first to go.
@@ -80,17 +151,26 @@ struct Speakers::State : StandInOutput {
   Limiter limiter{HEADROOM, CEILING, RELEASE_SECONDS, SAMPLE_RATE};
 
   bool open() const { return has_device == true; }
+
+  // Opens the file itself, because the library leaves it open when it cannot decode it.
+  std::shared_ptr<Mix_Chunk> LoadChunk(const std::filesystem::path& file) const {
+    const Owned<SDL_RWops, SDL_RWclose> stream(SDL_RWFromFile(file.c_str(), "rb"));
+    return {stream ? mix.LoadWAV_RW(stream.get(), 0) : nullptr, mix.FreeChunk};
+  }
   int VolumeOf(Channel channel) const { return volumes[static_cast<size_t>(channel)]; }
 
   bool Open() {
+    const std::optional<Mixer> mixer = OpenMixer();
+    if (!mixer) return false;
+    mix = *mixer;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
     // The device's format is fixed, so that stand-ins need no conversion; SDL converts for the sound card if need be.
-    if (Mix_OpenAudioDevice(SAMPLE_RATE, AUDIO_S16SYS, STEREO, BUFFER_SAMPLES, nullptr, 0) != 0) {
+    if (mix.OpenAudioDevice(SAMPLE_RATE, AUDIO_S16SYS, STEREO, BUFFER_SAMPLES, nullptr, 0) != 0) {
       SDL_QuitSubSystem(SDL_INIT_AUDIO);
       return false;
     }
-    Mix_AllocateChannels(VOICES);
-    Mix_SetPostMix(Limit, &limiter);
+    mix.AllocateChannels(VOICES);
+    mix.SetPostMix(Limit, &limiter);
     music_player.emplace(SAMPLE_RATE);
     music_player->SetVolume(VolumeOf(Channel::Soundtrack) / static_cast<double>(MIX_MAX_VOLUME));
     if (source) {
@@ -105,30 +185,30 @@ struct Speakers::State : StandInOutput {
 
   void Close() {
     UnhookMusic();
-    Mix_SetPostMix(nullptr, nullptr);
-    Mix_HaltMusic();
-    Mix_HaltChannel(EVERY_VOICE);
+    mix.SetPostMix(nullptr, nullptr);
+    mix.HaltMusic();
+    mix.HaltChannel(EVERY_VOICE);
     music.reset();
     stand_ins.reset();
     voices = {};
     music_player.reset();
-    Mix_CloseAudio();
-    Mix_Quit();
+    mix.CloseAudio();
+    mix.Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
   }
 
   // Music files and stand-in music take turns: the library streams one or the other.
   void HookMusic() {
     if (std::exchange(music_hooked, true)) return;
-    Mix_HaltMusic();
+    mix.HaltMusic();
     music.reset();
     music_path.clear();
-    Mix_HookMusic(FillMusic, &*music_player);
+    mix.HookMusic(FillMusic, &*music_player);
   }
 
   void UnhookMusic() {
     if (!std::exchange(music_hooked, false)) return;
-    Mix_HookMusic(nullptr, nullptr);  // returns once the audio thread has left the mix
+    mix.HookMusic(nullptr, nullptr);  // returns once the audio thread has left the mix
     music_player->Clear();
     DisposeMusic();
   }
@@ -139,16 +219,16 @@ struct Speakers::State : StandInOutput {
 
   bool PlayMusicFile(const platform::Sound& sound, const std::filesystem::path& file) {
     UnhookMusic();
-    Mix_HaltMusic();  // or the library would make the game wait until a fade has ended
-    music.reset(Mix_LoadMUS(file.c_str()));
+    mix.HaltMusic();  // or the library would make the game wait until a fade has ended
+    music = {mix.LoadMUS(file.c_str()), mix.FreeMusic};
     music_path = sound.path;
-    Mix_VolumeMusic(VolumeOf(Channel::Soundtrack));
-    return music && Mix_FadeInMusic(music.get(), sound.loop ? FOR_EVER : 1, Milliseconds(sound.fade)) == 0;
+    mix.VolumeMusic(VolumeOf(Channel::Soundtrack));
+    return music && mix.FadeInMusic(music.get(), sound.loop ? FOR_EVER : 1, Milliseconds(sound.fade)) == 0;
   }
 
   // Null when every voice is busy: nobody would hear one more.
   Voice* IdleVoice(const platform::Sound& sound, int& channel) {
-    channel = Mix_GroupAvailable(EVERY_VOICE);
+    channel = mix.GroupAvailable(EVERY_VOICE);
     if (channel < 0) return nullptr;
     if (voices[channel].clip && stand_ins) {
       // Not as a list in braces, whose copy would hold the clip until the cache had looked at it.
@@ -157,14 +237,14 @@ struct Speakers::State : StandInOutput {
       stand_ins->LetGo(std::move(ended));
     }
     voices[channel] = {.sound = sound};
-    Mix_Volume(channel, VolumeOf(sound.channel));
+    mix.Volume(channel, VolumeOf(sound.channel));
     return &voices[channel];
   }
 
   bool Start(int channel, Mix_Chunk* chunk, const platform::Sound& sound) {
     const int repeats = sound.loop ? FOR_EVER : 0;
-    return (sound.fade > 0 ? Mix_FadeInChannel(channel, chunk, repeats, Milliseconds(sound.fade))
-                           : Mix_PlayChannel(channel, chunk, repeats)) >= 0;
+    return (sound.fade > 0 ? mix.FadeInChannel(channel, chunk, repeats, Milliseconds(sound.fade))
+                           : mix.PlayChannel(channel, chunk, repeats)) >= 0;
   }
 
   bool PlayFile(const platform::Sound& sound, const std::filesystem::path& file) {
@@ -190,7 +270,7 @@ struct Speakers::State : StandInOutput {
                          .volume = MIX_MAX_VOLUME};
     voice->clip = std::move(clip);
     if (!Start(channel, &voice->clip_chunk, sound))
-      faults.push_back("cannot play " + sound.path + ": " + Mix_GetError());
+      faults.push_back("cannot play " + sound.path + ": " + SDL_GetError());
   }
 
   void PlayMusic(const platform::Sound& sound, std::unique_ptr<MusicSource> piece) override {
@@ -207,7 +287,7 @@ struct Speakers::State : StandInOutput {
     std::vector<std::shared_ptr<const Clip>> ended;
     for (int channel = 0; channel < VOICES; ++channel) {
       Voice& voice = voices[channel];
-      if (!voice.clip || Mix_Playing(channel)) continue;
+      if (!voice.clip || mix.Playing(channel)) continue;
       ended.push_back(std::move(voice.clip));
       voice.clip_chunk = {};
     }
@@ -239,7 +319,7 @@ void Speakers::Play(const platform::Sound& sound, const std::filesystem::path& f
   }
   const bool played =
       sound.channel == Channel::Soundtrack ? state.PlayMusicFile(sound, file) : state.PlayFile(sound, file);
-  if (!played) state.faults.push_back("cannot play " + file.string() + ": " + Mix_GetError());
+  if (!played) state.faults.push_back("cannot play " + file.string() + ": " + SDL_GetError());
 }
 
 void Speakers::Stop(std::string_view path, double fade) {
@@ -247,10 +327,10 @@ void Speakers::Stop(std::string_view path, double fade) {
   if (!state.open()) return;
   if (state.stand_ins) state.stand_ins->Stop(path);
   if (state.music_hooked) state.music_player->Stop(path, fade);
-  if (state.music_path == path && (fade <= 0 || !Mix_FadeOutMusic(Milliseconds(fade)))) Mix_HaltMusic();
+  if (state.music_path == path && (fade <= 0 || !state.mix.FadeOutMusic(Milliseconds(fade)))) state.mix.HaltMusic();
   for (int voice = 0; voice < VOICES; ++voice) {
     if (state.voices[voice].sound.path != path) continue;
-    if (fade <= 0 || !Mix_FadeOutChannel(voice, Milliseconds(fade))) Mix_HaltChannel(voice);
+    if (fade <= 0 || !state.mix.FadeOutChannel(voice, Milliseconds(fade))) state.mix.HaltChannel(voice);
   }
 }
 
@@ -258,11 +338,11 @@ void Speakers::SetPaused(bool paused) {
   State& state = *state_;
   if (!state.open()) return;
   if (paused) {
-    Mix_Pause(EVERY_VOICE);
-    Mix_PauseMusic();
+    state.mix.Pause(EVERY_VOICE);
+    state.mix.PauseMusic();
   } else {
-    Mix_Resume(EVERY_VOICE);
-    Mix_ResumeMusic();
+    state.mix.Resume(EVERY_VOICE);
+    state.mix.ResumeMusic();
   }
   state.music_player->SetPaused(paused);
   if (state.stand_ins) state.stand_ins->SetPaused(paused, state);
@@ -273,11 +353,11 @@ void Speakers::SetVolume(Channel channel, double volume) {
   state.volumes[static_cast<size_t>(channel)] = static_cast<int>(std::lround(volume * HEADROOM * MIX_MAX_VOLUME));
   if (!state.open()) return;
   if (channel == Channel::Soundtrack) {
-    Mix_VolumeMusic(state.VolumeOf(channel));
+    state.mix.VolumeMusic(state.VolumeOf(channel));
     state.music_player->SetVolume(volume * HEADROOM);
   }
   for (int voice = 0; voice < VOICES; ++voice) {
-    if (state.voices[voice].sound.channel == channel) Mix_Volume(voice, state.VolumeOf(channel));
+    if (state.voices[voice].sound.channel == channel) state.mix.Volume(voice, state.VolumeOf(channel));
   }
 }
 

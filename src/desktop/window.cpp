@@ -124,6 +124,8 @@ class Window : platform::DisplayBackend {
       });
       platform_.display().CountFrame(seconds);
       const bool shown = Draw();
+      // A game that is closing shows its last frame and waits for no refresh after it.
+      if (platform_.os().quit_requested()) break;
       // A minimised window presents nothing, and so cannot be paced by presenting.
       const double rate = RefreshRate();
       if (shown) {
@@ -198,6 +200,7 @@ class Window : platform::DisplayBackend {
     FitViewport();
     renderer_.DrawFrame(viewport_);
     screen_->Present();
+    if (options_.frame_shown) options_.frame_shown();
     cursors_.Update(viewport_.scale);
     if (std::exchange(screenshot_wanted_, false)) {
       // The game waits for the answer, whether or not the file could be written.

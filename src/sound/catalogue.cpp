@@ -12,6 +12,7 @@
 #include "platform/xml_file.h"
 #include "sound/chance.h"
 #include "sound/reader.h"
+#include "sound/source.h"
 
 namespace sound {
 
@@ -62,27 +63,6 @@ std::string_view WithoutPrefix(std::string_view path) {
   return path;
 }
 
-// How long a struck layer rings when no length bounds it; 0 for the held ones.
-double RingOf(Source source) {
-  switch (source) {
-    case Source::Bar:
-      return 0.8;
-    case Source::Bowl:
-      return 2.2;
-    case Source::Bell:
-      return 3.2;  // its partials fall away over four seconds
-    case Source::Pluck:
-    case Source::String:
-    case Source::Chime:
-    case Source::Plate:
-      return 1.2;
-    case Source::Shaker:
-      return 0.5;
-    default:
-      return 0;
-  }
-}
-
 // Makes a numbered one-shot effect another take of its kind, as the digit at the end of its name gives. One with a
 // written length is quickened where another would be slowed, by as much, so that all of it still rings out within
 // that length.
@@ -97,7 +77,7 @@ void Retake(Recipe& recipe, int digit, bool timed) {
     layer.every *= pace;
     layer.length *= pace;
     if (blow) layer.strength = std::clamp(layer.strength * (1 + STRIKE_STRENGTH * strike), 0.05, 1.0);
-    if (layer.source == Source::Bar && layer.hardness >= 0) {
+    if (KindOf(layer.source).stick && layer.hardness >= 0) {
       layer.hardness = std::clamp(layer.hardness + STRIKE_HARDNESS * strike, 0.0, 1.0);
     }
     if (layer.filter != Filter::None) layer.cutoff *= std::pow(2.0, STRIKE_OCTAVES * strike);
@@ -108,7 +88,7 @@ double LengthOfLayers(const Recipe& recipe) {
   double length = 0.05;
   const double tail = recipe.reverb > 0 ? 0.3 + 1.2 * recipe.room : 0.05;
   for (const Layer& layer : recipe.layers) {
-    const double ring = RingOf(layer.source);
+    const double ring = KindOf(layer.source).ring;
     const double held = layer.length > 0 ? layer.length + layer.release : (ring > 0 ? ring : 0.5 + layer.release);
     const double last = layer.at + (std::max(layer.repeat, 1) - 1) * layer.every;
     length = std::max(length, last + held + tail);
@@ -154,10 +134,36 @@ Channel ChannelOfName(std::string_view path) {
   return Channel::Sfx;
 }
 
-Catalogue Catalogue::Load(const std::vector<fs::path>& asset_folders) {
-  Catalogue catalogue;
-  std::vector<fs::path> string_files;
-  std::vector<File> files;
+// Reads the files in steps, each of which needs what the steps before it have read: the texts, so that a voice can be
+// held to its line; the table of tiers, so that a recipe can name its tier; the kinds, which every file sees; and then
+// the sounds and the words that use them all.
+class Catalogue::Loader {
+ public:
+  explicit Loader(Catalogue& catalogue) : catalogue_(catalogue) {}
+
+  void ReadTexts(const std::vector<fs::path>& string_files);
+  void ReadTiers(std::vector<File>& files);
+  void ReadRecipes(std::vector<File>& files, const platform::Definitions& kinds);
+
+ private:
+  void ReadTier(const XmlElement& line, const platform::Source& source, const File& file);
+  void ReadSound(const XmlElement& element, const platform::Source& source, const File& file,
+                 const std::string& folder);
+  void ReadWords(const XmlElement& element, const platform::Source& source);
+  // What a <sound> and a <word> both take.
+  void ReadEntry(const XmlElement& element, platform::Attributes& attributes, const platform::Source& source,
+                 Entry& entry);
+
+  Catalogue& catalogue_;
+  platform::StringMap<Place> tier_places_;
+  platform::StringMap<Place> sound_places_;
+};
+
+namespace {
+
+// Lists the string tables and reads the files of sounds of every asset folder, in their order.
+void ReadFolders(const std::vector<fs::path>& asset_folders, std::vector<fs::path>& string_files,
+                 std::vector<File>& files) {
   for (size_t folder = 0; folder < asset_folders.size(); ++folder) {
     for (const char* table : {"strings", "strings_ce", "strings_scr"}) {
       std::error_code error;
@@ -171,8 +177,54 @@ Catalogue Catalogue::Load(const std::vector<fs::path>& asset_folders) {
       files.push_back({file.string(), folder, platform::ReadXmlFile(file, "sounds")});
     }
   }
+}
 
-  // The texts first, so that a recipe can be held to its line.
+// Takes the kinds out of the files: they are templates, and every file sees those of all the others.
+platform::Definitions TakeKinds(std::vector<File>& files) {
+  platform::Definitions kinds;
+  platform::StringMap<Place> kind_places;
+  for (File& file : files) {
+    std::vector<XmlElement> rest;
+    for (XmlElement& element : file.root.children) {
+      if (element.name != "template") {
+        rest.push_back(std::move(element));
+        continue;
+      }
+      const std::string* named = element.Attribute("name");
+      if (!named || named->empty()) throw platform::LoadError(file.name, element.line, "a kind needs a 'name'");
+      const std::string name = *named;
+      const std::string place = file.name + ":" + std::to_string(element.line);
+      if (IsLayer(name) || std::ranges::find(KEYWORDS, name) != KEYWORDS.end()) {
+        throw platform::LoadError(file.name, element.line,
+                                  "<" + name + "> is a layer or keyword, and cannot be a kind");
+      }
+      if (const auto [known, added] = kind_places.try_emplace(name, Place{place, file.folder}); !added) {
+        if (known->second.folder != file.folder) continue;
+        throw platform::LoadError(file.name, element.line,
+                                  "the kind <" + name + "> is defined twice, first at " + known->second.where);
+      }
+      kinds.templates.emplace(name, std::move(element));
+    }
+    file.root.children = std::move(rest);
+  }
+  return kinds;
+}
+
+}  // namespace
+
+Catalogue Catalogue::Load(const std::vector<fs::path>& asset_folders) {
+  Catalogue catalogue;
+  std::vector<fs::path> string_files;
+  std::vector<File> files;
+  ReadFolders(asset_folders, string_files, files);
+  Loader loader(catalogue);
+  loader.ReadTexts(string_files);
+  loader.ReadTiers(files);
+  loader.ReadRecipes(files, TakeKinds(files));
+  return catalogue;
+}
+
+void Catalogue::Loader::ReadTexts(const std::vector<fs::path>& string_files) {
   platform::StringMap<std::string> line_ids;
   for (const fs::path& file : string_files) {
     for (XmlElement& entry : platform::ReadXmlFile(file, "strings").children) {
@@ -186,178 +238,159 @@ Catalogue Catalogue::Load(const std::vector<fs::path>& asset_folders) {
         const auto rank = [](const std::string& other, size_t size) {
           return std::tuple(other.starts_with("sub_"), other.starts_with("str_"), size);
         };
-        if (!added && rank(known->second, catalogue.texts_[known->second].size()) < rank(*id, entry.text.size())) {
+        if (!added && rank(known->second, catalogue_.texts_[known->second].size()) < rank(*id, entry.text.size())) {
           known->second = *id;
         }
       }
-      catalogue.texts_.try_emplace(*id, std::move(entry.text));  // an earlier folder's wins
+      catalogue_.texts_.try_emplace(*id, std::move(entry.text));  // an earlier folder's wins
     }
   }
-  for (const auto& [ending, id] : line_ids) catalogue.lines_[ending] = catalogue.texts_[id];
+  for (const auto& [ending, id] : line_ids) catalogue_.lines_[ending] = catalogue_.texts_[id];
+}
 
-  // The table of tiers first, so that a recipe can name its tier.
-  platform::StringMap<Place> tier_places;
+void Catalogue::Loader::ReadTiers(std::vector<File>& files) {
   for (File& file : files) {
     const platform::Definitions none;
     const platform::Source source{file.name, none};
     std::erase_if(file.root.children, [&](const XmlElement& table) {
       if (table.name != "tiers") return false;
       platform::Attributes(table, source).RejectUnknown();
-      for (const XmlElement& line : table.children) {
-        platform::Attributes attributes(line, source);
-        if (line.name != "tier") attributes.Fail("<tiers> holds <tier> lines, not <" + line.name + ">");
-        attributes.RejectChildren();
-        Tier tier{.name = std::string(attributes.Required(attributes.Text("name"), "name")),
-                  .momentary = attributes.Number("momentary"),
-                  .integrated = attributes.Required(attributes.Number("integrated"), "integrated"),
-                  .below = attributes.Required(attributes.Number("below"), "below"),
-                  .above = attributes.Required(attributes.Number("above"), "above")};
-        std::string_view defaults = attributes.Text("default").value_or("");
-        std::string_view words = attributes.Text("match").value_or("");
-        for (std::string_view each; !(each = platform::TakeWord(words)).empty();) {
-          TierWord& word = catalogue.tier_words_.emplace_back(TierWord{{}, tier.name});
-          for (std::string_view part; !(part = platform::TakeWord(each, "+")).empty();)
-            word.parts.push_back(Lower(part));
-        }
-        attributes.RejectUnknown();
-        const std::string place = file.name + ":" + std::to_string(line.line);
-        if (const auto [known, added] = tier_places.try_emplace(tier.name, Place{place, file.folder}); !added) {
-          if (known->second.folder != file.folder) continue;
-          attributes.Fail("the tier " + platform::Quoted(tier.name) + " is given twice, first at " +
-                          known->second.where);
-        }
-        if (tier.below < 0 || tier.above < 0) attributes.Fail("'below' and 'above' are LU either side, from 0");
-        for (std::string_view each; !(each = platform::TakeWord(defaults)).empty();) {
-          const auto channel = std::ranges::find(CHANNELS, each);
-          std::string* slot = each == "loop" ? &catalogue.loop_tier_ : nullptr;
-          if (channel != CHANNELS.end()) slot = &catalogue.channel_tiers_[channel - CHANNELS.begin()];
-          if (!slot) attributes.Fail("'default' names channels or loop, not " + platform::Quoted(each));
-          if (slot->empty()) *slot = tier.name;
-        }
-        catalogue.tiers_.emplace(tier.name, std::move(tier));
-      }
+      for (const XmlElement& line : table.children) ReadTier(line, source, file);
       return true;
     });
   }
+}
 
-  // Kinds are templates, and every file sees those of all the others.
-  platform::Definitions kinds;
-  platform::StringMap<Place> kind_places;
-  for (File& file : files) {
-    std::vector<XmlElement> rest;
-    for (XmlElement& element : file.root.children) {
-      if (element.name != "template") {
-        rest.push_back(std::move(element));
-        continue;
-      }
-      const std::string* named = element.Attribute("name");
-      if (!named || named->empty()) throw platform::LoadError(file.name, element.line, "a kind needs a 'name'");
-      const std::string name_text = *named;
-      const std::string* name = &name_text;
-      const std::string place = file.name + ":" + std::to_string(element.line);
-      if (IsLayer(*name) || std::ranges::find(KEYWORDS, *name) != KEYWORDS.end()) {
-        throw platform::LoadError(file.name, element.line,
-                                  "<" + *name + "> is a layer or keyword, and cannot be a kind");
-      }
-      if (const auto [known, added] = kind_places.try_emplace(*name, Place{place, file.folder}); !added) {
-        if (known->second.folder != file.folder) continue;
-        throw platform::LoadError(file.name, element.line,
-                                  "the kind <" + *name + "> is defined twice, first at " + known->second.where);
-      }
-      kinds.templates.emplace(*name, std::move(element));
-    }
-    file.root.children = std::move(rest);
+void Catalogue::Loader::ReadTier(const XmlElement& line, const platform::Source& source, const File& file) {
+  platform::Attributes attributes(line, source);
+  if (line.name != "tier") attributes.Fail("<tiers> holds <tier> lines, not <" + line.name + ">");
+  attributes.RejectChildren();
+  Tier tier{.name = std::string(attributes.Required(attributes.Text("name"), "name")),
+            .momentary = attributes.Number("momentary"),
+            .integrated = attributes.Required(attributes.Number("integrated"), "integrated"),
+            .below = attributes.Required(attributes.Number("below"), "below"),
+            .above = attributes.Required(attributes.Number("above"), "above")};
+  std::string_view defaults = attributes.Text("default").value_or("");
+  std::string_view words = attributes.Text("match").value_or("");
+  for (std::string_view each; !(each = platform::TakeWord(words)).empty();) {
+    TierWord& word = catalogue_.tier_words_.emplace_back(TierWord{{}, tier.name});
+    for (std::string_view part; !(part = platform::TakeWord(each, "+")).empty();) word.parts.push_back(Lower(part));
   }
+  attributes.RejectUnknown();
+  const std::string place = file.name + ":" + std::to_string(line.line);
+  if (const auto [known, added] = tier_places_.try_emplace(tier.name, Place{place, file.folder}); !added) {
+    if (known->second.folder != file.folder) return;
+    attributes.Fail("the tier " + platform::Quoted(tier.name) + " is given twice, first at " + known->second.where);
+  }
+  if (tier.below < 0 || tier.above < 0) attributes.Fail("'below' and 'above' are LU either side, from 0");
+  for (std::string_view each; !(each = platform::TakeWord(defaults)).empty();) {
+    const auto channel = std::ranges::find(CHANNELS, each);
+    std::string* slot = each == "loop" ? &catalogue_.loop_tier_ : nullptr;
+    if (channel != CHANNELS.end()) slot = &catalogue_.channel_tiers_[channel - CHANNELS.begin()];
+    if (!slot) attributes.Fail("'default' names channels or loop, not " + platform::Quoted(each));
+    if (slot->empty()) *slot = tier.name;
+  }
+  catalogue_.tiers_.emplace(tier.name, std::move(tier));
+}
 
-  platform::StringMap<Place> places;
+void Catalogue::Loader::ReadRecipes(std::vector<File>& files, const platform::Definitions& kinds) {
   for (File& file : files) {
     const platform::Source source{file.name, kinds};
     platform::Attributes root(file.root, source);
     const std::string folder(root.Text("folder").value_or(""));
     root.RejectUnknown();
-
-    const auto read_entry = [&](const XmlElement& element, platform::Attributes& attributes, Entry& entry) {
-      Recipe& recipe = entry.recipe;
-      recipe.loop = attributes.Flag("loop").value_or(false);
-      const auto length = attributes.Positive("length");
-      Settings settings{attributes.Number("reverb"), attributes.Number("room")};
-      recipe.level = attributes.Number("level").value_or(0);
-      if (recipe.level < LOWEST_LEVEL || recipe.level > 0) {
-        attributes.Fail("'level' is in dB under the tier's target, from " + std::to_string(LOWEST_LEVEL) + " to 0");
-      }
-      if (const auto tier = attributes.Text("tier")) {
-        entry.tier = std::string(*tier);
-        entry.own_tier = true;
-      }
-      entry.vary = attributes.Number("vary").value_or(element.name == "word" ? DEFAULT_VARY : 0);
-      std::string_view ids = attributes.Text("text").value_or("");
-      for (std::string_view id; !(id = platform::TakeWord(ids)).empty();) {
-        if (!catalogue.texts_.contains(id)) attributes.Fail("no string table has the text id " + platform::Quoted(id));
-        entry.texts.emplace_back(id);
-      }
-      attributes.RejectUnknown();
-      ReadBody(element, source, recipe.layers, settings);
-      if (recipe.layers.empty()) attributes.Fail("<" + element.name + "> has no layers");
-      if (length) {
-        recipe.length = *length;
-        entry.timed = true;
-      }
-      entry.least_length = settings.least_length;
-      if (!entry.tier) entry.tier = settings.tier;
-      if (entry.tier && !catalogue.tiers_.contains(*entry.tier)) {
-        attributes.Fail("no tier is called " + platform::Quoted(*entry.tier) + " in the table of tiers");
-      }
-      recipe.reverb = settings.reverb.value_or(0);
-      recipe.room = settings.room.value_or(0.5);
-      if (recipe.reverb < 0 || recipe.reverb > 1 || recipe.room < 0 || recipe.room > 1) {
-        attributes.Fail("'reverb' and 'room' must be from 0 to 1");
-      }
-    };
-
     for (const XmlElement& element : platform::Expand(std::move(file.root.children), source)) {
-      platform::Attributes attributes(element, source);
-      const std::string place = file.name + ":" + std::to_string(element.line);
       if (element.name == "sound") {
-        const auto name = attributes.Text("name");
-        const auto full = attributes.Text("path");
-        if (!name == !full) attributes.Fail("a <sound> takes either a 'name' (in the file's folder) or a 'path'");
-        const std::string path = full ? std::string(*full) : (folder.empty() ? "" : folder + "/") + std::string(*name);
-        const auto channel = attributes.Choice<Channel>("channel", {"sfx", "env", "soundtrack", "voice"});
-        Entry entry;
-        entry.recipe.served_by = place;
-        read_entry(element, attributes, entry);
-        if (const auto [known, added] = places.try_emplace(path, Place{place, file.folder}); !added) {
-          if (known->second.folder != file.folder) continue;
-          attributes.Fail("the sound " + platform::Quoted(path) + " is written twice, first at " + known->second.where);
-        }
-        catalogue.written_.push_back({path, channel.value_or(ChannelOfName(path))});
-        catalogue.entries_.emplace(path, std::move(entry));
+        ReadSound(element, source, file, folder);
       } else if (element.name == "words") {
-        const auto channel = attributes.Required(
-            attributes.Choice<Channel>("channel", {"sfx", "env", "soundtrack", "voice"}), "channel");
-        attributes.RejectUnknown();
-        for (const XmlElement& line : element.children) {
-          platform::Attributes word_attributes(line, source);
-          if (line.name != "word") word_attributes.Fail("<words> holds <word> lines, not <" + line.name + ">");
-          Word word;
-          const std::string match(word_attributes.Required(word_attributes.Text("match"), "match"));
-          std::string_view rest = match;
-          for (std::string_view each; !(each = platform::TakeWord(rest)).empty();) {
-            auto& parts = word.matches.emplace_back();
-            std::string_view pieces = each;
-            for (std::string_view part; !(part = platform::TakeWord(pieces, "+")).empty();)
-              parts.push_back(Lower(part));
-          }
-          word.where = file.name + ":" + std::to_string(line.line);
-          read_entry(line, word_attributes, word.entry);
-          catalogue.words_[static_cast<size_t>(channel)].push_back(std::move(word));
-        }
+        ReadWords(element, source);
       } else {
-        attributes.Fail("expected <sound>, <words>, <template> or <tiers>, not <" + element.name + ">");
+        platform::Attributes(element, source)
+            .Fail("expected <sound>, <words>, <template> or <tiers>, not <" + element.name + ">");
       }
     }
   }
-  return catalogue;
+}
+
+void Catalogue::Loader::ReadSound(const XmlElement& element, const platform::Source& source, const File& file,
+                                  const std::string& folder) {
+  platform::Attributes attributes(element, source);
+  const std::string place = file.name + ":" + std::to_string(element.line);
+  const auto name = attributes.Text("name");
+  const auto full = attributes.Text("path");
+  if (!name == !full) attributes.Fail("a <sound> takes either a 'name' (in the file's folder) or a 'path'");
+  const std::string path = full ? std::string(*full) : (folder.empty() ? "" : folder + "/") + std::string(*name);
+  const auto channel = attributes.Choice<Channel>("channel", {"sfx", "env", "soundtrack", "voice"});
+  Entry entry;
+  entry.recipe.served_by = place;
+  ReadEntry(element, attributes, source, entry);
+  if (const auto [known, added] = sound_places_.try_emplace(path, Place{place, file.folder}); !added) {
+    if (known->second.folder != file.folder) return;
+    attributes.Fail("the sound " + platform::Quoted(path) + " is written twice, first at " + known->second.where);
+  }
+  catalogue_.written_.push_back({path, channel.value_or(ChannelOfName(path))});
+  catalogue_.entries_.emplace(path, std::move(entry));
+}
+
+void Catalogue::Loader::ReadWords(const XmlElement& element, const platform::Source& source) {
+  platform::Attributes attributes(element, source);
+  const auto channel =
+      attributes.Required(attributes.Choice<Channel>("channel", {"sfx", "env", "soundtrack", "voice"}), "channel");
+  attributes.RejectUnknown();
+  for (const XmlElement& line : element.children) {
+    platform::Attributes word_attributes(line, source);
+    if (line.name != "word") word_attributes.Fail("<words> holds <word> lines, not <" + line.name + ">");
+    Word word;
+    const std::string match(word_attributes.Required(word_attributes.Text("match"), "match"));
+    std::string_view rest = match;
+    for (std::string_view each; !(each = platform::TakeWord(rest)).empty();) {
+      auto& parts = word.matches.emplace_back();
+      std::string_view pieces = each;
+      for (std::string_view part; !(part = platform::TakeWord(pieces, "+")).empty();) parts.push_back(Lower(part));
+    }
+    word.where = source.file + ":" + std::to_string(line.line);
+    ReadEntry(line, word_attributes, source, word.entry);
+    catalogue_.words_[static_cast<size_t>(channel)].push_back(std::move(word));
+  }
+}
+
+void Catalogue::Loader::ReadEntry(const XmlElement& element, platform::Attributes& attributes,
+                                  const platform::Source& source, Entry& entry) {
+  Recipe& recipe = entry.recipe;
+  recipe.loop = attributes.Flag("loop").value_or(false);
+  const auto length = attributes.Positive("length");
+  Settings settings{attributes.Number("reverb"), attributes.Number("room")};
+  recipe.level = attributes.Number("level").value_or(0);
+  if (recipe.level < LOWEST_LEVEL || recipe.level > 0) {
+    attributes.Fail("'level' is in dB under the tier's target, from " + std::to_string(LOWEST_LEVEL) + " to 0");
+  }
+  if (const auto tier = attributes.Text("tier")) {
+    entry.tier = std::string(*tier);
+    entry.own_tier = true;
+  }
+  entry.vary = attributes.Number("vary").value_or(element.name == "word" ? DEFAULT_VARY : 0);
+  std::string_view ids = attributes.Text("text").value_or("");
+  for (std::string_view id; !(id = platform::TakeWord(ids)).empty();) {
+    if (!catalogue_.texts_.contains(id)) attributes.Fail("no string table has the text id " + platform::Quoted(id));
+    entry.texts.emplace_back(id);
+  }
+  attributes.RejectUnknown();
+  ReadBody(element, source, recipe.layers, settings);
+  if (recipe.layers.empty()) attributes.Fail("<" + element.name + "> has no layers");
+  if (length) {
+    recipe.length = *length;
+    entry.timed = true;
+  }
+  entry.least_length = settings.least_length;
+  if (!entry.tier) entry.tier = settings.tier;
+  if (entry.tier && !catalogue_.tiers_.contains(*entry.tier)) {
+    attributes.Fail("no tier is called " + platform::Quoted(*entry.tier) + " in the table of tiers");
+  }
+  recipe.reverb = settings.reverb.value_or(0);
+  recipe.room = settings.room.value_or(0.5);
+  if (recipe.reverb < 0 || recipe.reverb > 1 || recipe.room < 0 || recipe.room > 1) {
+    attributes.Fail("'reverb' and 'room' must be from 0 to 1");
+  }
 }
 
 std::optional<Recipe> Catalogue::Find(std::string_view path, Channel channel, bool loop) const {

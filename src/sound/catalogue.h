@@ -39,6 +39,8 @@ class Catalogue {
   const Tier* TierOf(platform::Channel channel, bool loop = false) const;
 
  private:
+  class Loader;  // the steps of Load
+
   struct Entry {
     Recipe recipe;
     std::vector<std::string> texts;   // string ids whose texts the length follows

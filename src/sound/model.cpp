@@ -31,6 +31,7 @@
 #include "sound/chance.h"
 #include "sound/filter.h"
 #include "sound/pcm.h"
+#include "sound/source.h"
 
 // The toolkit's noise and grains draw on the C library's rand(). These take its place in the whole process with a
 // generator of each thread's own, so that renders on several threads neither race nor disturb one another. While a
@@ -189,12 +190,20 @@ class DampedPlate final : public stk::Mesh2D {
 
 }  // namespace
 
-struct Model::Parts {
-  std::unique_ptr<stk::Instrmnt> instrument;
-  std::unique_ptr<stk::Noise> noise;
-  std::unique_ptr<stk::SineWave> sine;
-  std::unique_ptr<stk::BlitSaw> saw;
-  std::unique_ptr<stk::BlitSquare> square;
+// How one source sounds: the toolkit's instrument or an oscillator of our own, played note by note. Each source's
+// row in the table of kinds makes its own.
+class Body {
+ public:
+  virtual ~Body() = default;
+  // The pitch is within the range that every model takes, and the strength from 0 to 1.
+  virtual void NoteOn(double pitch, double strength) = 0;
+  virtual void NoteOff() {}
+  // Ends at once what still rings inside, once the render's release has faded a note let go out of hearing.
+  virtual void Hush() {}
+  virtual void SetPitch(double /*pitch*/) {}
+  virtual double Tick() = 0;
+
+  double gain = 1;  // evens out how loud the models come
 };
 
 namespace {
@@ -261,15 +270,13 @@ unsigned int PhonemeOf(const char* name) {
   return 0;
 }
 
-}  // namespace
-
 // Speaks as a voice does, with no words: syllables at `rate` a second, each a consonant (a hiss, a puff, a hum or none)
 // and a vowel that swells and falls away, so that the loudness beats at the syllable rate; words of one to three
 // syllables, the first stressed (louder, longer, higher), and phrases of a few words, whose pitch starts high and
 // falls, the last syllable drawn out, and a pause for breath after each. The speaker's colour: `formants` moves every
 // formant (below 1 a larger throat, darker; above, a smaller one), `strength` is the effort (a soft voice is dark, a
 // pressed one bright), `hardness` the breath in it.
-struct Model::Murmur {
+struct Murmur final : Body {
   Throat voice;
   Chance chance;
   double rate;
@@ -301,12 +308,13 @@ struct Model::Murmur {
         formants(std::clamp(layer.formants, 0.5, 2.0)),
         breath(std::clamp(layer.hardness >= 0 ? layer.hardness : 0.3, 0.0, 1.0)),
         presence(PRESENCE_SOFT + (PRESENCE_PRESSED - PRESENCE_SOFT) * std::clamp(layer.strength, 0.0, 1.0)) {
+    gain = FromDecibels(MURMUR_GAIN);
     voice.SetEffort(CORNER_SOFT + (CORNER_PRESSED - CORNER_SOFT) * std::clamp(layer.strength, 0.0, 1.0));
     air.Set(Filter::Band, 3200, 0.9);
     top.SetButterworth(Filter::Low, TOP);
   }
 
-  void Start(double speaker_pitch) {
+  void NoteOn(double speaker_pitch, double /*strength*/) override {
     pitch = speaker_pitch;
     phrase_left = word_left = 0;
     pause = true;
@@ -370,9 +378,11 @@ struct Model::Murmur {
   }
 
   // Let go, the voice says no more: what it is saying falls silent within a few hundredths of a second.
-  void Stop() { stopped = true; }
+  void NoteOff() override { stopped = true; }
 
-  double Tick() {
+  void SetPitch(double hertz) override { pitch = hertz; }
+
+  double Tick() override {
     if (++at >= length) NextSyllable();
     const double u = at / length;
     double voiced = 0, noisy = 0;
@@ -421,227 +431,266 @@ struct Model::Murmur {
   static constexpr double LEVEL_PITCH = 128;
 };
 
-Model::Model(const Layer& layer, Chance& chance)
-    : source_(layer.source),
-      preset_(layer.source == Source::Shaker ? std::clamp(layer.preset, 0, 22) : layer.preset),
-      radiates_(layer.source == Source::Bar || layer.source == Source::Plate || layer.source == Source::Pluck ||
-                layer.source == Source::String || layer.source == Source::Shaker),
-      parts_(std::make_unique<Parts>()) {
-  radiation_.SetButterworth(Filter::High, RADIATION_CUTOFF);
-  auto& parts = *parts_;
-  const auto hardness = [&](double fallback) {
-    return std::clamp(layer.hardness >= 0 ? layer.hardness : fallback, 0.0, 1.0);
-  };
-  const auto position = [&](double fallback) {
-    return std::clamp(layer.position >= 0 ? layer.position : fallback, 0.0, 1.0);
-  };
-  switch (layer.source) {
-    case Source::Bar: {
-      parts.instrument = std::make_unique<DampedBar>(std::clamp(layer.preset, 0, 8), hardness(0.6), position(0.4));
-      gain_ = FromDecibels(BAR_GAINS[std::clamp(layer.preset, 0, 8)]);
-      break;
-    }
-    case Source::Bowl: {
-      auto bowl = std::make_unique<stk::BandedWG>();
-      bowl->setPreset(std::clamp(layer.preset, 0, 3));
-      bowl->setStrikePosition(position(0.4));
-      parts.instrument = std::move(bowl);
-      gain_ = FromDecibels(BOWL_GAINS[std::clamp(layer.preset, 0, 3)]);
-      break;
-    }
-    case Source::Pluck:
-      parts.instrument = std::make_unique<stk::Plucked>(20.0);
-      gain_ = FromDecibels(PLUCK_GAIN);
-      break;
-    case Source::String: {
-      auto string = std::make_unique<stk::StifKarp>(20.0);
-      string->setStretch(hardness(0.2) * 0.9 + 0.1);
-      string->setPickupPosition(position(0.4));
-      parts.instrument = std::move(string);
-      gain_ = FromDecibels(STRING_GAIN);
-      break;
-    }
-    case Source::Bell:
-      parts.instrument = std::make_unique<stk::TubeBell>();
-      gain_ = FromDecibels(BELL_GAIN);
-      break;
-    case Source::Chime:
-      parts.instrument = std::make_unique<stk::Rhodey>();
-      gain_ = FromDecibels(CHIME_GAIN);
-      break;
-    case Source::Whistle:
-      parts.instrument = std::make_unique<stk::Whistle>();
-      gain_ = FromDecibels(WHISTLE_GAIN);
-      break;
-    case Source::Bottle: {
-      auto bottle = std::make_unique<stk::BlowBotl>();
-      bottle->controlChange(4, hardness(0.2) * 128);  // breath noise
-      parts.instrument = std::move(bottle);
-      gain_ = FromDecibels(BOTTLE_GAIN);
-      break;
-    }
-    case Source::Bow: {
-      auto bow = std::make_unique<stk::Bowed>(8.0);
-      bow->controlChange(2, hardness(0.8) * 128);  // bow pressure: high pressure scratches
-      bow->controlChange(4, position(0.2) * 128);
-      bow->setVibrato(0);
-      parts.instrument = std::move(bow);
-      gain_ = FromDecibels(BOW_GAIN);
-      break;
-    }
-    case Source::Shaker: {
-      const int type = std::clamp(layer.preset, 0, 22);
-      auto shaker = std::make_unique<stk::Shakers>(type);
-      if (layer.objects >= 0) shaker->controlChange(11, std::clamp(layer.objects, 0.0, 128.0));
-      if (layer.hardness >= 0) shaker->controlChange(4, hardness(0.5) * 128);  // how long the grains rattle on
-      parts.instrument = std::move(shaker);
-      gain_ = FromDecibels(SHAKER_GAINS[type]);
-      break;
-    }
-    case Source::Plate: {
-      // The mesh is one row longer than wide, and the toolkit holds at most 12 of either.
-      const auto size = static_cast<unsigned short>(std::clamp(layer.preset, 2, MAX_PLATE));
-      auto plate = std::make_unique<DampedPlate>(size, static_cast<unsigned short>(size + 1));
-      plate->setDecay(0.9 + 0.0999 * hardness(0.7));
-      plate->setInputPosition(position(0.3), position(0.3) * 0.8);
-      parts.instrument = std::move(plate);
-      gain_ = FromDecibels(PLATE_GAIN);
-      break;
-    }
-    case Source::Noise:
-      parts.noise = std::make_unique<stk::Noise>(static_cast<unsigned>(chance.Next() | 1));
-      break;
-    case Source::Tone:
-      parts.sine = std::make_unique<stk::SineWave>();
-      break;
-    case Source::Saw:
-      parts.saw = std::make_unique<stk::BlitSaw>(layer.pitch);
-      gain_ = FromDecibels(BUZZ_GAIN);
-      break;
-    case Source::Square:
-      parts.square = std::make_unique<stk::BlitSquare>(layer.pitch);
-      gain_ = FromDecibels(BUZZ_GAIN);
-      break;
-    case Source::Murmur:
-      murmur_ = std::make_unique<Murmur>(layer, chance.Next());
-      gain_ = FromDecibels(MURMUR_GAIN);
-      break;
+double Hardness(const Layer& layer, double fallback) {
+  return std::clamp(layer.hardness >= 0 ? layer.hardness : fallback, 0.0, 1.0);
+}
+
+double Position(const Layer& layer, double fallback) {
+  return std::clamp(layer.position >= 0 ? layer.position : fallback, 0.0, 1.0);
+}
+
+// A toolkit instrument played as it plays: it takes the note's pitch and follows its sweeps, and after its own
+// note-off it falls silent by itself.
+class Played : public Body {
+ public:
+  Played(std::unique_ptr<stk::Instrmnt> instrument, double gain_db) : instrument_(std::move(instrument)) {
+    gain = FromDecibels(gain_db);
   }
+
+  void NoteOn(double pitch, double strength) override { instrument_->noteOn(pitch, strength); }
+  void NoteOff() override { instrument_->noteOff(0.5); }
+  void SetPitch(double pitch) override { instrument_->setFrequency(pitch); }
+  double Tick() override { return instrument_->tick(); }
+
+ protected:
+  std::unique_ptr<stk::Instrmnt> instrument_;
+};
+
+// A bell and a sheet keep the pitch that they were struck at.
+class Unswept final : public Played {
+ public:
+  using Played::Played;
+  void SetPitch(double /*pitch*/) override {}
+};
+
+// Struck bars and plucked strings are left ringing: the render's release damps them. The toolkit's own note-off would
+// do it at once, setting new coefficients on resonators that ring (a bar's modes are also retuned there, where one
+// lies past the highest frequency) or halving what runs round a string, and either throws a click across the top of
+// the spectrum. Let go of, they ring on inside at their own pace, only the render's release fading what is heard;
+// left so, the next note's attack would bring it back, so a hush clears them.
+template <class Instrument>
+class Ringing final : public Played {
+ public:
+  Ringing(std::unique_ptr<Instrument> instrument, double gain_db) : Played(std::move(instrument), gain_db) {}
+  void NoteOff() override {}
+  void Hush() override { static_cast<Instrument&>(*instrument_).clear(); }
+};
+
+// Grains, left to rattle out as a bar rings out. The shaker's kind is chosen through the pitch of every note, so it
+// takes no other.
+class Shaken final : public Body {
+ public:
+  explicit Shaken(const Layer& layer) : type_(std::clamp(layer.preset, 0, 22)), shaker_(type_) {
+    if (layer.objects >= 0) shaker_.controlChange(11, std::clamp(layer.objects, 0.0, 128.0));
+    if (layer.hardness >= 0) shaker_.controlChange(4, Hardness(layer, 0.5) * 128);  // how long the grains rattle on
+    gain = FromDecibels(SHAKER_GAINS[type_]);
+  }
+
+  void NoteOn(double /*pitch*/, double strength) override {
+    // A ratchet's first note only sets it going, and sounds no click: it is given a push before that note. (A push
+    // before every note would hold it still after the second.)
+    if ((type_ == GUIRO || type_ == WRENCH) && !pushed_) shaker_.controlChange(2, strength * 128);
+    pushed_ = true;
+    shaker_.noteOn(ShakerKey(type_), strength);
+  }
+  double Tick() override { return shaker_.tick(); }
+
+ private:
+  int type_;
+  stk::Shakers shaker_;
+  bool pushed_ = false;  // a ratchet has been set going
+};
+
+// White noise, as strong as the note; it has no pitch.
+class Hiss final : public Body {
+ public:
+  explicit Hiss(Chance& chance) : noise_(static_cast<unsigned>(chance.Next() | 1)) {}
+  void NoteOn(double /*pitch*/, double strength) override { strength_ = strength; }
+  double Tick() override { return noise_.tick() * strength_; }
+
+ private:
+  stk::Noise noise_;
+  double strength_ = 0;
+};
+
+// A sine, a band-limited saw or a square, as strong as the note; the saw and the square are first settled, unheard
+// (see SETTLING).
+template <class Wave>
+class Oscillator final : public Body {
+ public:
+  Oscillator(std::unique_ptr<Wave> wave, double gain_db, int settling) : wave_(std::move(wave)), settling_(settling) {
+    gain = FromDecibels(gain_db);
+  }
+
+  void NoteOn(double pitch, double strength) override {
+    strength_ = strength;
+    SetPitch(pitch);
+    for (; settling_ > 0; --settling_) wave_->tick();
+  }
+  void SetPitch(double pitch) override { wave_->setFrequency(pitch); }
+  double Tick() override { return wave_->tick() * strength_; }
+
+ private:
+  std::unique_ptr<Wave> wave_;
+  int settling_;
+  double strength_ = 0;
+};
+
+// The sources, each with what sets it apart and the model that plays it. The presets are in the toolkit's order.
+const std::array<SourceKind, 16> SOURCES{{
+    {.source = Source::Bar,
+     .name = "bar",
+     .presets = {"marimba", "vibraphone", "agogo", "wood", "reso", "wood2", "beats", "twofixed", "clump"},
+     .ring = 0.8,
+     .stick = true,
+     .radiates = true,
+     .make = [](const Layer& layer, Chance&) -> std::unique_ptr<Body> {
+       const int preset = std::clamp(layer.preset, 0, 8);
+       return std::make_unique<Ringing<DampedBar>>(
+           std::make_unique<DampedBar>(preset, Hardness(layer, 0.6), Position(layer, 0.4)), BAR_GAINS[preset]);
+     }},
+    {.source = Source::Bowl,
+     .name = "bowl",
+     .presets = {"bar", "tuned", "glass", "bowl"},
+     .ring = 2.2,
+     .make = [](const Layer& layer, Chance&) -> std::unique_ptr<Body> {
+       auto bowl = std::make_unique<stk::BandedWG>();
+       bowl->setPreset(std::clamp(layer.preset, 0, 3));
+       bowl->setStrikePosition(Position(layer, 0.4));
+       return std::make_unique<Played>(std::move(bowl), BOWL_GAINS[std::clamp(layer.preset, 0, 3)]);
+     }},
+    {.source = Source::Pluck,
+     .name = "pluck",
+     .ring = 1.2,
+     .radiates = true,
+     .make = [](const Layer&, Chance&) -> std::unique_ptr<Body> {
+       return std::make_unique<Ringing<stk::Plucked>>(std::make_unique<stk::Plucked>(20.0), PLUCK_GAIN);
+     }},
+    {.source = Source::String,
+     .name = "string",
+     .ring = 1.2,
+     .radiates = true,
+     .make = [](const Layer& layer, Chance&) -> std::unique_ptr<Body> {
+       auto string = std::make_unique<stk::StifKarp>(20.0);
+       string->setStretch(Hardness(layer, 0.2) * 0.9 + 0.1);
+       string->setPickupPosition(Position(layer, 0.4));
+       return std::make_unique<Ringing<stk::StifKarp>>(std::move(string), STRING_GAIN);
+     }},
+    {.source = Source::Bell,
+     .name = "bell",
+     .ring = 3.2,  // its partials fall away over four seconds
+     .make = [](const Layer&, Chance&) -> std::unique_ptr<Body> {
+       return std::make_unique<Unswept>(std::make_unique<stk::TubeBell>(), BELL_GAIN);
+     }},
+    {.source = Source::Chime,
+     .name = "chime",
+     .ring = 1.2,
+     .make = [](const Layer&, Chance&) -> std::unique_ptr<Body> {
+       return std::make_unique<Played>(std::make_unique<stk::Rhodey>(), CHIME_GAIN);
+     }},
+    {.source = Source::Whistle,
+     .name = "whistle",
+     .make = [](const Layer&, Chance&) -> std::unique_ptr<Body> {
+       return std::make_unique<Played>(std::make_unique<stk::Whistle>(), WHISTLE_GAIN);
+     }},
+    {.source = Source::Bottle,
+     .name = "bottle",
+     .make = [](const Layer& layer, Chance&) -> std::unique_ptr<Body> {
+       auto bottle = std::make_unique<stk::BlowBotl>();
+       bottle->controlChange(4, Hardness(layer, 0.2) * 128);  // breath noise
+       return std::make_unique<Played>(std::move(bottle), BOTTLE_GAIN);
+     }},
+    {.source = Source::Bow,
+     .name = "bow",
+     .make = [](const Layer& layer, Chance&) -> std::unique_ptr<Body> {
+       auto bow = std::make_unique<stk::Bowed>(8.0);
+       bow->controlChange(2, Hardness(layer, 0.8) * 128);  // bow pressure: high pressure scratches
+       bow->controlChange(4, Position(layer, 0.2) * 128);
+       bow->setVibrato(0);
+       return std::make_unique<Played>(std::move(bow), BOW_GAIN);
+     }},
+    {.source = Source::Shaker,
+     .name = "shaker",
+     .presets = {"maraca",  "cabasa", "sekere",   "tambourine", "sleighbells", "bamboo", "sandpaper",  "can",
+                 "sticks",  "crunch", "bigrocks", "rocks",      "mug",         "penny",  "nickel",     "dime",
+                 "quarter", "franc",  "peso",     "guiro",      "wrench",      "water",  "tunedbamboo"},
+     .ring = 0.5,
+     .radiates = true,
+     .make = [](const Layer& layer, Chance&) -> std::unique_ptr<Body> { return std::make_unique<Shaken>(layer); }},
+    {.source = Source::Plate,
+     .name = "plate",
+     .sizes = Sizes{.least = 2, .most = 12, .usual = 6},
+     .ring = 1.2,
+     .radiates = true,
+     .make = [](const Layer& layer, Chance&) -> std::unique_ptr<Body> {
+       // The mesh is one row longer than wide, and the toolkit holds at most 12 of either.
+       const auto size = static_cast<unsigned short>(std::clamp(layer.preset, 2, MAX_PLATE));
+       auto plate = std::make_unique<DampedPlate>(size, static_cast<unsigned short>(size + 1));
+       plate->setDecay(0.9 + 0.0999 * Hardness(layer, 0.7));
+       plate->setInputPosition(Position(layer, 0.3), Position(layer, 0.3) * 0.8);
+       return std::make_unique<Unswept>(std::move(plate), PLATE_GAIN);
+     }},
+    {.source = Source::Noise,
+     .name = "noise",
+     .floored = true,
+     .make = [](const Layer&, Chance& chance) -> std::unique_ptr<Body> { return std::make_unique<Hiss>(chance); }},
+    {.source = Source::Tone,
+     .name = "tone",
+     .make = [](const Layer&, Chance&) -> std::unique_ptr<Body> {
+       return std::make_unique<Oscillator<stk::SineWave>>(std::make_unique<stk::SineWave>(), 0, 0);
+     }},
+    {.source = Source::Saw,
+     .name = "saw",
+     .make = [](const Layer& layer, Chance&) -> std::unique_ptr<Body> {
+       return std::make_unique<Oscillator<stk::BlitSaw>>(std::make_unique<stk::BlitSaw>(layer.pitch), BUZZ_GAIN,
+                                                         SETTLING);
+     }},
+    {.source = Source::Square,
+     .name = "square",
+     .make = [](const Layer& layer, Chance&) -> std::unique_ptr<Body> {
+       return std::make_unique<Oscillator<stk::BlitSquare>>(std::make_unique<stk::BlitSquare>(layer.pitch), BUZZ_GAIN,
+                                                            SETTLING);
+     }},
+    {.source = Source::Murmur,
+     .name = "murmur",
+     .pitch = 150,
+     .make = [](const Layer& layer, Chance& chance) -> std::unique_ptr<Body> {
+       return std::make_unique<Murmur>(layer, chance.Next());
+     }},
+}};
+// A row for every value of Source, up to the last, Murmur: KindOf finds each one here.
+static_assert(SOURCES.size() == static_cast<size_t>(Source::Murmur) + 1, "a row for every source");
+
+}  // namespace
+
+const SourceKind& KindOf(Source source) { return *std::ranges::find(SOURCES, source, &SourceKind::source); }
+
+const SourceKind* FindSource(std::string_view name) {
+  const auto found = std::ranges::find(SOURCES, name, &SourceKind::name);
+  return found == SOURCES.end() ? nullptr : &*found;
+}
+
+Model::Model(const Layer& layer, Chance& chance) : radiates_(KindOf(layer.source).radiates) {
+  radiation_.SetButterworth(Filter::High, RADIATION_CUTOFF);
+  body_ = KindOf(layer.source).make(layer, chance);
 }
 
 Model::~Model() = default;
 
 void Model::NoteOn(double pitch, double strength) {
-  strength_ = std::clamp(strength, 0.0, 1.0);
-  auto& parts = *parts_;
-  pitch = std::clamp(pitch, 20.0, SAMPLE_RATE * 0.45);
-  if (source_ == Source::Shaker) {
-    // A ratchet's first note only sets it going, and sounds no click: it is given a push before that note. (A push
-    // before every note would hold it still after the second.)
-    if ((preset_ == GUIRO || preset_ == WRENCH) && !pushed_) parts.instrument->controlChange(2, strength_ * 128);
-    pushed_ = true;
-    parts.instrument->noteOn(ShakerKey(preset_), strength_);
-  } else if (parts.instrument) {
-    parts.instrument->noteOn(pitch, strength_);
-  } else if (murmur_) {
-    murmur_->Start(pitch);
-  } else {
-    SetPitch(pitch);  // the models take theirs with the note
-    if ((parts.saw || parts.square) && !settled_) {
-      for (int i = 0; i < SETTLING; ++i) {
-        if (parts.saw) {
-          parts.saw->tick();
-        } else {
-          parts.square->tick();
-        }
-      }
-    }
-    settled_ = true;
-  }
+  body_->NoteOn(std::clamp(pitch, 20.0, SAMPLE_RATE * 0.45), std::clamp(strength, 0.0, 1.0));
 }
 
-// Struck bars and plucked strings are left ringing: the render's release damps them. The toolkit's own note-off would
-// do it at once, setting new coefficients on resonators that ring (a bar's modes are also retuned there, where one
-// lies past the highest frequency) or halving what runs round a string, and either throws a click across the top of
-// the spectrum.
-void Model::NoteOff() {
-  auto& parts = *parts_;
-  switch (source_) {
-    case Source::Bar:
-    case Source::Pluck:
-    case Source::String:
-    case Source::Shaker:
-      break;
-    default:
-      if (parts.instrument) parts.instrument->noteOff(0.5);
-  }
-  if (murmur_) murmur_->Stop();
-}
+void Model::NoteOff() { body_->NoteOff(); }
 
-// A bar or string let go of rings on inside at its own pace, only the render's release fading what is heard; left so,
-// the next note's attack would bring it back. The others fall silent by themselves after their note-off.
-void Model::Hush() {
-  // Only these three hold an instrument that rings on; the tones, noises and voices have none.
-  auto* instrument = parts_->instrument.get();
-  switch (source_) {
-    case Source::Bar:
-      static_cast<stk::ModalBar*>(instrument)->clear();
-      break;
-    case Source::Pluck:
-      static_cast<stk::Plucked*>(instrument)->clear();
-      break;
-    case Source::String:
-      static_cast<stk::StifKarp*>(instrument)->clear();
-      break;
-    default:
-      break;
-  }
-}
+void Model::Hush() { body_->Hush(); }
 
-void Model::SetPitch(double pitch) {
-  auto& parts = *parts_;
-  pitch = std::clamp(pitch, 20.0, SAMPLE_RATE * 0.45);
-  switch (source_) {
-    case Source::Shaker:
-    case Source::Plate:
-    case Source::Bell:
-    case Source::Noise:
-      break;
-    case Source::Tone:
-      parts.sine->setFrequency(pitch);
-      break;
-    case Source::Saw:
-      parts.saw->setFrequency(pitch);
-      break;
-    case Source::Square:
-      parts.square->setFrequency(pitch);
-      break;
-    case Source::Murmur:
-      murmur_->pitch = pitch;
-      break;
-    default:
-      parts.instrument->setFrequency(pitch);
-  }
-}
+void Model::SetPitch(double pitch) { body_->SetPitch(std::clamp(pitch, 20.0, SAMPLE_RATE * 0.45)); }
 
 double Model::Tick() {
-  auto& parts = *parts_;
-  double out = 0;
-  if (parts.instrument) {
-    out = parts.instrument->tick();
-  } else if (parts.noise) {
-    out = parts.noise->tick() * strength_;
-  } else if (parts.sine) {
-    out = parts.sine->tick() * strength_;
-  } else if (parts.saw) {
-    out = parts.saw->tick() * strength_;
-  } else if (parts.square) {
-    out = parts.square->tick() * strength_;
-  } else if (murmur_) {
-    out = murmur_->Tick();
-  }
+  double out = body_->Tick();
   if (radiates_) out = radiation_.Tick(out);
-  return out * gain_;
+  return out * body_->gain;
 }
 
 }  // namespace sound

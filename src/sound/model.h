@@ -7,6 +7,7 @@
 
 namespace sound {
 
+class Body;  // how the layer's source sounds, made by its row of the kinds (source.h)
 class Chance;
 
 // One instrument of the synthesis toolkit behind a layer, played note by note.
@@ -27,19 +28,9 @@ class Model {
   double Tick();
 
  private:
-  struct Parts;
-  struct Murmur;
-
-  Source source_;
-  int preset_ = 0;
-  double gain_ = 1;  // evens out how loud the models come
-  double strength_ = 0;
-  bool pushed_ = false;    // a ratchet has been set going
-  bool settled_ = false;   // a saw or square has been run on, unheard, until it swings about zero
-  bool radiates_ = false;  // a body, whose push on the air goes through radiation_
+  bool radiates_;  // a body, whose push on the air goes through radiation_
   Filters radiation_;
-  std::unique_ptr<Parts> parts_;
-  std::unique_ptr<Murmur> murmur_;
+  std::unique_ptr<Body> body_;
 };
 
 // Held while toolkit objects are made or destroyed, and while the process-wide settings are first made.

@@ -8,6 +8,7 @@
 #include "platform/load_error.h"
 #include "platform/scene_file/attributes.h"
 #include "platform/scene_file/words.h"
+#include "sound/source.h"
 
 namespace sound {
 
@@ -15,40 +16,6 @@ namespace {
 
 using platform::Attributes;
 using platform::XmlElement;
-
-struct SourceName {
-  std::string_view name;
-  Source source;
-  std::initializer_list<std::string_view> presets;
-};
-
-// The presets are in the toolkit's order.
-const std::array<SourceName, 16> SOURCES{{
-    {"bar", Source::Bar, {"marimba", "vibraphone", "agogo", "wood", "reso", "wood2", "beats", "twofixed", "clump"}},
-    {"bowl", Source::Bowl, {"bar", "tuned", "glass", "bowl"}},
-    {"pluck", Source::Pluck, {}},
-    {"string", Source::String, {}},
-    {"bell", Source::Bell, {}},
-    {"chime", Source::Chime, {}},
-    {"whistle", Source::Whistle, {}},
-    {"bottle", Source::Bottle, {}},
-    {"bow", Source::Bow, {}},
-    {"shaker", Source::Shaker, {"maraca",    "cabasa", "sekere", "tambourine", "sleighbells", "bamboo",
-                                "sandpaper", "can",    "sticks", "crunch",     "bigrocks",    "rocks",
-                                "mug",       "penny",  "nickel", "dime",       "quarter",     "franc",
-                                "peso",      "guiro",  "wrench", "water",      "tunedbamboo"}},
-    {"plate", Source::Plate, {}},
-    {"noise", Source::Noise, {}},
-    {"tone", Source::Tone, {}},
-    {"saw", Source::Saw, {}},
-    {"square", Source::Square, {}},
-    {"murmur", Source::Murmur, {}},
-}};
-
-const SourceName* FindSource(std::string_view name) {
-  const auto found = std::ranges::find(SOURCES, name, &SourceName::name);
-  return found == SOURCES.end() ? nullptr : &*found;
-}
 
 // A pitch in Hz, or a note such as "a4", "c#5" or "eb2".
 std::optional<double> ReadPitch(Attributes& attributes, std::string_view name) {
@@ -109,7 +76,7 @@ void Within(Attributes& attributes, std::string_view name, double value, double 
 bool IsLayer(std::string_view element) { return FindSource(element) != nullptr; }
 
 Layer ReadLayer(const XmlElement& element, const platform::Source& source) {
-  const SourceName* kind = FindSource(element.name);
+  const SourceKind* kind = FindSource(element.name);
   if (!kind) throw platform::LoadError(source.file, element.line, "unknown layer <" + element.name + ">");
   Attributes attributes(element, source);
   attributes.RejectChildren();
@@ -117,9 +84,9 @@ Layer ReadLayer(const XmlElement& element, const platform::Source& source) {
 
   if (kind->presets.size() > 0) {
     layer.preset = attributes.Choice<int>("preset", kind->presets).value_or(0);
-  } else if (kind->source == Source::Plate) {
-    layer.preset = attributes.Count("preset").value_or(6);
-    Within(attributes, "preset", layer.preset, 2, 12);
+  } else if (const auto sizes = kind->sizes) {
+    layer.preset = attributes.Count("preset").value_or(sizes->usual);
+    Within(attributes, "preset", layer.preset, sizes->least, sizes->most);
   }
   const auto number = [&](std::string_view name, double& field, double low, double high) {
     if (const auto value = attributes.Number(name)) {
@@ -129,7 +96,7 @@ Layer ReadLayer(const XmlElement& element, const platform::Source& source) {
   };
   number("at", layer.at, 0, 60);
   number("length", layer.length, 0, 60);
-  layer.pitch = ReadPitch(attributes, "pitch").value_or(layer.source == Source::Murmur ? 150 : 440);
+  layer.pitch = ReadPitch(attributes, "pitch").value_or(kind->pitch);
   number("sweep", layer.sweep, 0.01, 100);
   number("strength", layer.strength, 0, 1);
   number("attack", layer.attack, 0, 30);

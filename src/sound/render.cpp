@@ -14,6 +14,7 @@
 #include "sound/master.h"
 #include "sound/model.h"
 #include "sound/pages.h"
+#include "sound/source.h"
 
 namespace sound {
 
@@ -137,7 +138,7 @@ void RenderLayer(const Layer& layer, Model& model, Filters& filter, const std::v
   const double wobble_step = 2 * PI * FitToPeriod(layer.wobble_rate, period) / SAMPLE_RATE;
   const double vibrato_step = 2 * PI * FitToPeriod(layer.vibrato_rate, period) / SAMPLE_RATE;
   if (layer.filter != Filter::None) filter.Set(layer.filter, layer.cutoff, layer.q);
-  const bool floored = layer.source == Source::Noise && layer.length > 0;
+  const bool floored = KindOf(layer.source).floored && layer.length > 0;
   Filters floor;
   floor.SetButterworth(Filter::High, NOISE_FLOOR);
 

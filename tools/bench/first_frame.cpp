@@ -4,7 +4,10 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <iostream>
+#include <string>
+#include <vector>
 
 #include "desktop/fonts.h"
 #include "desktop/window.h"
@@ -37,15 +40,18 @@ class OneFrame : public platform::Game {
   App app_;
 };
 
-Seconds TimeOneStart() {
-  const std::string command = Join("exec /proc/", getpid(), "/exe ", FIRST_FRAME_OPTION);
+// Until the program has written its first line: the game's after its first frame, as has the yardstick's.
+Seconds TimeOneStart(const std::string& program) {
+  // SDL's dummy video driver where there is no display.
+  const bool display = std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
+  const std::string command = Join(display ? "" : "SDL_VIDEODRIVER=dummy ", "exec ", program);
   FILE* child = nullptr;
   bool shown = false;
   const Seconds time = TimeOf([&] {
     child = popen(command.c_str(), "r");
     shown = child && std::fgetc(child) != EOF;
   });
-  if (!child || pclose(child) != 0 || !shown) throw std::runtime_error("the game did not show its first frame");
+  if (!child || pclose(child) != 0 || !shown) throw std::runtime_error(program + " did not show its first frame");
   return time;
 }
 
@@ -65,6 +71,17 @@ void ShowFirstFrame() {
       {.title = "bench", .documents_dir = saves.path(), .asset_dirs = {playtest::ProjectRoot() / "assets"}});
 }
 
-Seconds MeasureFirstFrame() { return MedianOf(RUNS, TimeOneStart); }
+FirstFrames MeasureFirstFrame() {
+  const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe");
+  const std::string game = Join("/proc/", getpid(), "/exe ", FIRST_FRAME_OPTION);
+  const std::string bare = (self.parent_path() / "bare-window").string();
+  // One after the other, so that both meet the machine as it is.
+  std::vector<Seconds> games, bares;
+  for (int run = 0; run < RUNS; ++run) {
+    games.push_back(TimeOneStart(game));
+    bares.push_back(TimeOneStart(bare));
+  }
+  return {.game = Median(std::move(games)), .bare = Median(std::move(bares))};
+}
 
 }  // namespace bench

@@ -14,10 +14,12 @@
 #include "bench/first_frame.h"
 #include "bench/level_switches.h"
 #include "bench/playthrough.h"
+#include "bench/real_window.h"
 #include "desktop/game_sounds.h"
 #include "desktop/reference_frame.h"
 #include "desktop/speakers.h"
 #include "playtest/project_root.h"
+#include "shared/names.h"
 
 namespace bench {
 namespace {
@@ -26,7 +28,8 @@ struct Unit {
   const char* name;
   double size;  // in seconds or bytes
 };
-constexpr Unit SECONDS{"s", 1}, MILLISECONDS{"ms", 1e-3}, MICROSECONDS{"us", 1e-6}, MEGABYTES{"MB", 1e6};
+constexpr Unit SECONDS{"s", 1}, MILLISECONDS{"ms", 1e-3}, MICROSECONDS{"us", 1e-6}, MEGABYTES{"MB", 1e6},
+    PER_SECOND{"fps", 1};
 
 constexpr int REFERENCE_FRAMES = 101;
 constexpr size_t ROOMS_LISTED = 8;
@@ -73,8 +76,20 @@ void MeasureTicksOnly(const std::filesystem::path& script, platform::AudioBacken
     std::cerr << "  " << room << ' ' << mean.count() / MICROSECONDS.size << " us\n";
 }
 
+// The frames a second and the longest gap between two frames of each place and screen, such as
+// `window_fps_menu_3840x2160`.
+void PrintRealWindow() {
+  for (const WindowFigures& figures : MeasureRealWindow()) {
+    const std::string name = Join(figures.place, "_", figures.screen);
+    Print(("window_fps_" + name).c_str(), figures.frames_per_second, PER_SECOND);
+    Print(("window_gap_" + name).c_str(), figures.longest_gap.count(), MILLISECONDS);
+  }
+}
+
 void MeasureAll(const std::filesystem::path& script, desktop::Speakers* audio, Size size) {
-  Print("first_frame", MeasureFirstFrame().count(), MILLISECONDS);
+  const FirstFrames first_frames = MeasureFirstFrame();
+  Print("first_frame", first_frames.game.count(), MILLISECONDS);
+  Print("reference_first_frame", first_frames.bare.count(), MILLISECONDS);
   // Before any game, so that the yardstick's memory, two screens' worth, is not added to what the game holds: once
   // the playthrough has ended, the stand-ins go on rendering what it asked for, and that, not the game's frames, would
   // set the peak at a large size.
@@ -94,6 +109,8 @@ void MeasureAll(const std::filesystem::path& script, desktop::Speakers* audio, S
   Print("memory_growth", MeasureMemoryGrowth(audio, size), MEGABYTES);
   // Last, so that what it holds is not counted in the memory.
   Print("map_opening", MeasureFrames(MapOpeningsScript(), audio, size).map_opening, MILLISECONDS);
+  // In processes of their own, which add nothing to the memory either.
+  PrintRealWindow();
 }
 
 void MeasureChapterLoadAlone(platform::AudioBackend* audio) {
@@ -150,6 +167,8 @@ std::string ReadSize(const std::string& text, Size& size) {
 int main(int argc, char** argv) {
   std::filesystem::path script = playtest::ProjectRoot() / "tests/walkthroughs/game.play";
   bool first_frame_only = false;
+  std::string window_place;
+  bool window_only = false;
   bool chapter_load_only = false;
   bool ticks_only = false;
   bool frames_only = false;
@@ -160,6 +179,9 @@ int main(int argc, char** argv) {
   CLI::App cli("Measures Hidden Trail's speed and memory. docs/bench.md explains the figures.", "bench");
   cli.add_option("script", script, "The script to play, instead of the whole game");
   cli.add_flag(bench::FIRST_FRAME_OPTION, first_frame_only)->group("");
+  cli.add_option(bench::SHOW_WINDOW_OPTION, window_place)->group("");
+  cli.add_flag("--window", window_only,
+               "Measure the real window alone: the main menu and the busiest room, on a server of their own");
   cli.add_flag(bench::CHAPTER_LOAD_OPTION, chapter_load_only, "Measure chapter_load alone, and each chapter's figure");
   cli.add_flag("--ticks", ticks_only, "Measure the playthrough and tick alone, and list the costliest rooms");
   cli.add_flag("--frames", frames_only, "Measure the frames alone, and list the median frame of every screen");
@@ -180,6 +202,10 @@ int main(int argc, char** argv) {
   try {
     if (first_frame_only) {
       bench::ShowFirstFrame();
+    } else if (!window_place.empty()) {
+      bench::ShowInWindow(window_place);
+    } else if (window_only) {
+      bench::PrintRealWindow();
     } else if (chapter_load_only) {
       bench::MeasureChapterLoadAlone(audio);
     } else if (ticks_only) {

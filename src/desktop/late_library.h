@@ -1,0 +1,39 @@
+#pragma once
+
+#include <mutex>
+#include <stdexcept>
+#include <string>
+
+namespace desktop {
+
+// A shared library that the program is not linked with, opened the first time that one of its functions is wanted: a
+// start that never needs it neither waits for it nor for the libraries that it brings. It stays open to the end.
+class LateLibrary {
+ public:
+  // `file` is the library's name as the system's loader knows it, with its major version, such as "libz.so.1".
+  explicit LateLibrary(std::string file) : file_(std::move(file)) {}
+  LateLibrary(const LateLibrary&) = delete;
+  LateLibrary& operator=(const LateLibrary&) = delete;
+
+  // Whether the library could be opened; opens it if need be. From any thread.
+  bool Open();
+  // Why it could not be, once Open has said so.
+  const std::string& error() const { return error_; }
+
+  // The library's function of that name, declared as `Function`. Throws std::runtime_error when the library cannot be
+  // opened or lacks it.
+  template <typename Function>
+  Function* Find(const char* name) {
+    return reinterpret_cast<Function*>(Symbol(name));
+  }
+
+ private:
+  void* Symbol(const char* name);
+
+  std::string file_;
+  std::once_flag opening_;
+  void* handle_ = nullptr;
+  std::string error_;
+};
+
+}  // namespace desktop
