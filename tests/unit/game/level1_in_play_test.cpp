@@ -107,6 +107,16 @@ TEST_F(Level1InPlay, AThingDroppedOnAGateOpensTheCloseUpOnlyWhereItIsUsed) {
   EXPECT_THAT(level().ui().InventoryItems(), testing::Contains("inv_carkey"));
 }
 
+// The car can be left with the disk still on its seat after the glove box's search: back in the car, the compartment is
+// drawn as picked over, not full of things to look for.
+TEST_F(Level1InPlay, TheGloveBoxIsDrawnEmptiedOnceItsSearchIsDone) {
+  Jump("level1", "use_ordersymbol", [](ProfileState& state) { state.current_slot().flags["get_disk"] = {}; });
+  Goto("rm_hill");
+  Play("dismiss\nclick gzz_hill_cabin\nsettle");
+  ASSERT_EQ(level().navigation().GetCurrentSubRoom(), "zz_cabin");
+  EXPECT_EQ(obj("spr_cabin_compartment_searched").alp(), 1);
+}
+
 TEST_F(Level1InPlay, TheHandOverRoomFreezesItsEffectsInReducedModeAndHandsOver) {
   for (const auto mode : {platform::PerformanceMode::Reduced, platform::PerformanceMode::Full}) {
     Jump("level1");
