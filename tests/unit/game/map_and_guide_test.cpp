@@ -67,14 +67,26 @@ TEST_F(MapAndGuide, MarkersShowWhatTheMapHasBeenTold) {
   ExpectInputFree();
 }
 
-// No room reports a visit to the star room beside the entrance hall: the map keeps its outline, with no marker.
-TEST_F(MapAndGuide, TheStarRoomKeepsItsOutlineAndHasNoMarker) {
+// No room reports a visit to the star room beside the entrance hall: the map draws it as the hall's side room, which
+// comes into sight with the hall, and gives it neither an outline of an unknown room nor a marker.
+TEST_F(MapAndGuide, TheStarRoomShowsWithTheEntranceHallAndHasNoMarker) {
   Jump("fixture");
   for (const char* room : {"entrancehall", "starroom_solar"}) ui().LockMapRoom(room, false);
+  const auto star_room_in_sight = [this] {
+    return obj("obj_map_1_screen_1_entrancehall").visible() &&
+           obj("obj_map_1_screen_1_entrancehall_starroom_solar").visible();
+  };
+  ui().VisitMapRoom("hill");
+  Click("obj_int_button_map");
+  Settle();
+  EXPECT_FALSE(star_room_in_sight());
+  Click("obj_map_btn_close");
+
   ui().VisitMapRoom("entrancehall");
   Click("obj_int_button_map");
   Settle();
-  EXPECT_TRUE(obj("spr_map_1_screen_1_starroom_solar_scheme").visible());
+  EXPECT_TRUE(star_room_in_sight());
+  EXPECT_FALSE(obj("spr_map_1_screen_1_starroom_solar_scheme").visible());
   EXPECT_FALSE(obj("obj_map_1_screen_1_starroom_solar").visible());
   EXPECT_FALSE(CanReach("obj_map_1_screen_1_starroom_solar_marker"));
   EXPECT_EQ(Marker("entrancehall"), "_marker open");
