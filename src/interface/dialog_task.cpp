@@ -31,6 +31,7 @@ void DialogTask::Show(TaskCardRequest request) {
 void DialogTask::ShowNext() {
   if (busy() || requests_.empty()) return;
   const Callback shown = presence_.BeginShow([this] { locks().Lock(false); });
+  ui().BBTHold(true);       // a remark that comes with the card is read after it
   items().HideDeployInv();  // its rewards may ask for a card, which now has to wait
 
   const TaskCardRequest& request = requests_.front();
@@ -60,4 +61,5 @@ void DialogTask::EndHide() {
   requests_.pop_front();
   if (func_end) func_end();
   ShowNext();
+  if (!busy()) ui().BBTHold(false);
 }

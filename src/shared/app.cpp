@@ -144,10 +144,12 @@ void App::SaveState() {
 bool App::IsBetweenActions() const {
   const auto* button = level_->ui().Find<Widget>(InterfaceWidget::BtnMenu);
   platform::PointerInput& pointer = platform_.pointer();
-  if (!button || level_->ui().IsInputLocked() || pointer.dragged().Exists()) return false;
-  // The box of a won search covers the button until it is pressed. By then the win is marked and the room to go on in
-  // is set, so a load rebuilds what the press would have done, as it does for any finished flag.
+  if (!button || pointer.dragged().Exists()) return false;
+  // The box of a won search covers the button, and locks the input while it opens, until it is pressed. By then the
+  // win is marked and the room to go on in is set, so a load rebuilds what the press would have done, as it does for
+  // any finished flag.
   if (level_->ui().IsDialogHoWaiting()) return true;
+  if (level_->ui().IsInputLocked()) return false;
   for (Obj hit = pointer.ObjectAt(level_->obj("obj_int_button_menu").ScreenPos()); hit.Exists(); hit = hit.parent()) {
     if (hit == button->root()) return true;
   }

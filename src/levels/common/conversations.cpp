@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "levels/common/audio.h"
+#include "levels/common/exit_lights.h"
 #include "levels/common/locks.h"
 #include "levels/common/puzzles.h"
 #include "levels/common/stopwatches.h"
@@ -49,6 +50,7 @@ void Conversations::DialogCharacterStart(Conversation conversation) {
     const Obj picture = obj(Name("dlg")).AttachTo(obj("int_dialog_character_impl"));
     if (talk_->show_anim) picture.SetAlp(0).FadeTo(1, FADE_TIME);
     FadeBrightness(obj(room().shown()), 1, DIMMED_ROOM);
+    exit_lights().HideWayMarks(room().shown());
     scene().Delay(FADE_TIME, [this] { locks().Lock(false); });
   }
   obj(talk_->dialog_character_loc).SetAlp(1).FadeTo(0, FADE_TIME);
@@ -95,6 +97,7 @@ void Conversations::DialogCharacterHide() {
   locks().Lock(true);
 
   const auto close = [this, picture, on_end = talk.on_end] {
+    exit_lights().ShowWayMarks();
     locks().InterfaceSetVisible(true);
     locks().Lock(false);
     picture.Detach();

@@ -1,6 +1,7 @@
 #include "levels/common/exit_lights.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/random.h"
 
@@ -115,6 +116,20 @@ void ExitLights::GrmEventLightOn(std::string_view highlight) {
 
 void ExitLights::GrmEventLightOff(std::string_view highlight) {
   if (Switch(highlight, false)) obj(highlight).FadeTo(0, FADE_OUT);
+}
+
+void ExitLights::HideWayMarks(std::string_view location) {
+  for (const Exit& exit : LIST_GATES) {
+    if (exit.location != location || !scene().Exists(exit.gate)) continue;
+    const Obj gate = obj(exit.gate);
+    if (!gate.visible()) continue;  // the harder difficulties hide some
+    unmarked_.push_back(gate);
+    gate.SetVisible(false);
+  }
+}
+
+void ExitLights::ShowWayMarks() {
+  for (const Obj& gate : std::exchange(unmarked_, {})) gate.SetVisible(true);
 }
 
 // True when there is such a highlight to animate.

@@ -3,6 +3,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "shared/module.h"
 
@@ -20,11 +21,17 @@ class ExitLights : public Module {
   void GrmEventLightOn(std::string_view highlight);
   void GrmEventLightOff(std::string_view highlight);
 
+  // A conversation's figures stand in front of the location, whose marks of the ways out would show between them.
+  // The gates stay the way in: only their marks go, and come back as they were.
+  void HideWayMarks(std::string_view location);
+  void ShowWayMarks();
+
  private:
   bool Switch(std::string_view highlight, bool on);
   void Pulse(const Obj& highlight);
 
   std::map<std::string, bool, std::less<>> switched_;  // whether each highlight met so far is on
+  std::vector<Obj> unmarked_;                          // the gates whose marks HideWayMarks took
 };
 
 }  // namespace common_impl

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 #include "platform/node.h"
 
@@ -13,10 +14,27 @@ constexpr int DEEPEST_USE = 16;
 
 Color operator*(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
 
+// Whether `text` is `pattern`, where each `*` of the pattern stands for any run of characters.
+bool Fits(std::string_view pattern, std::string_view text) {
+  const size_t star = pattern.find('*');
+  if (star == std::string_view::npos) return pattern == text;
+  if (!text.starts_with(pattern.substr(0, star))) return false;
+  pattern.remove_prefix(star + 1);
+  text.remove_prefix(star);
+  for (size_t from = 0; from <= text.size(); ++from) {
+    if (Fits(pattern, text.substr(from))) return true;
+  }
+  return false;
+}
+
+bool FitsAny(const std::vector<std::string>& patterns, std::string_view text) {
+  return std::ranges::any_of(patterns, [text](const std::string& pattern) { return Fits(pattern, text); });
+}
+
 class TreeLayers {
  public:
-  TreeLayers(PictureCatalog& pictures, std::vector<std::string>* undeclared)
-      : pictures_(pictures), undeclared_(undeclared) {}
+  TreeLayers(PictureCatalog& pictures, std::vector<std::string>* undeclared, const LeftOut& left_out)
+      : pictures_(pictures), undeclared_(undeclared), left_out_(left_out) {}
 
   std::vector<Layer> Take() { return std::move(layers_); }
 
@@ -26,7 +44,7 @@ class TreeLayers {
   void Walk(const Object& object, const Transform& to_picture, Color tint, bool as_placed = true) {
     Transform placed = to_picture;
     if (as_placed) {
-      if (object.mark) return;
+      if (object.mark || IsLeftOut(object)) return;
       tint = tint * object.color * Color{.a = std::clamp(object.alp, 0.0, 1.0)};
       // A hidden gate hides only its marks, which are left out here anyway, and still shows what it holds besides.
       if ((!object.visible && !object.gate) || object.scale.x == 0 || object.scale.y == 0) return;
@@ -43,6 +61,17 @@ class TreeLayers {
   }
 
  private:
+  template <typename Object>
+  bool IsLeftOut(const Object& object) const {
+    if (FitsAny(left_out_.names, object.name)) return true;
+    if (left_out_.pictures.empty() || object.res.empty()) return false;
+    if (FitsAny(left_out_.pictures, object.res)) return true;
+    const Picture* picture = pictures_.Find(object.res);
+    return picture && !picture->layers.empty() && std::ranges::all_of(picture->layers, [this](const Layer& layer) {
+             return layer.shape == Layer::Shape::Use && FitsAny(left_out_.pictures, layer.text);
+           });
+  }
+
   static std::vector<const Blueprint*> DrawOrder(const Blueprint& object) {
     std::vector<const Blueprint*> children;
     for (const Blueprint& child : object.children) children.push_back(&child);
@@ -110,15 +139,16 @@ class TreeLayers {
 
   PictureCatalog& pictures_;
   std::vector<std::string>* undeclared_;
+  const LeftOut& left_out_;
   std::vector<Layer> layers_;
 };
 
 template <typename Object>
 std::vector<Layer> LayersOf(const Object& tree, Rect view, Vec2 size, PictureCatalog& pictures, bool as_placed,
-                            std::vector<std::string>* undeclared) {
+                            std::vector<std::string>* undeclared, const LeftOut& left_out) {
   const double scale = std::min(size.x / view.w, size.y / view.h);
   const Vec2 centre = view.centre();
-  TreeLayers layers(pictures, undeclared);
+  TreeLayers layers(pictures, undeclared, left_out);
   layers.Walk(tree, {{scale, 0}, {0, scale}, centre * -scale}, Color{}, as_placed);
   return layers.Take();
 }
@@ -126,13 +156,13 @@ std::vector<Layer> LayersOf(const Object& tree, Rect view, Vec2 size, PictureCat
 }  // namespace
 
 std::vector<Layer> LayersOfTree(const Blueprint& tree, Rect view, Vec2 size, PictureCatalog& pictures,
-                                std::vector<std::string>* undeclared) {
-  return LayersOf(tree, view, size, pictures, true, undeclared);
+                                std::vector<std::string>* undeclared, const LeftOut& left_out) {
+  return LayersOf(tree, view, size, pictures, true, undeclared, left_out);
 }
 
 std::vector<Layer> LayersOfTree(const Node& tree, Rect view, Vec2 size, PictureCatalog& pictures,
-                                std::vector<std::string>* undeclared) {
-  return LayersOf(tree, view, size, pictures, false, undeclared);
+                                std::vector<std::string>* undeclared, const LeftOut& left_out) {
+  return LayersOf(tree, view, size, pictures, false, undeclared, left_out);
 }
 
 }  // namespace platform

@@ -89,6 +89,7 @@ struct ModuleLoader::State {
     std::string tree;
     std::string module_path;
     Rect view;
+    LeftOut left_out;
     std::optional<std::vector<std::string>> users;  // the pictures that draw it, found when first needed
   };
   StringMap<Borrowed> borrowed;
@@ -154,15 +155,18 @@ struct ModuleLoader::State {
     const auto tree =
         borrowing.tree.empty() ? trees.begin() : std::ranges::find(trees, borrowing.tree, &Blueprint::name);
     if (tree == trees.end()) return fault("there is no tree " + Quoted(borrowing.tree));
-    borrowed.insert_or_assign(given.res, Borrowed{tree->name, borrowing.module_path, borrowing.view});
+    borrowed.insert_or_assign(given.res,
+                              Borrowed{tree->name, borrowing.module_path, borrowing.view, borrowing.left_out});
     // A tree that the level has built may have changed since it was read.
     const Node* live = platform.scene().Exists(tree->name) ? platform.scene()[tree->name].node() : nullptr;
     // A part that names a picture none of the files declares would be left out unseen.
     std::vector<std::string> undeclared;
     Picture made{.size = given.size,
                  .corner = given.corner,
-                 .layers = live ? LayersOfTree(*live, borrowing.view, given.size, platform.pictures(), &undeclared)
-                                : LayersOfTree(*tree, borrowing.view, given.size, platform.pictures(), &undeclared)};
+                 .layers = live ? LayersOfTree(*live, borrowing.view, given.size, platform.pictures(), &undeclared,
+                                               borrowing.left_out)
+                                : LayersOfTree(*tree, borrowing.view, given.size, platform.pictures(), &undeclared,
+                                               borrowing.left_out)};
     for (const std::string& what : undeclared) ReportUndeclared(given.res, borrowing.module_path, what);
     if (!live) ReportLuckyPictures(given.res, borrowing, made);
     return made;
@@ -222,7 +226,7 @@ void ModuleLoader::RedrawBorrowedFrom(const Obj& tree) {
     if (borrowed.tree != node->name || !old) continue;
     Picture redrawn = *old;
     std::vector<std::string> undeclared;
-    redrawn.layers = LayersOfTree(*node, borrowed.view, old->size, pictures, &undeclared);
+    redrawn.layers = LayersOfTree(*node, borrowed.view, old->size, pictures, &undeclared, borrowed.left_out);
     for (const std::string& what : undeclared) state_->ReportUndeclared(res, borrowed.module_path, what);
     pictures.Replace(std::move(redrawn));
     // What shows it painted it inside itself.

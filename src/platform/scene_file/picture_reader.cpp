@@ -124,6 +124,11 @@ PictureDeclaration ReadPicture(const XmlElement& element, const Source& source) 
                              .also_read = {files.begin() + 1, files.end()},
                              .tree = std::string(attributes.Text("tree").value_or("")),
                              .view = view};
+    const auto words = [&](std::string_view name) {
+      const std::vector<std::string_view> found = Words(attributes.Text(name).value_or(""));
+      return std::vector<std::string>(found.begin(), found.end());
+    };
+    declaration.borrowing->left_out = {.names = words("leave_out"), .pictures = words("leave_out_pictures")};
   }
   attributes.RejectUnknown();
   return declaration;

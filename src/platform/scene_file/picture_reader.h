@@ -7,6 +7,7 @@
 
 #include "platform/picture.h"
 #include "platform/scene_file/attributes.h"
+#include "platform/scene_file/borrowed_picture.h"
 
 namespace platform {
 
@@ -23,6 +24,7 @@ struct Borrowing {
   std::vector<std::string> also_read;  // files whose pictures the tree's draw, read first
   std::string tree;                    // none: the file's first
   Rect view;                           // the part of the tree, in its own coordinates, that fills the picture
+  LeftOut left_out;                    // what it does not draw besides
 };
 
 struct PictureDeclaration {

@@ -14,7 +14,8 @@ namespace common {
 
 namespace {
 constexpr std::array MODES{GameMode::Casual, GameMode::Advanced, GameMode::Hardcore, GameMode::Custom};
-}
+constexpr double OVER_OPTIONS_RISE = -46;  // the options stand as high, above the item bar
+}  // namespace
 
 void GameModeDialog::Bind() {
   for (const GameMode mode : MODES) {
@@ -31,12 +32,14 @@ void GameModeDialog::Bind() {
 void GameModeDialog::OpenForNewGame(ProgressType story, DialogFrom from) {
   story_ = story;
   Show(from);
+  Part("", "body").SetPosY(0);
   ButtonsSet(false, true, false);
   CheckDown(state().gamemode);
 }
 
 void GameModeDialog::OpenFromOptions() {
   Show(DialogFrom::Cursor);
+  Part("", "body").SetPosY(OVER_OPTIONS_RISE);
   ButtonsSet(true, false, true);
   CheckDown(state().gamemode);
 }

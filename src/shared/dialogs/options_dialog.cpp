@@ -87,7 +87,10 @@ void OptionsDialog::Open(OptionsCaller caller) {
   for (size_t i = 0; i < volumes_.size(); ++i) volumes_[i].Place(platform().mixer().volume(static_cast<Channel>(i)));
   gamma_.Place((platform().display().gamma() - MIN_GAMMA) / (MAX_GAMMA - MIN_GAMMA));
 
-  if (from_game) platform().loader().SetLevelPaused(true);
+  if (from_game) {
+    platform().loader().SetLevelPaused(true);
+    ui().BBTHide();  // the caption bar lies above every window, and would cover the heading
+  }
   SetPaused(true);
 }
 

@@ -34,10 +34,21 @@ void BlackBarText::GiveWay() {
   if (said_at_ != platform().now()) Hide();
 }
 
+void BlackBarText::Hold(bool held) {
+  if (held == held_) return;
+  held_ = held;
+  obj("tmr_int_blackbartext").SetActive(!held);
+  if (!held && isalreadyshow_) StartReading();
+}
+
 void BlackBarText::Display(const std::string& text_id) {
   isalreadyshow_ = true;
   look_.SetText(text_id);
   look_.ShowAnim(presence_.BeginShow());
+  StartReading();
+}
+
+void BlackBarText::StartReading() {
   const double reading = SECONDS_A_CHARACTER * obj("txt_int_blackbartext").shown_text().size();
   obj("tmr_int_blackbartext").StartTimer(SECONDS_TO_NOTICE + reading, [this] { Hide(); });
 }

@@ -15,12 +15,16 @@ class BlackBarText : public Widget {
   // Hides a text that the player has had time to see: one said in this very tick is part of what is coming up, and
   // stays over it.
   void GiveWay();
+  // While a card holds the player's eye, the time to read a caption does not run; it starts afresh afterwards.
+  void Hold(bool held);
 
  private:
   void Display(const std::string& text_id);
+  void StartReading();
 
   BlackBarTextLook look_;
   ShowHide presence_;
   bool isalreadyshow_ = false;  // stays set while one text makes way for the next
   double said_at_ = -1;         // the clock at the latest Show
+  bool held_ = false;
 };

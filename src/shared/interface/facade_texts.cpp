@@ -27,6 +27,10 @@ void Interface::BBTGiveWay() {
   if (auto* bar = Find<BlackBarText>()) bar->GiveWay();
 }
 
+void Interface::BBTHold(bool held) {
+  if (auto* bar = Find<BlackBarText>()) bar->Hold(held);
+}
+
 void Interface::TutorialShow(std::string_view text_id, bool block_input, Vec2 pos, std::vector<TutorialArrow> arrows,
                              bool force) {
   auto* box = Find<TutorialBox>();

@@ -140,6 +140,7 @@ class Interface : public Module {
   void BBTHide();
   // A cut-scene, a conversation, a search or a puzzle comes up: the remark that the player read before it goes.
   void BBTGiveWay();
+  void BBTHold(bool held);  // see BlackBarText::Hold
   // While a box is open, the new one waits for it to close; `force` shows at once or not at all.
   void TutorialShow(std::string_view text_id, bool block_input = false, Vec2 pos = platform::FIELD_CENTRE,
                     std::vector<TutorialArrow> arrows = {}, bool force = false);

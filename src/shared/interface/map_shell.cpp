@@ -2,6 +2,7 @@
 
 #include "levels/common/timers.h"
 #include "levels/common/touch.h"
+#include "shared/interface/interface.h"
 
 MapShell::MapShell(Level& level, std::string name)
     : Widget(level, std::move(name)), look_(*this), presence_(obj("obj_int_map_impl")) {}
@@ -12,6 +13,7 @@ void MapShell::Init() {
 }
 
 void MapShell::Show() {
+  ui().BBTHide();  // the caption bar lies above every window, and would cover the map's title
   look_.root().AttachTo(root());
   obj("int_map_input").SetInput(true);
   look_.ShowAnim(presence_.BeginShow([this] { obj("int_map_input").SetInput(false); }));

@@ -34,23 +34,29 @@ class Level1InPlay : public GameTest {
   }
 };
 
-// The room's small picture, as the map shows it, loses what the player takes from the room.
-TEST_F(Level1InPlay, TheHillsSmallPictureLosesTheCollectibleOnceTaken) {
+// The room's small picture, as the map and the story choice show it, draws the room but none of what a press takes
+// away: neither the collectible nor the morphing object, nor an item that lies about, before or after it is taken.
+TEST_F(Level1InPlay, TheHillsSmallPictureShowsNothingThatAPressTakesAway) {
   Jump("level1", "get_collect_item_1_1");
   Goto("rm_hill");
   Play("dismiss");
   ASSERT_EQ(level().room().shown(), "rm_hill");
-  const std::string thing = obj("spr_hill_collect_item").res();
   platform::PictureCatalog& pictures = platform().pictures();
   const platform::Picture& small = *pictures.Find("art/room_hill");
-  const auto draws_it = [&] {
-    return std::ranges::any_of(small.layers, [&](const platform::Layer& layer) { return layer.text == thing; });
+  const auto draws = [&](const std::string& name) {
+    const std::string res = obj(name).res();
+    return std::ranges::any_of(small.layers, [&](const platform::Layer& layer) { return layer.text == res; });
   };
   pictures.Ready(small);
-  EXPECT_TRUE(draws_it());
+  EXPECT_TRUE(draws("spr_hill_back"));
+  for (const char* passing : {"spr_hill_collect_item", "spr_hill_collect_morph_item", "spr_hill_sidewalk_key"}) {
+    ASSERT_TRUE(obj(passing).visible()) << passing;
+    EXPECT_FALSE(draws(passing)) << passing;
+  }
   Click("spr_hill_collect_item");
   Settle();
-  EXPECT_FALSE(draws_it());
+  EXPECT_TRUE(draws("spr_hill_back"));
+  EXPECT_FALSE(draws("spr_hill_collect_morph_item"));
 }
 
 // Taken in an order that is neither the story's, in which a save is rebuilt, nor the alphabet's.
@@ -105,6 +111,16 @@ TEST_F(Level1InPlay, AThingDroppedOnAGateOpensTheCloseUpOnlyWhereItIsUsed) {
   EXPECT_EQ(level().navigation().GetCurrentSubRoom(), "zz_cabin");
   EXPECT_FALSE(level().progress().IsEventDone("use_carkey")) << "the gate opens the close-up, and uses nothing";
   EXPECT_THAT(level().ui().InventoryItems(), testing::Contains("inv_carkey"));
+}
+
+// The car can be left with the disk still on its seat after the glove box's search: back in the car, the compartment is
+// drawn as picked over, not full of things to look for.
+TEST_F(Level1InPlay, TheGloveBoxIsDrawnEmptiedOnceItsSearchIsDone) {
+  Jump("level1", "use_ordersymbol", [](ProfileState& state) { state.current_slot().flags["get_disk"] = {}; });
+  Goto("rm_hill");
+  Play("dismiss\nclick gzz_hill_cabin\nsettle");
+  ASSERT_EQ(level().navigation().GetCurrentSubRoom(), "zz_cabin");
+  EXPECT_EQ(obj("spr_cabin_compartment_searched").alp(), 1);
 }
 
 TEST_F(Level1InPlay, TheHandOverRoomFreezesItsEffectsInReducedModeAndHandsOver) {

@@ -1,7 +1,10 @@
+#include <functional>
+
 #include "fixtures/lodge_chapter.h"
 #include "levels/common/progress.h"
 #include "platform/pointer_input.h"
 #include "shared/interface/interface.h"
+#include "shared/messages.h"
 #include "shared/navigation.h"
 #include "shared/room_switcher.h"
 
@@ -87,6 +90,53 @@ TEST_F(SearchTest, ASearchKeepsItsFindsOverARelaunchAndEndsInItsExitRoom) {
   CloseWinDialog();
   EXPECT_THAT(calls_, ElementsAre("HoComplete", "win_chest"));
   EXPECT_EQ(level().room().shown(), "rm_lodge");
+}
+
+// Closed as the search ends, the game comes back either before the last find, which is then due again, or with the
+// win, in the room that the box leads to; the box counts from the moment it starts to open.
+TEST_F(SearchTest, ClosingAsASearchEndsKeepsEitherTheStateBeforeTheLastFindOrTheWin) {
+  struct Case {
+    const char* moment;
+    std::function<bool()> reached;
+    bool won;
+  };
+  bool announced = false;
+  const std::vector<Case> cases = {
+      {"the last find flies to the panel", [] { return true; }, false},
+      {"the box is due", [&] { return announced; }, false},
+      {"the box starts to open", [this] { return level().ui().IsDialogHoWaiting(); }, true},
+      {"the box stands", [this] { return level().ui().IsDialogHoShown(); }, true},
+  };
+  for (const Case& moment : cases) {
+    SCOPED_TRACE(moment.moment);
+    Close();
+    Jump("lodge");
+    ClickAndSettle("gho_lodge_chest");
+    ClickAndSettle("spr_chest_sock_1");
+    {
+      announced = false;
+      const auto watch = platform().bus().Subscribe<Event_DialogHo_Show>([&](const auto&) { announced = true; });
+      Click("spr_chest_sock_2");
+      WaitUntil(moment.moment, moment.reached, 5);
+    }
+    ASSERT_EQ(level().ui().IsDialogHoWaiting(), moment.won);
+    calls_.clear();
+    Relaunch();
+
+    EXPECT_EQ(Done("win_chest"), moment.won);
+    if (moment.won) {
+      EXPECT_EQ(level().room().shown(), "rm_lodge");
+      EXPECT_THAT(calls_, ElementsAre("win_chest"));
+      continue;
+    }
+    EXPECT_EQ(level().room().shown(), "ho_chest");
+    EXPECT_FALSE(obj("spr_chest_sock_1").Exists());
+    calls_.clear();
+    Click("spr_chest_sock_2");
+    CloseWinDialog();
+    EXPECT_THAT(calls_, ElementsAre("HoComplete", "win_chest"));
+    EXPECT_EQ(level().room().shown(), "rm_lodge");
+  }
 }
 
 TEST_F(SearchTest, APanelItemCountsOnlyOnItsTarget) {

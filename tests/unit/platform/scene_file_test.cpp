@@ -176,6 +176,51 @@ TEST_F(SceneFile, ABorrowedPictureDrawsTheTreeOfItsSourceWhenFirstPainted) {
   EXPECT_TRUE(platform().pictures().all().contains("assets/place/spr_other"));
 }
 
+// What the picture is told to leave out, by the object's name or by what the object draws, is left out with all that
+// it holds, from the file's tree and from the tree as built, also when drawn again; a picture that draws such pictures
+// among others stays. A picture told nothing of it draws them all.
+TEST_F(SceneFile, ABorrowedPictureLeavesOutWhatItIsToldTo) {
+  constexpr std::string_view PLACE = R"(<scene><picture res='assets/place/key' size='10 6' fill='#ffd700'/>
+    <group name='rm_place'>
+      <sprite name='spr_back' at='60 40' size='120 80' fill='#0000ff'/>
+      <group name='obj_place_collect'><sprite name='spr_coin' size='4' fill='#ffffff'/></group>
+      <sprite name='spr_speaker_loc' size='4' fill='#ffffff'/>
+      <sprite name='spr_key' res='assets/place/key'/>
+      <sprite name='spr_key_copy' size='10'><use res='assets/place/key'/><sprite name='spr_under_copy' size='4'
+        fill='#ffffff'/></sprite>
+      <sprite name='spr_socket' size='12'><box fill='#000000'/><use res='assets/place/key' fill='#000000'/></sprite>
+    </group></scene>)";
+  const std::string borrower = R"(<scene><picture res='art/mini' size='60 40' view='0 0 120 80'
+      borrow='assets/place/mod_place' leave_out='obj_*_collect *_loc' leave_out_pictures='assets/*/key'/>
+      <picture res='art/whole' size='60 40' view='0 0 120 80' borrow='assets/place/mod_place'/></scene>)";
+  for (const bool built : {false, true}) {
+    Restart();
+    Write("assets/art/mini.xml", borrower);
+    Write("assets/place/mod_place.xml", PLACE);
+    if (built) platform().loader().LoadTree("assets/place/mod_place");
+    Load("<group/>");
+    const auto drawn = [&](const char* res) {
+      const Picture* picture = platform().pictures().Find(res);
+      platform().pictures().Ready(*picture);
+      std::vector<std::string> shown;
+      for (const Layer& layer : platform().pictures().Find(res)->layers) shown.push_back(layer.text);
+      return shown;
+    };
+    EXPECT_THAT(drawn("art/mini"), ElementsAre("assets/place/spr_back", "assets/place/spr_socket")) << built;
+    EXPECT_THAT(drawn("art/whole"),
+                ElementsAre("assets/place/spr_back", "assets/place/spr_coin", "assets/place/spr_speaker_loc",
+                            "assets/place/key", "assets/place/spr_key_copy", "assets/place/spr_under_copy",
+                            "assets/place/spr_socket"))
+        << built;
+    if (built) {
+      obj("spr_back").Delete();
+      platform().loader().RedrawBorrowedFrom(obj("rm_place"));
+      EXPECT_THAT(drawn("art/mini"), ElementsAre("assets/place/spr_socket"));
+    }
+    EXPECT_THAT(platform().TakeFaults(), ElementsAre()) << built;
+  }
+}
+
 // A part of the tree that draws a picture that none of the files read declares, directly or inside its own stand-in,
 // is left out and reported with the picture's name, whether the tree comes from its file or from the scene as built;
 // the rest is drawn.

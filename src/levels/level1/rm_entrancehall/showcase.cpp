@@ -22,7 +22,7 @@ void EntranceHall::AddShowcase() {
           .place = "obj_showcase_use_brightlantern",
           .action = {Sound("common/audio/level1/aud_use_brightlantern_entrancehall"), Hide("spr_showcase_note_dark"),
                      Show("anm_showcase_lamp"), Play("anm_showcase_lamp")},
-          .in_room = {Show("obj_entrancehall_showcase_light")},
+          .in_room = {Show("obj_entrancehall_showcase_light"), Delete("spr_entrancehall_showcase_dark")},
           .in_zone = {
               Delete("obj_showcase_use_brightlantern", "anm_showcase_lamp", "spr_showcase_note_dark"),
               Show("obj_showcase_back"), InputOn("obj_showcase_use_diamond"), Reveal("spr_showcase_note"),

@@ -31,7 +31,9 @@ Step Twitch(std::string_view idle, std::string_view pressed) {
 void Hill::AddCabin() {
   Zone& cabin = AddZone({.name = "zz_cabin", .gate = "gzz_hill_cabin"});
 
-  cabin.Add(Hooks{.open = {When("get_carkey", {TutorialShow("tutorial_page_14")})},
+  // Once the search inside is done, the open compartment is drawn as emptied, with nothing left in it to look for.
+  cabin.Add(Hooks{.pre_open = {When("win_glovecompartment", {Show("spr_cabin_compartment_searched")})},
+                  .open = {When("get_carkey", {TutorialShow("tutorial_page_14")})},
                   .close = {When("get_carkey", {TutorialSetShown("tutorial_page_14")})}});
   AddCabinNote(cabin);
 
