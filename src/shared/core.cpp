@@ -4,7 +4,6 @@
 #include <array>
 
 #include "levels/common/modes.h"
-#include "levels/common/progress.h"
 #include "levels/common/scene_actions.h"
 #include "platform/debug_log.h"
 #include "platform/display.h"
@@ -18,6 +17,7 @@
 #include "shared/menu_level.h"
 #include "shared/messages.h"
 #include "shared/navigation.h"
+#include "shared/progress.h"
 #include "shared/room_switcher.h"
 #include "shared/touch.h"
 #include "shared/zone_stack.h"

@@ -4,7 +4,6 @@
 #include "levels/common/items.h"
 #include "levels/common/mask.h"
 #include "levels/common/modes.h"
-#include "levels/common/progress.h"
 #include "levels/common/small_searches.h"
 #include "shared/audio.h"
 #include "shared/chapter_loader.h"
@@ -13,6 +12,7 @@
 #include "shared/level.h"
 #include "shared/location.h"
 #include "shared/navigation.h"
+#include "shared/progress.h"
 #include "shared/room_switcher.h"
 
 namespace common_impl {

@@ -5,11 +5,11 @@
 
 #include "levels/common/hints.h"
 #include "levels/common/modes.h"
-#include "levels/common/progress.h"
 #include "shared/audio.h"
 #include "shared/chapter_loader.h"
 #include "shared/interface/interface.h"
 #include "shared/navigation.h"
+#include "shared/progress.h"
 #include "shared/timers.h"
 
 namespace common_impl {

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "levels/common/progress.h"
 #include "platform/display.h"
 #include "shared/chapter_loader.h"
 #include "shared/event_queue.h"
+#include "shared/progress.h"
 #include "shared/room_switcher.h"
 
 namespace common_impl {

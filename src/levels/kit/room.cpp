@@ -4,10 +4,10 @@
 #include "levels/common/hints.h"
 #include "levels/common/map_marks.h"
 #include "levels/common/modes.h"
-#include "levels/common/progress.h"
 #include "shared/core.h"
 #include "shared/event_queue.h"
 #include "shared/locks.h"
+#include "shared/progress.h"
 
 namespace kit {
 namespace {

@@ -3,7 +3,6 @@
 
 #include "levels/common/hints.h"
 #include "levels/common/modes.h"
-#include "levels/common/progress.h"
 #include "levels/common/searches.h"
 #include "levels/common/stopwatches.h"
 #include "shared/audio.h"
@@ -11,6 +10,7 @@
 #include "shared/event_queue.h"
 #include "shared/interface/interface.h"
 #include "shared/locks.h"
+#include "shared/progress.h"
 #include "shared/room_switcher.h"
 
 namespace kit {
