@@ -95,6 +95,8 @@ class Module {
   common::ZoneStack& subroom() const;
   common::Navigation& navigation() const;
   common::Dialogs& dialogs() const;
+  // What the difficulty and the performance mode allow.
+  common_impl::Modes& modes() const;
   // The flags of the story being played.
   common_impl::Progress& progress() const;
   // The core's services of the screen: sound, timers, touch, focus, input locks, zoom and marks.
@@ -112,7 +114,6 @@ class Module {
   common_impl::Searches& searches() const;
   common_impl::SmallSearches& small_searches() const;
   common_impl::Items& items() const;
-  common_impl::Modes& modes() const;
   common_impl::MapMarks& map_marks() const;
   common_impl::Hints& hints() const;
   common_impl::Gates& gates() const;

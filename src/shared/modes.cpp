@@ -1,4 +1,4 @@
-#include "levels/common/modes.h"
+#include "shared/modes.h"
 
 #include <algorithm>
 
