@@ -9,12 +9,14 @@ class Level3InPlay : public GameTest {
  protected:
   Level3InPlay() : GameTest(GameLevels()) {}
 
-  // Sets out from the start while the first searchlight lies on it, and gives how far the walker gets.
+  // Sets out from the start while the first searchlight lies on it, and gives how far the walker gets. No light sweeps
+  // the start on the board, so the first one is moved to where its spot does.
   double WalkIntoTheLight(const std::string& stem) {
     const Obj walker = obj(Join("spr_", stem, "_footprints"));
     const Obj light = obj(Join("spr_", stem, "_searchlight_1"));
     const Obj beam = obj(Join("spr_", stem, "_searchlight_backlight_circle_1"));
     const Vec2 start = walker.ScreenPos();
+    light.SetPos(light.parent().ToLocal(start) - Vec2{beam.pos().x, 0});
     Hover(Join("spr_", stem, "_backlight_3"));
     WaitUntil("the beam on the walker", [&] { return platform::Distance(beam.ScreenPos(), start) < 10; });
     Click(obj(Join("spr_", stem, "_backlight_3")).ScreenPos());
