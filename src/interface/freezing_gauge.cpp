@@ -5,7 +5,6 @@
 #include "levels/common/captions.h"
 #include "levels/common/mask.h"
 #include "levels/common/mask_switch.h"
-#include "levels/common/modes.h"
 #include "platform/cursor_manager.h"
 #include "platform/display.h"
 #include "platform/messages.h"
@@ -13,6 +12,7 @@
 #include "shared/dialogs/dialogs.h"
 #include "shared/interface/interface.h"
 #include "shared/locks.h"
+#include "shared/modes.h"
 
 namespace {
 

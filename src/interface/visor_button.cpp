@@ -3,11 +3,11 @@
 #include <cctype>
 
 #include "levels/common/items.h"
-#include "levels/common/progress.h"
 #include "platform/display.h"
 #include "platform/messages.h"
 #include "shared/audio.h"
 #include "shared/locks.h"
+#include "shared/progress.h"
 #include "shared/room_switcher.h"
 
 namespace {

@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <array>
 
-#include "levels/common/modes.h"
-#include "levels/common/progress.h"
 #include "levels/common/scene_actions.h"
 #include "platform/debug_log.h"
 #include "platform/display.h"
@@ -17,7 +15,9 @@
 #include "shared/interface/interface.h"
 #include "shared/menu_level.h"
 #include "shared/messages.h"
+#include "shared/modes.h"
 #include "shared/navigation.h"
+#include "shared/progress.h"
 #include "shared/room_switcher.h"
 #include "shared/touch.h"
 #include "shared/zone_stack.h"

@@ -95,6 +95,10 @@ class Module {
   common::ZoneStack& subroom() const;
   common::Navigation& navigation() const;
   common::Dialogs& dialogs() const;
+  // What the difficulty and the performance mode allow.
+  common_impl::Modes& modes() const;
+  // The flags of the story being played.
+  common_impl::Progress& progress() const;
   // The core's services of the screen: sound, timers, touch, focus, input locks, zoom and marks.
   common_impl::Locks& locks() const;
   common_impl::DialogFocus& dialog_focus() const;
@@ -106,12 +110,10 @@ class Module {
   common_impl::Audio& audio() const;
 
   // The shared game logic.
-  common_impl::Progress& progress() const;
   common_impl::Puzzles& puzzles() const;
   common_impl::Searches& searches() const;
   common_impl::SmallSearches& small_searches() const;
   common_impl::Items& items() const;
-  common_impl::Modes& modes() const;
   common_impl::MapMarks& map_marks() const;
   common_impl::Hints& hints() const;
   common_impl::Gates& gates() const;

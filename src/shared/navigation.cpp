@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <utility>
 
-#include "levels/common/progress.h"
 #include "platform/messages.h"
 #include "platform/pointer_input.h"
 #include "shared/event_queue.h"
@@ -13,6 +12,7 @@
 #include "shared/level.h"
 #include "shared/menu_level.h"
 #include "shared/pinch_zoom.h"
+#include "shared/progress.h"
 #include "shared/room_switcher.h"
 #include "shared/touch.h"
 #include "shared/zone_stack.h"

@@ -3,8 +3,6 @@
 #include "levels/common/captions.h"
 #include "levels/common/items.h"
 #include "levels/common/mask.h"
-#include "levels/common/modes.h"
-#include "levels/common/progress.h"
 #include "levels/common/small_searches.h"
 #include "shared/audio.h"
 #include "shared/chapter_loader.h"
@@ -12,7 +10,9 @@
 #include "shared/interface/interface.h"
 #include "shared/level.h"
 #include "shared/location.h"
+#include "shared/modes.h"
 #include "shared/navigation.h"
+#include "shared/progress.h"
 #include "shared/room_switcher.h"
 
 namespace common_impl {

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <utility>
 
-#include "levels/common/progress.h"
 #include "levels/common/puzzles.h"
 #include "levels/common/stopwatches.h"
 #include "shared/audio.h"
@@ -11,6 +10,7 @@
 #include "shared/hint_markers.h"
 #include "shared/interface/interface.h"
 #include "shared/navigation.h"
+#include "shared/progress.h"
 
 namespace common_impl {
 namespace {

@@ -4,12 +4,12 @@
 #include <map>
 
 #include "levels/common/hints.h"
-#include "levels/common/modes.h"
-#include "levels/common/progress.h"
 #include "shared/audio.h"
 #include "shared/chapter_loader.h"
 #include "shared/interface/interface.h"
+#include "shared/modes.h"
 #include "shared/navigation.h"
+#include "shared/progress.h"
 #include "shared/timers.h"
 
 namespace common_impl {

@@ -5,7 +5,6 @@
 
 #include "levels/common/captions.h"
 #include "levels/common/items.h"
-#include "levels/common/progress.h"
 #include "levels/common/stopwatches.h"
 #include "platform/phone_bridge.h"
 #include "shared/chapter_loader.h"
@@ -15,6 +14,7 @@
 #include "shared/location.h"
 #include "shared/locks.h"
 #include "shared/navigation.h"
+#include "shared/progress.h"
 #include "shared/room_switcher.h"
 #include "shared/timers.h"
 #include "shared/touch.h"

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "levels/common/items.h"
-#include "levels/common/modes.h"
 #include "shared/event_queue.h"
 #include "shared/interface/interface.h"
+#include "shared/modes.h"
 #include "shared/touch.h"
 
 namespace kit {

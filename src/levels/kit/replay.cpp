@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "levels/common/progress.h"
 #include "levels/common/puzzles.h"
 #include "levels/common/stopwatches.h"
 #include "platform/module_loader.h"
@@ -11,6 +10,7 @@
 #include "shared/location.h"
 #include "shared/locks.h"
 #include "shared/navigation.h"
+#include "shared/progress.h"
 
 namespace kit {
 namespace {

@@ -2,8 +2,6 @@
 #include "levels/kit/search.h"
 
 #include "levels/common/hints.h"
-#include "levels/common/modes.h"
-#include "levels/common/progress.h"
 #include "levels/common/searches.h"
 #include "levels/common/stopwatches.h"
 #include "shared/audio.h"
@@ -11,6 +9,8 @@
 #include "shared/event_queue.h"
 #include "shared/interface/interface.h"
 #include "shared/locks.h"
+#include "shared/modes.h"
+#include "shared/progress.h"
 #include "shared/room_switcher.h"
 
 namespace kit {

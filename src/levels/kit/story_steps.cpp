@@ -5,7 +5,6 @@
 
 #include "levels/common/captions.h"
 #include "levels/common/map_marks.h"
-#include "levels/common/progress.h"
 #include "levels/common/tutorial.h"
 #include "levels/kit/scene_steps.h"
 #include "shared/audio.h"
@@ -14,6 +13,7 @@
 #include "shared/interface/interface.h"
 #include "shared/locks.h"
 #include "shared/navigation.h"
+#include "shared/progress.h"
 
 namespace kit {
 namespace {

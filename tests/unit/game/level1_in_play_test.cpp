@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "levels/common/hints.h"
-#include "levels/common/progress.h"
 #include "levels/level1/level1.h"
 #include "levels/level1/level1_inv/toolbox_rules.h"
 #include "levels/levels.h"
@@ -17,6 +16,7 @@
 #include "shared/level.h"
 #include "shared/location.h"
 #include "shared/navigation.h"
+#include "shared/progress.h"
 #include "shared/room_switcher.h"
 #include "support/game_test.h"
 

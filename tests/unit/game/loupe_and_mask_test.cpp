@@ -2,9 +2,9 @@
 #include "levels/common/hints.h"
 #include "levels/common/loupe.h"
 #include "levels/common/mask.h"
-#include "levels/common/progress.h"
 #include "platform/pointer_input.h"
 #include "shared/hint_markers.h"
+#include "shared/progress.h"
 
 namespace {
 

@@ -2,7 +2,6 @@
 #include <map>
 
 #include "levels/common/hints.h"
-#include "levels/common/modes.h"
 #include "platform/message_bus.h"
 #include "playtest/auto/autoplay.h"
 #include "playtest/auto/survey.h"
@@ -10,6 +9,7 @@
 #include "shared/hint_markers.h"
 #include "shared/interface/interface.h"
 #include "shared/messages.h"
+#include "shared/modes.h"
 
 namespace playtest {
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <utility>
 
-#include "levels/common/progress.h"
 #include "levels/kit/replay.h"
 #include "platform/cursor_manager.h"
 #include "platform/display.h"
@@ -17,6 +16,7 @@
 #include "shared/locks.h"
 #include "shared/navigation.h"
 #include "shared/profiles.h"
+#include "shared/progress.h"
 
 namespace levelscr {
 namespace {

@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "levels/common/progress.h"
 #include "platform/settings_store.h"
 #include "shared/audio.h"
 #include "shared/chapter_loader.h"
@@ -11,6 +10,7 @@
 #include "shared/interface/interface.h"
 #include "shared/navigation.h"
 #include "shared/profiles.h"
+#include "shared/progress.h"
 
 namespace menu {
 
