@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "levels/common/audio.h"
 #include "levels/common/modes.h"
 #include "levels/common/progress.h"
+#include "shared/audio.h"
 #include "shared/interface/frame_grid.h"
 #include "shared/interface/interface.h"
 #include "shared/location.h"

@@ -1,8 +1,8 @@
 #include "levels/common/captions.h"
 
-#include "levels/common/audio.h"
 #include "levels/common/modes.h"
 #include "platform/random.h"
+#include "shared/audio.h"
 #include "shared/chapter_loader.h"
 #include "shared/interface/interface.h"
 

@@ -4,9 +4,9 @@
 #include <utility>
 
 #include "levels/common/achievements.h"
-#include "levels/common/audio.h"
 #include "levels/common/progress.h"
 #include "platform/random.h"
+#include "shared/audio.h"
 #include "shared/chapter_loader.h"
 #include "shared/event_queue.h"
 #include "shared/interface/interface.h"

@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "levels/common/audio.h"
 #include "levels/common/captions.h"
 #include "levels/common/items.h"
 #include "levels/common/progress.h"
@@ -10,6 +9,7 @@
 #include "levels/common/stopwatches.h"
 #include "platform/cursor_manager.h"
 #include "platform/pointer_input.h"
+#include "shared/audio.h"
 #include "shared/interface/interface.h"
 #include "shared/room_switcher.h"
 

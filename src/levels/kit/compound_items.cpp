@@ -4,9 +4,9 @@
 
 #include "levels/common/items.h"
 #include "levels/common/modes.h"
-#include "levels/common/touch.h"
 #include "shared/event_queue.h"
 #include "shared/interface/interface.h"
+#include "shared/touch.h"
 
 namespace kit {
 namespace {

@@ -2,7 +2,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "levels/common/audio.h"
 #include "levels/common/hints.h"
 #include "levels/common/progress.h"
 #include "levels/level1/level1.h"
@@ -12,6 +11,7 @@
 #include "platform/debug_log.h"
 #include "platform/display.h"
 #include "platform/picture.h"
+#include "shared/audio.h"
 #include "shared/event_queue.h"
 #include "shared/interface/interface.h"
 #include "shared/level.h"

@@ -2,7 +2,6 @@
 
 #include "levels/common/back_key.h"
 #include "levels/common/progress.h"
-#include "levels/common/touch.h"
 #include "platform/display.h"
 #include "platform/keyboard.h"
 #include "platform/messages.h"
@@ -16,6 +15,7 @@
 #include "shared/navigation.h"
 #include "shared/profiles.h"
 #include "shared/room_switcher.h"
+#include "shared/touch.h"
 
 namespace {
 

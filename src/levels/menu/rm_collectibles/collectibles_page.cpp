@@ -1,8 +1,8 @@
 #include "levels/menu/rm_collectibles/collectibles_page.h"
 
-#include "levels/common/audio.h"
 #include "levels/common/collectibles.h"
 #include "levels/common/modes.h"
+#include "shared/audio.h"
 #include "shared/event_queue.h"
 #include "shared/profile_state.h"
 

@@ -2,9 +2,9 @@
 
 #include <utility>
 
-#include "levels/common/audio.h"
 #include "levels/common/progress.h"
 #include "platform/settings_store.h"
+#include "shared/audio.h"
 #include "shared/chapter_loader.h"
 #include "shared/core.h"
 #include "shared/dialogs/dialogs.h"
