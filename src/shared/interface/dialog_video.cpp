@@ -81,8 +81,7 @@ void DialogVideo::SkipClick() {
 void DialogVideo::Hide() {
   if (!presence_.wanted()) return;
   on_skip_ = {};
-  // The skip goes with the film at once: a film drawn in the room is gone while the box still fades.
-  Control("skip").SetInput(false).SetVisible(false);
+  Control("skip").SetInput(false);
   Control("input").OnPress({}).OnHover({}, {});
   look_.HideAnim(presence_.BeginHide([this] { EndHiding(); }));
   look_.root().SetInput(true);  // the catcher shields the scene until the fade is over
