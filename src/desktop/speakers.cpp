@@ -11,9 +11,9 @@
 #include <utility>
 
 #include "desktop/heap.h"
-#include "desktop/late_library.h"
 #include "desktop/limiter.h"
 #include "desktop/sdl.h"
+#include "platform/late_library.h"
 #include "sound/pages.h"
 
 namespace desktop {
@@ -71,7 +71,7 @@ struct Mixer {
 // Null when the library cannot be opened. The system's loader holds a library once for the whole process, and so does
 // this.
 std::optional<Mixer> OpenMixer() {
-  static LateLibrary library("libSDL2_mixer-2.0.so.0");
+  static platform::LateLibrary library("libSDL2_mixer-2.0.so.0");
   if (!library.Open()) {
     SDL_SetError("%s", library.error().c_str());
     return std::nullopt;

@@ -4,7 +4,7 @@
 #include <stdexcept>
 #include <string>
 
-namespace desktop {
+namespace platform {
 
 // A shared library that the program is not linked with, opened the first time that one of its functions is wanted: a
 // start that never needs it neither waits for it nor for the libraries that it brings. It stays open to the end.
@@ -36,4 +36,4 @@ class LateLibrary {
   std::string error_;
 };
 
-}  // namespace desktop
+}  // namespace platform
