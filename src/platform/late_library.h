@@ -26,6 +26,11 @@ class LateLibrary {
   Function* Find(const char* name) {
     return reinterpret_cast<Function*>(Symbol(name));
   }
+  // The same, into a pointer of the function's type, as a table of a library's functions holds them.
+  template <typename Function>
+  void Find(Function*& function, const char* name) {
+    function = Find<Function>(name);
+  }
 
  private:
   void* Symbol(const char* name);
