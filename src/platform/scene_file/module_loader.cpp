@@ -56,8 +56,10 @@ bool IsPlainPicture(const XmlElement& element) {
 // then is reported, and the picture draws nothing.
 void ReadSharedArt(Platform& platform, Definitions& definitions, const PictureDeclarer& declare) {
   std::vector<std::pair<std::string, XmlElement>> files;
-  for (const std::filesystem::path& path : platform.ListAssets("assets/art")) {
-    auto& [file, root] = files.emplace_back(path.string(), ReadXmlFile(path, "scene"));
+  const std::vector<std::filesystem::path> paths = platform.ListAssets("assets/art");
+  XmlFiles read(paths, "scene");
+  for (size_t i = 0; i < paths.size(); ++i) {
+    auto& [file, root] = files.emplace_back(paths[i].string(), read.Take(i));
     TakeDefinitions(root, file, definitions);
   }
   StringMap<PictureDeclaration> pictures;
