@@ -235,7 +235,10 @@ struct ModuleLoader::State {
           ReportUndeclared(res, borrowing.module_path,
                            "'" + layer.text + "' is declared by " + found->second.front() + ", which it does not read");
         }
-        if (const Picture* used = platform.pictures().Find(layer.text)) self(self, *used);
+        if (const Picture* used = platform.pictures().Find(layer.text)) {
+          platform.pictures().Ready(*used);  // a picture of the shared art is worked out only when first needed
+          self(self, *used);
+        }
       }
     };
     check(check, made);

@@ -273,6 +273,17 @@ TEST_F(SceneFile, ABorrowedTreeThatDrawsFromAFileItDoesNotReadIsAFault) {
   for (const char* res : {"art/mini", "art/third"}) platform().pictures().Ready(*platform().pictures().Find(res));
   EXPECT_THAT(platform().pictures().Find("art/third")->layers,
               ElementsAre(testing::Field(&Layer::text, "assets/place/key")));
+
+  // So is one that the tree draws through a picture of the shared art, though that has not been painted yet.
+  Write("assets/art/wrap.xml",
+        "<scene><picture res='art/wrap' size='10 6'><use res='assets/place/key'/></picture></scene>");
+  Write("assets/place/mod_other.xml", "<scene><group name='rm_other'><sprite res='art/wrap'/></group></scene>");
+  Restart();
+  Load("<group/>");
+  for (const char* res : {"art/mini", "art/other"}) platform().pictures().Ready(*platform().pictures().Find(res));
+  EXPECT_THAT(platform().TakeFaults(),
+              ElementsAre("art/other borrows from assets/place/mod_other: 'assets/place/key' is declared by "
+                          "assets/place/mod_items, which it does not read"));
 }
 
 // A source that cannot be read is reported as a name that never existed is, and the picture draws its own layers.
