@@ -55,6 +55,25 @@ TEST_F(SearchPanelsTest, TheLastFindWinsAtOnceAndIsAnnouncedOnceAfterItsEffect) 
   EXPECT_EQ(obj("int_inventory").alp(), 1);
 }
 
+// The bar comes back over the list's place as the list goes: the list must be out of sight before its slide has
+// taken it to the screen's edge, and be whole again when the next search opens it.
+TEST_F(SearchPanelsTest, TheListFadesAsItGoesAndComesBackWhole) {
+  Start();
+  Goto("ho_clutter");
+  Settle();
+  const Obj list = obj("int_taskpanel_impl");
+  ui().TaskPanelHide();
+  Wait(0.4);
+  EXPECT_EQ(list.alp(), 0);
+  EXPECT_LT(list.pos().y, 777);
+  EXPECT_GT(obj("int_inventory").alp(), 0);
+
+  Settle();
+  Goto("rm_attic");
+  Goto("ho_clutter");
+  EXPECT_EQ(list.alp(), 1);
+}
+
 TEST_F(SearchPanelsTest, AHintShowsTheLiveStartOfTheFirstChainThatHasOne) {
   Start();
   Goto("ho_clutter");
