@@ -12,6 +12,8 @@ namespace {
 constexpr double MOVE_ANIM_POS_X_BEG = -45;
 constexpr double MOVE_ANIM_POS_X_END = 65;
 constexpr double MOVE_ANIM_TIME = 0.6;
+// A leaving button fades as it slides, so that it is gone by the time the room it served has faded to black.
+constexpr double HIDE_FADE_TIME = 0.4;
 
 constexpr int MAP_LAST_FRAME = 34;
 constexpr double MAP_FRAMES_A_SECOND = 100;
@@ -53,10 +55,12 @@ Look::Anchor PushButtonLook::anchor() const {
 }
 
 void PushButtonLook::ShowAnim(Callback on_end) {
+  root().StopAnimation(Prop::Alp).SetAlp(1);
   Slide(MOVE_ANIM_POS_X_BEG, MOVE_ANIM_POS_X_END, Ease::Out, std::move(on_end));
 }
 
 void PushButtonLook::HideAnim(Callback on_end) {
+  root().FadeTo(0, HIDE_FADE_TIME);
   Slide(MOVE_ANIM_POS_X_END, MOVE_ANIM_POS_X_BEG, Ease::In, std::move(on_end));
 }
 

@@ -7,6 +7,8 @@ namespace {
 
 constexpr double ITEM_POSITION_OFFSET = 76;
 constexpr double ITEM_MOUSE_OVER_ANIM_TIME = 0.15;
+// A panel that leaves fades on its way down, while the inventory bar fades in over its place.
+constexpr double HIDE_FADE_TIME = 0.3;
 
 }  // namespace
 
@@ -25,6 +27,11 @@ void SlotBarLook::SetArrows(bool left, bool right) {
 }
 
 void SlotBarLook::Slide(bool in, Callback on_end) {
+  if (in) {
+    root().StopAnimation(Prop::Alp).SetAlp(1);
+  } else {
+    root().FadeTo(0, HIDE_FADE_TIME);
+  }
   root().SetPosY(in ? HIDE_POS_Y : SHOW_POS_Y);
   root().AnimateTo(Prop::PosY, in ? SHOW_POS_Y : HIDE_POS_Y, SHOW_ANIM_TIME, std::move(on_end), Ease::InOut);
 }

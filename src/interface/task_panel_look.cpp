@@ -11,6 +11,9 @@ namespace {
 constexpr double SLIDE_TIME = 0.6;
 constexpr double SHOWN_Y = 685;
 constexpr double HIDDEN_Y = 777;
+// The strip fades as it goes down, while the inventory bar fades in over its place: the bar takes over from it,
+// instead of a second panel sinking below the first and being cut off by the screen's edge.
+constexpr double HIDE_FADE_TIME = 0.4;
 
 constexpr double LINE_FONT_SIZE = 18;
 constexpr double LINE_WIDTH = 158;  // a longer line is set smaller
@@ -22,10 +25,12 @@ constexpr Color COMPLETED_COLOR{0.36862, 0.36862, 0.50980};
 }  // namespace
 
 void TaskPanelLook::ShowAnim(Callback on_end) {
+  root().StopAnimation(Prop::Alp).SetAlp(1);
   root().SetPosY(HIDDEN_Y).AnimateTo(Prop::PosY, SHOWN_Y, SLIDE_TIME, std::move(on_end), Ease::Out);
 }
 
 void TaskPanelLook::HideAnim(Callback on_end) {
+  root().FadeTo(0, HIDE_FADE_TIME);
   root().SetPosY(SHOWN_Y).AnimateTo(Prop::PosY, HIDDEN_Y, SLIDE_TIME, std::move(on_end), Ease::In);
 }
 

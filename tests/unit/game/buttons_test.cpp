@@ -139,6 +139,26 @@ TEST_F(Buttons, ThePuzzleButtonsStayWithinReachAtEveryWidthAndOverACloseUp) {
   EXPECT_FALSE(CanReach("obj_int_button_info_impl"));
 }
 
+// A puzzle hides them as its room fades to black: they must be gone before they are the last thing left over it, and
+// whole again when the next puzzle brings them.
+TEST_F(Buttons, ThePuzzleButtonsFadeAsTheySlideOutAndComeBackWhole) {
+  Jump("fixture");
+  ui().ButtonInfoShow();
+  ui().ButtonResetShow();
+  Settle();
+  ui().ButtonInfoHide();
+  ui().ButtonResetHide();
+  Wait(0.4);
+  for (const char* name : {"int_button_info_impl", "int_button_reset_impl"}) {
+    EXPECT_EQ(obj(name).alp(), 0) << name;
+    EXPECT_GT(obj(name).pos().x, -45 - platform().display().wide_offset()) << name;
+  }
+
+  Settle();
+  ui().ButtonInfoShow();
+  EXPECT_EQ(obj("int_button_info_impl").alp(), 1);
+}
+
 // The two share one place, so while one gives way to the other their labels must never be seen at once.
 TEST_F(Buttons, HintAndSkipNeverShowTogetherWhileOneReplacesTheOther) {
   Jump("fixture");

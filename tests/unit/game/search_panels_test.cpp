@@ -55,6 +55,35 @@ TEST_F(SearchPanelsTest, TheLastFindWinsAtOnceAndIsAnnouncedOnceAfterItsEffect) 
   EXPECT_EQ(obj("int_inventory").alp(), 1);
 }
 
+// The bar comes back over the place of the list or the item panel as it goes: the leaving one must be out of sight
+// before its slide has taken it to the screen's edge, and be whole again when the next search opens it.
+TEST_F(SearchPanelsTest, TheListAndTheItemPanelFadeAsTheyGoAndComeBackWhole) {
+  struct Case {
+    const char* search;
+    const char* look;
+    double hidden_y;
+    double gone_after;
+    void (Interface::*hide)();
+  };
+  for (const Case& c : {Case{"ho_clutter", "int_taskpanel_impl", 777, 0.4, &Interface::TaskPanelHide},
+                        Case{"ho_altar", "int_itempanel_impl", 790, 0.3, &Interface::ItemPanelHide}}) {
+    Start();
+    Goto(c.search);
+    Settle();
+    const Obj look = obj(c.look);
+    (ui().*c.hide)();
+    Wait(c.gone_after);
+    EXPECT_EQ(look.alp(), 0) << c.search;
+    EXPECT_LT(look.pos().y, c.hidden_y) << c.search;
+    EXPECT_GT(obj("int_inventory").alp(), 0) << c.search;
+
+    Settle();
+    Goto("rm_attic");
+    Goto(c.search);
+    EXPECT_EQ(look.alp(), 1) << c.search;
+  }
+}
+
 TEST_F(SearchPanelsTest, AHintShowsTheLiveStartOfTheFirstChainThatHasOne) {
   Start();
   Goto("ho_clutter");
