@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 
-#include "levels/common/scene_actions.h"
 #include "platform/debug_log.h"
 #include "platform/display.h"
 #include "platform/game_config.h"
@@ -35,7 +34,6 @@ void Core::Init() {
   ui().Init();
   modes().Init();
   port().Init();
-  common_impl::DefineSceneActions(level());
 
   int key = 0;
   for (const char* name : {"level1", "level2", "level3", "levelext", "levelscr"}) {

@@ -1,11 +1,5 @@
 #include "shared/core_messages.h"
 
-#include "levels/common/back_key.h"
-#include "levels/common/hints.h"
-#include "levels/common/map_marks.h"
-#include "levels/common/puzzles.h"
-#include "levels/common/searches.h"
-#include "levels/common/tutorial.h"
 #include "platform/debug_log.h"
 #include "platform/display.h"
 #include "platform/keyboard.h"
@@ -15,8 +9,6 @@
 #include "shared/dialogs/options_dialog.h"
 #include "shared/dialogs/screen_mode_dialog.h"
 #include "shared/interface/interface.h"
-#include "shared/level.h"
-#include "shared/location.h"
 #include "shared/menu_level.h"
 #include "shared/messages.h"
 #include "shared/navigation.h"
@@ -35,23 +27,10 @@ void CoreMessages::SubscribeEvents() {
 
 void CoreMessages::ListenToWidgets() {
   Listen<Event_ButtonGuide_Click>([this](const auto&) { OnGuideButton(); });
-  Listen<Event_ButtonHint_Click>([this](const auto& click) { hints().ButtonHint_Click(click.hint_state); });
-  Listen<Event_ButtonInfo_Click>([this](const auto&) { puzzles().ButtonInfo_Click(); });
-  Listen<Event_ButtonReset_Click>([this](const auto&) { puzzles().ButtonReset_Click(); });
-  Listen<Event_ButtonSkip_Click>([this](const auto& click) { puzzles().ButtonSkip_Click(click.skip_ready); });
-  Listen<Event_ButtonLock_Click>([this](const auto&) {
-    ui().InventoryAutoHideSet(!ui().InventoryAutoHideGet());
-    puzzles().ButtonLock_Click();
-  });
-  Listen<Event_ButtonMap_Click>([this](const auto&) { map_marks().ButtonMap_Click(); });
-  Listen<Event_ButtonMenu_Click>([this](const auto&) { OnMenuButton(); });
   Listen<Event_FrameSubroom_Click>([this](const auto&) {
     navigation().CloseSubRoom();
     ui().CheaterUpdateSubroom("");
   });
-  Listen<Event_Tutorial_Click>([this](const auto& click) { tutorial().Tutorial_Click(click.button_id); });
-  Listen<Event_DialogHo_Show>([this](const auto&) { searches().DialogHo_Show(); });
-  Listen<Event_DialogHo_Hide>([this](const auto&) { searches().DialogHo_Hide(); });
   Listen<Event_PanelNotification_Click>([this](const auto& click) {
     platform().log().Write("Notification Panel Clicked. Notification type: " + click.notification_type);
   });
@@ -69,9 +48,6 @@ void CoreMessages::ListenToPlatform() {
   Trace<platform::FullHideWait>("FullHideWait");
   Trace<platform::FullBack>("FullBack");
   Trace<platform::ApplicationUnpaused>("Application_Unpaused");
-  if (platform().info().device == platform::Device::Android) {
-    Listen<platform::BackKeyPressed>([this](const auto&) { back_key().AndroidBackPressed(); });
-  }
 }
 
 void CoreMessages::OnGuideButton() {
@@ -79,15 +55,6 @@ void CoreMessages::OnGuideButton() {
   dialogs().PlayClickSound();
   timers().HoldTimer(true);
   ui().StrategyGuideShow();
-}
-
-void CoreMessages::OnMenuButton() {
-  if (chapter().current() == ProgressType::Scr) {
-    if (Location* hub = level().FindLocation("rm_mysteryroom")) hub->ExitRoom();
-    return;
-  }
-  puzzles().ButtonMenu_Click();
-  dialogs().options().Open(OptionsCaller::Game);
 }
 
 void CoreMessages::OnDeveloperKey(int key) {

@@ -16,7 +16,6 @@ class CoreMessages : public Module {
   void ListenToWidgets();
   void ListenToPlatform();
   void OnGuideButton();
-  void OnMenuButton();
   void OnDeveloperKey(int key);
   void OnScreenModeChanged(const platform::ScreenModeChanged& change);
 

@@ -9,6 +9,7 @@
 #include "levels/common/gates.h"
 #include "levels/common/hints.h"
 #include "levels/common/items.h"
+#include "levels/common/logic_start.h"
 #include "levels/common/loupe.h"
 #include "levels/common/map_marks.h"
 #include "levels/common/mask.h"
@@ -91,6 +92,8 @@ struct Level::Services {
 Level::Level(App& app) : Module(*this), app_(app), services_(new Services{*this}) {}
 
 Level::~Level() = default;
+
+void Level::StartLogic() { common_impl::StartLogic(*this); }
 
 Location& Level::AddLocation(std::unique_ptr<Location> location) {
   return *locations_.emplace_back(std::move(location));

@@ -14,6 +14,9 @@ class Level final : public Module {
   explicit Level(App& app);
   ~Level() override;
 
+  // Once the core has started: the game logic's listeners and the scene files' actions.
+  void StartLogic();
+
   Location& AddLocation(std::unique_ptr<Location> location);
   // Null for a name that this level has not loaded.
   Location* FindLocation(std::string_view name) const;

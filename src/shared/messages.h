@@ -28,6 +28,11 @@ struct Event_DialogHo_Hide {};
 struct Event_PanelNotification_Click {
   std::string notification_type;
 };
+// A press on the character dialog, after the conversation's own handler has run.
+struct Event_DialogCharacter_Continue {
+  bool answer = false;
+};
+struct Event_DialogCharacter_Skip {};
 
 // The difficulty has been applied. `mode` shows the custom difficulty as casual.
 struct GameModeChanged {

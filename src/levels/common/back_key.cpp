@@ -3,6 +3,7 @@
 #include "levels/common/bonus_rooms.h"
 #include "levels/common/hints.h"
 #include "levels/common/items.h"
+#include "platform/messages.h"
 #include "platform/platform.h"
 #include "platform/profile_store.h"
 #include "shared/chapter_loader.h"
@@ -16,6 +17,12 @@
 #include "shared/room_switcher.h"
 
 namespace common_impl {
+
+void BackKey::Init() {
+  if (platform().info().device == platform::Device::Android) {
+    Listen<platform::BackKeyPressed>([this](const auto&) { AndroidBackPressed(); });
+  }
+}
 
 void BackKey::AndroidBackPressed() {
   if (!enabled_ || !HasProfile() || MustWait()) return;

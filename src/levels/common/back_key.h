@@ -10,6 +10,9 @@ class BackKey : public Module {
  public:
   using Module::Module;
 
+  // Listens to the phone's back key, on Android alone.
+  void Init();
+
   void EnableAndroidBackButton(bool enabled) { enabled_ = enabled; }
   void AndroidBackPressed();
 

@@ -9,6 +9,7 @@
 #include "shared/interface/dialog_character.h"
 #include "shared/interface/interface.h"
 #include "shared/locks.h"
+#include "shared/messages.h"
 #include "shared/profile_state.h"
 #include "shared/room_switcher.h"
 
@@ -34,6 +35,11 @@ void PutAway(const Obj& step, const Obj& characters) { step.SetLive(false).SetPo
 
 std::string VoicePath(const Module& module, std::string_view name, int line) {
   return Join("common/audio/", module.read_state().current_slot().common.chapter, "/aud_", name, "_", line, "_voc");
+}
+
+void Conversations::Init() {
+  Listen<Event_DialogCharacter_Continue>([this](const auto& press) { DialogCharacterContinueClick(press.answer); });
+  Listen<Event_DialogCharacter_Skip>([this](const auto&) { DialogCharacterSkipClick(); });
 }
 
 std::string Conversations::Name(std::string_view prefix, std::string_view part) const {

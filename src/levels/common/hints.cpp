@@ -10,6 +10,7 @@
 #include "shared/interface/interface.h"
 #include "shared/level.h"
 #include "shared/location.h"
+#include "shared/messages.h"
 #include "shared/modes.h"
 #include "shared/navigation.h"
 #include "shared/progress.h"
@@ -22,6 +23,10 @@ constexpr std::string_view MARKER_SOUND = "common/audio/aud_hint_circle";
 constexpr std::string_view ARRIVED_SOUND = "common/audio/aud_hint";  // the action is in the zone or close-up on screen
 
 }  // namespace
+
+void Hints::Init() {
+  Listen<Event_ButtonHint_Click>([this](const auto& click) { ButtonHint_Click(click.hint_state); });
+}
 
 void Hints::Add(std::string_view flag, HintRecord record) {
   HintRecord& kept = hint_[std::string(flag)];

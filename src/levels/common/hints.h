@@ -17,6 +17,9 @@ class Hints : public Module {
   using Module::Module;
   using Records = std::map<std::string, HintRecord, std::less<>>;
 
+  // Listens to the hint button.
+  void Init();
+
   // A later record of the same flag replaces the earlier one, but for a room that it leaves out.
   void Add(std::string_view flag, HintRecord record);
   const HintRecord* Find(std::string_view flag) const;

@@ -15,7 +15,6 @@
 namespace common_impl {
 namespace {
 
-constexpr std::string_view CLOSE_UP_PREFIX = "deploy_inv_";
 constexpr double SOUND_FADE = 0.2;
 
 }  // namespace
@@ -78,10 +77,7 @@ void Items::PutCloseUpAway() {
   }
 }
 
-std::string Items::ShownItem() const {
-  const std::string close_up = ui().GetCurrentInv();
-  return close_up.empty() ? "" : close_up.substr(CLOSE_UP_PREFIX.size());
-}
+std::string Items::ShownItem() const { return ui().ShownCloseUpItem(); }
 
 void Items::GrantRewards(const DeployRule& rule) {
   if (!std::ranges::all_of(rule.needs, [this](const std::string& flag) { return progress().IsEventDone(flag); }))

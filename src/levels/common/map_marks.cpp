@@ -7,12 +7,17 @@
 #include "shared/audio.h"
 #include "shared/chapter_loader.h"
 #include "shared/interface/interface.h"
+#include "shared/messages.h"
 #include "shared/modes.h"
 #include "shared/navigation.h"
 #include "shared/progress.h"
 #include "shared/timers.h"
 
 namespace common_impl {
+
+void MapMarks::Init() {
+  Listen<Event_ButtonMap_Click>([this](const auto&) { ButtonMap_Click(); });
+}
 
 void MapMarks::VisitMapRoom(std::string_view room) { ui().VisitMapRoom(room); }
 

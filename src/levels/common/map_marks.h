@@ -11,6 +11,9 @@ class MapMarks : public Module {
  public:
   using Module::Module;
 
+  // Listens to the map button.
+  void Init();
+
   void VisitMapRoom(std::string_view room);
   void LockMapRoom(std::string_view room, bool locked);
 

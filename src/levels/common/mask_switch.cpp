@@ -23,6 +23,11 @@ void SetMode(Level& level, bool on) {
 
 }  // namespace
 
+void AddMaskNotices(Level& level) {
+  level.dialogs().AddNotice("mask", {.left = {"yes", [&level] { SwitchMaskOff(level); }}, .right = {"no"}});
+  level.dialogs().AddNotice("mask_on", {.left = {"yes", [&level] { SwitchMaskOn(level); }}, .right = {"no"}});
+}
+
 void ShowMaskMode(Level& level, bool on) {
   level.obj("spr_int_button_thermometer")
       .SetActive(on)

@@ -7,6 +7,8 @@ namespace common_impl {
 // The thermometer button of the freezing gauge turns the mechanic off and on. Both need the gauge widget's objects.
 void SwitchMaskOff(Level& level);
 void SwitchMaskOn(Level& level);
+// The notices that ask before either switch.
+void AddMaskNotices(Level& level);
 
 // Labels the button for that mode, and lets its next press switch to the other.
 void ShowMaskMode(Level& level, bool on);

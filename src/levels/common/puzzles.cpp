@@ -4,9 +4,12 @@
 #include "levels/common/items.h"
 #include "shared/audio.h"
 #include "shared/chapter_loader.h"
+#include "shared/dialogs/dialogs.h"
+#include "shared/dialogs/options_dialog.h"
 #include "shared/interface/interface.h"
 #include "shared/level.h"
 #include "shared/location.h"
+#include "shared/messages.h"
 #include "shared/modes.h"
 #include "shared/navigation.h"
 #include "shared/progress.h"
@@ -18,6 +21,24 @@ namespace {
 constexpr std::string_view REPLAY_SUFFIX = "_scr";
 
 }  // namespace
+
+void Puzzles::Init() {
+  Listen<Event_ButtonInfo_Click>([this](const auto&) { ButtonInfo_Click(); });
+  Listen<Event_ButtonReset_Click>([this](const auto&) { ButtonReset_Click(); });
+  Listen<Event_ButtonSkip_Click>([this](const auto& click) { ButtonSkip_Click(click.skip_ready); });
+  Listen<Event_ButtonLock_Click>([this](const auto&) {
+    ui().InventoryAutoHideSet(!ui().InventoryAutoHideGet());
+    ButtonLock_Click();
+  });
+  Listen<Event_ButtonMenu_Click>([this](const auto&) {
+    if (chapter().current() == ProgressType::Scr) {
+      if (Location* hub = level().FindLocation("rm_mysteryroom")) hub->ExitRoom();
+      return;
+    }
+    ButtonMenu_Click();
+    dialogs().options().Open(common::OptionsCaller::Game);
+  });
+}
 
 bool Puzzles::MiniGameShow(std::string_view name) {
   current_ = NameOrShown(name);

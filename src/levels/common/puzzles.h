@@ -15,6 +15,9 @@ class Puzzles : public Module {
  public:
   using Module::Module;
 
+  // Listens to the buttons of a puzzle and to the menu and lock buttons.
+  void Init();
+
   // Swaps the hint button for info, reset and skip, and resumes the skip recharge. True on the very first entry.
   bool MiniGameShow(std::string_view name = {});
   // Swaps them back and stores the recharge. False, and nothing happens, unless the puzzle is started and not yet won.

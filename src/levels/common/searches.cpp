@@ -13,6 +13,7 @@
 #include "shared/level.h"
 #include "shared/location.h"
 #include "shared/locks.h"
+#include "shared/messages.h"
 #include "shared/navigation.h"
 #include "shared/progress.h"
 #include "shared/room_switcher.h"
@@ -27,6 +28,11 @@ constexpr double COMPLETION_DELAY = 1;  // lets the last find's effect play out
 std::string WinFlag(std::string_view scene) { return Join("win_", scene); }
 
 }  // namespace
+
+void Searches::Init() {
+  Listen<Event_DialogHo_Show>([this](const auto&) { DialogHo_Show(); });
+  Listen<Event_DialogHo_Hide>([this](const auto&) { DialogHo_Hide(); });
+}
 
 void Searches::InitHo(std::string_view scene) {
   ProgressEntry& entry = progress().Entry(WinFlag(scene));

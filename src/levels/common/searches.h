@@ -13,6 +13,9 @@ class Searches : public Module {
  public:
   using Module::Module;
 
+  // Listens to the end of a search: the reward shown and put away.
+  void Init();
+
   // Starts the scene afresh.
   void InitHo(std::string_view scene);
   // Deletes the objects and items found on earlier visits.

@@ -3,6 +3,7 @@
 #include "shared/audio.h"
 #include "shared/chapter_loader.h"
 #include "shared/interface/interface.h"
+#include "shared/messages.h"
 #include "shared/modes.h"
 #include "shared/progress.h"
 
@@ -22,6 +23,10 @@ constexpr std::pair<std::string_view, InterfaceWidget> NOTICE_OF_PAGE[] = {
     {"tutorial_page_13", InterfaceWidget::Collectibles2}};
 
 }  // namespace
+
+void Tutorial::Init() {
+  Listen<Event_Tutorial_Click>([this](const auto& click) { Tutorial_Click(click.button_id); });
+}
 
 void Tutorial::TutorialShow(std::string_view page) {
   if (!modes().Allows(Help::Tutorial)) {

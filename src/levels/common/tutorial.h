@@ -14,6 +14,9 @@ class Tutorial : public Module {
  public:
   using Module::Module;
 
+  // Listens to the tutorial box's buttons.
+  void Init();
+
   // Shows "tutorial_page_N" if it is still due. In a difficulty without tutorial it counts as shown.
   void TutorialShow(std::string_view page);
   void TutorialSetShown(std::string_view page);

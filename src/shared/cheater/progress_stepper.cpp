@@ -1,9 +1,9 @@
 #include "shared/cheater/progress_stepper.h"
 
-#include "levels/common/items.h"
 #include "shared/chapter_loader.h"
 #include "shared/core.h"
 #include "shared/event_queue.h"
+#include "shared/interface/interface.h"
 #include "shared/navigation.h"
 #include "shared/progress.h"
 
@@ -25,7 +25,7 @@ void ProgressStepper::ProgressExecute(size_t last) {
   for (size_t position = 0; position <= last; ++position) Complete(position);
   Serve(navigation().last_played());
   if (navigation().IsInSubRoom()) Serve(navigation().GetCurrentSubRoom());
-  if (const std::string item = items().ShownItem(); !item.empty()) Serve("inv_" + item);
+  if (const std::string item = ui().ShownCloseUpItem(); !item.empty()) Serve("inv_" + item);
 }
 
 // A flag that stayed started would be replayed at the restart as if it were done.

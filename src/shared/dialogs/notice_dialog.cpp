@@ -2,7 +2,6 @@
 
 #include <array>
 
-#include "levels/common/mask_switch.h"
 #include "platform/display.h"
 #include "platform/os_services.h"
 #include "platform/phone_bridge.h"
@@ -70,8 +69,6 @@ NoticeDialog::NoticeDialog(Level& level) : SystemDialog(level, "common") {
       {"bonusunlock", Message()},
       {"secretunlock", Message()},
       {"secretwin", Message()},
-      {"mask", Question([&level] { common_impl::SwitchMaskOff(level); })},
-      {"mask_on", Question([&level] { common_impl::SwitchMaskOn(level); })},
       {"mask_critic", Message()},
       {"personaldata",
        {.left = {"loaddata", [this] { Open("loaddata", DialogFrom::Centre); }},

@@ -1,7 +1,7 @@
 #include "shared/interface/dialog_character.h"
 
-#include "levels/common/conversations.h"
 #include "shared/interface/interface.h"
+#include "shared/messages.h"
 
 void DialogCharacter::Init() {
   look_.Load();
@@ -50,11 +50,11 @@ void DialogCharacter::Hide(bool fade) {
 
 void DialogCharacter::ContinueClick(bool answer) {
   if (const Callback on_click = on_click_) on_click();
-  conversations().DialogCharacterContinueClick(answer);
+  platform().bus().Send(Event_DialogCharacter_Continue{answer});
 }
 
 void DialogCharacter::SkipClick() {
   Skipped();
   if (const Callback on_skip = on_skip_) on_skip();
-  conversations().DialogCharacterSkipClick();
+  platform().bus().Send(Event_DialogCharacter_Skip{});
 }

@@ -3,10 +3,9 @@
 #include <string_view>
 
 #include "interface/dialog_looks.h"
+#include "shared/interface/conversation.h"
 #include "shared/interface/picture_dialog.h"
 #include "shared/interface/show_hide.h"
-
-struct Conversation;
 
 // The box in which a character speaks, a phrase at a time. Conversations decides what is said.
 class DialogCharacter : public PictureDialog {

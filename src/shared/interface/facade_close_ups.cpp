@@ -36,6 +36,12 @@ std::string Interface::GetCurrentInv() const {
   return view && view->IsOnScreen() ? view->GetCurrentName() : "";
 }
 
+std::string Interface::ShownCloseUpItem() const {
+  constexpr std::string_view CLOSE_UP_PREFIX = "deploy_inv_";
+  const std::string close_up = GetCurrentInv();
+  return close_up.empty() ? "" : close_up.substr(CLOSE_UP_PREFIX.size());
+}
+
 void Interface::MiniHoShow(InterfaceWidget list, const std::vector<MiniHoTask>& tasks, std::string_view host) {
   if (auto* widget = Find<MiniHoList>(list)) widget->Show(tasks, host);
 }

@@ -192,6 +192,8 @@ class Interface : public Module {
   void DeployInvHide();
   // "deploy_inv_<item>" from the end of the close-up's fade-in to the start of its fade-out, and else empty.
   std::string GetCurrentInv() const;
+  // The item of the close-up that is fully shown, without "inv_"; empty when there is none.
+  std::string ShownCloseUpItem() const;
   // The list is MiniHO in a zone and DeployMiniHO in a close-up. The host is the zone or item without its prefix.
   void MiniHoShow(InterfaceWidget list, const std::vector<MiniHoTask>& tasks, std::string_view host);
   void MiniHoHide(InterfaceWidget list);
