@@ -1,6 +1,11 @@
 #include "platform/module_loader.h"
 
 #include <algorithm>
+#include <condition_variable>
+#include <exception>
+#include <list>
+#include <mutex>
+#include <thread>
 #include <unordered_set>
 #include <utility>
 
@@ -66,6 +71,126 @@ Definitions ReadSharedArt(Platform& platform, const PictureDeclarer& declare) {
   return definitions;
 }
 
+// A scene file read, with its templates and repeats written out, ready for its objects to be read.
+struct ExpandedFile {
+  std::string file;
+  std::unique_ptr<Definitions> definitions;  // where the source of the elements points, so it must not move
+  std::vector<XmlElement> elements;
+};
+
+// Touches nothing but the file and the definitions, so it may run on any thread.
+ExpandedFile ReadAndExpand(const std::filesystem::path& file, const Definitions& shared) {
+  ExpandedFile read{.file = file.string(),
+                    .definitions = std::make_unique<Definitions>(Definitions{.shared = &shared})};
+  XmlElement root = ReadXmlFile(file, "scene");
+  TakeDefinitions(root, read.file, *read.definitions);
+  read.elements = Expand(std::move(root.children), Source{read.file, *read.definitions});
+  return read;
+}
+
+// Reads and expands scene files on threads of its own, in the order given, before the game's thread builds their
+// objects. At most MOST_AHEAD files are held read or being read at a time, so that a chapter's files are not all in
+// memory at once. What nobody has taken is dropped with the next start or a stop.
+class AheadReader {
+ public:
+  AheadReader() = default;
+  AheadReader(const AheadReader&) = delete;
+  AheadReader& operator=(const AheadReader&) = delete;
+  ~AheadReader() { Stop(); }
+
+  void Start(std::vector<std::pair<std::string, std::filesystem::path>> files, const Definitions& shared) {
+    Stop();
+    const std::scoped_lock lock(mutex_);
+    shared_ = &shared;
+    for (auto& [module_path, file] : files) entries_.push_back({.module_path = module_path, .file = std::move(file)});
+    const auto threads =
+        std::min<size_t>({THREADS, entries_.size(), std::max(1U, std::thread::hardware_concurrency())});
+    for (size_t made = 0; made < threads; ++made) threads_.emplace_back([this] { Serve(); });
+  }
+
+  // The file as read ahead: waited for while it is being read, and rethrowing what the reading threw. Nothing when it
+  // was not asked for or its turn has not come, and then the caller reads it itself.
+  std::optional<ExpandedFile> Take(std::string_view module_path) {
+    std::unique_lock lock(mutex_);
+    const auto entry = std::ranges::find(entries_, module_path, &Entry::module_path);
+    if (entry == entries_.end()) return std::nullopt;
+    changed_.wait(lock, [&] { return entry->stage != Stage::Reading; });
+    std::optional<ExpandedFile> read;
+    std::exception_ptr error;
+    if (entry->stage == Stage::Read) {
+      --held_;
+      read = std::move(entry->read);
+      error = entry->error;
+    }
+    entries_.erase(entry);
+    lock.unlock();
+    changed_.notify_all();
+    if (error) std::rethrow_exception(error);
+    return read;
+  }
+
+  // Lets the files being read end, and drops the rest.
+  void Stop() {
+    {
+      const std::scoped_lock lock(mutex_);
+      stopping_ = true;
+    }
+    changed_.notify_all();
+    threads_.clear();  // joins
+    const std::scoped_lock lock(mutex_);
+    entries_.clear();
+    held_ = 0;
+    stopping_ = false;
+  }
+
+ private:
+  static constexpr size_t THREADS = 4;
+  static constexpr int MOST_AHEAD = 8;
+
+  enum class Stage { Waiting, Reading, Read };
+  struct Entry {
+    std::string module_path;
+    std::filesystem::path file;
+    Stage stage = Stage::Waiting;
+    std::optional<ExpandedFile> read;
+    std::exception_ptr error;
+  };
+
+  void Serve() {
+    std::unique_lock lock(mutex_);
+    while (true) {
+      const auto next = [this] { return std::ranges::find(entries_, Stage::Waiting, &Entry::stage); };
+      changed_.wait(lock, [&] { return stopping_ || next() == entries_.end() || held_ < MOST_AHEAD; });
+      const auto entry = next();
+      if (stopping_ || entry == entries_.end()) return;
+      entry->stage = Stage::Reading;
+      ++held_;
+      const std::filesystem::path file = entry->file;
+      lock.unlock();
+      std::optional<ExpandedFile> read;
+      std::exception_ptr error;
+      try {
+        read = ReadAndExpand(file, *shared_);
+      } catch (...) {
+        error = std::current_exception();
+      }
+      lock.lock();
+      entry->read = std::move(read);
+      entry->error = error;
+      entry->stage = Stage::Read;
+      changed_.notify_all();
+    }
+  }
+
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  std::list<Entry> entries_;  // taken from anywhere while the others are read
+  int held_ = 0;              // read or being read, and not yet taken
+  bool stopping_ = false;
+  const Definitions* shared_ = nullptr;
+  std::vector<std::jthread> threads_;
+};
+
 }  // namespace
 
 struct ModuleLoader::State {
@@ -94,17 +219,16 @@ struct ModuleLoader::State {
   };
   StringMap<Borrowed> borrowed;
   PictureDeclarer declare_picture = [this](PictureDeclaration declaration) { DeclarePicture(std::move(declaration)); };
+  AheadReader ahead;  // last, so that its threads end before what they read goes
 
   // The trees of the scene file at the module path, with its stand-ins declared.
   std::vector<Blueprint> ReadTrees(std::string_view module_path, const TreeOptions& options,
                                    ObjectReader::Purpose purpose) {
     if (!shared_art) shared_art = ReadSharedArt(platform, declare_picture);
-    const std::string resource = std::string(module_path) + ".xml";
-    const std::filesystem::path file = platform.FindAsset(resource);
-    if (file.empty()) throw LoadError(resource, 0, "there is no such scene file");
-    XmlElement root = ReadXmlFile(file, "scene");
-    Definitions definitions{.shared = &*shared_art};
-    // The file's pictures are declared from here on, by its definitions and its objects.
+    std::optional<ExpandedFile> read;
+    if (purpose == ObjectReader::Purpose::Objects) read = ahead.Take(module_path);
+    if (!read) read = ReadAndExpand(FindSceneFile(module_path), *shared_art);
+    // The file's pictures are declared from here on, by its objects.
     struct Reading {
       std::string& now;
       std::string outer;
@@ -112,11 +236,16 @@ struct ModuleLoader::State {
     } const scope{reading,
                   std::exchange(reading, purpose == ObjectReader::Purpose::PicturesAlone ? std::string(module_path)
                                                                                          : std::string())};
-    TakeDefinitions(root, file.string(), definitions);
-
-    const Source source{file.string(), definitions};
+    const Source source{read->file, *read->definitions};
     ObjectReader reader(platform, source, module_path, options, actions, declare_picture, purpose);
-    return reader.ReadTrees(Expand(std::move(root.children), source));
+    return reader.ReadTrees(read->elements);
+  }
+
+  std::filesystem::path FindSceneFile(std::string_view module_path) const {
+    const std::string resource = std::string(module_path) + ".xml";
+    std::filesystem::path file = platform.FindAsset(resource);
+    if (file.empty()) throw LoadError(resource, 0, "there is no such scene file");
+    return file;
   }
 
   void DeclarePicture(PictureDeclaration declaration) {
@@ -216,6 +345,18 @@ Obj ModuleLoader::LoadTree(std::string_view module_path, const TreeOptions& opti
   return first;
 }
 
+void ModuleLoader::ReadAhead(std::span<const std::string> module_paths) {
+  if (!state_->shared_art) state_->shared_art = ReadSharedArt(state_->platform, state_->declare_picture);
+  std::vector<std::pair<std::string, std::filesystem::path>> files;
+  for (const std::string& module_path : module_paths) {
+    // A file that is not there is for LoadTree to report.
+    if (std::filesystem::path file = state_->platform.FindAsset(module_path + ".xml"); !file.empty()) {
+      files.emplace_back(module_path, std::move(file));
+    }
+  }
+  state_->ahead.Start(std::move(files), *state_->shared_art);
+}
+
 void ModuleLoader::RedrawBorrowedFrom(const Obj& tree) {
   const Node* node = tree.node();
   if (!node) return;
@@ -255,6 +396,7 @@ void ModuleLoader::SetLevelPaused(bool paused) {
 }
 
 void ModuleLoader::Clear() {
+  state_->ahead.Stop();
   state_->actions.clear();
   state_->paused = false;
 }

@@ -338,11 +338,44 @@ TEST_F(SceneFile, AMistakeGivesFileLineAndReasonAndLeavesNothing) {
       {"<repeat i='1..9999'><repeat j='1..9999'/></repeat>", "too large"},
       {"<repeat columns='a b' rows='1 2; 3'/>", "needs 2 values"},
   };
-  for (const auto& [mistake, reason] : cases) {
-    EXPECT_THAT([&] { Load("<group name='first'/>\n" + mistake); },
-                testing::ThrowsMessage<LoadError>(AllOf(HasSubstr("mod_room.xml:2: "), HasSubstr(reason))));
-    ASSERT_FALSE(obj("first").Exists()) << mistake;
+  // Read ahead on another thread, a file gives the same fault when it is loaded, and nothing sooner.
+  const std::vector<std::string> ahead = {"assets/room/mod_spare", "assets/room/mod_room"};
+  Write("assets/room/mod_spare.xml", "<scene><group name='spare'/></scene>");
+  for (const bool read_ahead : {false, true}) {
+    for (const auto& [mistake, reason] : cases) {
+      Write("assets/room/mod_room.xml", "<scene><group name='first'/>\n" + mistake + "</scene>");
+      if (read_ahead) platform().loader().ReadAhead(ahead);
+      EXPECT_THAT([&] { platform().loader().LoadTree("assets/room/mod_room"); },
+                  testing::ThrowsMessage<LoadError>(AllOf(HasSubstr("mod_room.xml:2: "), HasSubstr(reason))))
+          << mistake;
+      ASSERT_FALSE(obj("first").Exists()) << mistake;
+    }
   }
+}
+
+// What is read ahead is built once, as the file stood when it was asked for; a later load reads the file again. What
+// nobody loads goes with the run.
+TEST_F(SceneFile, AFileReadAheadIsBuiltOnceAsItWas) {
+  Write("assets/art/a.xml", "<scene><template name='peg' n=''><group name='peg_{n}'/></template></scene>");
+  std::vector<std::string> paths;
+  for (int n = 0; n < 12; ++n) {
+    const std::string path = "assets/room/mod_" + std::to_string(n);
+    Write(path + ".xml", "<scene><repeat i='1..3'><peg n='" + std::to_string(n) + "_{i}'/></repeat></scene>");
+    paths.push_back(path);
+  }
+  paths.insert(paths.begin() + 1, "assets/room/mod_missing");
+  platform().loader().ReadAhead(paths);
+  EXPECT_THAT([&] { platform().loader().LoadTree("assets/room/mod_missing"); },
+              testing::ThrowsMessage<LoadError>(HasSubstr("there is no such scene file")));
+  for (int n = 11; n >= 6; --n) {  // out of order, past those still waiting
+    EXPECT_TRUE(platform().loader().LoadTree(paths[static_cast<size_t>(n + 1)]).Exists());
+    EXPECT_TRUE(obj("peg_" + std::to_string(n) + "_3").Exists());
+  }
+  obj("peg_11_1").Delete();
+  Write(paths.back() + ".xml", "<scene><group name='peg_11_1'/><group name='again'/></scene>");
+  platform().loader().LoadTree(paths.back());
+  EXPECT_TRUE(obj("again").Exists());
+  Restart();  // with files 0 to 5 read ahead and never loaded: the threads end before the loader goes
 }
 
 }  // namespace
