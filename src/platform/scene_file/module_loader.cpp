@@ -76,6 +76,7 @@ struct ExpandedFile {
   std::string file;
   std::unique_ptr<Definitions> definitions;  // where the source of the elements points, so it must not move
   std::vector<XmlElement> elements;
+  std::unique_ptr<ReadyPictures> pictures;  // read ahead with the file
 };
 
 // Touches nothing but the file and the definitions, so it may run on any thread.
@@ -88,9 +89,17 @@ ExpandedFile ReadAndExpand(const std::filesystem::path& file, const Definitions&
   return read;
 }
 
-// Reads and expands scene files on threads of its own, in the order given, before the game's thread builds their
-// objects. At most MOST_AHEAD files are held read or being read at a time, so that a chapter's files are not all in
-// memory at once. What nobody has taken is dropped with the next start or a stop.
+// The same, and the pictures of the file's elements too.
+ExpandedFile ReadWithPictures(const std::filesystem::path& file, const Definitions& shared) {
+  ExpandedFile read = ReadAndExpand(file, shared);
+  read.pictures = std::make_unique<ReadyPictures>(read.elements, Source{read.file, *read.definitions});
+  return read;
+}
+
+// Reads and expands scene files, and reads their pictures, on threads of their own, in the order given, before the
+// game's thread builds their objects, and frees them after. At most MOST_AHEAD files are held read or being read at a
+// time, so that a chapter's files are not all in memory at once. The threads wait for more until the next start or a
+// stop, which drops what nobody has taken.
 class AheadReader {
  public:
   AheadReader() = default;
@@ -129,6 +138,15 @@ class AheadReader {
     return read;
   }
 
+  // Frees a file whose objects have been read on one of the threads, while they are there.
+  void Discard(ExpandedFile&& spent) {
+    std::unique_lock lock(mutex_);
+    if (threads_.empty() || stopping_) return;  // freed by the caller
+    spent_.push_back(std::move(spent));
+    lock.unlock();
+    changed_.notify_one();
+  }
+
   // Lets the files being read end, and drops the rest.
   void Stop() {
     {
@@ -160,9 +178,18 @@ class AheadReader {
     std::unique_lock lock(mutex_);
     while (true) {
       const auto next = [this] { return std::ranges::find(entries_, Stage::Waiting, &Entry::stage); };
-      changed_.wait(lock, [&] { return stopping_ || next() == entries_.end() || held_ < MOST_AHEAD; });
+      changed_.wait(lock,
+                    [&] { return stopping_ || !spent_.empty() || (next() != entries_.end() && held_ < MOST_AHEAD); });
+      if (!spent_.empty()) {
+        std::optional<ExpandedFile> spent(std::move(spent_.back()));
+        spent_.pop_back();
+        lock.unlock();
+        spent.reset();
+        lock.lock();
+        continue;
+      }
       const auto entry = next();
-      if (stopping_ || entry == entries_.end()) return;
+      if (stopping_) return;
       entry->stage = Stage::Reading;
       ++held_;
       const std::filesystem::path file = entry->file;
@@ -170,7 +197,7 @@ class AheadReader {
       std::optional<ExpandedFile> read;
       std::exception_ptr error;
       try {
-        read = ReadAndExpand(file, *shared_);
+        read = ReadWithPictures(file, *shared_);
       } catch (...) {
         error = std::current_exception();
       }
@@ -186,6 +213,7 @@ class AheadReader {
   std::condition_variable changed_;
   std::list<Entry> entries_;  // taken from anywhere while the others are read
   int held_ = 0;              // read or being read, and not yet taken
+  std::vector<ExpandedFile> spent_;
   bool stopping_ = false;
   const Definitions* shared_ = nullptr;
   std::vector<std::jthread> threads_;
@@ -238,7 +266,10 @@ struct ModuleLoader::State {
                                                                                          : std::string())};
     const Source source{read->file, *read->definitions};
     ObjectReader reader(platform, source, module_path, options, actions, declare_picture, purpose);
-    return reader.ReadTrees(read->elements);
+    if (read->pictures) reader.UseReadyPictures(*read->pictures);
+    std::vector<Blueprint> trees = reader.ReadTrees(read->elements);
+    ahead.Discard(std::move(*read));
+    return trees;
   }
 
   std::filesystem::path FindSceneFile(std::string_view module_path) const {

@@ -313,6 +313,7 @@ TEST_F(SceneFile, AMistakeGivesFileLineAndReasonAndLeavesNothing) {
       {"<sprite alp='nan'/>", "'alp' must be"},
       {"<sprite input='yes'/>", "'input' must be"},
       {"<sprite icon='x'/>", "needs 'size'"},
+      {"<picture res='art/x' fill='#000000'/>", "<picture> needs 'size'"},
       {"<sprite size='9'><box radius='2'/></sprite>", "no attribute 'radius'"},
       {"<sprite size='9'><icon glyph='x' shade='1.5'/></sprite>", "'shade' runs from 0 to 1"},
       {"<sprite size='9'><use res='art/flash' shade='-0.2'/></sprite>", "'shade' runs from 0 to 1"},
@@ -356,7 +357,9 @@ TEST_F(SceneFile, AMistakeGivesFileLineAndReasonAndLeavesNothing) {
 // What is read ahead is built once, as the file stood when it was asked for; a later load reads the file again. What
 // nobody loads goes with the run.
 TEST_F(SceneFile, AFileReadAheadIsBuiltOnceAsItWas) {
-  Write("assets/art/a.xml", "<scene><template name='peg' n=''><group name='peg_{n}'/></template></scene>");
+  Write("assets/art/a.xml", R"(<scene><template name='peg' n=''>
+                                <sprite name='peg_{n}' size='8' fill='#ff0000'><box size='4' round='1'/></sprite>
+                              </template></scene>)");
   std::vector<std::string> paths;
   for (int n = 0; n < 12; ++n) {
     const std::string path = "assets/room/mod_" + std::to_string(n);
@@ -369,7 +372,10 @@ TEST_F(SceneFile, AFileReadAheadIsBuiltOnceAsItWas) {
               testing::ThrowsMessage<LoadError>(HasSubstr("there is no such scene file")));
   for (int n = 11; n >= 6; --n) {  // out of order, past those still waiting
     EXPECT_TRUE(platform().loader().LoadTree(paths[static_cast<size_t>(n + 1)]).Exists());
-    EXPECT_TRUE(obj("peg_" + std::to_string(n) + "_3").Exists());
+    const Node* peg = obj("peg_" + std::to_string(n) + "_3").node();
+    ASSERT_TRUE(peg && peg->picture) << n;
+    EXPECT_EQ(peg->picture->res, "assets/room/peg_" + std::to_string(n) + "_3");
+    EXPECT_THAT(peg->picture->layers, testing::SizeIs(2));
   }
   obj("peg_11_1").Delete();
   Write(paths.back() + ".xml", "<scene><group name='peg_11_1'/><group name='again'/></scene>");
