@@ -123,7 +123,14 @@ class AheadReader {
     std::unique_lock lock(mutex_);
     const auto entry = std::ranges::find(entries_, module_path, &Entry::module_path);
     if (entry == entries_.end()) return std::nullopt;
-    changed_.wait(lock, [&] { return entry->stage != Stage::Reading; });
+    // Rather than wait for its thread, this one reads the next file meanwhile.
+    while (entry->stage == Stage::Reading) {
+      if (const auto other = NextWaiting(); other != entries_.end()) {
+        ReadEntry(lock, other);
+      } else {
+        changed_.wait(lock);
+      }
+    }
     std::optional<ExpandedFile> read;
     std::exception_ptr error;
     if (entry->stage == Stage::Read) {
@@ -177,9 +184,9 @@ class AheadReader {
   void Serve() {
     std::unique_lock lock(mutex_);
     while (true) {
-      const auto next = [this] { return std::ranges::find(entries_, Stage::Waiting, &Entry::stage); };
-      changed_.wait(lock,
-                    [&] { return stopping_ || !spent_.empty() || (next() != entries_.end() && held_ < MOST_AHEAD); });
+      changed_.wait(lock, [&] {
+        return stopping_ || !spent_.empty() || (NextWaiting() != entries_.end() && held_ < MOST_AHEAD);
+      });
       if (!spent_.empty()) {
         std::optional<ExpandedFile> spent(std::move(spent_.back()));
         spent_.pop_back();
@@ -188,25 +195,31 @@ class AheadReader {
         lock.lock();
         continue;
       }
-      const auto entry = next();
       if (stopping_) return;
-      entry->stage = Stage::Reading;
-      ++held_;
-      const std::filesystem::path file = entry->file;
-      lock.unlock();
-      std::optional<ExpandedFile> read;
-      std::exception_ptr error;
-      try {
-        read = ReadWithPictures(file, *shared_);
-      } catch (...) {
-        error = std::current_exception();
-      }
-      lock.lock();
-      entry->read = std::move(read);
-      entry->error = error;
-      entry->stage = Stage::Read;
-      changed_.notify_all();
+      ReadEntry(lock, NextWaiting());
     }
+  }
+
+  std::list<Entry>::iterator NextWaiting() { return std::ranges::find(entries_, Stage::Waiting, &Entry::stage); }
+
+  // With the lock held, and given back while the file is read.
+  void ReadEntry(std::unique_lock<std::mutex>& lock, std::list<Entry>::iterator entry) {
+    entry->stage = Stage::Reading;
+    ++held_;
+    const std::filesystem::path file = entry->file;
+    lock.unlock();
+    std::optional<ExpandedFile> read;
+    std::exception_ptr error;
+    try {
+      read = ReadWithPictures(file, *shared_);
+    } catch (...) {
+      error = std::current_exception();
+    }
+    lock.lock();
+    entry->read = std::move(read);
+    entry->error = error;
+    entry->stage = Stage::Read;
+    changed_.notify_all();
   }
 
   std::mutex mutex_;
