@@ -1,8 +1,8 @@
 #include "interface/collect_effect.h"
 
-#include "levels/common/audio.h"
 #include "platform/module_loader.h"
 #include "platform/random.h"
+#include "shared/audio.h"
 #include "shared/interface/interface.h"
 
 CollectEffect::CollectEffect(Level& level) : Module(level) {

@@ -1,11 +1,11 @@
 #include "interface/deploy_inv.h"
 
 #include "levels/common/items.h"
-#include "levels/common/locks.h"
 #include "platform/display.h"
 #include "platform/messages.h"
 #include "platform/pointer_input.h"
 #include "shared/interface/frame_grid.h"
+#include "shared/locks.h"
 
 namespace {
 

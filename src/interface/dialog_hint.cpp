@@ -1,11 +1,11 @@
 #include "interface/dialog_hint.h"
 
-#include "levels/common/hint_markers.h"
 #include "levels/common/hints.h"
 #include "platform/audio_mixer.h"
 #include "platform/cursor_manager.h"
 #include "platform/display.h"
 #include "platform/picture.h"
+#include "shared/hint_markers.h"
 #include "shared/interface/interface.h"
 #include "shared/navigation.h"
 

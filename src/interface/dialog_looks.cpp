@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "levels/common/audio.h"
 #include "platform/display.h"
+#include "shared/audio.h"
 #include "shared/interface/dialog_character.h"
 #include "shared/interface/interface.h"
 #include "shared/location.h"

@@ -1,9 +1,9 @@
 #include "interface/dialog_task.h"
 
-#include "levels/common/audio.h"
 #include "levels/common/items.h"
-#include "levels/common/locks.h"
-#include "levels/common/touch.h"
+#include "shared/audio.h"
+#include "shared/locks.h"
+#include "shared/touch.h"
 
 namespace {
 

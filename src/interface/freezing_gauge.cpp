@@ -2,17 +2,17 @@
 
 #include <algorithm>
 
-#include "levels/common/audio.h"
 #include "levels/common/captions.h"
-#include "levels/common/locks.h"
 #include "levels/common/mask.h"
 #include "levels/common/mask_switch.h"
-#include "levels/common/modes.h"
 #include "platform/cursor_manager.h"
 #include "platform/display.h"
 #include "platform/messages.h"
+#include "shared/audio.h"
 #include "shared/dialogs/dialogs.h"
 #include "shared/interface/interface.h"
+#include "shared/locks.h"
+#include "shared/modes.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "interface/inventory_look.h"
 
-#include "levels/common/audio.h"
 #include "levels/common/captions.h"
 #include "platform/item_transporter.h"
+#include "shared/audio.h"
 
 namespace {
 

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "levels/common/audio.h"
 #include "levels/common/items.h"
-#include "levels/common/locks.h"
 #include "platform/random.h"
+#include "shared/audio.h"
 #include "shared/interface/interface.h"
+#include "shared/locks.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #include "interface/loupe_overlay.h"
 
-#include "levels/common/audio.h"
-#include "levels/common/locks.h"
 #include "levels/common/loupe.h"
+#include "shared/audio.h"
 #include "shared/interface/interface.h"
+#include "shared/locks.h"
 #include "shared/navigation.h"
 #include "shared/room_switcher.h"
 

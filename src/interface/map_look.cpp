@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <array>
 
-#include "levels/common/audio.h"
 #include "levels/common/bonus_rooms.h"
-#include "levels/common/modes.h"
 #include "platform/cursor_manager.h"
+#include "shared/audio.h"
 #include "shared/interface/interface.h"
 #include "shared/interface/map_shell.h"
+#include "shared/modes.h"
 #include "shared/navigation.h"
 #include "shared/room_switcher.h"
 

@@ -3,15 +3,15 @@
 #include <algorithm>
 
 #include "interface/visor_button.h"
-#include "levels/common/audio.h"
 #include "levels/common/hints.h"
-#include "levels/common/locks.h"
 #include "levels/common/tutorial.h"
 #include "platform/display.h"
 #include "platform/fields.h"
 #include "platform/messages.h"
+#include "shared/audio.h"
 #include "shared/chapter_loader.h"
 #include "shared/interface/interface.h"
+#include "shared/locks.h"
 #include "shared/room_switcher.h"
 
 namespace {

@@ -1,11 +1,11 @@
 #include "interface/phone.h"
 
 #include "interface/phone_button.h"
-#include "levels/common/audio.h"
-#include "levels/common/locks.h"
-#include "levels/common/modes.h"
 #include "levels/common/phone_calls.h"
+#include "shared/audio.h"
 #include "shared/interface/interface.h"
+#include "shared/locks.h"
+#include "shared/modes.h"
 #include "shared/room_switcher.h"
 
 namespace {

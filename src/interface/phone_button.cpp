@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "levels/common/audio.h"
-#include "levels/common/locks.h"
-#include "levels/common/progress.h"
 #include "platform/display.h"
 #include "platform/messages.h"
+#include "shared/audio.h"
 #include "shared/interface/interface.h"
+#include "shared/locks.h"
+#include "shared/progress.h"
 #include "shared/room_switcher.h"
 
 namespace {

@@ -1,9 +1,9 @@
 #include "interface/push_button_look.h"
 
-#include "levels/common/audio.h"
-#include "levels/common/dialog_focus.h"
 #include "platform/cursor_manager.h"
 #include "platform/display.h"
+#include "shared/audio.h"
+#include "shared/dialog_focus.h"
 #include "shared/interface/interface.h"
 #include "shared/interface/push_button.h"
 

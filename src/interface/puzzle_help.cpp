@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "levels/common/audio.h"
-#include "levels/common/modes.h"
-#include "levels/common/progress.h"
+#include "shared/audio.h"
 #include "shared/interface/frame_grid.h"
 #include "shared/interface/interface.h"
 #include "shared/location.h"
+#include "shared/modes.h"
+#include "shared/progress.h"
 #include "shared/room_switcher.h"
 
 namespace {

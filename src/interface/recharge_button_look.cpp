@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "levels/common/dialog_focus.h"
 #include "platform/audio_mixer.h"
+#include "shared/dialog_focus.h"
 #include "shared/interface/interface.h"
 #include "shared/interface/recharge_button.h"
 

@@ -3,23 +3,23 @@
 #include <cmath>
 #include <utility>
 
-#include "levels/common/audio.h"
 #include "levels/common/bonus_rooms.h"
 #include "levels/common/conversations.h"
-#include "levels/common/locks.h"
 #include "levels/common/phone_calls.h"
-#include "levels/common/timers.h"
 #include "levels/common/tutorial.h"
 #include "platform/cursor_manager.h"
 #include "platform/display.h"
 #include "platform/messages.h"
 #include "platform/pointer_input.h"
+#include "shared/audio.h"
 #include "shared/chapter_loader.h"
 #include "shared/interface/interface.h"
 #include "shared/interface/tutorial_box.h"
 #include "shared/level.h"
+#include "shared/locks.h"
 #include "shared/navigation.h"
 #include "shared/room_switcher.h"
+#include "shared/timers.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "levels/common/audio.h"
 #include "platform/cursor_manager.h"
+#include "shared/audio.h"
 #include "shared/interface/interface.h"
 #include "shared/interface/strategy_guide.h"
 #include "shared/menu_level.h"

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
-#include "levels/common/dialog_focus.h"
-#include "levels/common/touch.h"
 #include "levels/common/tutorial.h"
+#include "shared/dialog_focus.h"
 #include "shared/interface/frame_grid.h"
 #include "shared/interface/tutorial_box.h"
 #include "shared/profile_state.h"
+#include "shared/touch.h"
 
 namespace {
 

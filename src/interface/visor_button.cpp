@@ -2,12 +2,12 @@
 
 #include <cctype>
 
-#include "levels/common/audio.h"
 #include "levels/common/items.h"
-#include "levels/common/locks.h"
-#include "levels/common/progress.h"
 #include "platform/display.h"
 #include "platform/messages.h"
+#include "shared/audio.h"
+#include "shared/locks.h"
+#include "shared/progress.h"
 #include "shared/room_switcher.h"
 
 namespace {

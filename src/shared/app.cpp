@@ -4,7 +4,6 @@
 #include <tuple>
 #include <utility>
 
-#include "levels/common/audio.h"
 #include "platform/debug_log.h"
 #include "platform/messages.h"
 #include "platform/module_loader.h"
@@ -12,6 +11,7 @@
 #include "platform/pointer_input.h"
 #include "platform/profile_store.h"
 #include "platform/string_table.h"
+#include "shared/audio.h"
 #include "shared/chapter_loader.h"
 #include "shared/core.h"
 #include "shared/core_messages.h"

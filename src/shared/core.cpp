@@ -3,23 +3,23 @@
 #include <algorithm>
 #include <array>
 
-#include "levels/common/audio.h"
-#include "levels/common/modes.h"
-#include "levels/common/progress.h"
 #include "levels/common/scene_actions.h"
-#include "levels/common/touch.h"
 #include "platform/debug_log.h"
 #include "platform/display.h"
 #include "platform/game_config.h"
 #include "platform/messages.h"
 #include "platform/module_loader.h"
 #include "platform/string_table.h"
+#include "shared/audio.h"
 #include "shared/chapter_loader.h"
 #include "shared/interface/interface.h"
 #include "shared/menu_level.h"
 #include "shared/messages.h"
+#include "shared/modes.h"
 #include "shared/navigation.h"
+#include "shared/progress.h"
 #include "shared/room_switcher.h"
+#include "shared/touch.h"
 #include "shared/zone_stack.h"
 
 namespace common {

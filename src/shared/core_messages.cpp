@@ -5,7 +5,6 @@
 #include "levels/common/map_marks.h"
 #include "levels/common/puzzles.h"
 #include "levels/common/searches.h"
-#include "levels/common/timers.h"
 #include "levels/common/tutorial.h"
 #include "platform/debug_log.h"
 #include "platform/display.h"
@@ -21,6 +20,7 @@
 #include "shared/menu_level.h"
 #include "shared/messages.h"
 #include "shared/navigation.h"
+#include "shared/timers.h"
 
 namespace common {
 

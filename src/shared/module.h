@@ -95,33 +95,36 @@ class Module {
   common::ZoneStack& subroom() const;
   common::Navigation& navigation() const;
   common::Dialogs& dialogs() const;
+  // What the difficulty and the performance mode allow.
+  common_impl::Modes& modes() const;
+  // The flags of the story being played.
+  common_impl::Progress& progress() const;
+  // The core's services of the screen: sound, timers, touch, focus, input locks, zoom and marks.
+  common_impl::Locks& locks() const;
+  common_impl::DialogFocus& dialog_focus() const;
+  common_impl::Timers& timers() const;
+  common_impl::Touch& port() const;
+  common_impl::HintMarkers& hint_markers() const;
+  common_impl::ExitLights& exit_lights() const;
+  common_impl::PinchZoom& pinch_zoom() const;
+  common_impl::Audio& audio() const;
 
   // The shared game logic.
-  common_impl::Progress& progress() const;
   common_impl::Puzzles& puzzles() const;
   common_impl::Searches& searches() const;
   common_impl::SmallSearches& small_searches() const;
   common_impl::Items& items() const;
-  common_impl::Modes& modes() const;
   common_impl::MapMarks& map_marks() const;
   common_impl::Hints& hints() const;
-  common_impl::Locks& locks() const;
   common_impl::Gates& gates() const;
   common_impl::Captions& captions() const;
   common_impl::Tutorial& tutorial() const;
-  common_impl::DialogFocus& dialog_focus() const;
-  common_impl::Timers& timers() const;
   common_impl::BonusRooms& bonus_rooms() const;
-  common_impl::Touch& port() const;
-  common_impl::HintMarkers& hint_markers() const;
   common_impl::Notes& notes() const;
   common_impl::Typewriter& typewriter() const;
-  common_impl::ExitLights& exit_lights() const;
-  common_impl::PinchZoom& pinch_zoom() const;
   common_impl::BackKey& back_key() const;
   common_impl::Loupe& loupe() const;
   common_impl::Mask& mask() const;
-  common_impl::Audio& audio() const;
   common_impl::Conversations& conversations() const;
   common_impl::PhoneCalls& phone_calls() const;
   common_impl::Achievements& achievements() const;

@@ -3,18 +3,18 @@
 #include <algorithm>
 #include <utility>
 
-#include "levels/common/exit_lights.h"
-#include "levels/common/hint_markers.h"
-#include "levels/common/pinch_zoom.h"
-#include "levels/common/progress.h"
-#include "levels/common/touch.h"
 #include "platform/messages.h"
 #include "platform/pointer_input.h"
 #include "shared/event_queue.h"
+#include "shared/exit_lights.h"
+#include "shared/hint_markers.h"
 #include "shared/interface/interface.h"
 #include "shared/level.h"
 #include "shared/menu_level.h"
+#include "shared/pinch_zoom.h"
+#include "shared/progress.h"
 #include "shared/room_switcher.h"
+#include "shared/touch.h"
 #include "shared/zone_stack.h"
 
 namespace common {

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <ranges>
 
-#include "levels/common/audio.h"
-#include "levels/common/locks.h"
 #include "platform/cursor_manager.h"
+#include "shared/audio.h"
 #include "shared/interface/interface.h"
+#include "shared/locks.h"
 #include "shared/navigation.h"
 #include "shared/room_switcher.h"
 

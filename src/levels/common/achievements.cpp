@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "levels/common/timers.h"
 #include "shared/interface/interface.h"
 #include "shared/profile_state.h"
+#include "shared/timers.h"
 
 namespace common_impl {
 namespace {

@@ -1,10 +1,10 @@
 #include "levels/common/captions.h"
 
-#include "levels/common/audio.h"
-#include "levels/common/modes.h"
 #include "platform/random.h"
+#include "shared/audio.h"
 #include "shared/chapter_loader.h"
 #include "shared/interface/interface.h"
+#include "shared/modes.h"
 
 namespace common_impl {
 namespace {

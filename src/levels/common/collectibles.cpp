@@ -4,13 +4,16 @@
 #include <utility>
 
 #include "levels/common/achievements.h"
-#include "levels/common/audio.h"
-#include "levels/common/progress.h"
+#include "platform/module_loader.h"
 #include "platform/random.h"
+#include "shared/audio.h"
 #include "shared/chapter_loader.h"
 #include "shared/event_queue.h"
 #include "shared/interface/interface.h"
+#include "shared/level.h"
+#include "shared/location.h"
 #include "shared/navigation.h"
+#include "shared/progress.h"
 
 namespace common_impl {
 namespace {
@@ -41,6 +44,14 @@ int CountMorphsDone(const ProgressSlots& progress) {
 bool BelongsTo(ProgressType story, std::string_view name, std::string_view prefix = {}) {
   const bool bonus = name.starts_with(Join(prefix, Collectibles::CHAPTERS, "_"));
   return story == (bonus ? ProgressType::Ext : ProgressType::Std);
+}
+
+// Each chapter of the main story has its photo; the bonus chapter and the mystery room share the last.
+int PhotoOf(std::string_view chapter) {
+  for (int photo = 1; photo < Collectibles::CHAPTERS; ++photo) {
+    if (chapter == Join("level", photo)) return photo;
+  }
+  return Collectibles::CHAPTERS;
 }
 
 }  // namespace
@@ -209,6 +220,21 @@ void Collectibles::PlayEffectHO(const Obj& object, Callback on_end, double secon
     copy.Delete();
     if (on_end) on_end();
   });
+}
+
+bool Collectibles::IsAllEventsDoneZz(std::string_view room_name, std::string_view zone) const {
+  const Location* location = level().FindLocation(room_name);
+  if (!location) return false;
+  const auto flags = location->room_events.find(zone);
+  return flags != location->room_events.end() &&
+         std::ranges::all_of(flags->second, [this](const std::string& flag) { return progress().IsEventDone(flag); });
+}
+
+void Collectibles::CheckZz(std::string_view room_name, std::string_view zone, std::optional<int> fragment) {
+  if (!IsAllEventsDoneZz(room_name, zone)) return;
+  if (fragment && !IsGetCollect(FragmentName(PhotoOf(chapter().name()), *fragment))) return;
+  obj(Join("gzz_", GetObjectName(room_name), "_", GetObjectName(zone))).Delete();
+  if (!platform().loader().IsLevelLoading()) navigation().CloseSubRoom();
 }
 
 }  // namespace common_impl

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -46,6 +47,10 @@ class Collectibles : public Module {
   // True without a name: a zone that holds no fragment has none left to take.
   bool IsGetCollect(std::string_view fragment = {}) const;
 
+  // Once the zone's `room_events` are done and its photo fragment, if it has one, is taken: deletes the zone's gate
+  // and, unless the level is loading, closes the top zone.
+  void CheckZz(std::string_view room_name, std::string_view zone, std::optional<int> fragment = {});
+
   // For a chapter's start, after the load: take away again what the profile already has.
   void SetMorphEventDone();
   void SetCollectEventDone();
@@ -61,6 +66,8 @@ class Collectibles : public Module {
                     std::string_view sparks = "assets/interface/resources/fx/ho/effects_ho");
 
  private:
+  bool IsAllEventsDoneZz(std::string_view room_name, std::string_view zone) const;
+
   struct Shifter {
     std::string room;
     Obj group;

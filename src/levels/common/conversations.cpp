@@ -2,13 +2,13 @@
 
 #include <utility>
 
-#include "levels/common/audio.h"
-#include "levels/common/exit_lights.h"
-#include "levels/common/locks.h"
 #include "levels/common/puzzles.h"
 #include "levels/common/stopwatches.h"
+#include "shared/audio.h"
+#include "shared/exit_lights.h"
 #include "shared/interface/dialog_character.h"
 #include "shared/interface/interface.h"
+#include "shared/locks.h"
 #include "shared/profile_state.h"
 #include "shared/room_switcher.h"
 

@@ -1,7 +1,7 @@
 #include "levels/common/gates.h"
 
 #include "levels/common/captions.h"
-#include "levels/common/glow.h"
+#include "shared/glow.h"
 #include "shared/interface/interface.h"
 
 namespace common_impl {

@@ -1,18 +1,18 @@
 #include "levels/common/hints.h"
 
-#include "levels/common/audio.h"
 #include "levels/common/captions.h"
-#include "levels/common/hint_markers.h"
 #include "levels/common/items.h"
 #include "levels/common/mask.h"
-#include "levels/common/modes.h"
-#include "levels/common/progress.h"
 #include "levels/common/small_searches.h"
+#include "shared/audio.h"
 #include "shared/chapter_loader.h"
+#include "shared/hint_markers.h"
 #include "shared/interface/interface.h"
 #include "shared/level.h"
 #include "shared/location.h"
+#include "shared/modes.h"
 #include "shared/navigation.h"
+#include "shared/progress.h"
 #include "shared/room_switcher.h"
 
 namespace common_impl {

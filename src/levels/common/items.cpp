@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <utility>
 
-#include "levels/common/audio.h"
-#include "levels/common/hint_markers.h"
-#include "levels/common/progress.h"
 #include "levels/common/puzzles.h"
 #include "levels/common/stopwatches.h"
+#include "shared/audio.h"
 #include "shared/event_queue.h"
+#include "shared/hint_markers.h"
 #include "shared/interface/interface.h"
 #include "shared/navigation.h"
+#include "shared/progress.h"
 
 namespace common_impl {
 namespace {

@@ -2,15 +2,15 @@
 
 #include <utility>
 
-#include "levels/common/audio.h"
 #include "levels/common/captions.h"
 #include "levels/common/items.h"
-#include "levels/common/progress.h"
 #include "levels/common/puzzles.h"
 #include "levels/common/stopwatches.h"
 #include "platform/cursor_manager.h"
 #include "platform/pointer_input.h"
+#include "shared/audio.h"
 #include "shared/interface/interface.h"
+#include "shared/progress.h"
 #include "shared/room_switcher.h"
 
 namespace common_impl {

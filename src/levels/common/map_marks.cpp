@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <map>
 
-#include "levels/common/audio.h"
 #include "levels/common/hints.h"
-#include "levels/common/modes.h"
-#include "levels/common/progress.h"
-#include "levels/common/timers.h"
+#include "shared/audio.h"
 #include "shared/chapter_loader.h"
 #include "shared/interface/interface.h"
+#include "shared/modes.h"
 #include "shared/navigation.h"
+#include "shared/progress.h"
+#include "shared/timers.h"
 
 namespace common_impl {
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "levels/common/achievements.h"
-#include "levels/common/audio.h"
 #include "levels/common/hints.h"
 #include "platform/random.h"
+#include "shared/audio.h"
 #include "shared/chapter_loader.h"
 #include "shared/interface/interface.h"
 

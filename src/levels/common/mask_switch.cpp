@@ -1,13 +1,13 @@
 #include "levels/common/mask_switch.h"
 
-#include "levels/common/audio.h"
 #include "levels/common/captions.h"
 #include "levels/common/mask.h"
-#include "levels/common/modes.h"
 #include "platform/cursor_manager.h"
+#include "shared/audio.h"
 #include "shared/dialogs/dialogs.h"
 #include "shared/interface/interface.h"
 #include "shared/level.h"
+#include "shared/modes.h"
 #include "shared/profile_state.h"
 
 namespace common_impl {

@@ -1,7 +1,7 @@
 #include "levels/common/notes.h"
 
-#include "levels/common/audio.h"
-#include "levels/common/locks.h"
+#include "shared/audio.h"
+#include "shared/locks.h"
 #include "shared/room_switcher.h"
 
 namespace common_impl {

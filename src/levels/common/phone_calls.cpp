@@ -1,11 +1,11 @@
 #include "levels/common/phone_calls.h"
 
-#include "levels/common/audio.h"
 #include "levels/common/conversations.h"
-#include "levels/common/locks.h"
 #include "levels/common/typewriter.h"
 #include "platform/debug_log.h"
+#include "shared/audio.h"
 #include "shared/interface/interface.h"
+#include "shared/locks.h"
 #include "shared/room_switcher.h"
 
 namespace common_impl {

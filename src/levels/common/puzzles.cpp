@@ -1,15 +1,15 @@
 #include "levels/common/puzzles.h"
 
-#include "levels/common/audio.h"
 #include "levels/common/captions.h"
 #include "levels/common/items.h"
-#include "levels/common/modes.h"
-#include "levels/common/progress.h"
+#include "shared/audio.h"
 #include "shared/chapter_loader.h"
 #include "shared/interface/interface.h"
 #include "shared/level.h"
 #include "shared/location.h"
+#include "shared/modes.h"
 #include "shared/navigation.h"
+#include "shared/progress.h"
 #include "shared/room_switcher.h"
 
 namespace common_impl {

@@ -5,13 +5,13 @@
 #include "levels/common/captions.h"
 #include "levels/common/gates.h"
 #include "levels/common/items.h"
-#include "levels/common/modes.h"
 #include "levels/common/notes.h"
 #include "levels/common/searches.h"
 #include "platform/fields.h"
 #include "platform/module_loader.h"
 #include "shared/interface/interface.h"
 #include "shared/level.h"
+#include "shared/modes.h"
 #include "shared/navigation.h"
 
 namespace common_impl {

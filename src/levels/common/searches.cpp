@@ -5,19 +5,19 @@
 
 #include "levels/common/captions.h"
 #include "levels/common/items.h"
-#include "levels/common/locks.h"
-#include "levels/common/progress.h"
 #include "levels/common/stopwatches.h"
-#include "levels/common/timers.h"
-#include "levels/common/touch.h"
 #include "platform/phone_bridge.h"
 #include "shared/chapter_loader.h"
 #include "shared/event_queue.h"
 #include "shared/interface/interface.h"
 #include "shared/level.h"
 #include "shared/location.h"
+#include "shared/locks.h"
 #include "shared/navigation.h"
+#include "shared/progress.h"
 #include "shared/room_switcher.h"
+#include "shared/timers.h"
+#include "shared/touch.h"
 
 namespace common_impl {
 namespace {

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "levels/common/progress.h"
 #include "levels/common/searches.h"
 #include "platform/random.h"
 #include "shared/interface/interface.h"
 #include "shared/messages.h"
+#include "shared/progress.h"
 
 namespace common_impl {
 namespace {

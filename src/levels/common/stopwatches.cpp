@@ -3,14 +3,14 @@
 #include <utility>
 
 #include "levels/common/achievements.h"
-#include "levels/common/audio.h"
-#include "levels/common/progress.h"
 #include "levels/common/puzzles.h"
-#include "levels/common/touch.h"
 #include "platform/phone_bridge.h"
+#include "shared/audio.h"
 #include "shared/interface/interface.h"
 #include "shared/navigation.h"
+#include "shared/progress.h"
 #include "shared/room_switcher.h"
+#include "shared/touch.h"
 
 namespace common_impl {
 namespace {

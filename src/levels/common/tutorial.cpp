@@ -1,10 +1,10 @@
 #include "levels/common/tutorial.h"
 
-#include "levels/common/audio.h"
-#include "levels/common/modes.h"
-#include "levels/common/progress.h"
+#include "shared/audio.h"
 #include "shared/chapter_loader.h"
 #include "shared/interface/interface.h"
+#include "shared/modes.h"
+#include "shared/progress.h"
 
 namespace common_impl {
 namespace {

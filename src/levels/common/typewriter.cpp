@@ -1,9 +1,9 @@
 #include "levels/common/typewriter.h"
 
-#include "levels/common/audio.h"
 #include "platform/platform.h"
 #include "platform/string_table.h"
 #include "platform/utf8.h"
+#include "shared/audio.h"
 
 namespace common_impl {
 namespace {

@@ -1,7 +1,7 @@
 #include "levels/kit/chapter_start.h"
 
-#include "levels/common/audio.h"
 #include "levels/common/collectibles.h"
+#include "shared/audio.h"
 #include "shared/interface/interface.h"
 #include "shared/level.h"
 

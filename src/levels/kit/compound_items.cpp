@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "levels/common/items.h"
-#include "levels/common/modes.h"
-#include "levels/common/touch.h"
 #include "shared/event_queue.h"
 #include "shared/interface/interface.h"
+#include "shared/modes.h"
+#include "shared/touch.h"
 
 namespace kit {
 namespace {

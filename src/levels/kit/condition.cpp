@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "levels/common/collectibles.h"
-#include "levels/common/progress.h"
+#include "shared/progress.h"
 
 namespace kit {
 

@@ -3,11 +3,11 @@
 #include "levels/common/collectibles.h"
 #include "levels/common/hints.h"
 #include "levels/common/items.h"
-#include "levels/common/modes.h"
 #include "levels/common/notes.h"
 #include "levels/kit/scene_steps.h"
 #include "levels/kit/story_steps.h"
 #include "shared/event_queue.h"
+#include "shared/modes.h"
 #include "shared/room_switcher.h"
 
 namespace kit {

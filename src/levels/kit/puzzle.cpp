@@ -3,9 +3,9 @@
 #include <utility>
 
 #include "levels/common/hints.h"
-#include "levels/common/progress.h"
 #include "levels/common/puzzles.h"
 #include "levels/common/stopwatches.h"
+#include "shared/progress.h"
 
 namespace kit {
 

@@ -1,11 +1,11 @@
 #include "levels/kit/puzzle_hosts.h"
 
-#include "levels/common/audio.h"
 #include "levels/common/items.h"
-#include "levels/common/progress.h"
 #include "levels/kit/compound_items.h"
 #include "levels/kit/zone.h"
+#include "shared/audio.h"
 #include "shared/core.h"
+#include "shared/progress.h"
 
 namespace kit {
 namespace {

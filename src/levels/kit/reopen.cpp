@@ -1,8 +1,8 @@
 #include "levels/kit/reopen.h"
 
-#include "levels/common/progress.h"
 #include "levels/kit/scene_steps.h"
 #include "levels/kit/story_steps.h"
+#include "shared/progress.h"
 
 namespace kit {
 

@@ -2,15 +2,15 @@
 
 #include <algorithm>
 
-#include "levels/common/audio.h"
-#include "levels/common/locks.h"
-#include "levels/common/progress.h"
 #include "levels/common/puzzles.h"
 #include "levels/common/stopwatches.h"
 #include "platform/module_loader.h"
+#include "shared/audio.h"
 #include "shared/level.h"
 #include "shared/location.h"
+#include "shared/locks.h"
 #include "shared/navigation.h"
+#include "shared/progress.h"
 
 namespace kit {
 namespace {

@@ -2,12 +2,12 @@
 
 #include "levels/common/collectibles.h"
 #include "levels/common/hints.h"
-#include "levels/common/locks.h"
 #include "levels/common/map_marks.h"
-#include "levels/common/modes.h"
-#include "levels/common/progress.h"
 #include "shared/core.h"
 #include "shared/event_queue.h"
+#include "shared/locks.h"
+#include "shared/modes.h"
+#include "shared/progress.h"
 
 namespace kit {
 namespace {

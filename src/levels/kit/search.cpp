@@ -1,16 +1,16 @@
 // A search's way through a visit, a load and its win. search_rows.cpp has what the player does in it.
 #include "levels/kit/search.h"
 
-#include "levels/common/audio.h"
 #include "levels/common/hints.h"
-#include "levels/common/locks.h"
-#include "levels/common/modes.h"
-#include "levels/common/progress.h"
 #include "levels/common/searches.h"
 #include "levels/common/stopwatches.h"
+#include "shared/audio.h"
 #include "shared/chapter_loader.h"
 #include "shared/event_queue.h"
 #include "shared/interface/interface.h"
+#include "shared/locks.h"
+#include "shared/modes.h"
+#include "shared/progress.h"
 #include "shared/room_switcher.h"
 
 namespace kit {

@@ -2,13 +2,13 @@
 #include <algorithm>
 
 #include "levels/common/captions.h"
-#include "levels/common/modes.h"
-#include "levels/common/progress.h"
 #include "levels/common/searches.h"
 #include "levels/kit/search.h"
 #include "shared/core.h"
 #include "shared/interface/interface.h"
 #include "shared/messages.h"
+#include "shared/modes.h"
+#include "shared/progress.h"
 
 namespace kit {
 namespace {

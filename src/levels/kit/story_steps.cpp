@@ -3,17 +3,17 @@
 #include <algorithm>
 #include <utility>
 
-#include "levels/common/audio.h"
 #include "levels/common/captions.h"
-#include "levels/common/exit_lights.h"
-#include "levels/common/locks.h"
 #include "levels/common/map_marks.h"
-#include "levels/common/progress.h"
 #include "levels/common/tutorial.h"
 #include "levels/kit/scene_steps.h"
+#include "shared/audio.h"
 #include "shared/event_queue.h"
+#include "shared/exit_lights.h"
 #include "shared/interface/interface.h"
+#include "shared/locks.h"
 #include "shared/navigation.h"
+#include "shared/progress.h"
 
 namespace kit {
 namespace {

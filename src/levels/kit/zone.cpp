@@ -1,7 +1,7 @@
 #include "levels/kit/zone.h"
 
+#include "levels/common/collectibles.h"
 #include "levels/common/notes.h"
-#include "levels/common/progress.h"
 #include "levels/kit/scene_steps.h"
 #include "shared/core.h"
 #include "shared/navigation.h"
@@ -88,7 +88,7 @@ void Zone::WatchForFinish() {
       stage().room_events[name()].push_back(flag);
     }
   }
-  const Step check = Call([this, fragment] { stage().progress().CheckZz(stage().name(), name(), fragment); });
+  const Step check = Call([this, fragment] { stage().collectibles().CheckZz(stage().name(), name(), fragment); });
   for (const std::string& flag : setup_.finished_by) Subscribe(flag, {check}, stage().name());
 }
 

@@ -1,10 +1,10 @@
 #include "levels/menu/collection_page.h"
 
-#include "levels/common/audio.h"
 #include "levels/common/bonus_rooms.h"
-#include "levels/common/locks.h"
 #include "levels/common/tutorial.h"
+#include "shared/audio.h"
 #include "shared/chapter_loader.h"
+#include "shared/locks.h"
 #include "shared/navigation.h"
 
 namespace menu {

@@ -1,8 +1,8 @@
 #include "levels/menu/page.h"
 
-#include "levels/common/audio.h"
 #include "platform/debug_log.h"
 #include "platform/display.h"
+#include "shared/audio.h"
 #include "shared/event_queue.h"
 
 namespace menu {

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "levels/common/progress.h"
 #include "platform/audio_mixer.h"
 #include "platform/display.h"
 #include "platform/game_config.h"
@@ -15,6 +14,7 @@
 #include "shared/interface/interface.h"
 #include "shared/menu_level.h"
 #include "shared/navigation.h"
+#include "shared/progress.h"
 #include "shared/room_switcher.h"
 
 namespace {

@@ -1,11 +1,11 @@
 #include "shared/cheater/progress_stepper.h"
 
 #include "levels/common/items.h"
-#include "levels/common/progress.h"
 #include "shared/chapter_loader.h"
 #include "shared/core.h"
 #include "shared/event_queue.h"
 #include "shared/navigation.h"
+#include "shared/progress.h"
 
 std::optional<size_t> ProgressStepper::ProgressFind() const {
   const std::vector<std::string>& flags = chapter().progress_names();

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <utility>
 
-#include "levels/common/touch.h"
 #include "platform/cursor_manager.h"
 #include "platform/phone_bridge.h"
 #include "platform/profile_store.h"
@@ -11,6 +10,7 @@
 #include "shared/core.h"
 #include "shared/dialogs/profile_dialog.h"
 #include "shared/profiles.h"
+#include "shared/touch.h"
 
 namespace common {
 

@@ -1,8 +1,8 @@
 #include "shared/dialogs/consent_dialog.h"
 
-#include "levels/common/touch.h"
 #include "platform/phone_bridge.h"
 #include "shared/interface/frame_grid.h"
+#include "shared/touch.h"
 
 namespace common {
 

@@ -1,7 +1,7 @@
 #include "shared/dialogs/dialogs.h"
 
-#include "levels/common/audio.h"
 #include "platform/phone_bridge.h"
+#include "shared/audio.h"
 #include "shared/dialogs/add_profile_dialog.h"
 #include "shared/dialogs/consent_dialog.h"
 #include "shared/dialogs/custom_mode_dialog.h"

@@ -2,13 +2,13 @@
 
 #include <array>
 
-#include "levels/common/locks.h"
 #include "platform/cursor_manager.h"
 #include "platform/phone_bridge.h"
 #include "shared/core.h"
 #include "shared/dialogs/custom_mode_dialog.h"
 #include "shared/dialogs/options_dialog.h"
 #include "shared/dialogs/play_choice_dialog.h"
+#include "shared/locks.h"
 
 namespace common {
 

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <utility>
 
-#include "levels/common/pinch_zoom.h"
 #include "platform/cursor_manager.h"
 #include "platform/display.h"
 #include "platform/game_config.h"
@@ -16,6 +15,7 @@
 #include "shared/dialogs/game_mode_dialog.h"
 #include "shared/interface/interface.h"
 #include "shared/menu_level.h"
+#include "shared/pinch_zoom.h"
 #include "shared/profiles.h"
 
 namespace common {

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "levels/common/dialog_focus.h"
-#include "levels/common/touch.h"
 #include "platform/profile_store.h"
+#include "shared/dialog_focus.h"
 #include "shared/dialogs/add_profile_dialog.h"
 #include "shared/profiles.h"
+#include "shared/touch.h"
 
 namespace common {
 

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "levels/common/dialog_focus.h"
 #include "platform/cursor_manager.h"
 #include "platform/pointer_input.h"
+#include "shared/dialog_focus.h"
 
 namespace common {
 

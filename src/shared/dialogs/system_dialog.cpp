@@ -1,8 +1,8 @@
 #include "shared/dialogs/system_dialog.h"
 
-#include "levels/common/dialog_focus.h"
 #include "platform/module_loader.h"
 #include "platform/pointer_input.h"
+#include "shared/dialog_focus.h"
 #include "shared/interface/frame_grid.h"
 #include "shared/interface/interface.h"
 #include "shared/interface/window_stack.h"

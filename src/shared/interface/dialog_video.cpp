@@ -2,10 +2,10 @@
 
 #include <utility>
 
-#include "levels/common/audio.h"
 #include "platform/cursor_manager.h"
 #include "platform/messages.h"
 #include "platform/phone_bridge.h"
+#include "shared/audio.h"
 #include "shared/event_queue.h"
 
 namespace {

@@ -1,7 +1,5 @@
 #include <algorithm>
 
-#include "levels/common/locks.h"
-#include "levels/common/progress.h"
 #include "platform/messages.h"
 #include "shared/chapter_loader.h"
 #include "shared/interface/interface.h"
@@ -9,6 +7,8 @@
 #include "shared/interface/item_panel.h"
 #include "shared/interface/task_header.h"
 #include "shared/interface/task_panel.h"
+#include "shared/locks.h"
+#include "shared/progress.h"
 #include "shared/room_switcher.h"
 
 namespace {

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <utility>
 
-#include "levels/common/audio.h"
 #include "platform/module_loader.h"
+#include "shared/audio.h"
 #include "shared/interface/interface.h"
 
 namespace {

@@ -1,8 +1,8 @@
 #include "shared/interface/map_shell.h"
 
-#include "levels/common/timers.h"
-#include "levels/common/touch.h"
 #include "shared/interface/interface.h"
+#include "shared/timers.h"
+#include "shared/touch.h"
 
 MapShell::MapShell(Level& level, std::string name)
     : Widget(level, std::move(name)), look_(*this), presence_(obj("obj_int_map_impl")) {}

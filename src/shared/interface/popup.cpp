@@ -1,9 +1,9 @@
 #include "shared/interface/popup.h"
 
-#include "levels/common/touch.h"
 #include "platform/display.h"
 #include "platform/pointer_input.h"
 #include "shared/interface/interface.h"
+#include "shared/touch.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "shared/interface/push_button.h"
 
-#include "levels/common/touch.h"
 #include "platform/phone_bridge.h"
 #include "shared/messages.h"
+#include "shared/touch.h"
 
 PushButton::PushButton(Level& level, std::string name, InterfaceWidget id)
     : Widget(level, std::move(name)), id_(id), look_(*this), presence_(obj(Join("obj_", this->name(), "_impl"))) {}

@@ -2,13 +2,13 @@
 
 #include <cmath>
 
-#include "levels/common/modes.h"
-#include "levels/common/touch.h"
 #include "platform/game_config.h"
 #include "platform/messages.h"
 #include "platform/phone_bridge.h"
 #include "shared/interface/interface.h"
 #include "shared/messages.h"
+#include "shared/modes.h"
+#include "shared/touch.h"
 
 namespace {
 

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "levels/common/timers.h"
-#include "levels/common/touch.h"
 #include "platform/debug_log.h"
 #include "platform/guide_reader.h"
 #include "shared/profile_state.h"
+#include "shared/timers.h"
+#include "shared/touch.h"
 
 namespace {
 

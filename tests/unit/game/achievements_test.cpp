@@ -1,9 +1,9 @@
 #include "levels/common/achievements.h"
 
 #include "fixtures/porch.h"
-#include "levels/common/progress.h"
 #include "levels/common/stopwatches.h"
 #include "platform/picture.h"
+#include "shared/progress.h"
 
 namespace {
 

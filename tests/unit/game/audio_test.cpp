@@ -1,4 +1,4 @@
-#include "levels/common/audio.h"
+#include "shared/audio.h"
 
 #include "fixtures/porch.h"
 #include "platform/audio_mixer.h"

@@ -1,8 +1,8 @@
 #include "fixtures/fixture_levels.h"
-#include "levels/common/progress.h"
 #include "platform/module_loader.h"
 #include "shared/interface/interface.h"
 #include "shared/navigation.h"
+#include "shared/progress.h"
 #include "support/game_test.h"
 
 namespace {

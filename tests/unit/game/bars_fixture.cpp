@@ -1,8 +1,8 @@
 #include "unit/game/bars_fixture.h"
 
-#include "levels/common/progress.h"
 #include "levels/common/searches.h"
 #include "shared/chapter_loader.h"
+#include "shared/progress.h"
 
 namespace {
 

@@ -1,6 +1,5 @@
 #include "fixtures/fixture_levels.h"
 #include "fixtures/porch.h"
-#include "levels/common/progress.h"
 #include "platform/debug_log.h"
 #include "platform/display.h"
 #include "platform/messages.h"
@@ -11,6 +10,7 @@
 #include "shared/event_queue.h"
 #include "shared/interface/interface.h"
 #include "shared/navigation.h"
+#include "shared/progress.h"
 #include "shared/room_switcher.h"
 #include "support/game_test.h"
 

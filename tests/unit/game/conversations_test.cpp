@@ -1,9 +1,9 @@
 #include "levels/common/conversations.h"
 
 #include "fixtures/porch.h"
-#include "levels/common/audio.h"
 #include "levels/common/phone_calls.h"
 #include "platform/phone_bridge.h"
+#include "shared/audio.h"
 
 namespace {
 

@@ -1,17 +1,17 @@
 #include "fixtures/lodge_chapter.h"
 #include "levels/common/bonus_rooms.h"
 #include "levels/common/captions.h"
-#include "levels/common/exit_lights.h"
-#include "levels/common/locks.h"
 #include "levels/common/map_marks.h"
 #include "levels/common/notes.h"
-#include "levels/common/touch.h"
 #include "levels/common/tutorial.h"
 #include "levels/common/typewriter.h"
 #include "platform/cursor_manager.h"
 #include "shared/core.h"
+#include "shared/exit_lights.h"
 #include "shared/interface/interface.h"
+#include "shared/locks.h"
 #include "shared/navigation.h"
+#include "shared/touch.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 #include "levels/common/hints.h"
 
 #include "fixtures/lodge_chapter.h"
-#include "levels/common/hint_markers.h"
-#include "levels/common/progress.h"
 #include "platform/audio_mixer.h"
+#include "shared/hint_markers.h"
 #include "shared/interface/interface.h"
+#include "shared/progress.h"
 #include "shared/room_switcher.h"
 
 namespace {

@@ -2,9 +2,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "levels/common/audio.h"
 #include "levels/common/hints.h"
-#include "levels/common/progress.h"
 #include "levels/level1/level1.h"
 #include "levels/level1/level1_inv/toolbox_rules.h"
 #include "levels/levels.h"
@@ -12,11 +10,13 @@
 #include "platform/debug_log.h"
 #include "platform/display.h"
 #include "platform/picture.h"
+#include "shared/audio.h"
 #include "shared/event_queue.h"
 #include "shared/interface/interface.h"
 #include "shared/level.h"
 #include "shared/location.h"
 #include "shared/navigation.h"
+#include "shared/progress.h"
 #include "shared/room_switcher.h"
 #include "support/game_test.h"
 

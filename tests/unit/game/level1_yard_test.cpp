@@ -1,6 +1,6 @@
-#include "levels/common/progress.h"
 #include "levels/levels.h"
 #include "shared/interface/interface.h"
+#include "shared/progress.h"
 #include "support/game_test.h"
 
 namespace {

@@ -2,12 +2,12 @@
 #include <cmath>
 #include <numbers>
 
-#include "levels/common/progress.h"
 #include "levels/levelext/mg_final_4/rules.h"
 #include "levels/levelext/mg_telescope/rules.h"
 #include "levels/levels.h"
 #include "shared/interface/interface.h"
 #include "shared/level.h"
+#include "shared/progress.h"
 #include "support/game_test.h"
 
 namespace {

@@ -1,10 +1,10 @@
 #include "fixtures/lodge_chapter.h"
-#include "levels/common/hint_markers.h"
 #include "levels/common/hints.h"
 #include "levels/common/loupe.h"
 #include "levels/common/mask.h"
-#include "levels/common/progress.h"
 #include "platform/pointer_input.h"
+#include "shared/hint_markers.h"
+#include "shared/progress.h"
 
 namespace {
 

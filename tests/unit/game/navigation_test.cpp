@@ -3,13 +3,13 @@
 #include <utility>
 
 #include "fixtures/fixture_levels.h"
-#include "levels/common/hint_markers.h"
-#include "levels/common/progress.h"
 #include "platform/debug_log.h"
 #include "platform/profile_store.h"
 #include "shared/core.h"
 #include "shared/event_queue.h"
+#include "shared/hint_markers.h"
 #include "shared/interface/interface.h"
+#include "shared/progress.h"
 #include "shared/room_switcher.h"
 #include "shared/zone_stack.h"
 #include "support/game_test.h"

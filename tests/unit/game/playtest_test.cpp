@@ -1,12 +1,12 @@
 // The scripted player itself: a check that cannot fail would make every other test worthless.
 #include <fstream>
 
-#include "levels/common/locks.h"
 #include "levels/kit/chapter_start.h"
 #include "platform/audio_mixer.h"
 #include "playtest/auto/contact_sheet.h"
 #include "playtest/reach.h"
 #include "shared/interface/interface.h"
+#include "shared/locks.h"
 #include "shared/navigation.h"
 #include "support/game_test.h"
 

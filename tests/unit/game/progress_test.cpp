@@ -1,4 +1,4 @@
-#include "levels/common/progress.h"
+#include "shared/progress.h"
 
 #include <functional>
 
@@ -26,13 +26,13 @@ TEST_F(ProgressTest, AZoneEndsWhenItsFlagsAreDoneAndItsFragmentIsTaken) {
   Goto("rm_attic");
   Click("gzz_attic_chest");
   Settle();
-  progress().CheckZz("rm_attic", "zz_chest");
+  level().collectibles().CheckZz("rm_attic", "zz_chest");
   progress().SetEventDone("use_latchkey");
-  progress().CheckZz("rm_attic", "zz_chest", 8);
+  level().collectibles().CheckZz("rm_attic", "zz_chest", 8);
   EXPECT_TRUE(obj("gzz_attic_chest").Exists());
 
   level().collectibles().GetCollectDone("get_collect_2_4_8");
-  progress().CheckZz("rm_attic", "zz_chest", 8);
+  level().collectibles().CheckZz("rm_attic", "zz_chest", 8);
   EXPECT_FALSE(obj("gzz_attic_chest").Exists());
   EXPECT_FALSE(level().navigation().IsInSubRoom());
   EXPECT_FALSE(state().progress[ProgressType::Std].flags.contains("use_latchkey")) << "each story has its own flags";

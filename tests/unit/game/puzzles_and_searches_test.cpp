@@ -1,11 +1,11 @@
 #include <functional>
 
 #include "fixtures/lodge_chapter.h"
-#include "levels/common/progress.h"
 #include "platform/pointer_input.h"
 #include "shared/interface/interface.h"
 #include "shared/messages.h"
 #include "shared/navigation.h"
+#include "shared/progress.h"
 #include "shared/room_switcher.h"
 
 namespace {

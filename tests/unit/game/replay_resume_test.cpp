@@ -1,9 +1,9 @@
 #include <algorithm>
 
-#include "levels/common/progress.h"
 #include "levels/level3/mg_stealth/rules.h"
 #include "levels/levels.h"
 #include "shared/level.h"
+#include "shared/progress.h"
 #include "shared/room_switcher.h"
 #include "support/game_test.h"
 

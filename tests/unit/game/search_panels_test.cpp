@@ -1,6 +1,6 @@
-#include "levels/common/progress.h"
 #include "levels/common/searches.h"
 #include "shared/interface/item_panel.h"
+#include "shared/progress.h"
 #include "unit/game/bars_fixture.h"
 
 namespace {

@@ -7,10 +7,10 @@
 #include "levels/common/loupe.h"
 #include "levels/common/mask.h"
 #include "levels/common/phone_calls.h"
-#include "levels/common/progress.h"
 #include "platform/audio_mixer.h"
 #include "platform/display.h"
 #include "shared/interface/interface.h"
+#include "shared/progress.h"
 #include "support/game_test.h"
 
 namespace {

@@ -1,5 +1,4 @@
 #include "fixtures/overlay_test.h"
-#include "levels/common/progress.h"
 #include "levels/levels.h"
 #include "platform/audio_mixer.h"
 #include "platform/messages.h"
@@ -7,6 +6,7 @@
 #include "shared/interface/loading_shell.h"
 #include "shared/interface/tutorial_box.h"
 #include "shared/messages.h"
+#include "shared/progress.h"
 
 namespace {
 

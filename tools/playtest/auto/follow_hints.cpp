@@ -1,15 +1,15 @@
 #include <algorithm>
 #include <map>
 
-#include "levels/common/hint_markers.h"
 #include "levels/common/hints.h"
-#include "levels/common/modes.h"
 #include "platform/message_bus.h"
 #include "playtest/auto/autoplay.h"
 #include "playtest/auto/survey.h"
 #include "playtest/solvers/solver.h"
+#include "shared/hint_markers.h"
 #include "shared/interface/interface.h"
 #include "shared/messages.h"
+#include "shared/modes.h"
 
 namespace playtest {
 

@@ -4,7 +4,6 @@
 #include <ostream>
 
 #include "levels/common/hints.h"
-#include "levels/common/progress.h"
 #include "platform/node.h"
 #include "platform/pointer_input.h"
 #include "platform/scene/hit_test.h"
@@ -16,6 +15,7 @@
 #include "shared/chapter_loader.h"
 #include "shared/interface/interface.h"
 #include "shared/navigation.h"
+#include "shared/progress.h"
 #include "shared/room_switcher.h"
 
 namespace playtest {

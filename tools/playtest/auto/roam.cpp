@@ -5,12 +5,12 @@
 
 #include "levels/common/conversations.h"
 #include "levels/common/hints.h"
-#include "levels/common/progress.h"
 #include "playtest/auto/autoplay.h"
 #include "playtest/auto/routes.h"
 #include "playtest/auto/survey.h"
 #include "playtest/solvers/solver.h"
 #include "shared/interface/interface.h"
+#include "shared/progress.h"
 
 namespace playtest {
 

@@ -3,11 +3,11 @@
 #include <deque>
 
 #include "levels/common/hints.h"
-#include "levels/common/progress.h"
 #include "playtest/auto/survey.h"
 #include "shared/chapter_loader.h"
 #include "shared/interface/interface.h"
 #include "shared/navigation.h"
+#include "shared/progress.h"
 #include "shared/room_switcher.h"
 
 namespace playtest {

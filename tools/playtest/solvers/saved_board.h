@@ -1,8 +1,8 @@
 #pragma once
 
-#include "levels/common/progress.h"
 #include "playtest/solvers/solver.h"
 #include "shared/interface/interface.h"
+#include "shared/progress.h"
 
 namespace playtest {
 

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "levels/common/progress.h"
 #include "levels/kit/replay.h"
 #include "shared/interface/interface.h"
 #include "shared/interface/item_panel.h"
+#include "shared/progress.h"
 #include "shared/room_switcher.h"
 
 namespace playtest {

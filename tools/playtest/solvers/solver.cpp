@@ -2,11 +2,11 @@
 
 #include "levels/common/hints.h"
 #include "levels/common/items.h"
-#include "levels/common/progress.h"
 #include "levels/common/puzzles.h"
 #include "playtest/auto/survey.h"
 #include "shared/interface/interface.h"
 #include "shared/navigation.h"
+#include "shared/progress.h"
 #include "shared/room_switcher.h"
 
 namespace playtest {

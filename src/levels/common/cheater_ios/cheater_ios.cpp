@@ -1,8 +1,6 @@
 #include "levels/common/cheater_ios/cheater_ios.h"
 
 #include "levels/common/back_key.h"
-#include "levels/common/progress.h"
-#include "levels/common/touch.h"
 #include "platform/display.h"
 #include "platform/keyboard.h"
 #include "platform/messages.h"
@@ -15,7 +13,9 @@
 #include "shared/menu_level.h"
 #include "shared/navigation.h"
 #include "shared/profiles.h"
+#include "shared/progress.h"
 #include "shared/room_switcher.h"
+#include "shared/touch.h"
 
 namespace {
 

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "levels/common/progress.h"
 #include "platform/audio_mixer.h"
 #include "platform/pointer_input.h"
 #include "shared/chapter_loader.h"
 #include "shared/core.h"
 #include "shared/navigation.h"
+#include "shared/progress.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "levels/level1/ho_narrative/narrative.h"
 
-#include "levels/common/modes.h"
 #include "platform/random.h"
+#include "shared/modes.h"
 
 namespace level1 {
 namespace {

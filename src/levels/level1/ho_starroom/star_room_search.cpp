@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "levels/common/glow.h"
 #include "platform/random.h"
+#include "shared/glow.h"
 
 namespace level1 {
 namespace {

@@ -1,8 +1,8 @@
 #include "levels/level1/mg_doors/doors.h"
 
-#include "levels/common/audio.h"
-#include "levels/common/glow.h"
 #include "platform/random.h"
+#include "shared/audio.h"
+#include "shared/glow.h"
 
 namespace level1 {
 namespace {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "levels/common/audio.h"
+#include "shared/audio.h"
 
 namespace level1 {
 namespace {

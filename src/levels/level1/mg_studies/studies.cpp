@@ -2,9 +2,9 @@
 
 #include <utility>
 
-#include "levels/common/glow.h"
-#include "levels/common/modes.h"
 #include "platform/pointer_input.h"
+#include "shared/glow.h"
+#include "shared/modes.h"
 
 namespace level1 {
 namespace {

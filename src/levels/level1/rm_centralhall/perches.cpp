@@ -1,7 +1,7 @@
-#include "levels/common/progress.h"
 #include "levels/level1/parrot.h"
 #include "levels/level1/rm_centralhall/central_hall.h"
 #include "platform/random.h"
+#include "shared/progress.h"
 
 namespace level1 {
 

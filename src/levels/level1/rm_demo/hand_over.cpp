@@ -1,12 +1,12 @@
 #include "levels/level1/rm_demo/hand_over.h"
 
-#include "levels/common/audio.h"
 #include "levels/common/hints.h"
-#include "levels/common/modes.h"
 #include "levels/kit/story_steps.h"
+#include "shared/audio.h"
 #include "shared/core.h"
 #include "shared/event_queue.h"
 #include "shared/interface/interface.h"
+#include "shared/modes.h"
 #include "shared/profile_state.h"
 
 namespace level1 {

@@ -1,8 +1,8 @@
 #include "levels/level1/rm_entrancehall/entrance_hall.h"
 
 #include "levels/common/hints.h"
-#include "levels/common/progress.h"
 #include "levels/level1/parrot.h"
+#include "shared/progress.h"
 
 namespace level1 {
 

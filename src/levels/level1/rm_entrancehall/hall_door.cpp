@@ -1,7 +1,7 @@
-#include "levels/common/progress.h"
 #include "levels/kit/reopen.h"
 #include "levels/level1/counters.h"
 #include "levels/level1/rm_entrancehall/entrance_hall.h"
+#include "shared/progress.h"
 
 namespace level1 {
 

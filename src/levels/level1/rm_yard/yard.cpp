@@ -1,6 +1,6 @@
 #include "levels/level1/rm_yard/yard.h"
 
-#include "levels/common/progress.h"
+#include "shared/progress.h"
 
 namespace level1 {
 

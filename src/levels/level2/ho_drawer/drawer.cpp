@@ -1,8 +1,8 @@
 #include "levels/level2/ho_drawer/drawer.h"
 
-#include "levels/common/touch.h"
 #include "platform/item_transporter.h"
 #include "shared/interface/interface.h"
+#include "shared/touch.h"
 
 namespace level2 {
 namespace {

@@ -1,6 +1,6 @@
 #include "levels/level2/ho_garage/garage.h"
 
-#include "levels/common/audio.h"
+#include "shared/audio.h"
 
 namespace level2 {
 

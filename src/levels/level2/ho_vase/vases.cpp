@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "levels/common/glow.h"
+#include "shared/glow.h"
 #include "shared/profile_state.h"
 
 namespace level2 {

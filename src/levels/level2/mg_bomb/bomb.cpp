@@ -1,7 +1,7 @@
 #include "levels/level2/mg_bomb/bomb.h"
 
-#include "levels/common/audio.h"
 #include "levels/common/map_marks.h"
+#include "shared/audio.h"
 
 namespace level2 {
 namespace {

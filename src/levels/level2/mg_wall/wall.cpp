@@ -1,6 +1,6 @@
 #include "levels/level2/mg_wall/wall.h"
 
-#include "levels/common/glow.h"
+#include "shared/glow.h"
 
 namespace level2 {
 namespace {

@@ -1,6 +1,6 @@
-#include "levels/common/progress.h"
 #include "levels/level2/rm_hallway/hallway.h"
 #include "shared/profile_state.h"
+#include "shared/progress.h"
 
 namespace level2 {
 

@@ -1,7 +1,7 @@
-#include "levels/common/progress.h"
 #include "levels/kit/reopen.h"
 #include "levels/level2/rm_nursery/nursery.h"
 #include "shared/profile_state.h"
+#include "shared/progress.h"
 
 namespace level2 {
 

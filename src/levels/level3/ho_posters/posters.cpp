@@ -1,6 +1,6 @@
 #include "levels/level3/ho_posters/posters.h"
 
-#include "levels/common/audio.h"
+#include "shared/audio.h"
 
 namespace level3 {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "levels/common/glow.h"
+#include "shared/glow.h"
 
 namespace level3 {
 namespace {

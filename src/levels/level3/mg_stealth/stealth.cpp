@@ -1,7 +1,7 @@
 #include "levels/level3/mg_stealth/stealth.h"
 
-#include "levels/common/glow.h"
 #include "platform/random.h"
+#include "shared/glow.h"
 
 namespace level3 {
 namespace {

@@ -1,6 +1,6 @@
-#include "levels/common/progress.h"
 #include "levels/kit/reopen.h"
 #include "levels/level3/rm_basement/basement.h"
+#include "shared/progress.h"
 
 namespace level3 {
 namespace {

@@ -1,7 +1,7 @@
-#include "levels/common/progress.h"
 #include "levels/kit/reopen.h"
 #include "levels/level3/counters.h"
 #include "levels/level3/rm_secondfloor_3/second_floor.h"
+#include "shared/progress.h"
 
 namespace level3 {
 

@@ -1,6 +1,6 @@
 #include "levels/level3/rm_secondfloor_3/second_floor.h"
-#include "levels/common/progress.h"
 #include "levels/level3/counters.h"
+#include "shared/progress.h"
 
 namespace level3 {
 

@@ -1,5 +1,5 @@
 #include "levels/level3/rm_yard_3/fire_puzzle.h"
-#include "levels/common/glow.h"
+#include "shared/glow.h"
 
 namespace level3 {
 

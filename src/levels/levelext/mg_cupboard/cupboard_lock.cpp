@@ -1,9 +1,9 @@
 #include "levels/levelext/mg_cupboard/cupboard_lock.h"
 
-#include "levels/common/audio.h"
-#include "levels/common/modes.h"
 #include "platform/cursor_manager.h"
+#include "shared/audio.h"
 #include "shared/event_queue.h"
+#include "shared/modes.h"
 
 namespace levelext {
 namespace {

@@ -1,10 +1,10 @@
 #include "levels/levelext/mg_final_4/duel.h"
 
-#include "levels/common/audio.h"
-#include "levels/common/glow.h"
 #include "levels/levelext/lines.h"
 #include "platform/cursor_manager.h"
 #include "platform/random.h"
+#include "shared/audio.h"
+#include "shared/glow.h"
 
 namespace levelext {
 namespace {

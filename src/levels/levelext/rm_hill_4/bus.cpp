@@ -1,7 +1,7 @@
 #include "levels/levelext/rm_hill_4/hill.h"
 
-#include "levels/common/progress.h"
 #include "levels/kit/reopen.h"
+#include "shared/progress.h"
 
 namespace levelext {
 

@@ -1,6 +1,6 @@
 #include "levels/levelext/rm_psychologiststudy_4/psychologist_study.h"
 
-#include "levels/common/progress.h"
+#include "shared/progress.h"
 
 namespace levelext {
 

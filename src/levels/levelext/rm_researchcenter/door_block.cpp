@@ -1,7 +1,7 @@
-#include "levels/common/progress.h"
 #include "levels/levelext/hall_steps.h"
 #include "levels/levelext/rm_researchcenter/lock_rules.h"
 #include "levels/levelext/rm_researchcenter/research_centre.h"
+#include "shared/progress.h"
 
 namespace levelext {
 

@@ -1,6 +1,6 @@
-#include "levels/common/progress.h"
 #include "levels/levelext/rm_researchcenter/lock_rules.h"
 #include "levels/levelext/rm_researchcenter/research_centre.h"
+#include "shared/progress.h"
 
 namespace levelext {
 

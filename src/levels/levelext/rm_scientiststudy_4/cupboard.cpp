@@ -1,7 +1,7 @@
-#include "levels/common/progress.h"
 #include "levels/kit/reopen.h"
 #include "levels/levelext/hall_steps.h"
 #include "levels/levelext/rm_scientiststudy_4/scientists_study.h"
+#include "shared/progress.h"
 
 namespace levelext {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "levels/common/progress.h"
+#include "shared/progress.h"
 
 namespace levelext {
 

@@ -3,20 +3,20 @@
 #include <algorithm>
 #include <utility>
 
-#include "levels/common/audio.h"
-#include "levels/common/glow.h"
-#include "levels/common/locks.h"
-#include "levels/common/progress.h"
 #include "levels/kit/replay.h"
 #include "platform/cursor_manager.h"
 #include "platform/display.h"
 #include "platform/module_loader.h"
 #include "platform/settings_store.h"
+#include "shared/audio.h"
 #include "shared/core.h"
+#include "shared/glow.h"
 #include "shared/interface/interface.h"
 #include "shared/level.h"
+#include "shared/locks.h"
 #include "shared/navigation.h"
 #include "shared/profiles.h"
+#include "shared/progress.h"
 
 namespace levelscr {
 namespace {

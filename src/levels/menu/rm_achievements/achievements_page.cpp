@@ -1,9 +1,9 @@
 #include "levels/menu/rm_achievements/achievements_page.h"
 
 #include "levels/common/achievements.h"
-#include "levels/common/audio.h"
-#include "levels/common/modes.h"
+#include "shared/audio.h"
 #include "shared/interface/frame_grid.h"
+#include "shared/modes.h"
 
 namespace menu {
 

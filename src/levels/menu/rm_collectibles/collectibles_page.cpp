@@ -1,9 +1,9 @@
 #include "levels/menu/rm_collectibles/collectibles_page.h"
 
-#include "levels/common/audio.h"
 #include "levels/common/collectibles.h"
-#include "levels/common/modes.h"
+#include "shared/audio.h"
 #include "shared/event_queue.h"
+#include "shared/modes.h"
 #include "shared/profile_state.h"
 
 namespace menu {

@@ -1,9 +1,9 @@
 #include "levels/menu/rm_collectibles2/photo_page.h"
 
-#include "levels/common/audio.h"
 #include "levels/common/captions.h"
 #include "levels/common/collectibles.h"
-#include "levels/common/locks.h"
+#include "shared/audio.h"
+#include "shared/locks.h"
 #include "shared/navigation.h"
 #include "shared/profile_state.h"
 

@@ -2,15 +2,15 @@
 
 #include <utility>
 
-#include "levels/common/audio.h"
-#include "levels/common/progress.h"
 #include "platform/settings_store.h"
+#include "shared/audio.h"
 #include "shared/chapter_loader.h"
 #include "shared/core.h"
 #include "shared/dialogs/dialogs.h"
 #include "shared/interface/interface.h"
 #include "shared/navigation.h"
 #include "shared/profiles.h"
+#include "shared/progress.h"
 
 namespace menu {
 

@@ -1,10 +1,10 @@
 #include "levels/menu/rm_extra/extras.h"
 
-#include "levels/common/audio.h"
-#include "levels/common/locks.h"
 #include "platform/os_services.h"
+#include "shared/audio.h"
 #include "shared/core.h"
 #include "shared/dialogs/dialogs.h"
+#include "shared/locks.h"
 #include "shared/navigation.h"
 #include "shared/profiles.h"
 

@@ -1,7 +1,7 @@
 #include "levels/menu/rm_extra/jukebox.h"
 
-#include "levels/common/audio.h"
-#include "levels/common/locks.h"
+#include "shared/audio.h"
+#include "shared/locks.h"
 
 namespace menu {
 

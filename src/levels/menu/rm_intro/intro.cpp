@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "levels/common/audio.h"
 #include "platform/debug_log.h"
 #include "platform/display.h"
 #include "platform/messages.h"
 #include "platform/phone_bridge.h"
+#include "shared/audio.h"
 #include "shared/dialogs/dialogs.h"
 #include "shared/interface/interface.h"
 #include "shared/navigation.h"

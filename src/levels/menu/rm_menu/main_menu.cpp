@@ -1,12 +1,11 @@
 #include "levels/menu/rm_menu/main_menu.h"
 
-#include "levels/common/audio.h"
-#include "levels/common/touch.h"
 #include "platform/display.h"
 #include "platform/game_config.h"
 #include "platform/phone_bridge.h"
 #include "platform/pointer_input.h"
 #include "platform/string_table.h"
+#include "shared/audio.h"
 #include "shared/core.h"
 #include "shared/dialogs/dialogs.h"
 #include "shared/dialogs/notice_dialog.h"
@@ -15,6 +14,7 @@
 #include "shared/menu_level.h"
 #include "shared/navigation.h"
 #include "shared/profiles.h"
+#include "shared/touch.h"
 
 namespace menu {
 

@@ -1,8 +1,8 @@
 #include "levels/menu/rm_moregames/more_games.h"
 
-#include "levels/common/audio.h"
 #include "platform/game_config.h"
 #include "platform/os_services.h"
+#include "shared/audio.h"
 #include "shared/event_queue.h"
 #include "shared/navigation.h"
 

@@ -2,11 +2,11 @@
 
 #include <utility>
 
-#include "levels/common/touch.h"
 #include "platform/phone_bridge.h"
 #include "platform/string_table.h"
 #include "shared/dialogs/dialogs.h"
 #include "shared/navigation.h"
+#include "shared/touch.h"
 
 namespace menu {
 

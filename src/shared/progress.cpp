@@ -1,29 +1,12 @@
-#include "levels/common/progress.h"
+#include "shared/progress.h"
 
 #include <algorithm>
 
-#include "levels/common/collectibles.h"
 #include "platform/debug_log.h"
-#include "platform/module_loader.h"
 #include "platform/phone_bridge.h"
 #include "shared/chapter_loader.h"
-#include "shared/level.h"
-#include "shared/location.h"
-#include "shared/navigation.h"
 
 namespace common_impl {
-
-namespace {
-
-// Each chapter of the main story has its photo; the bonus chapter and the mystery room share the last.
-int PhotoOf(std::string_view chapter) {
-  for (int photo = 1; photo < Collectibles::CHAPTERS; ++photo) {
-    if (chapter == Join("level", photo)) return photo;
-  }
-  return Collectibles::CHAPTERS;
-}
-
-}  // namespace
 
 const ProgressSlot& Progress::read_slot() const {
   const ProfileState& state = read_state();
@@ -70,22 +53,6 @@ bool Progress::IsEventDone(std::string_view flag) const {
 bool Progress::IsEventStart(std::string_view flag) const {
   const ProgressEntry* entry = Find(flag);
   return entry && entry->start;
-}
-
-bool Progress::IsAllEventsDoneZz(std::string_view room_name, std::string_view zone) const {
-  const Location* location = level().FindLocation(room_name);
-  if (!location) return false;
-  const auto flags = location->room_events.find(zone);
-  return flags != location->room_events.end() &&
-         std::ranges::all_of(flags->second, [this](const std::string& flag) { return IsEventDone(flag); });
-}
-
-void Progress::CheckZz(std::string_view room_name, std::string_view zone, std::optional<int> fragment) {
-  if (!IsAllEventsDoneZz(room_name, zone)) return;
-  if (fragment && !collectibles().IsGetCollect(Collectibles::FragmentName(PhotoOf(chapter().name()), *fragment)))
-    return;
-  obj(Join("gzz_", GetObjectName(room_name), "_", GetObjectName(zone))).Delete();
-  if (!platform().loader().IsLevelLoading()) navigation().CloseSubRoom();
 }
 
 void Progress::AddPageDiary(int page) { slot().common.diary = {.last_page = page, .current = page}; }

@@ -1,12 +1,12 @@
-#include "levels/common/dialog_focus.h"
+#include "shared/dialog_focus.h"
 
 #include <utility>
 
-#include "levels/common/glow.h"
 #include "platform/audio_mixer.h"
 #include "platform/cursor_manager.h"
 #include "platform/debug_log.h"
 #include "platform/display.h"
+#include "shared/glow.h"
 #include "shared/names.h"
 
 namespace common_impl {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <string_view>
 
 #include "shared/module.h"
@@ -29,17 +28,10 @@ class Progress : public Module {
   // For writing. A flag without a record gets one, and is reported as a fault.
   ProgressEntry& Entry(std::string_view flag);
 
-  // Once the zone's `room_events` are done and its photo fragment, if it has one, is taken: deletes the zone's gate
-  // and, unless the level is loading, closes the top zone.
-  void CheckZz(std::string_view room_name, std::string_view zone, std::optional<int> fragment = {});
-
   // Makes the page the journal's last and current one.
   void AddPageDiary(int page);
   // Traces each prerequisite in the progress table that is not a flag of the chapter.
   void CheckPrgRules() const;
-
- private:
-  bool IsAllEventsDoneZz(std::string_view room_name, std::string_view zone) const;
 };
 
 }  // namespace common_impl

@@ -1,13 +1,13 @@
-#include "levels/common/audio.h"
+#include "shared/audio.h"
 
 #include <algorithm>
 #include <optional>
 #include <utility>
 
-#include "levels/common/timers.h"
 #include "platform/audio_mixer.h"
 #include "platform/fields.h"
 #include "platform/random.h"
+#include "shared/timers.h"
 
 namespace common_impl {
 namespace {

@@ -1,4 +1,4 @@
-#include "levels/common/locks.h"
+#include "shared/locks.h"
 
 #include "shared/interface/interface.h"
 #include "shared/navigation.h"

@@ -1,4 +1,4 @@
-#include "levels/common/exit_lights.h"
+#include "shared/exit_lights.h"
 
 #include <algorithm>
 #include <utility>

@@ -1,11 +1,11 @@
-#include "levels/common/modes.h"
+#include "shared/modes.h"
 
 #include <algorithm>
 
-#include "levels/common/progress.h"
 #include "platform/display.h"
 #include "shared/chapter_loader.h"
 #include "shared/event_queue.h"
+#include "shared/progress.h"
 #include "shared/room_switcher.h"
 
 namespace common_impl {

@@ -1,4 +1,4 @@
-#include "levels/common/timers.h"
+#include "shared/timers.h"
 
 namespace common_impl {
 namespace {

@@ -1,4 +1,4 @@
-#include "levels/common/pinch_zoom.h"
+#include "shared/pinch_zoom.h"
 
 #include "platform/messages.h"
 #include "platform/pointer_input.h"

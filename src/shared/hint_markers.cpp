@@ -1,9 +1,9 @@
-#include "levels/common/hint_markers.h"
+#include "shared/hint_markers.h"
 
 #include <utility>
 
-#include "levels/common/audio.h"
 #include "platform/module_loader.h"
+#include "shared/audio.h"
 #include "shared/interface/interface.h"
 #include "shared/navigation.h"
 #include "shared/room_switcher.h"

@@ -1,4 +1,4 @@
-#include "levels/common/touch.h"
+#include "shared/touch.h"
 
 #include <algorithm>
 #include <utility>

@@ -1,6 +1,6 @@
 #include <cmath>
 
-#include "levels/common/touch.h"
+#include "shared/touch.h"
 
 namespace common_impl {
 namespace {
