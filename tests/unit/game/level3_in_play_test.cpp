@@ -9,12 +9,14 @@ class Level3InPlay : public GameTest {
  protected:
   Level3InPlay() : GameTest(GameLevels()) {}
 
-  // Sets out from the start while the first searchlight lies on it, and gives how far the walker gets.
+  // Sets out from the start while the first searchlight lies on it, and gives how far the walker gets. No light sweeps
+  // the start on the board, so the first one is moved to where its spot does.
   double WalkIntoTheLight(const std::string& stem) {
     const Obj walker = obj(Join("spr_", stem, "_footprints"));
     const Obj light = obj(Join("spr_", stem, "_searchlight_1"));
     const Obj beam = obj(Join("spr_", stem, "_searchlight_backlight_circle_1"));
     const Vec2 start = walker.ScreenPos();
+    light.SetPos(light.parent().ToLocal(start) - Vec2{beam.pos().x, 0});
     Hover(Join("spr_", stem, "_backlight_3"));
     WaitUntil("the beam on the walker", [&] { return platform::Distance(beam.ScreenPos(), start) < 10; });
     Click(obj(Join("spr_", stem, "_backlight_3")).ScreenPos());
@@ -71,6 +73,28 @@ TEST_F(Level3InPlay, TheBodysLastTaskShowsAtEveryEntry) {
   Play("dismiss");
   Goto("ho_body");
   Play("expect obj_body_taskpanel parent = obj_int_taskpanel_impl\nexpect spr_body_key_task alp = 1");
+}
+
+// A piece that an action hands to the bag flies off by itself; a press that reaches for it as it goes finds nothing
+// beneath: not the wire's remark at the fence, nor, once the valve's close-up has closed, the fence's gate in the room.
+TEST_F(Level3InPlay, APressAfterAPieceOnItsWayToTheBagFindsNothing) {
+  const auto reach_for = [&](const std::string& piece) {
+    WaitUntil("the piece on show", [&] { return obj(piece).alp() == 1; });
+    const Vec2 at = obj(piece).ScreenPos();
+    WaitUntil("the piece in the bag", [&] { return !obj(piece).Exists() && !level().ui().IsInputLocked(); });
+    Click(at);
+    Settle();
+  };
+  Jump("level3", "use_magnet_3");
+  Play("click gzz_infrontoflaboratory_fence_3\nsettle\ndrag inv_magnet_3 obj_fence_3_use_magnet_3");
+  reach_for("spr_fence_3_drawerpart_3_2");
+  EXPECT_EQ(Play("print txt_int_blackbartext shown_text"), "txt_int_blackbartext shown_text = \n");
+
+  Jump("level3", "use_wrench_3");
+  Play("click gzz_infrontoflaboratory_pipe_3\nsettle\nclick spr_pipe_3_collect_2\ndismiss");
+  Play("drag inv_wrench_3 obj_pipe_3_use_wrench_3");
+  reach_for("spr_pipe_3_faucet");
+  EXPECT_EQ(Play("print zones"), "zones = \n");
 }
 
 }  // namespace

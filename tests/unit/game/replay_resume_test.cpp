@@ -25,9 +25,14 @@ TEST_F(ReplayResume, TheWalkPastTheSearchlightsGoesOnFromItsWaypoint) {
   Jump("levelscr");
   Goto("mg_stealth_scr");
   ReachTheThirdWaypoint();
+  // Her ring shows her standing on it, where a ring that the pointer lights shows only prints.
   Play(R"(relaunch
           expect spr_stealth_scr_backlight_3 alp = 1
-          expect spr_stealth_scr_backlight_5 reachable = 1
+          expect spr_stealth_scr_backlight_3_here alp = 1
+          hover spr_stealth_scr_backlight_5
+          wait 0.5
+          expect spr_stealth_scr_backlight_5 alp = 1
+          expect spr_stealth_scr_backlight_5_here alp = 0
           solve)");
 }
 

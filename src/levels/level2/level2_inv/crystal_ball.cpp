@@ -17,6 +17,9 @@ void Inventory::AddCrystalBall() {
             When("use_smallbutton_2_1", {Play("anm_crystalball_shake_button")}, {Play("anm_crystalball_shake_spring")}),
             When("use_tape", {Play("anm_crystalball_shake_wireunited")}, {Play("anm_crystalball_shake_wire")})})}});
 
+  // The shut little door in the middle of the base opens only from inside, when the button is pressed.
+  ball.Add(Refusal{{"obj_crystalball_clk_panel"}, {Caption("bbt_crystalball_clk_panel")}});
+
   ball.Add(Use{
       .flag = "use_tape",
       .item = "inv_tape",
@@ -51,8 +54,8 @@ void Inventory::AddCrystalBall() {
       .action = {push, Show("anm_crystalball_open"), Loop("anm_crystalball_work"),
                  Sound("common/audio/level2/aud_onen_hide"), Play("anm_crystalball_open")},
       .in_zone = {Picture("inv_crystalball", "assets/levels/level2/inv_deploy/inv_crystalball/inv/inv_crystalball_3"),
-                  Delete("obj_crystalball_clk_button", "anm_crystalball_open", "obj_crystalball_shake_ball",
-                         "anm_crystalball_shake_base"),
+                  Delete("obj_crystalball_clk_button", "obj_crystalball_clk_panel", "anm_crystalball_open",
+                         "obj_crystalball_shake_ball", "anm_crystalball_shake_base"),
                   Show("spr_crystalball_star", "obj_crystalball_open", "anm_crystalball_work"),
                   Loop("anm_crystalball_work"), Enable("spr_crystalball_pentagonalpiece")}});
 

@@ -13,12 +13,13 @@ void Inventory::AddKeysCase() {
   keys_case.Add(Click{.flag = "clk_keyscase",
                       .place = "obj_keyscase_clk",
                       .action = {Call([&puzzle] { puzzle.Restore(); }), FadeIn("obj_keyscase_mmg")},
-                      .in_zone = {Delete("obj_keyscase_clk"), Reveal("obj_keyscase_mmg")},
+                      .in_zone = {Delete("obj_keyscase_clk"), Reveal("obj_keyscase_mmg"), Hide("spr_keyscase_shut")},
                       .after = {puzzle.Begin()}});
 
   keys_case.Add(Consequence{
       .flag = "win_keyscase",
-      .in_zone = {Delete("obj_keyscase_mmg"), Show("spr_keyscase_key"), Reveal("spr_keyscase_open"),
+      .in_zone = {Delete("obj_keyscase_mmg"), Hide("spr_keyscase_shut"), Show("spr_keyscase_key"),
+                  Reveal("spr_keyscase_open"),
                   Picture("inv_keyscase", "assets/levels/level2/inv_deploy/inv_keyscase/inv/inv_keyscase_op")}});
 
   keys_case.Add(Take{.flag = "get_housekey",

@@ -59,7 +59,8 @@ void Study::AddCodeLock(Zone& bookcase) {
             .needs = "use_book_2_1",
             .gate_needs = "use_book_2_1",
             .action = {Sound("common/audio/level2/aud_use_trianglepiece_psychologiststudy_2"), FadeIn(piece.in_lock)},
-            .in_zone = {Delete(piece.place), Show(piece.in_lock), When(both_pieces, {InputOn("obj_digitals_mmg")})},
+            .in_zone = {Delete(piece.place), Show(piece.in_lock),
+                        When(both_pieces, {InputOn("obj_digitals_mmg"), Hide("spr_digitals_keys_dead")})},
             .after = {lock.Begin()}});
     bookcase.Add(Consequence{.flag = piece.flag, .in_zone = {Show(piece.in_bookcase)}});
   }

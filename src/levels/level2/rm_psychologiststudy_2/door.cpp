@@ -1,5 +1,6 @@
 #include "levels/level2/counters.h"
 #include "levels/level2/rm_psychologiststudy_2/study.h"
+#include "shared/interface/interface.h"
 
 namespace level2 {
 
@@ -35,7 +36,9 @@ void Study::AddDoor() {
                .place = "obj_doorout_use_doorsign_2",
                .refusal = {Caption("bbt_doorout_use_doorsign_2"), Sound("common/audio/level1/aud_xx_door1"),
                            Together({Play("anm_doorout_clk_key_xx"), Play("anm_doorout_clk_door_xx")})},
-               .action = {Sound("common/audio/level2/aud_use_doorsign_2_psychologiststudy_2"), Show("anm_doorout_key"),
+               // The sign answers the remark about the hollow, which would still call the door locked as it opens.
+               .action = {Call([this] { ui().BBTGiveWay(); }),
+                          Sound("common/audio/level2/aud_use_doorsign_2_psychologiststudy_2"), Show("anm_doorout_key"),
                           Play("anm_doorout_key")},
                .in_zone = {Delete("obj_doorout_use_doorsign_2"), InputOn("obj_doorout_clk_doorsign_2"),
                            Show("anm_doorout_key"), Frame("anm_doorout_key", 300)}});

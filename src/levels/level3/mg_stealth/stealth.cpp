@@ -33,10 +33,14 @@ void Stealth::Build() {
 void Stealth::Draw() {
   const bool at_start = board_.state == Board::START;
   for (int waypoint = Board::START; waypoint <= Board::GOAL; ++waypoint) {
+    const bool here = waypoint == board_.state;
     Marker(waypoint)
         .StopAnimation(Prop::Alp)
-        .SetAlp(waypoint == board_.state && !at_start ? 1 : 0)
+        .SetAlp(here && !at_start ? 1 : 0)
         .SetInput(board_.RouteTo(waypoint) != Board::NO_ROUTE);
+    // The lit ring where she stands shows her on it; the one under the pointer only where she would go.
+    obj(Join("spr_stealth_backlight_", waypoint, "_here")).SetAlp(here ? 1 : 0);
+    obj(Join("spr_stealth_backlight_", waypoint, "_onward")).SetAlp(here ? 0 : 1);
   }
   for (int route = 1; route <= Board::ROUTES; ++route) Trail(route).StopAnimation(Prop::Alp).SetAlp(0);
   Walker().SetPos(Marker(board_.state).pos()).SetAng(0).SetAlp(at_start ? 1 : 0);
@@ -61,6 +65,8 @@ void Stealth::Spin(int light) {
   const double direction = random.Int(0, 1) == 0 ? -1 : 1;
   const double start = random.Int(0, 45) * PI / 180;
   Searchlight(light).AnimateLooped(Prop::Ang, {{0, start * direction}, {period, (start + 2 * PI) * direction}});
+  obj(Join("spr_stealth_searchlight_", light, "_way_rising")).SetAlp(direction > 0 ? 1 : 0);
+  obj(Join("spr_stealth_searchlight_", light, "_way_falling")).SetAlp(direction > 0 ? 0 : 1);
 }
 
 // The cursor is shaped in every difficulty mode.
