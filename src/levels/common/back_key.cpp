@@ -1,11 +1,14 @@
 #include "levels/common/back_key.h"
 
 #include "levels/common/bonus_rooms.h"
+#include "levels/common/hints.h"
+#include "levels/common/items.h"
 #include "platform/platform.h"
 #include "platform/profile_store.h"
 #include "shared/chapter_loader.h"
 #include "shared/dialogs/options_dialog.h"
 #include "shared/interface/interface.h"
+#include "shared/interface/window_stack.h"
 #include "shared/location.h"
 #include "shared/menu_level.h"
 #include "shared/messages.h"
@@ -16,12 +19,32 @@ namespace common_impl {
 
 void BackKey::AndroidBackPressed() {
   if (!enabled_ || !HasProfile() || MustWait()) return;
-  if (ui().GetIntShown()) return;
+  if (ui().GetIntShown() || (ui().Find<WindowStack>() && BackOutOfOverlay())) return;
   if (navigation().IsInSubRoom()) {
     navigation().CloseSubRoom();
   } else if (Location* location = room().shown_location(); location && !location->BackPressed()) {
     LeaveLocation();
   }
+}
+
+// With no window open, the key closes what lies over the location, if anything does.
+bool BackKey::BackOutOfOverlay() {
+  if (!ui().GetCurrentInv().empty()) {
+    items().HideDeployInv();
+  } else if (!ui().GetCurrentComplexInv().empty()) {
+    ui().ComplexInvHide();
+  } else if (ui().IsStrategyGuideActive()) {
+    ui().StrategyGuideHide();
+  } else if (ui().IsInMap() && common_impl::BonusRooms::IsBonusRoom(room().shown())) {
+    room().shown_location()->HidePage();
+  } else if (ui().IsInMap()) {
+    ui().MapClose();
+  } else if (!hints().travel_flag().empty()) {
+    ui().DialogHintHide();
+  } else {
+    return ui().GetTutorialActive();
+  }
+  return true;
 }
 
 // Under a lock the key would let the player into the middle of an action.

@@ -14,6 +14,7 @@ class BackKey : public Module {
   void AndroidBackPressed();
 
  private:
+  bool BackOutOfOverlay();
   bool MustWait() const;
   bool HasProfile() const;
   void LeaveLocation();

@@ -71,7 +71,7 @@ class Interface : public Module {
   // Window stack.
   void WindowShow(WindowRequest request);
   void WindowHide(std::string_view window_name);
-  // Gives the device's back key to the window or overlay on top. False when none is open.
+  // Gives the device's back key to the window on top. False when none is open.
   bool GetIntShown();
 
   // Inventory bar; inventory.h tells what an item is made of.

@@ -2,12 +2,7 @@
 
 #include <algorithm>
 
-#include "levels/common/bonus_rooms.h"
-#include "levels/common/hints.h"
-#include "levels/common/items.h"
 #include "shared/interface/interface.h"
-#include "shared/location.h"
-#include "shared/room_switcher.h"
 
 namespace {
 
@@ -70,31 +65,12 @@ void WindowStack::GiveInputIfOnTop(const std::string& window_name) {
 }
 
 bool WindowStack::GetIntShown() {
-  if (stack_.empty()) return BackOutOfOverlay();
+  if (stack_.empty()) return false;
   const WindowRequest top = stack_.back();
   if (top.on_back) {
     top.on_back();
   } else {
     Hide(top.window_name);
-  }
-  return true;
-}
-
-bool WindowStack::BackOutOfOverlay() {
-  if (!ui().GetCurrentInv().empty()) {
-    items().HideDeployInv();
-  } else if (!ui().GetCurrentComplexInv().empty()) {
-    ui().ComplexInvHide();
-  } else if (ui().IsStrategyGuideActive()) {
-    ui().StrategyGuideHide();
-  } else if (ui().IsInMap() && common_impl::BonusRooms::IsBonusRoom(room().shown())) {
-    room().shown_location()->HidePage();
-  } else if (ui().IsInMap()) {
-    ui().MapClose();
-  } else if (!hints().travel_flag().empty()) {
-    ui().DialogHintHide();
-  } else {
-    return ui().GetTutorialActive();
   }
   return true;
 }

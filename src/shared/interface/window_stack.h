@@ -20,13 +20,12 @@ class WindowStack : public Widget {
   bool IsOpen(std::string_view window_name) const;
   bool IsAnyOpen() const { return !stack_.empty(); }
 
-  // Gives the device's back key to whatever is open on top of the location. False when nothing is.
+  // Gives the device's back key to the window on top. False when none is open.
   bool GetIntShown();
 
  private:
   void Init() override;
   void GiveInputIfOnTop(const std::string& window_name);
-  bool BackOutOfOverlay();
 
   std::vector<WindowRequest> stack_;  // the top window last
 };
