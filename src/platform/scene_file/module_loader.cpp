@@ -123,9 +123,9 @@ class AheadReader {
     std::unique_lock lock(mutex_);
     const auto entry = std::ranges::find(entries_, module_path, &Entry::module_path);
     if (entry == entries_.end()) return std::nullopt;
-    // Rather than wait for its thread, this one reads the next file meanwhile.
+    // Rather than wait for its thread, this one reads the next file meanwhile, within the same budget.
     while (entry->stage == Stage::Reading) {
-      if (const auto other = NextWaiting(); other != entries_.end()) {
+      if (const auto other = NextWaiting(); other != entries_.end() && held_ < MOST_AHEAD) {
         ReadEntry(lock, other);
       } else {
         changed_.wait(lock);
