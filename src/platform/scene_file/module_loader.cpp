@@ -5,6 +5,7 @@
 #include <exception>
 #include <list>
 #include <mutex>
+#include <system_error>
 #include <thread>
 #include <unordered_set>
 #include <utility>
@@ -114,7 +115,13 @@ class AheadReader {
     for (auto& [module_path, file] : files) entries_.push_back({.module_path = module_path, .file = std::move(file)});
     const auto threads =
         std::min<size_t>({THREADS, entries_.size(), std::max(1U, std::thread::hardware_concurrency())});
-    for (size_t made = 0; made < threads; ++made) threads_.emplace_back([this] { Serve(); });
+    for (size_t made = 0; made < threads; ++made) {
+      try {
+        threads_.emplace_back([this] { Serve(); });
+      } catch (const std::system_error&) {
+        break;  // what no thread reads, the game's thread reads as it comes to it
+      }
+    }
   }
 
   // The file as read ahead: waited for while it is being read, and rethrowing what the reading threw. Nothing when it
