@@ -65,6 +65,7 @@ void Cursors::Update(double scale) {
   if (scale != state_->scale) state_->made.clear();
   state_->scale = scale;
   const auto [entry, is_new] = state_->made.try_emplace({picture, look.fallback});
+  if (is_new && picture) platform.pictures().Ready(*picture);
   if (is_new) entry->second = state_->Make(picture, look.fallback);
   if (entry->second && entry->second.get() != SDL_GetCursor()) SDL_SetCursor(entry->second.get());
 }

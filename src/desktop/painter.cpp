@@ -8,8 +8,8 @@
 #include "desktop/blit.h"
 #include "desktop/canvas_crew.h"
 #include "desktop/fonts.h"
-#include "desktop/late_library.h"
 #include "desktop/sdl.h"
+#include "platform/late_library.h"
 #include "platform/platform.h"
 #include "platform/string_table.h"
 
@@ -107,8 +107,8 @@ void Shade(Bitmap& bitmap, double shade) {
 
 // Pictures in files stand in for few stand-ins, if any, so their decoders are opened only once one is read or written.
 // The system's loader holds a library once for the whole process, and so does this.
-LateLibrary& PictureFiles() {
-  static LateLibrary library("libSDL2_image-2.0.so.0");
+platform::LateLibrary& PictureFiles() {
+  static platform::LateLibrary library("libSDL2_image-2.0.so.0");
   return library;
 }
 

@@ -11,9 +11,9 @@
 #include <utility>
 
 #include "desktop/heap.h"
-#include "desktop/late_library.h"
 #include "desktop/limiter.h"
 #include "desktop/sdl.h"
+#include "platform/late_library.h"
 #include "sound/pages.h"
 
 namespace desktop {
@@ -71,41 +71,38 @@ struct Mixer {
 // Null when the library cannot be opened. The system's loader holds a library once for the whole process, and so does
 // this.
 std::optional<Mixer> OpenMixer() {
-  static LateLibrary library("libSDL2_mixer-2.0.so.0");
+  static platform::LateLibrary library("libSDL2_mixer-2.0.so.0");
   if (!library.Open()) {
     SDL_SetError("%s", library.error().c_str());
     return std::nullopt;
   }
   Mixer mixer;
-  const auto find = []<typename Function>(Function*& function, const char* name) {
-    function = library.Find<Function>(name);
-  };
   try {
-    find(mixer.AllocateChannels, "Mix_AllocateChannels");
-    find(mixer.CloseAudio, "Mix_CloseAudio");
-    find(mixer.FadeInChannel, "Mix_FadeInChannel");
-    find(mixer.FadeInMusic, "Mix_FadeInMusic");
-    find(mixer.FadeOutChannel, "Mix_FadeOutChannel");
-    find(mixer.FadeOutMusic, "Mix_FadeOutMusic");
-    find(mixer.FreeChunk, "Mix_FreeChunk");
-    find(mixer.FreeMusic, "Mix_FreeMusic");
-    find(mixer.GroupAvailable, "Mix_GroupAvailable");
-    find(mixer.HaltChannel, "Mix_HaltChannel");
-    find(mixer.HaltMusic, "Mix_HaltMusic");
-    find(mixer.HookMusic, "Mix_HookMusic");
-    find(mixer.LoadMUS, "Mix_LoadMUS");
-    find(mixer.LoadWAV_RW, "Mix_LoadWAV_RW");
-    find(mixer.OpenAudioDevice, "Mix_OpenAudioDevice");
-    find(mixer.Pause, "Mix_Pause");
-    find(mixer.PauseMusic, "Mix_PauseMusic");
-    find(mixer.PlayChannel, "Mix_PlayChannel");
-    find(mixer.Playing, "Mix_Playing");
-    find(mixer.Quit, "Mix_Quit");
-    find(mixer.Resume, "Mix_Resume");
-    find(mixer.ResumeMusic, "Mix_ResumeMusic");
-    find(mixer.SetPostMix, "Mix_SetPostMix");
-    find(mixer.Volume, "Mix_Volume");
-    find(mixer.VolumeMusic, "Mix_VolumeMusic");
+    library.Find(mixer.AllocateChannels, "Mix_AllocateChannels");
+    library.Find(mixer.CloseAudio, "Mix_CloseAudio");
+    library.Find(mixer.FadeInChannel, "Mix_FadeInChannel");
+    library.Find(mixer.FadeInMusic, "Mix_FadeInMusic");
+    library.Find(mixer.FadeOutChannel, "Mix_FadeOutChannel");
+    library.Find(mixer.FadeOutMusic, "Mix_FadeOutMusic");
+    library.Find(mixer.FreeChunk, "Mix_FreeChunk");
+    library.Find(mixer.FreeMusic, "Mix_FreeMusic");
+    library.Find(mixer.GroupAvailable, "Mix_GroupAvailable");
+    library.Find(mixer.HaltChannel, "Mix_HaltChannel");
+    library.Find(mixer.HaltMusic, "Mix_HaltMusic");
+    library.Find(mixer.HookMusic, "Mix_HookMusic");
+    library.Find(mixer.LoadMUS, "Mix_LoadMUS");
+    library.Find(mixer.LoadWAV_RW, "Mix_LoadWAV_RW");
+    library.Find(mixer.OpenAudioDevice, "Mix_OpenAudioDevice");
+    library.Find(mixer.Pause, "Mix_Pause");
+    library.Find(mixer.PauseMusic, "Mix_PauseMusic");
+    library.Find(mixer.PlayChannel, "Mix_PlayChannel");
+    library.Find(mixer.Playing, "Mix_Playing");
+    library.Find(mixer.Quit, "Mix_Quit");
+    library.Find(mixer.Resume, "Mix_Resume");
+    library.Find(mixer.ResumeMusic, "Mix_ResumeMusic");
+    library.Find(mixer.SetPostMix, "Mix_SetPostMix");
+    library.Find(mixer.Volume, "Mix_Volume");
+    library.Find(mixer.VolumeMusic, "Mix_VolumeMusic");
   } catch (const std::runtime_error& error) {
     SDL_SetError("%s", error.what());
     return std::nullopt;

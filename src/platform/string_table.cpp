@@ -19,8 +19,11 @@ void StringTable::Load(std::string_view table_path) {
   if (loaded_.contains(table_path)) return;
 
   StringMap<std::string> table;
-  for (const auto& file : platform_.ListAssets(table_path)) {
-    for (XmlElement& entry : ReadXmlFile(file, "strings").children) {
+  const std::vector<std::filesystem::path> files = platform_.ListAssets(table_path);
+  XmlFiles read(files, "strings");
+  for (size_t i = 0; i < files.size(); ++i) {
+    const std::filesystem::path& file = files[i];
+    for (XmlElement& entry : read.Take(i).children) {
       const auto error = [&](const std::string& reason) { return LoadError(file.string(), entry.line, reason); };
       const std::string* id = entry.Attribute("id");
       if (entry.name != "s" || !id || id->empty() || entry.attributes.size() > 1 || !entry.children.empty()) {

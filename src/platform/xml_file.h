@@ -1,6 +1,8 @@
 #pragma once
 
+#include <exception>
 #include <filesystem>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,5 +28,20 @@ struct XmlElement {
 
 // Gives the file's root element. Throws LoadError when the file is missing or malformed, or has another root.
 XmlElement ReadXmlFile(const std::filesystem::path& file, std::string_view root_name);
+
+// The files of a folder, read as ReadXmlFile reads one, side by side on a few threads: a folder of many small files is
+// read in a fraction of the time.
+class XmlFiles {
+ public:
+  XmlFiles(std::span<const std::filesystem::path> files, std::string_view root_name);
+
+  // The root element of the file at that place among those given, once; throws the file's LoadError instead, so that
+  // files that are taken in order fail as when each is read in turn.
+  XmlElement Take(size_t index);
+
+ private:
+  std::vector<XmlElement> roots_;
+  std::vector<std::exception_ptr> failures_;
+};
 
 }  // namespace platform

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/late_library.h"
+
 namespace sound {
 
 namespace {
@@ -18,6 +20,34 @@ namespace {
 constexpr double LOUDNESS_WINDOW = 0.4;
 constexpr double SEAM_LEVEL_WINDOW = 0.05;
 constexpr double SEAM_STEP_WINDOW = 0.01;
+
+// The loudness meter's functions. It is opened with the first sound that is measured rather than linked, as a start
+// that renders nothing never needs it. Throws std::runtime_error when it cannot be opened.
+struct MeterLibrary {
+  decltype(&ebur128_add_frames_float) add_frames_float = nullptr;
+  decltype(&ebur128_destroy) destroy = nullptr;
+  decltype(&ebur128_init) init = nullptr;
+  decltype(&ebur128_loudness_global) loudness_global = nullptr;
+  decltype(&ebur128_loudness_window) loudness_window = nullptr;
+  decltype(&ebur128_sample_peak) sample_peak = nullptr;
+  decltype(&ebur128_true_peak) true_peak = nullptr;
+};
+
+const MeterLibrary& Ebur128() {
+  static platform::LateLibrary library("libebur128.so.1");
+  static const MeterLibrary meter = [] {
+    MeterLibrary meter;
+    library.Find(meter.add_frames_float, "ebur128_add_frames_float");
+    library.Find(meter.destroy, "ebur128_destroy");
+    library.Find(meter.init, "ebur128_init");
+    library.Find(meter.loudness_global, "ebur128_loudness_global");
+    library.Find(meter.loudness_window, "ebur128_loudness_window");
+    library.Find(meter.sample_peak, "ebur128_sample_peak");
+    library.Find(meter.true_peak, "ebur128_true_peak");
+    return meter;
+  }();
+  return meter;
+}
 
 double Decibels(double amplitude) { return amplitude > 1e-6 ? 20 * std::log10(amplitude) : SILENT; }
 
@@ -34,7 +64,7 @@ double MeanSquare(const Pcm& pcm, ptrdiff_t first, size_t count) {
 
 // The meter's state, ended with it.
 struct MeterDeleter {
-  void operator()(ebur128_state* state) const { ebur128_destroy(&state); }
+  void operator()(ebur128_state* state) const { Ebur128().destroy(&state); }
 };
 using MeterState = std::unique_ptr<ebur128_state, MeterDeleter>;
 
@@ -76,7 +106,7 @@ Loudness Meter(const float* samples, size_t frames, int channels, int rate, Read
   const int modes =
       EBUR128_MODE_M | EBUR128_MODE_I | EBUR128_MODE_SAMPLE_PEAK | (what.true_peak ? EBUR128_MODE_TRUE_PEAK : 0);
   const MeterState state(
-      ebur128_init(static_cast<unsigned>(channels), static_cast<unsigned long>(rate), static_cast<unsigned>(modes)));
+      Ebur128().init(static_cast<unsigned>(channels), static_cast<unsigned long>(rate), static_cast<unsigned>(modes)));
   if (!state) {
     throw std::runtime_error("the loudness meter takes 1 to 64 channels at 16 to 2822400 Hz, not " +
                              std::to_string(channels) + " at " + std::to_string(rate));
@@ -97,13 +127,14 @@ Loudness Meter(const float* samples, size_t frames, int channels, int rate, Read
   const auto each = [&](const float* from, size_t count, size_t& done) {
     for (size_t at = 0; at < count;) {
       const size_t stretch = std::min(tenth - done % tenth, count - at);
-      if (ebur128_add_frames_float(state.get(), from + at * static_cast<size_t>(channels), stretch) != EBUR128_SUCCESS)
+      if (Ebur128().add_frames_float(state.get(), from + at * static_cast<size_t>(channels), stretch) !=
+          EBUR128_SUCCESS)
         throw std::runtime_error("the loudness meter ran out of memory");
       at += stretch;
       done += stretch;
       if (done % tenth != 0 || !(what.momentary || what.short_term)) continue;
       double value = 0;
-      if (ebur128_loudness_window(state.get(), 10, &value) != EBUR128_SUCCESS) continue;
+      if (Ebur128().loudness_window(state.get(), 10, &value) != EBUR128_SUCCESS) continue;
       energies.push_back(std::isfinite(value) ? std::pow(10.0, (value + 0.691) / 10) : 0.0);
       const auto loudness = [](double energy) { return energy > 0 ? Lufs(10 * std::log10(energy) - 0.691) : SILENT; };
       if (what.momentary && energies.size() % momentary_every == 0)
@@ -115,13 +146,13 @@ Loudness Meter(const float* samples, size_t frames, int channels, int rate, Read
   size_t done = 0;
   each(samples, frames, done);
   double value = 0;
-  if (ebur128_loudness_global(state.get(), &value) == EBUR128_SUCCESS) reading.integrated = Lufs(value);
+  if (Ebur128().loudness_global(state.get(), &value) == EBUR128_SUCCESS) reading.integrated = Lufs(value);
   double true_peak = 0, sample_peak = 0;
   for (int channel = 0; channel < channels; ++channel) {
     double peak = 0;
-    if (what.true_peak && ebur128_true_peak(state.get(), static_cast<unsigned>(channel), &peak) == EBUR128_SUCCESS)
+    if (what.true_peak && Ebur128().true_peak(state.get(), static_cast<unsigned>(channel), &peak) == EBUR128_SUCCESS)
       true_peak = std::max(true_peak, peak);
-    if (ebur128_sample_peak(state.get(), static_cast<unsigned>(channel), &peak) == EBUR128_SUCCESS)
+    if (Ebur128().sample_peak(state.get(), static_cast<unsigned>(channel), &peak) == EBUR128_SUCCESS)
       sample_peak = std::max(sample_peak, peak);
   }
   reading.true_peak = Decibels(true_peak);
@@ -143,13 +174,13 @@ Loudness Meter(const float* samples, size_t frames, int channels, int rate, Read
 
 double TruePeak(const float* samples, size_t frames, int channels, int rate) {
   const MeterState state(
-      ebur128_init(static_cast<unsigned>(channels), static_cast<unsigned long>(rate), EBUR128_MODE_TRUE_PEAK));
+      Ebur128().init(static_cast<unsigned>(channels), static_cast<unsigned long>(rate), EBUR128_MODE_TRUE_PEAK));
   if (!state) throw std::runtime_error("the loudness meter cannot be made");
-  ebur128_add_frames_float(state.get(), samples, frames);
+  Ebur128().add_frames_float(state.get(), samples, frames);
   double largest = 0;
   for (int channel = 0; channel < channels; ++channel) {
     double peak = 0;
-    if (ebur128_true_peak(state.get(), static_cast<unsigned>(channel), &peak) == EBUR128_SUCCESS)
+    if (Ebur128().true_peak(state.get(), static_cast<unsigned>(channel), &peak) == EBUR128_SUCCESS)
       largest = std::max(largest, peak);
   }
   return Decibels(largest);

@@ -7,7 +7,7 @@
 
 namespace sound {
 
-class Body;  // how the layer's source sounds, made by its row of the kinds (source.h)
+class Body;  // how the layer's source sounds, made by the toolkit's module (toolkit.h)
 class Chance;
 
 // One instrument of the synthesis toolkit behind a layer, played note by note.

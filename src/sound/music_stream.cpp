@@ -8,6 +8,7 @@
 #include <cstring>
 #include <stdexcept>
 
+#include "platform/late_library.h"
 #include "sound/filter.h"
 #include "sound/score.h"
 
@@ -33,34 +34,91 @@ constexpr int CONTROL_PAN = 10;
 constexpr int CONTROL_REVERB = 91;
 constexpr int CONTROL_CHORUS = 93;
 
+// The synthesizer's functions that the streams call. It is opened with the first sound font rather than linked: it
+// brings several dozen libraries, of sound servers and instrument files, that a start which plays no music never
+// waits for.
+struct Synthesizer {
+  decltype(&delete_fluid_settings) delete_settings = nullptr;
+  decltype(&delete_fluid_synth) delete_synth = nullptr;
+  decltype(&fluid_is_soundfont) is_soundfont = nullptr;
+  decltype(&fluid_settings_setint) settings_setint = nullptr;
+  decltype(&fluid_settings_setnum) settings_setnum = nullptr;
+  decltype(&fluid_synth_add_sfont) synth_add_sfont = nullptr;
+  decltype(&fluid_synth_cc) synth_cc = nullptr;
+  decltype(&fluid_synth_count_midi_channels) synth_count_midi_channels = nullptr;
+  decltype(&fluid_synth_get_active_voice_count) synth_get_active_voice_count = nullptr;
+  decltype(&fluid_synth_get_sfont_by_id) synth_get_sfont_by_id = nullptr;
+  decltype(&fluid_synth_noteoff) synth_noteoff = nullptr;
+  decltype(&fluid_synth_noteon) synth_noteon = nullptr;
+  decltype(&fluid_synth_program_change) synth_program_change = nullptr;
+  decltype(&fluid_synth_remove_sfont) synth_remove_sfont = nullptr;
+  decltype(&fluid_synth_set_channel_type) synth_set_channel_type = nullptr;
+  decltype(&fluid_synth_sfload) synth_sfload = nullptr;
+  decltype(&fluid_synth_unset_program) synth_unset_program = nullptr;
+  decltype(&fluid_synth_write_float) synth_write_float = nullptr;
+  decltype(&new_fluid_settings) new_settings = nullptr;
+  decltype(&new_fluid_synth) new_synth = nullptr;
+};
+
+// Throws std::runtime_error when the synthesizer cannot be opened. The system's loader holds a library once for the
+// whole process, and so does this.
+const Synthesizer& Fluid() {
+  static platform::LateLibrary library("libfluidsynth.so.3");
+  static const Synthesizer synthesizer = [] {
+    Synthesizer synthesizer;
+    library.Find(synthesizer.delete_settings, "delete_fluid_settings");
+    library.Find(synthesizer.delete_synth, "delete_fluid_synth");
+    library.Find(synthesizer.is_soundfont, "fluid_is_soundfont");
+    library.Find(synthesizer.settings_setint, "fluid_settings_setint");
+    library.Find(synthesizer.settings_setnum, "fluid_settings_setnum");
+    library.Find(synthesizer.synth_add_sfont, "fluid_synth_add_sfont");
+    library.Find(synthesizer.synth_cc, "fluid_synth_cc");
+    library.Find(synthesizer.synth_count_midi_channels, "fluid_synth_count_midi_channels");
+    library.Find(synthesizer.synth_get_active_voice_count, "fluid_synth_get_active_voice_count");
+    library.Find(synthesizer.synth_get_sfont_by_id, "fluid_synth_get_sfont_by_id");
+    library.Find(synthesizer.synth_noteoff, "fluid_synth_noteoff");
+    library.Find(synthesizer.synth_noteon, "fluid_synth_noteon");
+    library.Find(synthesizer.synth_program_change, "fluid_synth_program_change");
+    library.Find(synthesizer.synth_remove_sfont, "fluid_synth_remove_sfont");
+    library.Find(synthesizer.synth_set_channel_type, "fluid_synth_set_channel_type");
+    library.Find(synthesizer.synth_sfload, "fluid_synth_sfload");
+    library.Find(synthesizer.synth_unset_program, "fluid_synth_unset_program");
+    library.Find(synthesizer.synth_write_float, "fluid_synth_write_float");
+    library.Find(synthesizer.new_settings, "new_fluid_settings");
+    library.Find(synthesizer.new_synth, "new_fluid_synth");
+    return synthesizer;
+  }();
+  return synthesizer;
+}
+
 // A synthesizer with its settings; the settings must outlive it.
 struct Settings {
-  fluid_settings_t* settings = new_fluid_settings();
-  ~Settings() { delete_fluid_settings(settings); }
+  fluid_settings_t* settings = Fluid().new_settings();
+  ~Settings() { Fluid().delete_settings(settings); }
 };
 
 struct SynthHandle {
   fluid_synth_t* synth = nullptr;
   ~SynthHandle() {
-    if (synth) delete_fluid_synth(synth);
+    if (synth) Fluid().delete_synth(synth);
   }
 };
 
 void Configure(fluid_settings_t* settings, int sample_rate) {
-  fluid_settings_setnum(settings, "synth.sample-rate", sample_rate);
-  fluid_settings_setnum(settings, "synth.gain", SYNTH_GAIN);
-  fluid_settings_setint(settings, "synth.polyphony", POLYPHONY);
-  fluid_settings_setint(settings, "synth.cpu-cores", 1);
+  Fluid().settings_setnum(settings, "synth.sample-rate", sample_rate);
+  Fluid().settings_setnum(settings, "synth.gain", SYNTH_GAIN);
+  Fluid().settings_setint(settings, "synth.polyphony", POLYPHONY);
+  Fluid().settings_setint(settings, "synth.cpu-cores", 1);
   // A stream is used by one thread at a time, handed over between them.
-  fluid_settings_setint(settings, "synth.threadsafe-api", 0);
+  Fluid().settings_setint(settings, "synth.threadsafe-api", 0);
   // Only the instruments that a piece uses are read, and a sample that two streams use is held once.
-  fluid_settings_setint(settings, "synth.dynamic-sample-loading", 1);
-  fluid_settings_setint(settings, "synth.reverb.active", 1);
-  fluid_settings_setint(settings, "synth.chorus.active", 1);
-  fluid_settings_setnum(settings, "synth.reverb.room-size", 0.6);
-  fluid_settings_setnum(settings, "synth.reverb.damp", 0.3);
-  fluid_settings_setnum(settings, "synth.reverb.width", 0.8);
-  fluid_settings_setnum(settings, "synth.reverb.level", 0.6);
+  Fluid().settings_setint(settings, "synth.dynamic-sample-loading", 1);
+  Fluid().settings_setint(settings, "synth.reverb.active", 1);
+  Fluid().settings_setint(settings, "synth.chorus.active", 1);
+  Fluid().settings_setnum(settings, "synth.reverb.room-size", 0.6);
+  Fluid().settings_setnum(settings, "synth.reverb.damp", 0.3);
+  Fluid().settings_setnum(settings, "synth.reverb.width", 0.8);
+  Fluid().settings_setnum(settings, "synth.reverb.level", 0.6);
 }
 
 }  // namespace
@@ -81,9 +139,9 @@ struct MusicStream::Synth {
     // Given back before the synthesizer goes, which would free it otherwise, and with no instrument chosen, which the
     // synthesizer would look for in vain.
     if (!handle.synth || !sfont) return;
-    const int channels = fluid_synth_count_midi_channels(handle.synth);
-    for (int channel = 0; channel < channels; ++channel) fluid_synth_unset_program(handle.synth, channel);
-    fluid_synth_remove_sfont(handle.synth, sfont);
+    const int channels = Fluid().synth_count_midi_channels(handle.synth);
+    for (int channel = 0; channel < channels; ++channel) Fluid().synth_unset_program(handle.synth, channel);
+    Fluid().synth_remove_sfont(handle.synth, sfont);
   }
 };
 
@@ -102,19 +160,19 @@ SoundFont::~SoundFont() = default;
 
 std::shared_ptr<const SoundFont> SoundFont::Load(const std::filesystem::path& file) {
   std::string name = file.string();
-  if (!fluid_is_soundfont(name.c_str())) throw std::runtime_error(name + ": no sound font");
+  if (!Fluid().is_soundfont(name.c_str())) throw std::runtime_error(name + ": no sound font");
   auto holder = std::make_unique<Holder>();
   Configure(holder->settings.settings, 44100);
-  fluid_settings_setint(holder->settings.settings, "synth.polyphony", 1);
-  fluid_settings_setint(holder->settings.settings, "synth.reverb.active", 0);
-  fluid_settings_setint(holder->settings.settings, "synth.chorus.active", 0);
-  fluid_synth_t* synth = holder->handle.synth = new_fluid_synth(holder->settings.settings);
-  const int id = synth ? fluid_synth_sfload(synth, name.c_str(), 0) : FLUID_FAILED;
+  Fluid().settings_setint(holder->settings.settings, "synth.polyphony", 1);
+  Fluid().settings_setint(holder->settings.settings, "synth.reverb.active", 0);
+  Fluid().settings_setint(holder->settings.settings, "synth.chorus.active", 0);
+  fluid_synth_t* synth = holder->handle.synth = Fluid().new_synth(holder->settings.settings);
+  const int id = synth ? Fluid().synth_sfload(synth, name.c_str(), 0) : FLUID_FAILED;
   if (id == FLUID_FAILED) throw std::runtime_error(name + ": the sound font cannot be read");
-  holder->sfont = fluid_synth_get_sfont_by_id(synth, id);
+  holder->sfont = Fluid().synth_get_sfont_by_id(synth, id);
   // Loading chose the first instruments on every channel, which would keep their samples read.
-  const int channels = fluid_synth_count_midi_channels(synth);
-  for (int channel = 0; channel < channels; ++channel) fluid_synth_unset_program(synth, channel);
+  const int channels = Fluid().synth_count_midi_channels(synth);
+  for (int channel = 0; channel < channels; ++channel) Fluid().synth_unset_program(synth, channel);
   return std::shared_ptr<const SoundFont>(new SoundFont(file, std::move(holder)));
 }
 
@@ -131,21 +189,21 @@ std::filesystem::path FindSoundFont() {
 MusicStream::MusicStream(const Score& score, const SoundFont& font, int sample_rate, bool loop)
     : synth_(std::make_unique<Synth>(sample_rate)), rate_(sample_rate), loop_(loop) {
   Configure(synth_->settings.settings, sample_rate);
-  fluid_synth_t* synth = synth_->handle.synth = new_fluid_synth(synth_->settings.settings);
-  if (!synth || fluid_synth_add_sfont(synth, font.holder_->sfont) == FLUID_FAILED)
+  fluid_synth_t* synth = synth_->handle.synth = Fluid().new_synth(synth_->settings.settings);
+  if (!synth || Fluid().synth_add_sfont(synth, font.holder_->sfont) == FLUID_FAILED)
     throw std::runtime_error(font.file().string() + ": the synthesizer cannot start");
   synth_->sfont = font.holder_->sfont;
   for (const MusicPart& part : score.parts) {
     if (part.drums) {
-      fluid_synth_set_channel_type(synth, part.channel, CHANNEL_TYPE_DRUM);
-      fluid_synth_program_change(synth, part.channel, 0);
+      Fluid().synth_set_channel_type(synth, part.channel, CHANNEL_TYPE_DRUM);
+      Fluid().synth_program_change(synth, part.channel, 0);
     } else {
-      fluid_synth_program_change(synth, part.channel, part.program);
+      Fluid().synth_program_change(synth, part.channel, part.program);
     }
-    fluid_synth_cc(synth, part.channel, CONTROL_VOLUME, part.volume);
-    fluid_synth_cc(synth, part.channel, CONTROL_PAN, part.pan);
-    fluid_synth_cc(synth, part.channel, CONTROL_REVERB, part.reverb);
-    fluid_synth_cc(synth, part.channel, CONTROL_CHORUS, part.chorus);
+    Fluid().synth_cc(synth, part.channel, CONTROL_VOLUME, part.volume);
+    Fluid().synth_cc(synth, part.channel, CONTROL_PAN, part.pan);
+    Fluid().synth_cc(synth, part.channel, CONTROL_REVERB, part.reverb);
+    Fluid().synth_cc(synth, part.channel, CONTROL_CHORUS, part.chorus);
   }
 
   auto frame = [&](double seconds) { return static_cast<int64_t>(std::llround(seconds * sample_rate)); };
@@ -167,14 +225,14 @@ MusicStream::~MusicStream() = default;
 void MusicStream::Send(const Event& event) {
   fluid_synth_t* synth = synth_->handle.synth;
   if (event.kind == static_cast<uint8_t>(MusicEvent::Kind::NoteOn))
-    fluid_synth_noteon(synth, event.channel, event.key, event.velocity);
+    Fluid().synth_noteon(synth, event.channel, event.key, event.velocity);
   else
-    fluid_synth_noteoff(synth, event.channel, event.key);
+    Fluid().synth_noteoff(synth, event.channel, event.key);
 }
 
 void MusicStream::Synthesize(float* stereo, size_t frames) {
   auto count = static_cast<int>(frames);
-  fluid_synth_write_float(synth_->handle.synth, count, stereo, 0, 2, stereo, 1, 2);
+  Fluid().synth_write_float(synth_->handle.synth, count, stereo, 0, 2, stereo, 1, 2);
   for (size_t i = 0; i < 2 * frames; ++i)
     stereo[i] = static_cast<float>(synth_->below_hearing[i % 2].Tick(stereo[i] * gain_));
 }
@@ -212,7 +270,7 @@ void MusicStream::Render(float* stereo, size_t frames) {
 
     if (!loop_ && next_ == events_.size() && now_ > end_frame_) {
       // Rung out once nothing sounds and what is heard has stayed below the threshold for a while.
-      bool quiet = fluid_synth_get_active_voice_count(synth_->handle.synth) == 0 &&
+      bool quiet = Fluid().synth_get_active_voice_count(synth_->handle.synth) == 0 &&
                    std::all_of(block, block + 2 * count, [](float s) { return std::fabs(s) < QUIET_LEVEL; });
       quiet_ = quiet ? quiet_ + static_cast<int64_t>(count) : 0;
       tail_ += static_cast<int64_t>(count);

@@ -1,8 +1,5 @@
 #include "sound/render.h"
 
-#include <stk/FreeVerb.h>
-#include <stk/Stk.h>
-
 #include <algorithm>
 #include <cmath>
 #include <memory>
@@ -15,6 +12,7 @@
 #include "sound/model.h"
 #include "sound/pages.h"
 #include "sound/source.h"
+#include "sound/toolkit.h"
 
 namespace sound {
 
@@ -210,7 +208,7 @@ void RenderLayer(const Layer& layer, Model& model, Filters& filter, const std::v
 // The toolkit's objects of one render, which are made and ended under the lock.
 struct Rig {
   std::vector<std::unique_ptr<Model>> models;
-  std::unique_ptr<stk::FreeVerb> reverb;
+  std::unique_ptr<Reverb> reverb;
 
   // A model that cannot be made, as when its wave tables are missing, fails the render with the toolkit's reason.
   Rig(const Recipe& recipe, Chance& chance) {
@@ -219,10 +217,10 @@ struct Rig {
       for (const Layer& layer : recipe.layers) {
         models.push_back(std::make_unique<Model>(layer, chance));
       }
-      if (recipe.reverb > 0) reverb = std::make_unique<stk::FreeVerb>();
-    } catch (stk::StkError& error) {  // whose message is not const
+      if (recipe.reverb > 0) reverb = OpenToolkit().make_reverb();
+    } catch (const ToolkitError& error) {
       Clear();
-      throw std::runtime_error(recipe.path + ": " + error.getMessage());
+      throw std::runtime_error(recipe.path + ": " + error.what());
     }
   }
 
@@ -236,17 +234,6 @@ struct Rig {
     reverb.reset();
   }
 };
-
-void AddReverb(stk::FreeVerb& reverb, const Recipe& recipe, Mix& mix) {
-  reverb.setRoomSize(std::clamp(recipe.room, 0.0, 1.0));
-  reverb.setDamping(0.4);
-  reverb.setWidth(1);
-  reverb.setEffectMix(std::clamp(recipe.reverb, 0.0, 1.0));
-  for (size_t i = 0; i + 1 < mix.size(); i += 2) {
-    mix[i] = reverb.tick(mix[i], mix[i + 1]);
-    mix[i + 1] = reverb.lastOut(1);
-  }
-}
 
 // The frames past the period run into the start, which fades in under them, so that the last frame leads on to
 // the first as any frame leads on to the next. In place: each of the first frames reads only itself and one past
@@ -311,7 +298,7 @@ Mix MixOf(const Recipe& recipe) {
                                  period, frames, chance);
       RenderLayer(layer, *rig.models[i], filters[i], notes, period, chance, mix);
     }
-    if (rig.reverb) AddReverb(*rig.reverb, recipe, mix);
+    if (rig.reverb) rig.reverb->Add(recipe.room, recipe.reverb, mix.data(), mix.size());
   }
   if (recipe.loop) {
     Wrap(mix, period, overlap);

@@ -9,17 +9,14 @@
 
 namespace sound {
 
-class Body;
-class Chance;
-
 // The presets of a source that are numbered rather than named: a plate's size.
 struct Sizes {
   int least, most, usual;
 };
 
 // Everything that sets one source apart, in one row: how a recipe writes it, what a layer of it takes when it says
-// nothing, how the catalogue and the render treat it, and the model that plays it. The rows are in model.cpp, beside
-// the models.
+// nothing, and how the catalogue and the render treat it. The rows are in model.cpp; the model that plays each is
+// made in the toolkit's module (toolkit.h), by a row of its own.
 struct SourceKind {
   Source source;
   std::string_view name;                            // its element in a recipe
@@ -30,8 +27,6 @@ struct SourceKind {
   bool stick = false;     // its hardness is a stick's, which another take of a sound strikes harder or softer
   bool radiates = false;  // a body in the air: what it gives out goes through a high-pass far under any note
   bool floored = false;   // a burst of it, let go after a length, leans to one side, and has a high-pass under it
-  // Makes its model; called only while holding ToolkitLock(), as the toolkit's objects register themselves.
-  std::unique_ptr<Body> (*make)(const Layer& layer, Chance& chance) = nullptr;
 };
 
 const SourceKind& KindOf(Source source);

@@ -67,6 +67,7 @@ class TreeLayers {
     if (left_out_.pictures.empty() || object.res.empty()) return false;
     if (FitsAny(left_out_.pictures, object.res)) return true;
     const Picture* picture = pictures_.Find(object.res);
+    if (picture) pictures_.Ready(*picture);  // what it is made of may not have been worked out yet
     return picture && !picture->layers.empty() && std::ranges::all_of(picture->layers, [this](const Layer& layer) {
              return layer.shape == Layer::Shape::Use && FitsAny(left_out_.pictures, layer.text);
            });

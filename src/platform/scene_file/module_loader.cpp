@@ -48,28 +48,77 @@ void TakeDefinitions(XmlElement& root, const std::string& file, Definitions& def
   std::erase_if(root.children, IsDefinition);
 }
 
-// Every file's definitions come before any file's pictures, so the order of the files does not matter.
-Definitions ReadSharedArt(Platform& platform, const PictureDeclarer& declare) {
-  Definitions definitions;
+// A picture of the shared art that can be read without writing anything out first: its path and size stand as they are
+// written, and it borrows nothing. Its layers are read when it is first painted.
+bool IsPlainPicture(const XmlElement& element) {
+  if (element.name != "picture" || element.Attribute("borrow")) return false;
+  return std::ranges::none_of(
+      element.attributes, [](const XmlAttribute& attribute) { return attribute.value.find('{') != std::string::npos; });
+}
+
+// Every file's definitions come before any file's pictures, so the order of the files does not matter. The shared art
+// holds the stand-ins of the whole game, and a screen shows few of them: a plain picture is declared by its path, size
+// and corner, and promised the rest, which is written out and read the first time that it is painted. A fault found
+// then is reported, and the picture draws nothing.
+void ReadSharedArt(Platform& platform, Definitions& definitions, const PictureDeclarer& declare) {
   std::vector<std::pair<std::string, XmlElement>> files;
-  for (const std::filesystem::path& path : platform.ListAssets("assets/art")) {
-    auto& [file, root] = files.emplace_back(path.string(), ReadXmlFile(path, "scene"));
+  const std::vector<std::filesystem::path> paths = platform.ListAssets("assets/art");
+  XmlFiles read(paths, "scene");
+  for (size_t i = 0; i < paths.size(); ++i) {
+    auto& [file, root] = files.emplace_back(paths[i].string(), read.Take(i));
     TakeDefinitions(root, file, definitions);
   }
   StringMap<PictureDeclaration> pictures;
+  const auto add = [&](const std::string& file, int line, PictureDeclaration declaration) {
+    const std::string res = declaration.picture.res;
+    if (!pictures.emplace(res, std::move(declaration)).second) {
+      throw LoadError(file, line, "the picture " + Quoted(res) + " is declared twice");
+    }
+  };
+  StringMap<std::pair<std::string, XmlElement>> plain;  // by path, with the file that declares it
   for (auto& [file, root] : files) {
     const Source source{file, definitions};
-    for (const XmlElement& element : Expand(std::move(root.children), source)) {
-      if (element.name != "picture") throw LoadError(file, element.line, "<" + element.name + "> is no shared art");
-      PictureDeclaration declaration = ReadPicture(element, source);
-      const std::string res = declaration.picture.res;
-      if (!pictures.emplace(res, std::move(declaration)).second) {
-        throw LoadError(file, element.line, "the picture " + Quoted(res) + " is declared twice");
+    std::vector<XmlElement> written_out;
+    for (XmlElement& element : root.children) {
+      if (!IsPlainPicture(element)) {
+        written_out.push_back(std::move(element));
+        continue;
       }
+      XmlElement outline{.name = element.name, .line = element.line, .attributes = element.attributes};
+      PictureDeclaration declaration = ReadPicture(outline, source);
+      declaration.picture.layers.clear();
+      const std::string res = declaration.picture.res;
+      add(file, element.line, std::move(declaration));
+      plain.try_emplace(res, file, std::move(element));
+    }
+    for (const XmlElement& element : Expand(std::move(written_out), source)) {
+      if (element.name != "picture") throw LoadError(file, element.line, "<" + element.name + "> is no shared art");
+      add(file, element.line, ReadPicture(element, source));
     }
   }
-  for (auto& [res, declaration] : pictures) declare(std::move(declaration));
-  return definitions;
+  for (auto& [res, declaration] : pictures) {
+    const auto found = plain.find(res);
+    if (found == plain.end()) {
+      declare(std::move(declaration));
+      continue;
+    }
+    auto written = std::make_shared<std::pair<std::string, XmlElement>>(std::move(found->second));
+    platform.pictures().Promise(declaration.picture, [&platform, &definitions, written](const Picture& given) {
+      try {
+        const Source source{written->first, definitions};
+        std::vector<XmlElement> one;
+        one.push_back(written->second);
+        std::vector<XmlElement> elements = Expand(std::move(one), source);
+        if (elements.size() != 1 || elements.front().name != "picture") {
+          throw LoadError(source.file, written->second.line, "a picture must write out to one <picture>");
+        }
+        return ReadPicture(elements.front(), source).picture;
+      } catch (const LoadError& error) {
+        platform.ReportFault(error.what());
+        return given;
+      }
+    });
+  }
 }
 
 // A scene file read, with its templates and repeats written out, ready for its objects to be read.
@@ -263,7 +312,6 @@ struct ModuleLoader::State {
     std::string module_path;
     Rect view;
     LeftOut left_out;
-    std::optional<std::vector<std::string>> users;  // the pictures that draw it, found when first needed
   };
   StringMap<Borrowed> borrowed;
   PictureDeclarer declare_picture = [this](PictureDeclaration declaration) { DeclarePicture(std::move(declaration)); };
@@ -272,10 +320,10 @@ struct ModuleLoader::State {
   // The trees of the scene file at the module path, with its stand-ins declared.
   std::vector<Blueprint> ReadTrees(std::string_view module_path, const TreeOptions& options,
                                    ObjectReader::Purpose purpose) {
-    if (!shared_art) shared_art = ReadSharedArt(platform, declare_picture);
+    const Definitions& shared = SharedArt();
     std::optional<ExpandedFile> read;
     if (purpose == ObjectReader::Purpose::Objects) read = ahead.Take(module_path);
-    if (!read) read = ReadAndExpand(FindSceneFile(module_path), *shared_art);
+    if (!read) read = ReadAndExpand(FindSceneFile(module_path), shared);
     // The file's pictures are declared from here on, by its objects.
     struct Reading {
       std::string& now;
@@ -290,6 +338,12 @@ struct ModuleLoader::State {
     std::vector<Blueprint> trees = reader.ReadTrees(read->elements);
     ahead.Discard(std::move(*read));
     return trees;
+  }
+
+  // Read when first needed, and kept: it is not changed once read, so that the reading threads may use it.
+  const Definitions& SharedArt() {
+    if (!shared_art) ReadSharedArt(platform, shared_art.emplace(), declare_picture);
+    return *shared_art;
   }
 
   std::filesystem::path FindSceneFile(std::string_view module_path) const {
@@ -367,7 +421,10 @@ struct ModuleLoader::State {
           ReportUndeclared(res, borrowing.module_path,
                            "'" + layer.text + "' is declared by " + found->second.front() + ", which it does not read");
         }
-        if (const Picture* used = platform.pictures().Find(layer.text)) self(self, *used);
+        if (const Picture* used = platform.pictures().Find(layer.text)) {
+          platform.pictures().Ready(*used);  // a picture of the shared art is worked out only when first needed
+          self(self, *used);
+        }
       }
     };
     check(check, made);
@@ -397,7 +454,7 @@ Obj ModuleLoader::LoadTree(std::string_view module_path, const TreeOptions& opti
 }
 
 void ModuleLoader::ReadAhead(std::span<const std::string> module_paths) {
-  if (!state_->shared_art) state_->shared_art = ReadSharedArt(state_->platform, state_->declare_picture);
+  const Definitions& shared_art = state_->SharedArt();
   std::vector<std::pair<std::string, std::filesystem::path>> files;
   for (const std::string& module_path : module_paths) {
     // A file that is not there is for LoadTree to report.
@@ -405,7 +462,7 @@ void ModuleLoader::ReadAhead(std::span<const std::string> module_paths) {
       files.emplace_back(module_path, std::move(file));
     }
   }
-  state_->ahead.Start(std::move(files), *state_->shared_art);
+  state_->ahead.Start(std::move(files), shared_art);
 }
 
 void ModuleLoader::RedrawBorrowedFrom(const Obj& tree) {
@@ -421,16 +478,15 @@ void ModuleLoader::RedrawBorrowedFrom(const Obj& tree) {
     redrawn.layers = LayersOfTree(*node, borrowed.view, old->size, pictures, &undeclared, borrowed.left_out);
     for (const std::string& what : undeclared) state_->ReportUndeclared(res, borrowed.module_path, what);
     pictures.Replace(std::move(redrawn));
-    // What shows it painted it inside itself.
-    if (!borrowed.users) {
-      borrowed.users.emplace();
-      for (const auto& [user, picture] : pictures.all()) {
-        const auto uses = [&res](const Layer& layer) { return layer.shape == Layer::Shape::Use && layer.text == res; };
-        if (std::ranges::any_of(picture.layers, uses)) borrowed.users->push_back(user);
-      }
+    // What shows it painted it inside itself. Looked for each time, as a promised picture that uses it shows its layers
+    // only once it has been painted.
+    std::vector<std::string> users;
+    for (const auto& [user, picture] : pictures.all()) {
+      const auto uses = [&res](const Layer& layer) { return layer.shape == Layer::Shape::Use && layer.text == res; };
+      if (std::ranges::any_of(picture.layers, uses)) users.push_back(user);
     }
     scene.ReleasePicture(res);
-    for (const std::string& user : *borrowed.users) scene.ReleasePicture(user);
+    for (const std::string& user : users) scene.ReleasePicture(user);
   }
 }
 

@@ -11,7 +11,9 @@ class BorrowedPictures : public GameTest, public testing::WithParamInterface<con
  protected:
   BorrowedPictures() : GameTest(GameLevels()) {}
 
-  // Makes every picture that is still only promised; a part that draws nothing declared is a fault.
+  // Makes every picture that is still only promised; a part that draws nothing declared is a fault. In the menu that is
+  // every picture of the shared art too, which is worked out only when first painted: a mistake in one that no
+  // walkthrough shows is found here.
   void ReadyAll() {
     platform::PictureCatalog& pictures = platform().pictures();
     std::vector<std::string> names;

@@ -45,6 +45,29 @@ TEST_F(DataFiles, ABadTableNamesFileLineAndReasonAndLeavesNothing) {
   }
 }
 
+// A folder of many files is read side by side, yet fails as if read in turn: the fault told is the first in the files'
+// order, be it an id used twice or a file that is no XML, and once mended every file's texts are there.
+TEST_F(DataFiles, AFolderOfManyFilesIsToldOfInTheOrderOfItsFiles) {
+  const auto file = [this](int number, const std::string& text) {
+    Write("assets/strings/f" + std::to_string(number) + ".xml", "<strings>" + text + "</strings>");
+  };
+  const auto entry = [](int number) {
+    return "<s id=\"t" + std::to_string(number) + "\">" + std::to_string(number) + "</s>";
+  };
+  for (int number = 10; number < 30; ++number) file(number, entry(number));
+  file(12, entry(11));
+  file(20, "<s");
+  const auto load = [this] { platform().strings().Load("assets/strings"); };
+  EXPECT_THAT(load, ThrowsMessage<LoadError>(HasSubstr("f12.xml:1: the text id \"t11\" is used twice")));
+  file(12, entry(12));
+  EXPECT_THAT(load, ThrowsMessage<LoadError>(HasSubstr("f20.xml:")));
+  file(20, entry(20));
+  load();
+  for (int number = 10; number < 30; ++number) {
+    EXPECT_EQ(platform().strings().Get("t" + std::to_string(number)), std::to_string(number));
+  }
+}
+
 TEST_F(DataFiles, AGuideIsReadIntoContentsChaptersAndPages) {
   Write("assets/guide_en.xml", R"(<guide>
     <toc header="Contents"><entry>Hill</entry><entry>Yard</entry></toc>

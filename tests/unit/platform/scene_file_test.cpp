@@ -273,6 +273,17 @@ TEST_F(SceneFile, ABorrowedTreeThatDrawsFromAFileItDoesNotReadIsAFault) {
   for (const char* res : {"art/mini", "art/third"}) platform().pictures().Ready(*platform().pictures().Find(res));
   EXPECT_THAT(platform().pictures().Find("art/third")->layers,
               ElementsAre(testing::Field(&Layer::text, "assets/place/key")));
+
+  // So is one that the tree draws through a picture of the shared art, though that has not been painted yet.
+  Write("assets/art/wrap.xml",
+        "<scene><picture res='art/wrap' size='10 6'><use res='assets/place/key'/></picture></scene>");
+  Write("assets/place/mod_other.xml", "<scene><group name='rm_other'><sprite res='art/wrap'/></group></scene>");
+  Restart();
+  Load("<group/>");
+  for (const char* res : {"art/mini", "art/other"}) platform().pictures().Ready(*platform().pictures().Find(res));
+  EXPECT_THAT(platform().TakeFaults(),
+              ElementsAre("art/other borrows from assets/place/mod_other: 'assets/place/key' is declared by "
+                          "assets/place/mod_items, which it does not read"));
 }
 
 // A source that cannot be read is reported as a name that never existed is, and the picture draws its own layers.
@@ -297,6 +308,38 @@ TEST_F(SceneFile, ABorrowedPictureThatCannotBeMadeIsAFaultAndDrawsItsOwnLayers) 
     EXPECT_THAT(platform().faults(),
                 ElementsAre(AllOf(HasSubstr("art/mini borrows from assets/place/mod_place: "), HasSubstr(reason))));
   }
+  Restart();
+}
+
+// The shared art holds the whole game's stand-ins, so a plain picture of it is written out only when it is first
+// painted, the same as it would have been at once; a mistake in one is then a fault, and it draws nothing.
+TEST_F(SceneFile, SharedPicturesAreWrittenOutWhenFirstPainted) {
+  Write("assets/art/a.xml", R"(<scene><template name='dot' d='2'><ellipse size='{d}' fill='#ff0000'/></template>
+    <picture res='art/plain' size='10 8' corner='2' fill='#00ff00'><dot d='6'/><repeat i='1..2'><dot/></repeat></picture>
+    <picture res='art/broken' size='9'><dot d='x'/></picture>
+    <repeat i='1..2'><picture res='art/made_{i}' size='4'><dot/></picture></repeat></scene>)");
+  Load("<sprite name='shown' res='art/plain'/><grid name='grid' res='art/plain' span='20 20'/>");
+  const Picture* plain = platform().pictures().Find("art/plain");
+  ASSERT_TRUE(plain);
+  EXPECT_THAT(obj("shown").size(), IsAt(10, 8));
+  EXPECT_THAT(obj("grid").node()->grid_points.at(5), IsAt(-8, -8));
+  EXPECT_TRUE(plain->layers.empty());
+  EXPECT_THAT(platform().pictures().Find("art/made_2")->layers, testing::SizeIs(1));
+
+  platform().pictures().Ready(*plain);
+  std::vector<std::pair<Layer::Shape, double>> layers;
+  for (const Layer& layer : plain->layers) layers.emplace_back(layer.shape, layer.size.x);
+  using Shape = Layer::Shape;
+  EXPECT_THAT(layers, ElementsAre(std::pair{Shape::Box, 10.0}, std::pair{Shape::Ellipse, 6.0},
+                                  std::pair{Shape::Ellipse, 2.0}, std::pair{Shape::Ellipse, 2.0}));
+  EXPECT_EQ(plain->res, "art/plain");
+  EXPECT_THAT(platform().faults(), IsEmpty());
+
+  const Picture* broken = platform().pictures().Find("art/broken");
+  platform().pictures().Ready(*broken);
+  EXPECT_TRUE(broken->layers.empty());
+  EXPECT_THAT(platform().faults(),
+              ElementsAre(AllOf(HasSubstr("a.xml:3: "), HasSubstr("'size' must be made of numbers"))));
   Restart();
 }
 

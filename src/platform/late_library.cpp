@@ -1,8 +1,8 @@
-#include "desktop/late_library.h"
+#include "platform/late_library.h"
 
 #include <dlfcn.h>
 
-namespace desktop {
+namespace platform {
 
 bool LateLibrary::Open() {
   std::call_once(opening_, [this] {
@@ -20,4 +20,4 @@ void* LateLibrary::Symbol(const char* name) {
   return symbol;
 }
 
-}  // namespace desktop
+}  // namespace platform

@@ -4,7 +4,7 @@
 #include <stdexcept>
 #include <string>
 
-namespace desktop {
+namespace platform {
 
 // A shared library that the program is not linked with, opened the first time that one of its functions is wanted: a
 // start that never needs it neither waits for it nor for the libraries that it brings. It stays open to the end.
@@ -26,6 +26,11 @@ class LateLibrary {
   Function* Find(const char* name) {
     return reinterpret_cast<Function*>(Symbol(name));
   }
+  // The same, into a pointer of the function's type, as a table of a library's functions holds them.
+  template <typename Function>
+  void Find(Function*& function, const char* name) {
+    function = Find<Function>(name);
+  }
 
  private:
   void* Symbol(const char* name);
@@ -36,4 +41,4 @@ class LateLibrary {
   std::string error_;
 };
 
-}  // namespace desktop
+}  // namespace platform

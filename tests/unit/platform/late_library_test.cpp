@@ -1,11 +1,11 @@
-#include "desktop/late_library.h"
+#include "platform/late_library.h"
 
 #include <gtest/gtest.h>
 
 #include <stdexcept>
 #include <string>
 
-namespace desktop {
+namespace platform {
 namespace {
 
 TEST(LateLibrary, FindsALibrarysFunctionsByName) {
@@ -33,4 +33,4 @@ TEST(LateLibrary, AMissingLibraryIsToldOf) {
 }
 
 }  // namespace
-}  // namespace desktop
+}  // namespace platform
