@@ -1,12 +1,8 @@
 #include "platform/module_loader.h"
 
 #include <algorithm>
-#include <condition_variable>
-#include <exception>
-#include <list>
-#include <mutex>
-#include <system_error>
-#include <thread>
+#include <filesystem>
+#include <optional>
 #include <unordered_set>
 #include <utility>
 
@@ -18,6 +14,8 @@
 #include "platform/scene_file/picture_reader.h"
 #include "platform/scene_file/words.h"
 #include "platform/scene_graph.h"
+#include "platform/side_by_side.h"
+#include "platform/string_map.h"
 
 namespace platform {
 namespace {
@@ -148,144 +146,49 @@ ExpandedFile ReadWithPictures(const std::filesystem::path& file, const Definitio
 
 // Reads and expands scene files, and reads their pictures, on threads of their own, in the order given, before the
 // game's thread builds their objects, and frees them after. At most MOST_AHEAD files are held read or being read at a
-// time, so that a chapter's files are not all in memory at once. The threads wait for more until the next start or a
-// stop, which drops what nobody has taken.
+// time, so that a chapter's files are not all in memory at once. The next start or a stop drops what nobody has taken.
 class AheadReader {
  public:
-  AheadReader() = default;
-  AheadReader(const AheadReader&) = delete;
-  AheadReader& operator=(const AheadReader&) = delete;
-  ~AheadReader() { Stop(); }
-
   void Start(std::vector<std::pair<std::string, std::filesystem::path>> files, const Definitions& shared) {
     Stop();
-    const std::scoped_lock lock(mutex_);
-    shared_ = &shared;
-    for (auto& [module_path, file] : files) entries_.push_back({.module_path = module_path, .file = std::move(file)});
-    const auto threads =
-        std::min<size_t>({THREADS, entries_.size(), std::max(1U, std::thread::hardware_concurrency())});
-    for (size_t made = 0; made < threads; ++made) {
-      try {
-        threads_.emplace_back([this] { Serve(); });
-      } catch (const std::system_error&) {
-        break;  // what no thread reads, the game's thread reads as it comes to it
-      }
+    for (auto& [module_path, file] : files) {
+      places_.try_emplace(module_path, files_.size());
+      files_.push_back(std::move(file));
     }
+    reads_.emplace(
+        files_.size(), [this, &shared](size_t index) { return ReadWithPictures(files_[index], shared); },
+        SideBySide<ExpandedFile>::Limits{.threads = THREADS, .most_ahead = MOST_AHEAD});
   }
 
   // The file as read ahead: waited for while it is being read, and rethrowing what the reading threw. Nothing when it
-  // was not asked for or its turn has not come, and then the caller reads it itself.
+  // was not asked for, or has been taken already, and then the caller reads it itself.
   std::optional<ExpandedFile> Take(std::string_view module_path) {
-    std::unique_lock lock(mutex_);
-    const auto entry = std::ranges::find(entries_, module_path, &Entry::module_path);
-    if (entry == entries_.end()) return std::nullopt;
-    // Rather than wait for its thread, this one reads the next file meanwhile, within the same budget.
-    while (entry->stage == Stage::Reading) {
-      if (const auto other = NextWaiting(); other != entries_.end() && held_ < MOST_AHEAD) {
-        ReadEntry(lock, other);
-      } else {
-        changed_.wait(lock);
-      }
-    }
-    std::optional<ExpandedFile> read;
-    std::exception_ptr error;
-    if (entry->stage == Stage::Read) {
-      --held_;
-      read = std::move(entry->read);
-      error = entry->error;
-    }
-    entries_.erase(entry);
-    lock.unlock();
-    changed_.notify_all();
-    if (error) std::rethrow_exception(error);
-    return read;
+    const auto place = places_.find(module_path);
+    if (place == places_.end()) return std::nullopt;
+    const size_t index = place->second;
+    places_.erase(place);
+    return reads_->Take(index);
   }
 
   // Frees a file whose objects have been read on one of the threads, while they are there.
   void Discard(ExpandedFile&& spent) {
-    std::unique_lock lock(mutex_);
-    if (threads_.empty() || stopping_) return;  // freed by the caller
-    spent_.push_back(std::move(spent));
-    lock.unlock();
-    changed_.notify_one();
+    if (reads_) reads_->Discard(std::move(spent));
   }
 
   // Lets the files being read end, and drops the rest.
   void Stop() {
-    {
-      const std::scoped_lock lock(mutex_);
-      stopping_ = true;
-    }
-    changed_.notify_all();
-    threads_.clear();  // joins
-    const std::scoped_lock lock(mutex_);
-    entries_.clear();
-    held_ = 0;
-    stopping_ = false;
+    reads_.reset();
+    places_.clear();
+    files_.clear();
   }
 
  private:
   static constexpr size_t THREADS = 4;
-  static constexpr int MOST_AHEAD = 8;
+  static constexpr size_t MOST_AHEAD = 8;
 
-  enum class Stage { Waiting, Reading, Read };
-  struct Entry {
-    std::string module_path;
-    std::filesystem::path file;
-    Stage stage = Stage::Waiting;
-    std::optional<ExpandedFile> read;
-    std::exception_ptr error;
-  };
-
-  void Serve() {
-    std::unique_lock lock(mutex_);
-    while (true) {
-      changed_.wait(lock, [&] {
-        return stopping_ || !spent_.empty() || (NextWaiting() != entries_.end() && held_ < MOST_AHEAD);
-      });
-      if (!spent_.empty()) {
-        std::optional<ExpandedFile> spent(std::move(spent_.back()));
-        spent_.pop_back();
-        lock.unlock();
-        spent.reset();
-        lock.lock();
-        continue;
-      }
-      if (stopping_) return;
-      ReadEntry(lock, NextWaiting());
-    }
-  }
-
-  std::list<Entry>::iterator NextWaiting() { return std::ranges::find(entries_, Stage::Waiting, &Entry::stage); }
-
-  // With the lock held, and given back while the file is read.
-  void ReadEntry(std::unique_lock<std::mutex>& lock, std::list<Entry>::iterator entry) {
-    entry->stage = Stage::Reading;
-    ++held_;
-    const std::filesystem::path file = entry->file;
-    lock.unlock();
-    std::optional<ExpandedFile> read;
-    std::exception_ptr error;
-    try {
-      read = ReadWithPictures(file, *shared_);
-    } catch (...) {
-      error = std::current_exception();
-    }
-    lock.lock();
-    entry->read = std::move(read);
-    entry->error = error;
-    entry->stage = Stage::Read;
-    changed_.notify_all();
-  }
-
-  std::mutex mutex_;
-  std::condition_variable changed_;
-  std::list<Entry> entries_;  // taken from anywhere while the others are read
-  int held_ = 0;              // read or being read, and not yet taken
-  std::vector<ExpandedFile> spent_;
-  bool stopping_ = false;
-  const Definitions* shared_ = nullptr;
-  std::vector<std::jthread> threads_;
+  std::vector<std::filesystem::path> files_;
+  StringMap<size_t> places_;                       // of the files not yet taken, by module path
+  std::optional<SideBySide<ExpandedFile>> reads_;  // last, so that its threads end before what they read goes
 };
 
 }  // namespace
