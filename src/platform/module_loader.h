@@ -46,6 +46,12 @@ class ModuleLoader {
   // no object behind.
   Obj LoadTree(std::string_view module_path, const TreeOptions& options = {});
 
+  // Starts reading the scene files at these module paths, and writing out their templates, on threads of their own
+  // and in this order, so that LoadTree finds them ready: a chapter's files are read side by side while the game's
+  // thread builds the first. It gives the same objects and faults as LoadTree alone. What the level has not loaded by
+  // its end, or by the next call, is dropped.
+  void ReadAhead(std::span<const std::string> module_paths);
+
   // The small pictures that borrow this tree's file and have been drawn are drawn again from the tree as it now stands,
   // with what has been taken from it or changed in it; each is painted again when it next shows.
   void RedrawBorrowedFrom(const Obj& tree);

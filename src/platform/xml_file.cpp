@@ -1,11 +1,9 @@
 #include "platform/xml_file.h"
 
 #include <algorithm>
-#include <atomic>
 #include <fstream>
 #include <pugixml.hpp>
 #include <system_error>
-#include <thread>
 
 #include "platform/load_error.h"
 
@@ -93,30 +91,21 @@ XmlElement ReadXmlFile(const std::filesystem::path& file, std::string_view root_
   return root;
 }
 
-XmlFiles::XmlFiles(std::span<const std::filesystem::path> files, std::string_view root_name)
-    : roots_(files.size()), failures_(files.size()) {
-  // A thread is worth its start for a few files at least, and a few threads are all that such a folder wants.
+namespace {
+
+// A thread is worth its start for a few files at least, and a few threads are all that such a folder wants; the thread
+// that takes the files reads too.
+size_t HelpersFor(size_t files) {
   constexpr size_t FILES_A_THREAD = 4, MOST_THREADS = 4;
-  std::atomic<size_t> next = 0;
-  const auto read = [&] {
-    for (size_t i = next++; i < files.size(); i = next++) {
-      try {
-        roots_[i] = ReadXmlFile(files[i], root_name);
-      } catch (...) {
-        failures_[i] = std::current_exception();
-      }
-    }
-  };
-  const size_t threads_in_all =
-      std::min({files.size() / FILES_A_THREAD, MOST_THREADS, std::max<size_t>(std::thread::hardware_concurrency(), 1)});
-  std::vector<std::jthread> helpers;
-  for (size_t helper = 1; helper < threads_in_all; ++helper) helpers.emplace_back(read);
-  read();
+  return std::max<size_t>(std::min(files / FILES_A_THREAD, MOST_THREADS), 1) - 1;
 }
 
-XmlElement XmlFiles::Take(size_t index) {
-  if (failures_.at(index)) std::rethrow_exception(failures_[index]);
-  return std::move(roots_[index]);
-}
+}  // namespace
+
+XmlFiles::XmlFiles(std::span<const std::filesystem::path> files, std::string_view root_name)
+    : files_(files.begin(), files.end()),
+      root_name_(root_name),
+      reads_(files_.size(), [this](size_t index) { return ReadXmlFile(files_[index], root_name_); },
+             {.threads = HelpersFor(files_.size())}) {}
 
 }  // namespace platform

@@ -1,11 +1,12 @@
 #pragma once
 
-#include <exception>
 #include <filesystem>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "platform/side_by_side.h"
 
 namespace platform {
 
@@ -37,11 +38,12 @@ class XmlFiles {
 
   // The root element of the file at that place among those given, once; throws the file's LoadError instead, so that
   // files that are taken in order fail as when each is read in turn.
-  XmlElement Take(size_t index);
+  XmlElement Take(size_t index) { return reads_.Take(index); }
 
  private:
-  std::vector<XmlElement> roots_;
-  std::vector<std::exception_ptr> failures_;
+  std::vector<std::filesystem::path> files_;
+  std::string root_name_;
+  SideBySide<XmlElement> reads_;  // last, as its threads read the two above
 };
 
 }  // namespace platform

@@ -2,6 +2,7 @@
 
 #include "platform/cursor_manager.h"
 #include "platform/debug_log.h"
+#include "platform/module_loader.h"
 #include "shared/core.h"
 #include "shared/event_queue.h"
 #include "shared/interface/interface.h"
@@ -16,13 +17,22 @@ void ChapterLoader::LevelLoad(ChapterTables tables, const std::optional<std::str
   tables_ = std::move(tables);
   for (const ProgressRule& rule : tables_.progress_names_room) progress_names_.push_back(rule.flag);
 
-  if (tables_.inventory) {
-    inventory_ = &level().AddLocation(tables_.inventory(level()));
-    inventory_->LoadTree(Join("assets/levels/", name(), "/mod_", inventory_->name()));
+  std::unique_ptr<Location> inventory = tables_.inventory ? tables_.inventory(level()) : nullptr;
+  std::vector<Unloaded> rooms = MakeLocations(name(), tables_.rooms);
+  std::vector<Unloaded> menu_rooms = MakeLocations("menu", tables_.menu_rooms);
+  std::vector<std::string> paths;
+  if (inventory) paths.push_back(Join("assets/levels/", name(), "/mod_", inventory->name()));
+  for (const Unloaded& room : rooms) paths.push_back(room.path);
+  for (const Unloaded& room : menu_rooms) paths.push_back(room.path);
+  platform().loader().ReadAhead(paths);
+
+  if (inventory) {
+    inventory_ = &level().AddLocation(std::move(inventory));
+    inventory_->LoadTree(paths.front());
     inventory_->Init();
   }
-  room_names_ = LoadLocations(name(), tables_.rooms);
-  LoadLocations("menu", tables_.menu_rooms);
+  room_names_ = LoadLocations(std::move(rooms));
+  LoadLocations(std::move(menu_rooms));
 
   // Without the folder the player plays for nobody, and the state in memory carries the play over the switch.
   if (const LoadOutcome outcome = profiles().Load(); outcome == LoadOutcome::Whole || outcome == LoadOutcome::Mended ||
@@ -42,11 +52,33 @@ void ChapterLoader::LevelLoad(ChapterTables tables, const std::optional<std::str
 
 std::vector<std::string> ChapterLoader::LoadLocations(std::string_view level_name,
                                                       std::span<const LocationFactory> factories) {
-  std::vector<std::string> names;
+  std::vector<Unloaded> locations = MakeLocations(level_name, factories);
+  std::vector<std::string> paths;
+  for (const Unloaded& location : locations) paths.push_back(location.path);
+  platform().loader().ReadAhead(paths);
+  return LoadLocations(std::move(locations));
+}
+
+// Made, but not yet known to the level: a constructor only remembers the level, so making them all first changes
+// nothing that an Init could see.
+std::vector<ChapterLoader::Unloaded> ChapterLoader::MakeLocations(std::string_view level_name,
+                                                                  std::span<const LocationFactory> factories) {
+  std::vector<Unloaded> made;
   for (const LocationFactory& make : factories) {
-    Location& location = level().AddLocation(make(level()));
-    const std::string& module = names.emplace_back(location.name());
-    room().Define(location.LoadTree(Join("assets/levels/", level_name, "/", module, "/mod_", GetObjectName(module))));
+    std::unique_ptr<Location> location = make(level());
+    const std::string& module = location->name();
+    std::string path = Join("assets/levels/", level_name, "/", module, "/mod_", GetObjectName(module));
+    made.push_back({std::move(location), std::move(path)});
+  }
+  return made;
+}
+
+std::vector<std::string> ChapterLoader::LoadLocations(std::vector<Unloaded> locations) {
+  std::vector<std::string> names;
+  for (Unloaded& unloaded : locations) {
+    Location& location = level().AddLocation(std::move(unloaded.location));
+    names.push_back(location.name());
+    room().Define(location.LoadTree(unloaded.path));
     location.Init();
   }
   return names;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -67,6 +68,13 @@ class ChapterLoader : public Module {
   RoomRelation& relation(std::string_view location) { return relations_[std::string(location)]; }
 
  private:
+  struct Unloaded {
+    std::unique_ptr<Location> location;
+    std::string path;  // of its scene file
+  };
+  std::vector<Unloaded> MakeLocations(std::string_view level_name, std::span<const LocationFactory> factories);
+  std::vector<std::string> LoadLocations(std::vector<Unloaded> locations);
+
   void RestoreProgress(const std::optional<std::string>& key);
   void ResetChapter(const CheaterKey& key);
 

@@ -47,6 +47,10 @@ class Attributes {
     return index ? std::optional(static_cast<Enum>(*index)) : std::nullopt;
   }
 
+  // Which attributes were asked for, as a mask: what was read of the element elsewhere counts as asked here.
+  uint64_t asked() const { return asked_; }
+  void AlsoAsked(uint64_t asked) { asked_ |= asked; }
+
   template <class T>
   T Required(std::optional<T> value, std::string_view name) const {
     if (!value) Fail("<" + element_.name + "> needs '" + std::string(name) + "'");

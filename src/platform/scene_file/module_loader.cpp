@@ -1,6 +1,8 @@
 #include "platform/module_loader.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <optional>
 #include <unordered_set>
 #include <utility>
 
@@ -12,6 +14,8 @@
 #include "platform/scene_file/picture_reader.h"
 #include "platform/scene_file/words.h"
 #include "platform/scene_graph.h"
+#include "platform/side_by_side.h"
+#include "platform/string_map.h"
 
 namespace platform {
 namespace {
@@ -115,6 +119,78 @@ void ReadSharedArt(Platform& platform, Definitions& definitions, const PictureDe
   }
 }
 
+// A scene file read, with its templates and repeats written out, ready for its objects to be read.
+struct ExpandedFile {
+  std::string file;
+  std::unique_ptr<Definitions> definitions;  // where the source of the elements points, so it must not move
+  std::vector<XmlElement> elements;
+  std::unique_ptr<ReadyPictures> pictures;  // read ahead with the file
+};
+
+// Touches nothing but the file and the definitions, so it may run on any thread.
+ExpandedFile ReadAndExpand(const std::filesystem::path& file, const Definitions& shared) {
+  ExpandedFile read{.file = file.string(),
+                    .definitions = std::make_unique<Definitions>(Definitions{.shared = &shared})};
+  XmlElement root = ReadXmlFile(file, "scene");
+  TakeDefinitions(root, read.file, *read.definitions);
+  read.elements = Expand(std::move(root.children), Source{read.file, *read.definitions});
+  return read;
+}
+
+// The same, and the pictures of the file's elements too.
+ExpandedFile ReadWithPictures(const std::filesystem::path& file, const Definitions& shared) {
+  ExpandedFile read = ReadAndExpand(file, shared);
+  read.pictures = std::make_unique<ReadyPictures>(read.elements, Source{read.file, *read.definitions});
+  return read;
+}
+
+// Reads and expands scene files, and reads their pictures, on threads of their own, in the order given, before the
+// game's thread builds their objects, and frees them after. At most MOST_AHEAD files are held read or being read at a
+// time, so that a chapter's files are not all in memory at once. The next start or a stop drops what nobody has taken.
+class AheadReader {
+ public:
+  void Start(std::vector<std::pair<std::string, std::filesystem::path>> files, const Definitions& shared) {
+    Stop();
+    for (auto& [module_path, file] : files) {
+      places_.try_emplace(module_path, files_.size());
+      files_.push_back(std::move(file));
+    }
+    reads_.emplace(
+        files_.size(), [this, &shared](size_t index) { return ReadWithPictures(files_[index], shared); },
+        SideBySide<ExpandedFile>::Limits{.threads = THREADS, .most_ahead = MOST_AHEAD});
+  }
+
+  // The file as read ahead: waited for while it is being read, and rethrowing what the reading threw. Nothing when it
+  // was not asked for, or has been taken already, and then the caller reads it itself.
+  std::optional<ExpandedFile> Take(std::string_view module_path) {
+    const auto place = places_.find(module_path);
+    if (place == places_.end()) return std::nullopt;
+    const size_t index = place->second;
+    places_.erase(place);
+    return reads_->Take(index);
+  }
+
+  // Frees a file whose objects have been read on one of the threads, while they are there.
+  void Discard(ExpandedFile&& spent) {
+    if (reads_) reads_->Discard(std::move(spent));
+  }
+
+  // Lets the files being read end, and drops the rest.
+  void Stop() {
+    reads_.reset();
+    places_.clear();
+    files_.clear();
+  }
+
+ private:
+  static constexpr size_t THREADS = 4;
+  static constexpr size_t MOST_AHEAD = 8;
+
+  std::vector<std::filesystem::path> files_;
+  StringMap<size_t> places_;                       // of the files not yet taken, by module path
+  std::optional<SideBySide<ExpandedFile>> reads_;  // last, so that its threads end before what they read goes
+};
+
 }  // namespace
 
 struct ModuleLoader::State {
@@ -142,17 +218,16 @@ struct ModuleLoader::State {
   };
   StringMap<Borrowed> borrowed;
   PictureDeclarer declare_picture = [this](PictureDeclaration declaration) { DeclarePicture(std::move(declaration)); };
+  AheadReader ahead;  // last, so that its threads end before what they read goes
 
   // The trees of the scene file at the module path, with its stand-ins declared.
   std::vector<Blueprint> ReadTrees(std::string_view module_path, const TreeOptions& options,
                                    ObjectReader::Purpose purpose) {
-    if (!shared_art) ReadSharedArt(platform, shared_art.emplace(), declare_picture);
-    const std::string resource = std::string(module_path) + ".xml";
-    const std::filesystem::path file = platform.FindAsset(resource);
-    if (file.empty()) throw LoadError(resource, 0, "there is no such scene file");
-    XmlElement root = ReadXmlFile(file, "scene");
-    Definitions definitions{.shared = &*shared_art};
-    // The file's pictures are declared from here on, by its definitions and its objects.
+    const Definitions& shared = SharedArt();
+    std::optional<ExpandedFile> read;
+    if (purpose == ObjectReader::Purpose::Objects) read = ahead.Take(module_path);
+    if (!read) read = ReadAndExpand(FindSceneFile(module_path), shared);
+    // The file's pictures are declared from here on, by its objects.
     struct Reading {
       std::string& now;
       std::string outer;
@@ -160,11 +235,25 @@ struct ModuleLoader::State {
     } const scope{reading,
                   std::exchange(reading, purpose == ObjectReader::Purpose::PicturesAlone ? std::string(module_path)
                                                                                          : std::string())};
-    TakeDefinitions(root, file.string(), definitions);
-
-    const Source source{file.string(), definitions};
+    const Source source{read->file, *read->definitions};
     ObjectReader reader(platform, source, module_path, options, actions, declare_picture, purpose);
-    return reader.ReadTrees(Expand(std::move(root.children), source));
+    if (read->pictures) reader.UseReadyPictures(*read->pictures);
+    std::vector<Blueprint> trees = reader.ReadTrees(read->elements);
+    ahead.Discard(std::move(*read));
+    return trees;
+  }
+
+  // Read when first needed, and kept: it is not changed once read, so that the reading threads may use it.
+  const Definitions& SharedArt() {
+    if (!shared_art) ReadSharedArt(platform, shared_art.emplace(), declare_picture);
+    return *shared_art;
+  }
+
+  std::filesystem::path FindSceneFile(std::string_view module_path) const {
+    const std::string resource = std::string(module_path) + ".xml";
+    std::filesystem::path file = platform.FindAsset(resource);
+    if (file.empty()) throw LoadError(resource, 0, "there is no such scene file");
+    return file;
   }
 
   void DeclarePicture(PictureDeclaration declaration) {
@@ -267,6 +356,18 @@ Obj ModuleLoader::LoadTree(std::string_view module_path, const TreeOptions& opti
   return first;
 }
 
+void ModuleLoader::ReadAhead(std::span<const std::string> module_paths) {
+  const Definitions& shared_art = state_->SharedArt();
+  std::vector<std::pair<std::string, std::filesystem::path>> files;
+  for (const std::string& module_path : module_paths) {
+    // A file that is not there is for LoadTree to report.
+    if (std::filesystem::path file = state_->platform.FindAsset(module_path + ".xml"); !file.empty()) {
+      files.emplace_back(module_path, std::move(file));
+    }
+  }
+  state_->ahead.Start(std::move(files), shared_art);
+}
+
 void ModuleLoader::RedrawBorrowedFrom(const Obj& tree) {
   const Node* node = tree.node();
   if (!node) return;
@@ -305,6 +406,7 @@ void ModuleLoader::SetLevelPaused(bool paused) {
 }
 
 void ModuleLoader::Clear() {
+  state_->ahead.Stop();
   state_->actions.clear();
   state_->paused = false;
 }

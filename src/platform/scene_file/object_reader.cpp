@@ -77,6 +77,50 @@ void ReadEmitter(Attributes& attributes, Emitter& emitter) {
 
 }  // namespace
 
+ReadyPictures::ReadyPictures(const std::vector<XmlElement>& elements, const Source& source) {
+  for (const XmlElement& element : elements) Read(element, source);
+}
+
+// The same elements as ObjectReader::Read visits, and perhaps a few more, which are never asked for.
+void ReadyPictures::Read(const XmlElement& element, const Source& source) {
+  Ready& ready = ready_[&element];
+  try {
+    if (element.name == "picture") {
+      ready.declaration = ReadPicture(element, source);
+      return;
+    }
+    const std::optional<Kind> kind = KindOf(element.name);
+    if (!kind) return;
+    if (HasPicture(*kind)) {
+      Attributes attributes(element, source);
+      ready.stand_in = ReadStandIn(attributes, source);
+      ready.asked = attributes.asked();
+    }
+  } catch (...) {
+    ready.fault = std::current_exception();
+  }
+  for (const XmlElement& child : element.children) Read(child, source);
+}
+
+ReadyPictures::Ready* ReadyPictures::Take(const XmlElement& element) {
+  const auto found = ready_.find(&element);
+  if (found == ready_.end()) return nullptr;
+  if (found->second.fault) std::rethrow_exception(std::exchange(found->second.fault, {}));
+  return &found->second;
+}
+
+std::optional<std::optional<Picture>> ReadyPictures::TakeStandIn(Attributes& attributes) {
+  Ready* ready = Take(attributes.element());
+  if (!ready) return std::nullopt;
+  attributes.AlsoAsked(std::exchange(ready->asked, 0));
+  return std::exchange(ready->stand_in, std::nullopt);
+}
+
+std::optional<PictureDeclaration> ReadyPictures::TakeDeclaration(const XmlElement& element) {
+  Ready* ready = Take(element);
+  return ready ? std::exchange(ready->declaration, std::nullopt) : std::nullopt;
+}
+
 bool ObjectReader::IsObject(std::string_view element_name) { return KindOf(element_name).has_value(); }
 
 std::vector<Blueprint> ObjectReader::ReadTrees(const std::vector<XmlElement>& elements) {
@@ -88,7 +132,8 @@ std::vector<Blueprint> ObjectReader::ReadTrees(const std::vector<XmlElement>& el
 // What is omitted is read all the same, so that a file's pictures get the same paths at every load.
 void ObjectReader::Read(const XmlElement& element, bool omitted, std::vector<Blueprint>& siblings) {
   if (element.name == "picture") {
-    declare_(ReadPicture(element, source_));
+    std::optional<PictureDeclaration> ready = ready_ ? ready_->TakeDeclaration(element) : std::nullopt;
+    declare_(ready ? std::move(*ready) : ReadPicture(element, source_));
     return;
   }
   Attributes attributes(element, source_);
@@ -134,7 +179,8 @@ void ObjectReader::Read(const XmlElement& element, bool omitted, std::vector<Blu
 
 void ObjectReader::ReadPictureOf(Attributes& attributes, std::string_view name, Blueprint& object) {
   object.res = attributes.Text("res").value_or("");
-  std::optional<Picture> picture = ReadStandIn(attributes, source_);
+  std::optional<std::optional<Picture>> ready = ready_ ? ready_->TakeStandIn(attributes) : std::nullopt;
+  std::optional<Picture> picture = ready ? std::move(*ready) : ReadStandIn(attributes, source_);
   if (!picture) return;
   if (picture->layers.empty() && !object.res.empty()) {
     // Another picture at a size of this object's choosing.

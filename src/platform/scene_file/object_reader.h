@@ -1,7 +1,10 @@
 #pragma once
 
+#include <exception>
 #include <functional>
+#include <optional>
 #include <string>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -13,6 +16,30 @@
 namespace platform {
 
 using PictureDeclarer = std::function<void(PictureDeclaration declaration)>;
+
+// The pictures of a file's written-out elements, read before its objects and on any thread, as they touch nothing of
+// the platform: the stand-ins of the objects and the <picture> declarations, each by its element, with what it asked of
+// the element's attributes or the fault that it met. The elements must stay where they are until they are read.
+class ReadyPictures {
+ public:
+  ReadyPictures(const std::vector<XmlElement>& elements, const Source& source);
+
+  // What ReadStandIn and ReadPicture would give for the element, once; nothing when it was not read here.
+  std::optional<std::optional<Picture>> TakeStandIn(Attributes& attributes);
+  std::optional<PictureDeclaration> TakeDeclaration(const XmlElement& element);
+
+ private:
+  struct Ready {
+    std::optional<Picture> stand_in;
+    std::optional<PictureDeclaration> declaration;
+    uint64_t asked = 0;
+    std::exception_ptr fault;
+  };
+  void Read(const XmlElement& element, const Source& source);
+  Ready* Take(const XmlElement& element);
+
+  std::unordered_map<const XmlElement*, Ready> ready_;
+};
 
 // Turns the written-out elements of one scene file into blueprints, and declares their stand-ins. It makes no object,
 // so a file that fails half way leaves none behind.
@@ -31,6 +58,9 @@ class ObjectReader {
         actions_(actions),
         declare_(declare),
         purpose_(purpose) {}
+
+  // Takes the pictures from there where it can, rather than reading them itself.
+  void UseReadyPictures(ReadyPictures& ready) { ready_ = &ready; }
 
   static bool IsObject(std::string_view element_name);
   std::vector<Blueprint> ReadTrees(const std::vector<XmlElement>& elements);
@@ -51,6 +81,7 @@ class ObjectReader {
   Purpose purpose_;
   std::unordered_set<std::string> names_;
   int unnamed_pictures_ = 0;
+  ReadyPictures* ready_ = nullptr;
 };
 
 }  // namespace platform

@@ -356,6 +356,7 @@ TEST_F(SceneFile, AMistakeGivesFileLineAndReasonAndLeavesNothing) {
       {"<sprite alp='nan'/>", "'alp' must be"},
       {"<sprite input='yes'/>", "'input' must be"},
       {"<sprite icon='x'/>", "needs 'size'"},
+      {"<picture res='art/x' fill='#000000'/>", "<picture> needs 'size'"},
       {"<sprite size='9'><box radius='2'/></sprite>", "no attribute 'radius'"},
       {"<sprite size='9'><icon glyph='x' shade='1.5'/></sprite>", "'shade' runs from 0 to 1"},
       {"<sprite size='9'><use res='art/flash' shade='-0.2'/></sprite>", "'shade' runs from 0 to 1"},
@@ -381,11 +382,49 @@ TEST_F(SceneFile, AMistakeGivesFileLineAndReasonAndLeavesNothing) {
       {"<repeat i='1..9999'><repeat j='1..9999'/></repeat>", "too large"},
       {"<repeat columns='a b' rows='1 2; 3'/>", "needs 2 values"},
   };
-  for (const auto& [mistake, reason] : cases) {
-    EXPECT_THAT([&] { Load("<group name='first'/>\n" + mistake); },
-                testing::ThrowsMessage<LoadError>(AllOf(HasSubstr("mod_room.xml:2: "), HasSubstr(reason))));
-    ASSERT_FALSE(obj("first").Exists()) << mistake;
+  // Read ahead on another thread, a file gives the same fault when it is loaded, and nothing sooner.
+  const std::vector<std::string> ahead = {"assets/room/mod_spare", "assets/room/mod_room"};
+  Write("assets/room/mod_spare.xml", "<scene><group name='spare'/></scene>");
+  for (const bool read_ahead : {false, true}) {
+    for (const auto& [mistake, reason] : cases) {
+      Write("assets/room/mod_room.xml", "<scene><group name='first'/>\n" + mistake + "</scene>");
+      if (read_ahead) platform().loader().ReadAhead(ahead);
+      EXPECT_THAT([&] { platform().loader().LoadTree("assets/room/mod_room"); },
+                  testing::ThrowsMessage<LoadError>(AllOf(HasSubstr("mod_room.xml:2: "), HasSubstr(reason))))
+          << mistake;
+      ASSERT_FALSE(obj("first").Exists()) << mistake;
+    }
   }
+}
+
+// What is read ahead is built once, as the file stood when it was asked for; a later load reads the file again. What
+// nobody loads goes with the run.
+TEST_F(SceneFile, AFileReadAheadIsBuiltOnceAsItWas) {
+  Write("assets/art/a.xml", R"(<scene><template name='peg' n=''>
+                                <sprite name='peg_{n}' size='8' fill='#ff0000'><box size='4' round='1'/></sprite>
+                              </template></scene>)");
+  std::vector<std::string> paths;
+  for (int n = 0; n < 12; ++n) {
+    const std::string path = "assets/room/mod_" + std::to_string(n);
+    Write(path + ".xml", "<scene><repeat i='1..3'><peg n='" + std::to_string(n) + "_{i}'/></repeat></scene>");
+    paths.push_back(path);
+  }
+  paths.insert(paths.begin() + 1, "assets/room/mod_missing");
+  platform().loader().ReadAhead(paths);
+  EXPECT_THAT([&] { platform().loader().LoadTree("assets/room/mod_missing"); },
+              testing::ThrowsMessage<LoadError>(HasSubstr("there is no such scene file")));
+  for (int n = 11; n >= 6; --n) {  // out of order, past those still waiting
+    EXPECT_TRUE(platform().loader().LoadTree(paths[static_cast<size_t>(n + 1)]).Exists());
+    const Node* peg = obj("peg_" + std::to_string(n) + "_3").node();
+    ASSERT_TRUE(peg && peg->picture) << n;
+    EXPECT_EQ(peg->picture->res, "assets/room/peg_" + std::to_string(n) + "_3");
+    EXPECT_THAT(peg->picture->layers, testing::SizeIs(2));
+  }
+  obj("peg_11_1").Delete();
+  Write(paths.back() + ".xml", "<scene><group name='peg_11_1'/><group name='again'/></scene>");
+  platform().loader().LoadTree(paths.back());
+  EXPECT_TRUE(obj("again").Exists());
+  Restart();  // with files 0 to 5 read ahead and never loaded: the threads end before the loader goes
 }
 
 }  // namespace
