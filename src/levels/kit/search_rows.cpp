@@ -1,5 +1,6 @@
 // What the player does in a search: finds, extra steps and panel items, and the record that they leave.
 #include <algorithm>
+#include <memory>
 
 #include "levels/common/captions.h"
 #include "levels/common/searches.h"
@@ -16,6 +17,7 @@ namespace {
 using platform::Cursor;
 
 constexpr double CARRIED_DEPTH = 20;
+constexpr double UNMOVED = 0.01;  // of a piece's screen position, for what rounding leaves
 
 }  // namespace
 
@@ -79,13 +81,21 @@ void Search::Add(ExtraStep row) {
 void Search::BindPiece(const ExtraStep& row) {
   const Obj piece = obj(row.object).SetDrag(true);
   BindHover(row.object, Cursor::Get);
-  piece.On(Trigger::DragStart, [this, piece, lift = row.lift] {
+  // Where the piece lay when it was taken up. The pointer carries it only once the hand has really moved, so a piece
+  // that still lies there when it is let go was only pressed: that is no try at putting it anywhere.
+  const auto taken_at = std::make_shared<Vec2>();
+  piece.On(Trigger::DragStart, [this, piece, taken_at, lift = row.lift] {
+    *taken_at = piece.ScreenPos();
     piece.SetPosZ(CARRIED_DEPTH);
     Run(lift);
   });
-  piece.On(Trigger::Drop, [this, piece, row, depth = piece.pos_z()] {
-    modes().SetCursor(Cursor::Default);
+  piece.On(Trigger::Drop, [this, piece, row, taken_at, depth = piece.pos_z()] {
     piece.SetPosZ(depth);
+    if (platform::Distance(piece.ScreenPos(), *taken_at) < UNMOVED) {
+      modes().SetCursor(Cursor::Get);
+      return Run(row.miss);  // which also undoes how it looked in the hand
+    }
+    modes().SetCursor(Cursor::Default);
     if (DropFits(piece, obj(row.place))) {
       piece.SetInput(false);
       return PlayStep(row);

@@ -59,6 +59,48 @@ TEST_F(Level3InPlay, AChipInTheHandIsNotLostByQuitting) {
   Play("expect spr_safes_chip_1 parent = obj_safes_field_1");
 }
 
+// A loose piece in a search is tried only where the hand has carried it: a press, or a hand that trembles less than
+// a drag needs, leaves it lying and says nothing.
+TEST_F(Level3InPlay, ALoosePieceIsTriedOnlyWhereItIsCarried) {
+  Jump("level3", "opn_body");
+  Goto("ho_body");
+  const Obj button = obj("spr_body_button_1");
+  const Vec2 lies = button.ScreenPos();
+  const double depth = button.pos_z();
+  const Vec2 place = obj("obj_body_use_button").ScreenPos();
+  const auto last_refusal = [this] {  // the wrong-use caption's variant, which each refusal changes
+    const auto& shown = read_state().wrongapply;
+    const auto last = shown.find("bbt_wrongapply");
+    return last == shown.end() ? 0 : last->second;
+  };
+  const struct {
+    const char* what;
+    std::vector<Vec2> path;  // of the pointer after a press on the piece
+    bool refused;
+    bool placed;
+  } cases[] = {
+      {"a press", {}, false, false},
+      {"a hand that trembles", {lies + Vec2{3, 2}, lies + Vec2{-2, -1}, lies + Vec2{1, 0}}, false, false},
+      {"a drag to an empty spot", {lies + Vec2{0, 200}}, true, false},
+      {"a drag that comes back", {lies + Vec2{0, 60}, lies + Vec2{0, 1}}, true, false},
+      {"a drag onto its place", {place}, false, true},
+  };
+  for (const auto& [what, path, refused, placed] : cases) {
+    const int refusal = last_refusal();
+    Press(lies);
+    for (const Vec2 point : path) MoveTo(point);
+    Release();
+    Settle();
+    EXPECT_EQ(last_refusal() != refusal, refused) << what;
+    EXPECT_EQ(obj("obj_body_use_button").Exists(), !placed) << what;
+    if (!placed) {
+      EXPECT_EQ(button.ScreenPos(), lies) << what;
+      EXPECT_EQ(button.pos_z(), depth) << what;
+      EXPECT_TRUE(CanReach("spr_body_button_1")) << what;
+    }
+  }
+}
+
 TEST_F(Level3InPlay, TheBodysLastTaskShowsAtEveryEntry) {
   Jump("level3", "opn_body");
   Goto("ho_body");
