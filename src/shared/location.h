@@ -42,7 +42,7 @@ class Location : public Module {
   // The mystery room's hub: the replay of that name has ended and is on its way back, to be reset as the hub opens.
   virtual void ResetAtOpening(const std::string& /*replay*/) {}
 
-  // By zone, the flags that empty it; see Collectibles::CheckZz.
+  // By zone, the flags that empty it, once the zone's photo fragment is found.
   std::map<std::string, std::vector<std::string>, std::less<>> room_events;
 
   // Puzzles. The host is the puzzle's own location, the room of its zone, or the inventory module of its close-up.
