@@ -45,6 +45,7 @@
 
 // The looks of the base widgets.
 #include "interface/black_bar_text_look.h"
+#include "interface/dialog_looks.h"
 #include "interface/effects_look.h"
 #include "interface/frame_subroom_look.h"
 #include "interface/panel_notification_look.h"
@@ -118,11 +119,11 @@ std::unique_ptr<Widget> MakeWidget(Level& level, InterfaceWidget id) {
     case InterfaceWidget::Puzzle_Help: return make_unique<PuzzleHelp>(level, "int_puzzlehelp");
 
     // Dialogs and notices.
-    case InterfaceWidget::Dialog: return make_unique<TextBox>(level, "int_dialog");
-    case InterfaceWidget::DialogCharacter: return make_unique<DialogCharacter>(level, "int_dialog_character");
-    case InterfaceWidget::DialogStory: return make_unique<DialogStory>(level, "int_dialog_story");
-    case InterfaceWidget::DialogVideo: return make_unique<DialogVideo>(level, "int_dialog_video");
-    case InterfaceWidget::DialogHo: return make_unique<DialogHo>(level, "int_dialog_ho");
+    case InterfaceWidget::Dialog: return make_unique<TextBox>(level, "int_dialog", LookOf<TextBoxLookImpl>);
+    case InterfaceWidget::DialogCharacter: return make_unique<DialogCharacter>(level, "int_dialog_character", LookOf<DialogCharacterLookImpl>);
+    case InterfaceWidget::DialogStory: return make_unique<DialogStory>(level, "int_dialog_story", LookOf<DialogStoryLookImpl>);
+    case InterfaceWidget::DialogVideo: return make_unique<DialogVideo>(level, "int_dialog_video", LookOf<DialogVideoLookImpl>);
+    case InterfaceWidget::DialogHo: return make_unique<DialogHo>(level, "int_dialog_ho", LookOf<DialogHoLookImpl>);
     case InterfaceWidget::Phone: return make_unique<Phone>(level, "int_phone");
     case InterfaceWidget::Achievements: return make_unique<SlideInNotice>(level, "int_achievements", ACHIEVEMENT_NOTICE);
     case InterfaceWidget::Collectibles: return make_unique<SlideInNotice>(level, "int_button_collectibles", COLLECTIBLE_NOTICE);
