@@ -9,7 +9,6 @@
 #include "levels/common/gates.h"
 #include "levels/common/hints.h"
 #include "levels/common/items.h"
-#include "levels/common/logic_start.h"
 #include "levels/common/loupe.h"
 #include "levels/common/map_marks.h"
 #include "levels/common/mask.h"
@@ -89,11 +88,12 @@ struct Level::Services {
   common_impl::Collectibles collectibles{level};
 };
 
-Level::Level(App& app) : Module(*this), app_(app), services_(new Services{*this}) {}
+Level::Level(App& app, const LevelPartsMaker& make_parts)
+    : Module(*this), app_(app), services_(new Services{*this}), parts_(make_parts(*this)) {}
 
 Level::~Level() = default;
 
-void Level::StartLogic() { common_impl::StartLogic(*this); }
+void Level::StartLogic() { parts_->Start(); }
 
 Location& Level::AddLocation(std::unique_ptr<Location> location) {
   return *locations_.emplace_back(std::move(location));

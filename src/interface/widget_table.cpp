@@ -1,4 +1,4 @@
-#include "shared/interface/widget_table.h"
+#include "interface/widget_table.h"
 
 // Bars and input lock.
 #include "interface/button_task.h"
