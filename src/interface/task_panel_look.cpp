@@ -71,7 +71,7 @@ void TaskPanelLookImpl::CompleteTaskAnim(const Obj& object, int line, Callback o
     highlight.Animate(Prop::Alp, {{0, 0}, {0.7, 1, Ease::Out}, {CollectEffect::TIME, 0, Ease::Out}});
   }
 
-  collect_effect.Play(object, std::move(on_end));
+  collect_effect_.Play(object, std::move(on_end));
 }
 
 void TaskPanelLookImpl::HideTextPanel(std::string_view scene_name) {

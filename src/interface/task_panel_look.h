@@ -6,7 +6,7 @@
 #include "interface/collect_effect.h"
 #include "shared/interface/task_panel.h"
 
-// The strip of task lines, and the effect on a found object. Lines count from 1; one that the strip lacks is skipped.
+// The strip of task lines, and the effect on a found object.
 class TaskPanelLookImpl final : public TaskPanelLook {
  public:
   using TaskPanelLook::TaskPanelLook;
@@ -22,9 +22,9 @@ class TaskPanelLookImpl final : public TaskPanelLook {
   void HideTextPanel(std::string_view scene_name) override;
   void ShowTextPanel(std::string_view scene_name) override;
 
-  CollectEffect collect_effect{level()};
-
  private:
   Obj LineText(int line) const { return obj(Join("txt_int_taskpanel_task_", line)); }
   std::string TaskText(std::string task_id) const;
+
+  CollectEffect collect_effect_{level()};
 };

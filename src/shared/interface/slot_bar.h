@@ -49,7 +49,7 @@ class SlotBar : public Widget {
  protected:
   using Widget::Widget;
 
-  // The derived class holds the look, which plays its own part too.
+  // The look is held by the derived class, which asks more of it than the row does.
   virtual SlotBarLook& look() const = 0;
 
   // A new slot, at the row's end unless it is to stand before another. With `scroll` the window moves on to the row's
