@@ -1,15 +1,14 @@
 #include "interface/game_parts.h"
 
 #include "interface/widget_table.h"
-#include "levels/common/logic_start.h"
+#include "levels/common/logic_parts.h"
 
 namespace {
 
-class GameParts final : public LevelParts {
+class GameParts final : public common_impl::LogicParts {
  public:
-  explicit GameParts(Level& level) : level_(level) {}
+  explicit GameParts(Level& level) : LogicParts(level), level_(level) {}
 
-  void Start() override { common_impl::StartLogic(level_); }
   std::unique_ptr<Widget> MakeWidget(InterfaceWidget id) override { return ::MakeWidget(level_, id); }
 
  private:

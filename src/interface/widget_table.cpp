@@ -131,9 +131,9 @@ std::unique_ptr<Widget> MakeWidget(Level& level, InterfaceWidget id) {
     case InterfaceWidget::DialogVideo: return make_unique<DialogVideo>(level, "int_dialog_video", LookOf<DialogVideoLookImpl>);
     case InterfaceWidget::DialogHo: return make_unique<DialogHo>(level, "int_dialog_ho", LookOf<DialogHoLookImpl>);
     case InterfaceWidget::Phone: return make_unique<Phone>(level, "int_phone");
-    case InterfaceWidget::Achievements: return make_unique<SlideInNotice>(level, "int_achievements", ACHIEVEMENT_NOTICE);
-    case InterfaceWidget::Collectibles: return make_unique<SlideInNotice>(level, "int_button_collectibles", COLLECTIBLE_NOTICE);
-    case InterfaceWidget::Collectibles2: return make_unique<SlideInNotice>(level, "int_button_collectibles2", PHOTO_FRAGMENT_NOTICE);
+    case InterfaceWidget::Achievements: return make_unique<AchievementNotice>(level, "int_achievements");
+    case InterfaceWidget::Collectibles: return make_unique<CollectibleNotice>(level, "int_button_collectibles");
+    case InterfaceWidget::Collectibles2: return make_unique<PhotoFragmentNotice>(level, "int_button_collectibles2");
     case InterfaceWidget::Morph: return make_unique<MorphNotice>(level, "int_button_morph");
 
     // Spare widgets and cheat panels.

@@ -180,7 +180,8 @@ class Interface : public Module {
   void PhoneHide(Callback func_after);
 
   // Zone frame, item close-up and small-search lists.
-  // frame_subroom.h, deploy_inv.h and mini_ho_list.h tell what a location supplies; the badge is in counter_badge.h.
+  // What a location supplies is told where each widget is declared: the frame, the close-up view, the lists and the
+  // zone's counter badge.
   void ShowFrameSubroom(std::string_view zone, FrameKind kind);
   void ConstructFrameSubroom(Vec2 picture_size, std::optional<Vec2> button_pos = {});
   void HideFrameSubroom(std::string_view zone);

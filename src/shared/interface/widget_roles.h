@@ -74,3 +74,91 @@ class InputBlocker {
  protected:
   ~InputBlocker() = default;
 };
+
+// A notice that slides in: the achievement's, the collectible's, the photo fragment's or the morphing object's.
+class SlidingNotice {
+ public:
+  virtual void Hide() = 0;
+
+ protected:
+  ~SlidingNotice() = default;
+};
+
+// A notice of an achievement or a collectible, which shows its picture and its name.
+class NamedNotice {
+ public:
+  virtual void ShowNamed(std::string_view name) = 0;
+
+ protected:
+  ~NamedNotice() = default;
+};
+
+// The notice of one fragment of a photo.
+class FragmentNotice {
+ public:
+  virtual void ShowFragment(int photo, int fragment) = 0;
+
+ protected:
+  ~FragmentNotice() = default;
+};
+
+// The notice that counts the morphing objects found.
+class TotalNotice {
+ public:
+  virtual void ShowTotal(int total) = 0;
+
+ protected:
+  ~TotalNotice() = default;
+};
+
+// The overlay of a phone call.
+class CallOverlay {
+ public:
+  virtual void Show() = 0;
+  virtual void Hide(Callback func_after) = 0;
+
+ protected:
+  ~CallOverlay() = default;
+};
+
+// The dialog that offers to travel to the location of a hint.
+class HintTravelDialog {
+ public:
+  virtual void Show(std::string_view target_room) = 0;
+  virtual void Hide() = 0;
+
+ protected:
+  ~HintTravelDialog() = default;
+};
+
+// The journal of the story's entries.
+class StoryJournal {
+ public:
+  virtual void Show() = 0;
+  virtual void Hide() = 0;
+  virtual bool IsShown() const = 0;
+
+ protected:
+  ~StoryJournal() = default;
+};
+
+// The panel of a puzzle's rules.
+class RulesPanel {
+ public:
+  virtual void Show(std::string_view text_id, Vec2 pos) = 0;
+  virtual void Hide() = 0;
+  virtual void Reload(double share) = 0;
+  virtual double GetTime() const = 0;
+
+ protected:
+  ~RulesPanel() = default;
+};
+
+// The freezing gauge, which knows which items have warmed the player already.
+class ColdGauge {
+ public:
+  virtual void MaskMinus(std::string_view item, int steps) = 0;
+
+ protected:
+  ~ColdGauge() = default;
+};
