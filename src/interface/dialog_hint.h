@@ -1,11 +1,12 @@
 #pragma once
 
+#include "levels/common/module.h"
 #include "shared/interface/show_hide.h"
 #include "shared/interface/widget.h"
 
 // Comes up when a hint lies in another location, and offers to go there. The rest of the screen keeps its input.
 // The location supplies its title, "pop_<name>", and may supply a picture, "miniback" in its folder.
-class DialogHint : public Widget {
+class DialogHint : public WithLogic<Widget> {
  public:
   static constexpr InterfaceWidget ID = InterfaceWidget::Dialog_Hint;
   DialogHint(Level& level, std::string name);

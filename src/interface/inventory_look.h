@@ -1,11 +1,12 @@
 #pragma once
 
 #include "interface/slot_bar_look.h"
+#include "levels/common/module.h"
 
 // The inventory bar's slides, and the fly-in of what the player picks up.
-class InventoryLook final : public SlotBarLook {
+class InventoryLook final : public WithLogic<SlotBarLook> {
  public:
-  explicit InventoryLook(const Widget& base) : SlotBarLook(base, {.item_scale = 0.64, .item_scale_focus = 0.75}) {}
+  explicit InventoryLook(const Widget& base) : WithLogic(base, Style{.item_scale = 0.64, .item_scale_focus = 0.75}) {}
 
   // From wherever the bar stands.
   void ShowAnim(Callback on_end);

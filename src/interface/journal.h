@@ -1,10 +1,11 @@
 #pragma once
 
+#include "levels/common/module.h"
 #include "shared/interface/show_hide.h"
 #include "shared/interface/widget.h"
 
 // A book of nine pages that shows the story's entries up to the last one written. Closing it leads to the map.
-class Journal : public Widget {
+class Journal : public WithLogic<Widget> {
  public:
   static constexpr InterfaceWidget ID = InterfaceWidget::Diary;
   Journal(Level& level, std::string name);

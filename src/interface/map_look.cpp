@@ -33,7 +33,7 @@ void StartIdleAnimation(const Obj& sprite) {
 
 }  // namespace
 
-MapLook::MapLook(MapShell& base) : Look(base), base_(base) {
+MapLook::MapLook(MapShell& base) : WithLogic(base), base_(base) {
   const std::vector<const char*> screens[SCREEN_COUNT] = {
       {"psychologistsstudy", "starroom_solar", "hill", "yard", "entrancehall", "centralhall", "study", "backyards",
        "tower"},

@@ -2,13 +2,14 @@
 
 #include <vector>
 
+#include "levels/common/module.h"
 #include "shared/interface/widget.h"
 
 class MapShell;
 
 // The travel map. It knows of a room only what it has been told in this level, and shows that at its next opening.
 // Rooms are named without "rm_"; a name that is not on the map is ignored.
-class MapLook : public Look {
+class MapLook : public WithLogic<Look> {
  public:
   explicit MapLook(MapShell& base);
 

@@ -1,12 +1,13 @@
 #pragma once
 
+#include "levels/common/module.h"
 #include "shared/interface/widget.h"
 
 // The overlay on which a phone call is held. PhoneCalls decides what is said.
-class Phone : public Widget {
+class Phone : public WithLogic<Widget> {
  public:
   static constexpr InterfaceWidget ID = InterfaceWidget::Phone;
-  using Widget::Widget;
+  using WithLogic::WithLogic;
 
   void Init() override;
   void Show();

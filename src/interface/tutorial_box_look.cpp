@@ -27,7 +27,7 @@ constexpr double TOP_CLEARANCE =
 
 }  // namespace
 
-TutorialBoxLook::TutorialBoxLook(TutorialBox& base) : Look(base), base_(base) {}
+TutorialBoxLook::TutorialBoxLook(TutorialBox& base) : WithLogic(base), base_(base) {}
 
 void TutorialBoxLook::Init() {
   BindButton("int_tutorial_buttons_left", "yes");

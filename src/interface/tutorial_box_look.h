@@ -2,13 +2,14 @@
 
 #include <vector>
 
+#include "levels/common/module.h"
 #include "shared/interface/widget.h"
 
 class TutorialBox;
 struct TutorialArrow;
 
 // The tutorial's parchment with its three buttons, and the arrows that bob beside what a page is about.
-class TutorialBoxLook : public Look {
+class TutorialBoxLook : public WithLogic<Look> {
  public:
   explicit TutorialBoxLook(TutorialBox& base);
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "levels/common/mini_ho_task.h"
-#include "shared/module.h"
+#include "levels/common/module.h"
 
 namespace common_impl {
 

@@ -98,8 +98,9 @@ double Interface::PuzzleHelpGetTime() const {
 
 void Interface::MaskMinus(std::string_view item, int steps) {
   auto* gauge = Find<FreezingGauge>();
-  if (!gauge || mask().IsMaskDown(item)) return;
-  mask().AddMaskDown(item);
+  const LogicServices logic(level());
+  if (!gauge || logic.mask().IsMaskDown(item)) return;
+  logic.mask().AddMaskDown(item);
   gauge->AnimMinus(steps);
-  mask().MaskWarmClothActivateAll();
+  logic.mask().MaskWarmClothActivateAll();
 }
