@@ -21,9 +21,9 @@ struct Conversation;
 
 // The one way into the widgets. An operation on a widget that the level did not add does nothing, and a query answers
 // with its neutral value. The forwarding lives in facade_*.cpp, one file for each group below.
-class Interface : public Module {
+class Interface : public CoreModule {
  public:
-  using Module::Module;
+  using CoreModule::CoreModule;
 
   // Registry.
   void Init();
