@@ -240,7 +240,8 @@ class Interface : public CoreModule {
   void CheaterUpdateSubroom(std::string_view subroom_name);
 
  private:
-  // The widget of that id in the role that the facade asks of it (widget_roles.h); null when the level did not add it.
+  // The widget of that id in the role that the facade asks of it (widget_roles.h); null when the level did not add it,
+  // and null as well when the widget made for that id does not play the role.
   template <class Role>
   Role* Ask(InterfaceWidget id) const {
     return dynamic_cast<Role*>(Find<Widget>(id));
