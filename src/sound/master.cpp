@@ -268,9 +268,13 @@ void Level(std::span<float> stereo, const Recipe& recipe) {
   std::vector<float> crests_after;
   const auto limit = [&] {
     for (int attempt = 0; attempt < ATTEMPTS; ++attempt) {
-      const std::vector<float> gains = GainsFor(crests, ceiling / gain, recipe.loop);
-      for (size_t i = 0; i < stereo.size(); ++i) out[i] = static_cast<float>(stereo[i] * gain * gains[i / 2]);
+      {
+        const std::vector<float> gains = GainsFor(crests, ceiling / gain, recipe.loop);
+        for (size_t i = 0; i < stereo.size(); ++i) out[i] = static_cast<float>(stereo[i] * gain * gains[i / 2]);
+      }
       BlockDc(out, recipe.loop);
+      // The last turn's crests go before this turn's are read, rather than beside them.
+      crests_after = {};
       crests_after = CrestsOf(out, recipe.loop);
       const double after = *std::ranges::max_element(crests_after);
       // Done when the crests are at the ceiling, or only under it and no tighter than the first guess.
