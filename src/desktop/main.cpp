@@ -5,6 +5,7 @@
 #include "desktop/folders.h"
 #include "desktop/fonts.h"
 #include "desktop/window.h"
+#include "interface/game_parts.h"
 #include "levels/levels.h"
 #include "platform/debug_log.h"
 #include "platform/fields.h"
@@ -28,7 +29,7 @@ void Play(platform::PlatformOptions options) {
   const auto errors = platform.bus().Subscribe<platform::ScriptError>(
       [](const platform::ScriptError& error) { std::cerr << "hidden-trail: " << error.what << '\n'; });
 
-  App app(platform, GameLevels(), GameStories());
+  App app(platform, GameLevels(), MakeGameParts, GameStories());
   desktop::PlayInWindow(
       platform, app, fonts,
       {.title = TITLE, .documents_dir = desktop::DocumentsFolder(), .asset_dirs = options.asset_dirs});

@@ -458,12 +458,12 @@ void Renderer::DrawText(const platform::TextState& text, const Context& context)
     inked.tint = context.tint * color;
     DrawRun(run, style.font, top_left, inked);
   };
-  for (const platform::TextRun& run : text.layout->runs) draw(run.text, run.top_left, run.color.value_or(style.color));
+  const auto& runs = text.layout->get().runs;
+  for (const platform::TextRun& run : runs) draw(run.text, run.top_left, run.color.value_or(style.color));
 
   if (text.focused && std::fmod(platform_.now(), CARET_PERIOD) < CARET_PERIOD / 2) {
     // An empty field has no line yet; the caret stands where a first letter would.
     const std::string caret = "|";
-    const auto& runs = text.layout->runs;
     const Vec2 end = runs.empty() ? LayOutText(caret, style, fonts_).runs.front().top_left
                                   : runs.back().top_left + Vec2{fonts_.Width(runs.back().text, style.font), 0};
     draw(caret, end, style.color);

@@ -2,6 +2,7 @@
 
 #include "levels/common/items.h"
 #include "shared/audio.h"
+#include "shared/interface/interface.h"
 #include "shared/locks.h"
 #include "shared/touch.h"
 

@@ -8,7 +8,7 @@ constexpr double MARK_TIME = 3.0;
 
 }  // namespace
 
-void EffectsLook::HoHintShowAnim(const HoHintPoint& point) {
+void EffectsLookImpl::HoHintShowAnim(const HoHintPoint& point) {
   const Obj mark = obj(Join("anm_int_effects_ho_hint_", point.obj_name));
   if (!mark.Exists()) {
     obj("anm_int_effects_ho_hint")

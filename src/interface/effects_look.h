@@ -1,13 +1,11 @@
 #pragma once
 
-#include "shared/interface/search_records.h"
-#include "shared/interface/widget.h"
+#include "shared/interface/effects.h"
 
 // The marks that show where a hidden object lies: "anm_int_effects_ho_hint_" and the object's name.
-class EffectsLook final : public Look {
+class EffectsLookImpl final : public EffectsLook {
  public:
-  using Look::Look;
+  using EffectsLook::EffectsLook;
 
-  // A mark that is still playing starts again where it is.
-  void HoHintShowAnim(const HoHintPoint& point);
+  void HoHintShowAnim(const HoHintPoint& point) override;
 };

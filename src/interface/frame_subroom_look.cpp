@@ -12,9 +12,9 @@ constexpr std::string_view BUTTON = "obj_int_frame_subroom_button";
 
 }  // namespace
 
-FrameSubroomLook::FrameSubroomLook(FrameSubroom& base) : Look(base), base_(base) {}
+FrameSubroomLookImpl::FrameSubroomLookImpl(FrameSubroom& base) : FrameSubroomLook(base), base_(base) {}
 
-void FrameSubroomLook::Init() {
+void FrameSubroomLookImpl::Init() {
   const auto glow = [this](const Obj& clone) {
     return obj("spr_int_frame_subroom_button_focus" + clone.name().substr(BUTTON.size()));
   };
@@ -24,14 +24,14 @@ void FrameSubroomLook::Init() {
                [this, glow](const Obj& clone) { ui().ButtonMouseLeaveAnim(glow(clone)); });
 }
 
-void FrameSubroomLook::ShowClone(const std::string& suffix, bool with_moulding) {
+void FrameSubroomLookImpl::ShowClone(const std::string& suffix, bool with_moulding) {
   obj(root().name() + suffix).SetLive(true);
   obj("grd_int_frame_subroom" + suffix).SetVisible(with_moulding);
   obj("obj_int_frame_subroom_rim" + suffix).SetInput(with_moulding);
   if (!with_moulding) obj(Join(BUTTON, suffix)).SetPos({});
 }
 
-void FrameSubroomLook::FitClone(const std::string& suffix, Vec2 picture_size) {
+void FrameSubroomLookImpl::FitClone(const std::string& suffix, Vec2 picture_size) {
   FrameGridSet(scene(), "int_frame_subroom", GetParamsForGrid(SIZING, picture_size), SIZING, suffix);
 
   // The grid would cover the picture, so four strips keep a press on the moulding from closing the zone.

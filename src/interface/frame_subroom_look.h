@@ -1,17 +1,15 @@
 #pragma once
 
-#include "shared/interface/widget.h"
-
-class FrameSubroom;
+#include "shared/interface/frame_subroom.h"
 
 // The moulding and the close button of a zoom zone. The tree itself stays hidden; the zones show clones of it, with
 // whatever other widgets have hung under it.
-class FrameSubroomLook : public Look {
+class FrameSubroomLookImpl final : public FrameSubroomLook {
  public:
-  explicit FrameSubroomLook(FrameSubroom& base);
+  explicit FrameSubroomLookImpl(FrameSubroom& base);
 
-  void ShowClone(const std::string& suffix, bool with_moulding);
-  void FitClone(const std::string& suffix, Vec2 picture_size);
+  void ShowClone(const std::string& suffix, bool with_moulding) override;
+  void FitClone(const std::string& suffix, Vec2 picture_size) override;
 
  private:
   void Init() override;

@@ -84,6 +84,13 @@ void FreezingGauge::AnimMinus(int steps) {
   if (record.index == COLDEST_STEP) Freeze();
 }
 
+void FreezingGauge::MaskMinus(std::string_view item, int steps) {
+  if (mask().IsMaskDown(item)) return;
+  mask().AddMaskDown(item);
+  AnimMinus(steps);
+  mask().MaskWarmClothActivateAll();
+}
+
 void FreezingGauge::Freeze() {
   common_impl::SetMaskFrozen(level(), true);
   obj("anm_int_mask_back").Animate(Prop::Alp, {{0, 0}, {FADE_TIME, 1}}, [this] {

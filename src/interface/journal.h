@@ -2,17 +2,18 @@
 
 #include "shared/interface/show_hide.h"
 #include "shared/interface/widget.h"
+#include "shared/interface/widget_roles.h"
 
 // A book of nine pages that shows the story's entries up to the last one written. Closing it leads to the map.
-class Journal : public Widget {
+class Journal : public Widget, public StoryJournal {
  public:
   static constexpr InterfaceWidget ID = InterfaceWidget::Diary;
   Journal(Level& level, std::string name);
 
   void Init() override;
-  void Show();
-  void Hide();
-  bool IsShown() const { return presence_.state() == ShowHide::State::Shown; }
+  void Show() override;
+  void Hide() override;
+  bool IsShown() const override { return presence_.state() == ShowHide::State::Shown; }
 
  private:
   void BindControl(const char* control, const char* glow, Callback action);

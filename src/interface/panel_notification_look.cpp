@@ -11,26 +11,27 @@ constexpr double SLIDE_TIME = 0.6;
 
 }  // namespace
 
-PanelNotificationLook::PanelNotificationLook(PanelNotification& base) : Look(base), base_(base) {}
+PanelNotificationLookImpl::PanelNotificationLookImpl(PanelNotification& base)
+    : PanelNotificationLook(base), base_(base) {}
 
-void PanelNotificationLook::Init() {
+void PanelNotificationLookImpl::Init() {
   for (const auto kind : KINDS) {
     ui().BindButtonHover(
         obj(Join("btn_int_panel_notification_", kind, "_goto")).OnPress([this] { base_.MouseDown(); }));
   }
 }
 
-void PanelNotificationLook::SetNotice(std::string_view kind, std::string_view text_id) {
+void PanelNotificationLookImpl::SetNotice(std::string_view kind, std::string_view text_id) {
   for (const auto each : KINDS) obj(Join("obj_int_panel_notification_", each)).SetLive(each == kind);
   obj(Join("txt_int_panel_notification_", kind)).SetText(text_id);
 }
 
-void PanelNotificationLook::ShowAnim(Callback on_end) {
+void PanelNotificationLookImpl::ShowAnim(Callback on_end) {
   obj("int_panel_notification_impl_root")
       .SetPosX(-SHOWN_X)
       .AnimateTo(Prop::PosX, SHOWN_X, SLIDE_TIME, std::move(on_end), Ease::Out);
 }
 
-void PanelNotificationLook::HideAnim(Callback on_end) {
+void PanelNotificationLookImpl::HideAnim(Callback on_end) {
   obj("int_panel_notification_impl_root").AnimateTo(Prop::PosX, -SHOWN_X, SLIDE_TIME, std::move(on_end), Ease::In);
 }

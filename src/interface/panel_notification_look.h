@@ -1,21 +1,20 @@
 #pragma once
 
-#include "shared/interface/widget.h"
-
-class PanelNotification;
+#include "shared/interface/panel_notification.h"
 
 // A plate with a pictogram for each kind of notice, its text and a button.
-class PanelNotificationLook : public Look {
+class PanelNotificationLookImpl final : public PanelNotificationLook {
  public:
-  static constexpr double DELAY_TIME = 4;
+  explicit PanelNotificationLookImpl(PanelNotification& base);
 
-  explicit PanelNotificationLook(PanelNotification& base);
-
-  void SetNotice(std::string_view kind, std::string_view text_id);
-  void ShowAnim(Callback on_end);
-  void HideAnim(Callback on_end);
+  void SetNotice(std::string_view kind, std::string_view text_id) override;
+  void ShowAnim(Callback on_end) override;
+  void HideAnim(Callback on_end) override;
+  double delay_time() const override { return DELAY_TIME; }
 
  private:
+  static constexpr double DELAY_TIME = 4;
+
   void Init() override;
   Anchor anchor() const override { return {.direction = -1}; }
 

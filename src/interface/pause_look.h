@@ -1,15 +1,17 @@
 #pragma once
 
-#include "shared/interface/widget.h"
+#include "shared/interface/pause_overlay.h"
 
 // Comes at once, and goes with a little pulse of its caption.
-class PauseLook : public Look {
+class PauseLookImpl final : public PauseLook {
  public:
-  using Look::Look;
+  using PauseLook::PauseLook;
 
-  void ShowAnim(bool takes_input) { overlay().StopAnimation(Prop::Alp).SetAlp(1).SetShown(true).SetInput(takes_input); }
+  void ShowAnim(bool takes_input) override {
+    overlay().StopAnimation(Prop::Alp).SetAlp(1).SetShown(true).SetInput(takes_input);
+  }
 
-  void HideAnim() {
+  void HideAnim() override {
     if (!overlay().visible()) return;
     overlay().Animate(Prop::Alp, {{0, 1}, {0.2, 1}, {0.5, 0, Ease::InOut}}, [this] { overlay().SetLive(false); });
     obj("spr_int_pause_pause_text")

@@ -1,15 +1,16 @@
 #pragma once
 
 #include "shared/interface/widget.h"
+#include "shared/interface/widget_roles.h"
 
 // The overlay on which a phone call is held. PhoneCalls decides what is said.
-class Phone : public Widget {
+class Phone : public Widget, public CallOverlay {
  public:
   static constexpr InterfaceWidget ID = InterfaceWidget::Phone;
   using Widget::Widget;
 
   void Init() override;
-  void Show();
+  void Show() override;
   // Once it has faded out, the room and the standing widgets are the player's again, and `func_after` runs.
-  void Hide(Callback func_after);
+  void Hide(Callback func_after) override;
 };

@@ -20,9 +20,9 @@ constexpr double MAP_FRAMES_A_SECOND = 100;
 
 }  // namespace
 
-PushButtonLook::PushButtonLook(PushButton& base) : Look(base), base_(base) {}
+PushButtonLookImpl::PushButtonLookImpl(PushButton& base) : PushButtonLook(base), base_(base) {}
 
-void PushButtonLook::Init() {
+void PushButtonLookImpl::Init() {
   const std::string& name = base_.name();
   const Handler press = [this] { base_.MouseDown(); };
   switch (base_.id()) {
@@ -41,7 +41,7 @@ void PushButtonLook::Init() {
   }
 }
 
-Look::Anchor PushButtonLook::anchor() const {
+Look::Anchor PushButtonLookImpl::anchor() const {
   switch (base_.id()) {
     case InterfaceWidget::BtnGuide:
       return {.direction = -1, .position = 0};
@@ -54,23 +54,23 @@ Look::Anchor PushButtonLook::anchor() const {
   }
 }
 
-void PushButtonLook::ShowAnim(Callback on_end) {
+void PushButtonLookImpl::ShowAnim(Callback on_end) {
   root().StopAnimation(Prop::Alp).SetAlp(1);
   Slide(MOVE_ANIM_POS_X_BEG, MOVE_ANIM_POS_X_END, Ease::Out, std::move(on_end));
 }
 
-void PushButtonLook::HideAnim(Callback on_end) {
+void PushButtonLookImpl::HideAnim(Callback on_end) {
   root().FadeTo(0, HIDE_FADE_TIME);
   Slide(MOVE_ANIM_POS_X_END, MOVE_ANIM_POS_X_BEG, Ease::In, std::move(on_end));
 }
 
-void PushButtonLook::Slide(double from, double to, Ease ease, Callback on_end) {
+void PushButtonLookImpl::Slide(double from, double to, Ease ease, Callback on_end) {
   const double offset = platform().display().wide_offset();
   root().SetPosX(from - offset).AnimateTo(Prop::PosX, to - offset, MOVE_ANIM_TIME, std::move(on_end), ease);
 }
 
 // The two sequences mirror each other, so that turning back half way goes on from the matching picture.
-void PushButtonLook::UnfoldMap(bool open) {
+void PushButtonLookImpl::UnfoldMap(bool open) {
   platform().cursors().Set(open ? platform::Cursor::Hand : platform::Cursor::Default);
   audio().PlaySfx(open ? "common/audio/aud_navigate_map_open" : "common/audio/aud_navigate_map_close");
 

@@ -1,16 +1,14 @@
 #pragma once
 
-#include "shared/interface/widget.h"
-
-class PushButton;
+#include "shared/interface/push_button.h"
 
 // The buttons along the left edge: their places, their hover effects, and the slide of those that come and go.
-class PushButtonLook : public Look {
+class PushButtonLookImpl final : public PushButtonLook {
  public:
-  explicit PushButtonLook(PushButton& base);
+  explicit PushButtonLookImpl(PushButton& base);
 
-  void ShowAnim(Callback on_end);
-  void HideAnim(Callback on_end);
+  void ShowAnim(Callback on_end) override;
+  void HideAnim(Callback on_end) override;
 
  private:
   void Init() override;

@@ -14,9 +14,9 @@ constexpr int RELOAD_ANIM_FRAME_COUNT = 3598;
 
 }  // namespace
 
-RechargeButtonLook::RechargeButtonLook(RechargeButton& base) : Look(base), base_(base) {}
+RechargeButtonLookImpl::RechargeButtonLookImpl(RechargeButton& base) : RechargeButtonLook(base), base_(base) {}
 
-void RechargeButtonLook::Init() {
+void RechargeButtonLookImpl::Init() {
   const std::string button = base_.name() + "_button";
   Piece("obj_", "_button")
       .OnPress([this] { base_.MouseDown(); })
@@ -32,23 +32,23 @@ void RechargeButtonLook::Init() {
 
 // The hint and skip buttons take turns in one place: the one that comes waits for the other to have faded out, so that
 // their labels are never drawn over each other.
-void RechargeButtonLook::ShowAnim(Callback on_end) {
+void RechargeButtonLookImpl::ShowAnim(Callback on_end) {
   Piece("obj_", "_impl")
       .SetAlp(0)
       .Animate(Prop::Alp, {{0, 0}, {SHOW_ANIM_TIME, 0}, {2 * SHOW_ANIM_TIME, 1, Ease::InOut}}, std::move(on_end));
 }
 
-void RechargeButtonLook::HideAnim(Callback on_end) {
+void RechargeButtonLookImpl::HideAnim(Callback on_end) {
   Piece("obj_", "_impl").SetAlp(1).FadeTo(0, SHOW_ANIM_TIME, std::move(on_end), Ease::InOut);
 }
 
-void RechargeButtonLook::SetHardcore(bool disabled) {
+void RechargeButtonLookImpl::SetHardcore(bool disabled) {
   Piece("obj_", "_active").SetVisible(!disabled);
   Piece("obj_", "_hardcore").SetShown(disabled);
   Piece("obj_", "_button").SetVisible(!disabled).SetInput(!disabled);
 }
 
-void RechargeButtonLook::ChangeToStatic() {
+void RechargeButtonLookImpl::ChangeToStatic() {
   Piece("obj_", "_static").SetShown(true);
   Piece("obj_", "_reload").SetShown(false);
   Piece("anm_", "_active_timer").StopAnimation(Prop::Frame);
@@ -57,29 +57,29 @@ void RechargeButtonLook::ChangeToStatic() {
   Piece("anm_", "_static").SetShown(true).PlaySequence("DoAnim");
 }
 
-void RechargeButtonLook::ChangeToReload() {
+void RechargeButtonLookImpl::ChangeToReload() {
   Piece("obj_", "_static").SetShown(false);
   Piece("anm_", "_static").Stop().SetShown(false);
   Piece("obj_", "_reload").SetShown(true);
   Piece("anm_", "_loader").Stop().SetShown(false);
 }
 
-void RechargeButtonLook::RunClock(double share, double seconds) {
+void RechargeButtonLookImpl::RunClock(double share, double seconds) {
   const double frame = std::max(0.0, 1 - share) * RELOAD_ANIM_FRAME_COUNT;
   Piece("anm_", "_active_timer").Set(Prop::Frame, frame).AnimateTo(Prop::Frame, RELOAD_ANIM_FRAME_COUNT, seconds);
 }
 
-void RechargeButtonLook::ChargedAnim(bool audible, Callback on_end) {
+void RechargeButtonLookImpl::ChargedAnim(bool audible, Callback on_end) {
   if (audible) platform().mixer().Play(platform::Channel::Sfx, "assets/levels/common/audio/aud_hinton");
   Piece("anm_", "_loader").SetShown(true).PlaySequence("DoAnim", std::move(on_end));
 }
 
-void RechargeButtonLook::StartAnimReloadBegin() {
+void RechargeButtonLookImpl::StartAnimReloadBegin() {
   Piece("anm_", "_static").Stop().SetShown(false);
   const Obj close = Piece("anm_", "_close");
   close.SetShown(true).PlaySequence("DoAnim", [close] { close.SetShown(false); });
 }
 
-Obj RechargeButtonLook::Piece(std::string_view prefix, std::string_view suffix) const {
+Obj RechargeButtonLookImpl::Piece(std::string_view prefix, std::string_view suffix) const {
   return obj(Join(prefix, base_.name(), suffix));
 }

@@ -1,26 +1,21 @@
 #pragma once
 
-#include "shared/interface/widget.h"
-
-class RechargeButton;
+#include "shared/interface/recharge_button.h"
 
 // The round button in the bottom right corner, with a clock face that fills while it recharges.
-class RechargeButtonLook : public Look {
+class RechargeButtonLookImpl final : public RechargeButtonLook {
  public:
-  explicit RechargeButtonLook(RechargeButton& base);
+  explicit RechargeButtonLookImpl(RechargeButton& base);
 
-  void ShowAnim(Callback on_end);
-  void HideAnim(Callback on_end);
-  void SetHardcore(bool disabled);
+  void ShowAnim(Callback on_end) override;
+  void HideAnim(Callback on_end) override;
+  void SetHardcore(bool disabled) override;
 
-  void ChangeToStatic();
-  void ChangeToReload();
-  // Fills the rest of the clock, which has `share` still to go, in that time.
-  void RunClock(double share, double seconds);
-  // The flourish at the end of a recharge. It never ends if either of the two changes comes first.
-  void ChargedAnim(bool audible, Callback on_end);
-  // Plays over the recharge that follows a use.
-  void StartAnimReloadBegin();
+  void ChangeToStatic() override;
+  void ChangeToReload() override;
+  void RunClock(double share, double seconds) override;
+  void ChargedAnim(bool audible, Callback on_end) override;
+  void StartAnimReloadBegin() override;
 
  private:
   void Init() override;

@@ -3,7 +3,9 @@
 #include <cmath>
 #include <utility>
 
+#include "levels/common/achievements.h"
 #include "levels/common/bonus_rooms.h"
+#include "levels/common/collectibles.h"
 #include "levels/common/conversations.h"
 #include "levels/common/phone_calls.h"
 #include "levels/common/tutorial.h"
@@ -29,6 +31,8 @@ constexpr double STAY_TIME = 2;
 constexpr double COVER_CHECK_TIME = 0.05;
 
 }  // namespace
+
+using common_impl::Achievements, common_impl::Collectibles;
 
 void SlideInNotice::Init() {
   other_x_ = Part("obj", "_other").pos().x;
@@ -149,4 +153,21 @@ void SlideInNotice::Press() {
   if (!style_.keeps_small_search || !ui().IsMiniHoStart(InterfaceWidget::MiniHO)) navigation().CloseSubRoom();
   locks().Lock(true);
   Part("tmr", "_go_to_rm").StartTimer(style_.zone_close_time, enter);
+}
+
+void AchievementNotice::ShowNamed(std::string_view achievement) {
+  obj("spr_int_achievements_icon").SetRes(Achievements::Icon(Achievements::GetPosAchiev(achievement)));
+  obj("txt_int_achievements_achiev_name").SetText(Join("str_achievements_name_", achievement));
+  Show();
+}
+
+void CollectibleNotice::ShowNamed(std::string_view collectible) {
+  obj("spr_int_button_collectibles_icon").SetRes(Collectibles::ItemIcon(collectible));
+  obj("txt_int_button_collectibles_button_name").SetText(Join("str_collectibles_name_", collectible));
+  Show();
+}
+
+void PhotoFragmentNotice::ShowFragment(int photo, int fragment) {
+  obj("spr_int_button_collectibles2_icon").SetRes(Collectibles::FragmentIcon(photo, fragment));
+  Show();
 }

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "shared/interface/widget.h"
+#include "shared/interface/widget_roles.h"
 
 // What tells the four notices apart. Their objects are named after the widget: "obj_<name>" is the sliding panel,
 // "obj_<name>_button" its press target, and so on.
@@ -40,7 +41,7 @@ inline constexpr NoticeStyle PHOTO_FRAGMENT_NOTICE{.edge = 1,
 inline constexpr NoticeStyle MORPH_NOTICE{.start_x = -340, .end_x = 85, .tutorial_page = "tutorial_page_9"};
 
 // A small panel that slides in from the screen's edge to say that something was earned, and out again by itself.
-class SlideInNotice : public Widget {
+class SlideInNotice : public Widget, public SlidingNotice {
  public:
   SlideInNotice(Level& level, std::string name, const NoticeStyle& style)
       : Widget(level, std::move(name)), style_(style) {}
@@ -48,7 +49,7 @@ class SlideInNotice : public Widget {
   void Init() override;
   // One that is still on screen slides back first.
   void Show();
-  void Hide();
+  void Hide() override;
 
  protected:
   virtual void Arrived();
@@ -69,4 +70,26 @@ class SlideInNotice : public Widget {
   NoticeStyle style_;
   double other_x_ = 0;  // where "obj_<name>_other" stands in the field
   bool wanted_ = false;
+};
+
+// The notices of what was earned, each showing the picture that the logic gives for it.
+class AchievementNotice final : public SlideInNotice, public NamedNotice {
+ public:
+  AchievementNotice(Level& level, std::string name) : SlideInNotice(level, std::move(name), ACHIEVEMENT_NOTICE) {}
+
+  void ShowNamed(std::string_view achievement) override;
+};
+
+class CollectibleNotice final : public SlideInNotice, public NamedNotice {
+ public:
+  CollectibleNotice(Level& level, std::string name) : SlideInNotice(level, std::move(name), COLLECTIBLE_NOTICE) {}
+
+  void ShowNamed(std::string_view collectible) override;  // "<chapter>_<number>"
+};
+
+class PhotoFragmentNotice final : public SlideInNotice, public FragmentNotice {
+ public:
+  PhotoFragmentNotice(Level& level, std::string name) : SlideInNotice(level, std::move(name), PHOTO_FRAGMENT_NOTICE) {}
+
+  void ShowFragment(int photo, int fragment) override;
 };

@@ -12,12 +12,12 @@ constexpr double MOVE_ANIM_POS_Y_BOT = 854;
 
 }  // namespace
 
-Obj TaskHeaderLook::Focus(TaskHeaderTab tab) const {
+Obj TaskHeaderLookImpl::Focus(TaskHeaderTab tab) const {
   return obj(tab == TaskHeaderTab::TaskPanel ? "spr_int_taskheader_taskpanel_focus"
                                              : "spr_int_taskheader_inventory_focus");
 }
 
-void TaskHeaderLook::Bind(const std::function<void(TaskHeaderTab)>& on_press) {
+void TaskHeaderLookImpl::Bind(const std::function<void(TaskHeaderTab)>& on_press) {
   for (const auto tab : {TaskHeaderTab::TaskPanel, TaskHeaderTab::Inventory}) {
     const auto enter = [this, tab] {
       if (active_ != tab) ui().ButtonMouseEnterAnim(Focus(tab));
@@ -31,7 +31,7 @@ void TaskHeaderLook::Bind(const std::function<void(TaskHeaderTab)>& on_press) {
   }
 }
 
-void TaskHeaderLook::ShowAnim(Callback on_end) {
+void TaskHeaderLookImpl::ShowAnim(Callback on_end) {
   ActivateAnim(TaskHeaderTab::TaskPanel);
   root().Animate(Prop::PosY,
                  {{0, MOVE_ANIM_POS_Y_BOT},
@@ -40,7 +40,7 @@ void TaskHeaderLook::ShowAnim(Callback on_end) {
                  std::move(on_end));
 }
 
-void TaskHeaderLook::HideAnim(Callback on_end) {
+void TaskHeaderLookImpl::HideAnim(Callback on_end) {
   root().Animate(Prop::PosY,
                  {{0, root().pos().y},
                   {MOVE_ANIM_TIME_BEG, MOVE_ANIM_POS_Y_BOT, Ease::In},
@@ -48,7 +48,7 @@ void TaskHeaderLook::HideAnim(Callback on_end) {
                  std::move(on_end));
 }
 
-void TaskHeaderLook::ActivateAnim(TaskHeaderTab tab) {
+void TaskHeaderLookImpl::ActivateAnim(TaskHeaderTab tab) {
   active_ = tab;
   Focus(tab).StopAnimation(Prop::Alp).SetAlp(1);
   ui().ButtonMouseLeaveAnim(

@@ -1,21 +1,18 @@
 #pragma once
 
-#include <functional>
 #include <optional>
 
-#include "shared/interface/widget.h"
-
-enum class TaskHeaderTab { TaskPanel, Inventory };
+#include "shared/interface/task_header.h"
 
 // The task header's strip. The active tab stays lit, and the other lights up under the pointer.
-class TaskHeaderLook final : public Look {
+class TaskHeaderLookImpl final : public TaskHeaderLook {
  public:
-  using Look::Look;
+  using TaskHeaderLook::TaskHeaderLook;
 
-  void Bind(const std::function<void(TaskHeaderTab)>& on_press);
-  void ShowAnim(Callback on_end);
-  void HideAnim(Callback on_end);
-  void ActivateAnim(TaskHeaderTab tab);
+  void Bind(const std::function<void(TaskHeaderTab)>& on_press) override;
+  void ShowAnim(Callback on_end) override;
+  void HideAnim(Callback on_end) override;
+  void ActivateAnim(TaskHeaderTab tab) override;
 
  private:
   Obj Focus(TaskHeaderTab tab) const;

@@ -44,8 +44,10 @@ Value ToValue(const T& from) {
   } else if constexpr (requires { from.has_value(); }) {
     return from ? ToValue(*from) : Value{};
   } else if constexpr (requires { typename T::mapped_type; }) {
+    // The game's maps are sorted as a record is, so that each entry goes in at the end without a search. The hint is
+    // only a hint: a map sorted otherwise comes out the same, and only costs more.
     Value::Record record;
-    for (const auto& [key, element] : from) record.emplace(key, ToValue(element));
+    for (const auto& [key, element] : from) record.emplace_hint(record.end(), key, ToValue(element));
     return {std::move(record)};
   } else if constexpr (requires { from.begin(); }) {
     Value::List list;
@@ -158,7 +160,7 @@ void ReadWhatFits(const Value& from, T& to) {
       typename T::mapped_type element{};
       if (!ShapeFits<typename T::mapped_type>(entry)) continue;
       ReadWhatFits(entry, element);
-      to.emplace(key, std::move(element));
+      to.emplace_hint(to.end(), key, std::move(element));  // in a record's order, as above
     }
   } else if constexpr (requires { to.begin(); }) {
     const auto& list = *from.As<Value::List>();

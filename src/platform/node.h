@@ -55,7 +55,7 @@ struct TextState {
   TextStyle style;
   int max_length = 0;  // characters that a text-edit field accepts; 0 for any number
   bool focused = false;
-  std::shared_ptr<const TextLayout> layout;  // replaced whenever the shown text or its style changes
+  std::shared_ptr<const LaidText> layout;  // replaced whenever the shown text or its style changes
 };
 
 // One speck, drawn with the picture of its particle system and in that object's coordinates.

@@ -126,4 +126,9 @@ TextLayout LayOutText(std::string_view text, const TextStyle& style, FontMetrics
   return layout;
 }
 
+const TextLayout& LaidText::get() const {
+  if (!laid_) laid_ = LayOutText(text_, style_, *metrics_);
+  return *laid_;
+}
+
 }  // namespace platform

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/obj.h"
@@ -49,5 +50,23 @@ struct TextLayout {
 
 // Wraps the text and resolves its colour markup, "[color=#rrggbb]...[/color]".
 TextLayout LayOutText(std::string_view text, const TextStyle& style, FontMetrics& metrics);
+
+// A text's lines as they stood when it was set, laid out only the first time that they are drawn or measured: most
+// lines of a chapter are in rooms that are never shown before the chapter ends, and measuring words is dear. The
+// text and the style are kept as they were, so the lines come out as they would have at that moment. Like the scene
+// that holds it, it is the game's thread's alone.
+class LaidText {
+ public:
+  LaidText(std::string text, const TextStyle& style, FontMetrics& metrics)
+      : text_(std::move(text)), style_(style), metrics_(&metrics) {}
+
+  const TextLayout& get() const;
+
+ private:
+  std::string text_;
+  TextStyle style_;
+  FontMetrics* metrics_;
+  mutable std::optional<TextLayout> laid_;
+};
 
 }  // namespace platform

@@ -43,9 +43,10 @@ void CopyChangedEntries(const ByName<ProgressEntry>& from, ByName<ProgressEntry>
 
 }  // namespace
 
-App::App(platform::Platform& platform, LevelCatalog levels, StoryChapters stories)
+App::App(platform::Platform& platform, LevelCatalog levels, LevelPartsMaker parts, StoryChapters stories)
     : platform_(platform),
       levels_(std::move(levels)),
+      make_parts_(std::move(parts)),
       stories_(std::move(stories)),
       storage_warning_(std::make_unique<common::StorageWarning>(platform)) {
   ReplaceState(common::NewProfileState(), "");
@@ -68,7 +69,7 @@ void App::Start(const platform::LevelRequest& request) {
   platform_.loader().LoadTree("assets/shared/mod_common");
   if (WaitsForExpansionData()) return;
 
-  level_ = std::make_unique<Level>(*this);
+  level_ = std::make_unique<Level>(*this, make_parts_);
   messages_ = std::make_unique<common::CoreMessages>(*level_);
   messages_->SubscribeEvents();
   level_->core().Init();

@@ -9,6 +9,7 @@
 
 #include "platform/message_bus.h"
 #include "platform/platform.h"
+#include "shared/level_parts.h"
 #include "shared/profile_state.h"
 
 class Level;
@@ -40,7 +41,8 @@ using StoryChapters = std::vector<StoryChapter>;
 // The game for one run of the application. It holds what outlasts a level.
 class App final : public platform::Game {
  public:
-  App(platform::Platform& platform, LevelCatalog levels, StoryChapters stories = {});
+  // `parts` makes what the layers above the core add to each level.
+  App(platform::Platform& platform, LevelCatalog levels, LevelPartsMaker parts, StoryChapters stories = {});
   ~App() override;
 
   void Start(const platform::LevelRequest& request) override;
@@ -76,6 +78,7 @@ class App final : public platform::Game {
 
   platform::Platform& platform_;
   LevelCatalog levels_;
+  LevelPartsMaker make_parts_;
   StoryChapters stories_;
   ProfileState state_;
   std::string owner_;

@@ -1,26 +1,5 @@
 #include "shared/level.h"
 
-#include "levels/common/achievements.h"
-#include "levels/common/back_key.h"
-#include "levels/common/bonus_rooms.h"
-#include "levels/common/captions.h"
-#include "levels/common/collectibles.h"
-#include "levels/common/conversations.h"
-#include "levels/common/gates.h"
-#include "levels/common/hints.h"
-#include "levels/common/items.h"
-#include "levels/common/logic_start.h"
-#include "levels/common/loupe.h"
-#include "levels/common/map_marks.h"
-#include "levels/common/mask.h"
-#include "levels/common/notes.h"
-#include "levels/common/phone_calls.h"
-#include "levels/common/puzzles.h"
-#include "levels/common/searches.h"
-#include "levels/common/small_searches.h"
-#include "levels/common/stopwatches.h"
-#include "levels/common/tutorial.h"
-#include "levels/common/typewriter.h"
 #include "shared/app.h"
 #include "shared/audio.h"
 #include "shared/chapter_loader.h"
@@ -58,42 +37,23 @@ struct Level::Services {
   common::Navigation navigation{level};
   common::Dialogs dialogs{level};
   common_impl::Progress progress{level};
-  common_impl::Puzzles puzzles{level};
-  common_impl::Searches searches{level};
-  common_impl::SmallSearches small_searches{level};
-  common_impl::Items items{level};
   common_impl::Modes modes{level};
-  common_impl::MapMarks map_marks{level};
-  common_impl::Hints hints{level};
   common_impl::Locks locks{level};
-  common_impl::Gates gates{level};
-  common_impl::Captions captions{level};
-  common_impl::Tutorial tutorial{level};
   common_impl::DialogFocus dialog_focus{level};
   common_impl::Timers timers{level};
-  common_impl::BonusRooms bonus_rooms{level};
   common_impl::Touch port{level};
   common_impl::HintMarkers hint_markers{level};
-  common_impl::Notes notes{level};
-  common_impl::Typewriter typewriter{level};
   common_impl::ExitLights exit_lights{level};
   common_impl::PinchZoom pinch_zoom{level};
-  common_impl::BackKey back_key{level};
-  common_impl::Loupe loupe{level};
-  common_impl::Mask mask{level};
   common_impl::Audio audio{level};
-  common_impl::Conversations conversations{level};
-  common_impl::PhoneCalls phone_calls{level};
-  common_impl::Achievements achievements{level};
-  common_impl::Stopwatches stopwatches{level};
-  common_impl::Collectibles collectibles{level};
 };
 
-Level::Level(App& app) : Module(*this), app_(app), services_(new Services{*this}) {}
+Level::Level(App& app, const LevelPartsMaker& make_parts)
+    : Module(*this), app_(app), services_(new Services{*this}), parts_(make_parts(*this)) {}
 
 Level::~Level() = default;
 
-void Level::StartLogic() { common_impl::StartLogic(*this); }
+void Level::StartLogic() { parts_->Start(); }
 
 Location& Level::AddLocation(std::unique_ptr<Location> location) {
   return *locations_.emplace_back(std::move(location));
@@ -123,32 +83,12 @@ common::ZoneStack& Module::subroom() const { return level_.services_->subroom; }
 common::Navigation& Module::navigation() const { return level_.services_->navigation; }
 common::Dialogs& Module::dialogs() const { return level_.services_->dialogs; }
 common_impl::Progress& Module::progress() const { return level_.services_->progress; }
-common_impl::Puzzles& Module::puzzles() const { return level_.services_->puzzles; }
-common_impl::Searches& Module::searches() const { return level_.services_->searches; }
-common_impl::SmallSearches& Module::small_searches() const { return level_.services_->small_searches; }
-common_impl::Items& Module::items() const { return level_.services_->items; }
 common_impl::Modes& Module::modes() const { return level_.services_->modes; }
-common_impl::MapMarks& Module::map_marks() const { return level_.services_->map_marks; }
-common_impl::Hints& Module::hints() const { return level_.services_->hints; }
 common_impl::Locks& Module::locks() const { return level_.services_->locks; }
-common_impl::Gates& Module::gates() const { return level_.services_->gates; }
-common_impl::Captions& Module::captions() const { return level_.services_->captions; }
-common_impl::Tutorial& Module::tutorial() const { return level_.services_->tutorial; }
 common_impl::DialogFocus& Module::dialog_focus() const { return level_.services_->dialog_focus; }
 common_impl::Timers& Module::timers() const { return level_.services_->timers; }
-common_impl::BonusRooms& Module::bonus_rooms() const { return level_.services_->bonus_rooms; }
 common_impl::Touch& Module::port() const { return level_.services_->port; }
 common_impl::HintMarkers& Module::hint_markers() const { return level_.services_->hint_markers; }
-common_impl::Notes& Module::notes() const { return level_.services_->notes; }
-common_impl::Typewriter& Module::typewriter() const { return level_.services_->typewriter; }
 common_impl::ExitLights& Module::exit_lights() const { return level_.services_->exit_lights; }
 common_impl::PinchZoom& Module::pinch_zoom() const { return level_.services_->pinch_zoom; }
-common_impl::BackKey& Module::back_key() const { return level_.services_->back_key; }
-common_impl::Loupe& Module::loupe() const { return level_.services_->loupe; }
-common_impl::Mask& Module::mask() const { return level_.services_->mask; }
 common_impl::Audio& Module::audio() const { return level_.services_->audio; }
-common_impl::Conversations& Module::conversations() const { return level_.services_->conversations; }
-common_impl::PhoneCalls& Module::phone_calls() const { return level_.services_->phone_calls; }
-common_impl::Achievements& Module::achievements() const { return level_.services_->achievements; }
-common_impl::Stopwatches& Module::stopwatches() const { return level_.services_->stopwatches; }
-common_impl::Collectibles& Module::collectibles() const { return level_.services_->collectibles; }

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "shared/level_parts.h"
 #include "shared/module.h"
 
 class Location;
@@ -11,11 +12,13 @@ class Location;
 // Lives from one level start to the next, and owns every module: services, widgets and locations.
 class Level final : public Module {
  public:
-  explicit Level(App& app);
+  Level(App& app, const LevelPartsMaker& make_parts);
   ~Level() override;
 
   // Once the core has started: the game logic's listeners and the scene files' actions.
   void StartLogic();
+  // What the layers above the core add to this level.
+  LevelParts& parts() const { return *parts_; }
 
   Location& AddLocation(std::unique_ptr<Location> location);
   // Null for a name that this level has not loaded.
@@ -27,5 +30,7 @@ class Level final : public Module {
 
   App& app_;
   std::unique_ptr<Services> services_;
+  // Made after the core's services, and ended before them.
+  std::unique_ptr<LevelParts> parts_;
   std::vector<std::unique_ptr<Location>> locations_;
 };

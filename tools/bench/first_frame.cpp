@@ -11,6 +11,7 @@
 
 #include "desktop/fonts.h"
 #include "desktop/window.h"
+#include "interface/game_parts.h"
 #include "levels/levels.h"
 #include "platform/messages.h"
 #include "platform/os_services.h"
@@ -27,7 +28,7 @@ constexpr int RUNS = 7;
 // The game, asking to quit in its first tick. The window still draws that tick's frame.
 class OneFrame : public platform::Game {
  public:
-  explicit OneFrame(platform::Platform& platform) : app_(platform, GameLevels(), GameStories()) {}
+  explicit OneFrame(platform::Platform& platform) : app_(platform, GameLevels(), MakeGameParts, GameStories()) {}
 
   void Start(const platform::LevelRequest& request) override { app_.Start(request); }
   void EndLevel() override { app_.EndLevel(); }

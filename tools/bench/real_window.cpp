@@ -14,6 +14,7 @@
 
 #include "desktop/fonts.h"
 #include "desktop/window.h"
+#include "interface/game_parts.h"
 #include "levels/levels.h"
 #include "platform/display.h"
 #include "platform/module_loader.h"
@@ -60,7 +61,7 @@ double Triangle(double seconds, double period) {
 class Onlooker : public platform::Game {
  public:
   Onlooker(platform::Platform& platform, std::string place)
-      : app_(platform, GameLevels(), GameStories()), place_(std::move(place)) {}
+      : app_(platform, GameLevels(), MakeGameParts, GameStories()), place_(std::move(place)) {}
 
   void Start(const platform::LevelRequest& request) override {
     // The main menu as after a return from play: the intro and the start-up checks are the launch's, not the menu's.

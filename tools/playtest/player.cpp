@@ -105,7 +105,7 @@ Level& Player::level() {
 void Player::Launch() {
   if (running()) throw PlayError("the game is running already");
   options_.levels.try_emplace("menu", [](Level&, const std::optional<std::string>&) {});
-  machine_->app = std::make_unique<App>(platform(), options_.levels, options_.stories);
+  machine_->app = std::make_unique<App>(platform(), options_.levels, options_.parts, options_.stories);
   ++machine_->launches;
   platform().Launch(app());
   AwaitRoom();

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "interface/game_parts.h"
 #include "platform/audio_mixer.h"
 #include "platform/platform.h"
 #include "playtest/project_root.h"
@@ -35,6 +36,8 @@ class GameFault : public PlayError {
 
 struct PlayOptions {
   LevelCatalog levels;  // without a "menu", the launch stops in an empty level of that name
+  // What the layers above the core add to each level.
+  LevelPartsMaker parts = MakeGameParts;
   StoryChapters stories;
   uint64_t seed = 1;
   GameMode mode = GameMode::Casual;  // of the profile that Jump makes; custom has every switch off

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "levels/common/mini_ho_task.h"
+#include "shared/interface/search_records.h"
 #include "shared/module.h"
 
 namespace common_impl {

@@ -85,7 +85,7 @@ Transform Node::ScreenTransform() const {
 std::optional<Rect> Node::PictureBounds() const {
   std::optional<Rect> bounds;
   if (text) {
-    if (text->layout) bounds = text->layout->bounds;
+    if (text->layout) bounds = text->layout->get().bounds;
   } else if (!grid_points.empty()) {
     bounds = BoxAround(grid_points);
   } else if (picture && clip && !clip->poses.empty()) {

@@ -49,7 +49,7 @@ bool ChangeSource(TextState& state, std::string_view text, bool raw) {
 }  // namespace
 
 void SceneCore::LayOut(Node& node) {
-  node.text->layout = std::make_shared<TextLayout>(LayOutText(ShownText(node), node.text->style, platform_.fonts()));
+  node.text->layout = std::make_shared<const LaidText>(ShownText(node), node.text->style, platform_.fonts());
 }
 
 const Obj& Obj::ChangeText(const std::function<bool(TextState&)>& change) const {

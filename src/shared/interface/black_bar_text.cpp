@@ -8,11 +8,11 @@ constexpr double SECONDS_A_CHARACTER = 0.08;
 
 }  // namespace
 
-BlackBarText::BlackBarText(Level& level, std::string name)
-    : Widget(level, std::move(name)), look_(*this), presence_(obj("obj_int_blackbartext_impl")) {}
+BlackBarText::BlackBarText(Level& level, std::string name, const MakeLook<BlackBarTextLook, BlackBarText>& make_look)
+    : Widget(level, std::move(name)), look_(make_look(*this)), presence_(obj("obj_int_blackbartext_impl")) {}
 
 void BlackBarText::Init() {
-  look_.Load();
+  look_->Load();
   scene().Create(Kind::Timer, "tmr_int_blackbartext", root());
   obj("obj_int_blackbartext_transpanent").OnPress([this] { Hide(); });
 }
@@ -21,13 +21,13 @@ void BlackBarText::Show(std::string text_id) {
   said_at_ = platform().now();
   if (!isalreadyshow_) return Display(text_id);
   obj("tmr_int_blackbartext").Stop();
-  look_.HideAnim(presence_.BeginHide([this, text_id = std::move(text_id)] { Display(text_id); }));
+  look_->HideAnim(presence_.BeginHide([this, text_id = std::move(text_id)] { Display(text_id); }));
 }
 
 void BlackBarText::Hide() {
   if (!isalreadyshow_) return;
   isalreadyshow_ = false;
-  look_.HideAnim(presence_.BeginHide());
+  look_->HideAnim(presence_.BeginHide());
 }
 
 void BlackBarText::GiveWay() {
@@ -43,8 +43,8 @@ void BlackBarText::Hold(bool held) {
 
 void BlackBarText::Display(const std::string& text_id) {
   isalreadyshow_ = true;
-  look_.SetText(text_id);
-  look_.ShowAnim(presence_.BeginShow());
+  look_->SetText(text_id);
+  look_->ShowAnim(presence_.BeginShow());
   StartReading();
 }
 

@@ -1,13 +1,23 @@
 #pragma once
 
-#include "interface/black_bar_text_look.h"
 #include "shared/interface/show_hide.h"
+#include "shared/interface/widget.h"
+
+// What the caption bar asks of its look: a plate fitted to a caption, which fades in and out.
+class BlackBarTextLook : public Look {
+ public:
+  using Look::Look;
+
+  virtual void SetText(std::string_view text_id) = 0;
+  virtual void ShowAnim(Callback on_end) = 0;
+  virtual void HideAnim(Callback on_end) = 0;
+};
 
 // The caption bar. A new text waits for the old one to fade out, and only the latest waiting text is kept.
 class BlackBarText : public Widget {
  public:
   static constexpr InterfaceWidget ID = InterfaceWidget::BlackBarText;
-  BlackBarText(Level& level, std::string name);
+  BlackBarText(Level& level, std::string name, const MakeLook<BlackBarTextLook, BlackBarText>& make_look);
 
   void Init() override;
   void Show(std::string text_id);
@@ -22,7 +32,7 @@ class BlackBarText : public Widget {
   void Display(const std::string& text_id);
   void StartReading();
 
-  BlackBarTextLook look_;
+  std::unique_ptr<BlackBarTextLook> look_;
   ShowHide presence_;
   bool isalreadyshow_ = false;  // stays set while one text makes way for the next
   double said_at_ = -1;         // the clock at the latest Show

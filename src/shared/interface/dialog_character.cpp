@@ -4,13 +4,13 @@
 #include "shared/messages.h"
 
 void DialogCharacter::Init() {
-  look_.Load();
+  look_->Load();
   presence_.Set(false);
   Control("skip").OnPress([this] { SkipClick(); });
 }
 
 void DialogCharacter::Show(const Conversation& conversation, std::string_view text_id) {
-  look_.root().SetInput(false);
+  look_->root().SetInput(false);
   Control("input").SetInput(true).OnPress([this] { ContinueClick(); });
   if (presence_.wanted() && current() == conversation.name) {
     ChangePhrase(std::string(text_id), conversation.continue_visible);
@@ -27,17 +27,17 @@ void DialogCharacter::Open(const Conversation& conversation, std::string_view te
   Control("blocker").SetInput(true);
   FitToCaption("skip");
   obj("txt_int_dialog_character").SetText(text_id);
-  look_.ShowAnim(conversation.continue_visible, conversation.show_anim, presence_.BeginShow());
+  look_->ShowAnim(conversation.continue_visible, conversation.show_anim, presence_.BeginShow());
   FitToCaption("continue");
   SetPicture(scene().Exists(conversation.name) ? obj(conversation.name) : Obj{});
 }
 
 void DialogCharacter::ChangePhrase(std::string text_id, bool continue_visible) {
-  look_.ChangeBeginAnim([this, text_id = std::move(text_id), continue_visible] {
+  look_->ChangeBeginAnim([this, text_id = std::move(text_id), continue_visible] {
     const Obj text = obj("txt_int_dialog_character").SetText(text_id);
-    const GridSizing& sizing = DialogCharacterLook::SIZING;
+    const GridSizing& sizing = look_->sizing();
     FrameGridSet(scene(), name(), GetParamsForGrid(sizing, text.size()), sizing);
-    look_.ChangeProcAnim(continue_visible, [this] { look_.root().SetInput(presence_.wanted()); });
+    look_->ChangeProcAnim(continue_visible, [this] { look_->root().SetInput(presence_.wanted()); });
   });
 }
 
@@ -45,7 +45,7 @@ void DialogCharacter::Hide(bool fade) {
   if (!presence_.wanted()) return;
   Control("input").SetInput(false);
   Control("blocker").SetInput(false);
-  look_.HideAnim(fade, presence_.BeginHide([this] { Closed(); }));
+  look_->HideAnim(fade, presence_.BeginHide([this] { Closed(); }));
 }
 
 void DialogCharacter::ContinueClick(bool answer) {

@@ -3,7 +3,7 @@
 #include "shared/messages.h"
 
 void DialogHo::Init() {
-  look_.Load();
+  look_->Load();
   for (const char* target : {"obj_int_dialog_ho", "obj_int_dialog_ho_button", "obj_int_dialog_ho_exit"}) {
     obj(target).OnPress([this] { MouseDown(); });
   }
@@ -13,11 +13,11 @@ void DialogHo::Show(const Obj& picture) {
   const Obj holder = obj("obj_int_dialog_ho");
   if (picture_.Exists() && picture_.parent() == holder) picture_.Detach();  // a prize that nobody took
   picture_ = picture.AttachTo(holder).SetShown(true).SetInput(false).SetPos({});
-  look_.ShowAnim(presence_.BeginShow([this] { shown_ = true; }));
+  look_->ShowAnim(presence_.BeginShow([this] { shown_ = true; }));
 }
 
 void DialogHo::Hide() {
-  if (presence_.wanted()) look_.HideAnim(presence_.BeginHide([this] { shown_ = false; }));
+  if (presence_.wanted()) look_->HideAnim(presence_.BeginHide([this] { shown_ = false; }));
 }
 
 void DialogHo::MouseDown() {

@@ -1,13 +1,23 @@
 #pragma once
 
-#include "interface/dialog_looks.h"
 #include "shared/interface/show_hide.h"
+#include "shared/interface/widget.h"
+
+// What the scene-complete dialog asks of its look.
+class DialogHoLook : public Look {
+ public:
+  using Look::Look;
+
+  virtual void ShowAnim(Callback on_end) = 0;
+  virtual void HideAnim(Callback on_end) = 0;
+};
 
 // Shows what a finished search has won, until the player presses anywhere; then it sends Event_DialogHo_Hide.
 class DialogHo : public Widget {
  public:
   static constexpr InterfaceWidget ID = InterfaceWidget::DialogHo;
-  using Widget::Widget;
+  DialogHo(Level& level, std::string name, const MakeLook<DialogHoLook, DialogHo>& make_look)
+      : Widget(level, std::move(name)), look_(make_look(*this)) {}
 
   void Init() override;
   // The picture, of up to 220 x 220, stays in the dialog for the win's handlers to take from there.
@@ -18,7 +28,7 @@ class DialogHo : public Widget {
   bool IsWaiting() const { return presence_.wanted(); }
 
  private:
-  DialogHoLook look_{*this};
+  std::unique_ptr<DialogHoLook> look_;
   ShowHide presence_{obj("obj_int_dialog_ho_impl")};
   Obj picture_;
   bool shown_ = false;

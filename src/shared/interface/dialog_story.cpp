@@ -1,7 +1,7 @@
 #include "shared/interface/dialog_story.h"
 
 void DialogStory::Init() {
-  look_.Load();
+  look_->Load();
   presence_.Set(false);
   Control("input").OnPress([this] { ContinueClick(); });
   Control("continue").OnPress([this] { ContinueClick(); });
@@ -10,9 +10,9 @@ void DialogStory::Init() {
 
 void DialogStory::Show(std::string_view picture_name, std::string_view text_id, Callback on_click, Callback on_skip,
                        double skip_delay) {
-  look_.ChangeBeginAnim([this, text_id = std::string(text_id)] {
+  look_->ChangeBeginAnim([this, text_id = std::string(text_id)] {
     obj("txt_int_dialog_story").SetText(text_id);
-    look_.ChangeProcAnim();
+    look_->ChangeProcAnim();
   });
   if (presence_.wanted() && current() == picture_name) return;
 
@@ -24,16 +24,16 @@ void DialogStory::Show(std::string_view picture_name, std::string_view text_id, 
   WithholdSkip(skip_delay);
   Control("continue").SetInput(false);
   FitToCaption("continue");
-  look_.ShowAnim(presence_.BeginShow([this, skip_delay] {
+  look_->ShowAnim(presence_.BeginShow([this, skip_delay] {
     Control("continue").SetInput(true);
-    OfferSkip(skip_delay, [this](Callback on_end) { look_.SkipShowAnim(std::move(on_end)); });
+    OfferSkip(skip_delay, [this](Callback on_end) { look_->SkipShowAnim(std::move(on_end)); });
   }));
-  look_.root().SetInput(true);
+  look_->root().SetInput(true);
 }
 
 void DialogStory::Hide() {
   if (!presence_.wanted()) return;
-  look_.HideAnim(presence_.BeginHide([this] { Closed(); }));
+  look_->HideAnim(presence_.BeginHide([this] { Closed(); }));
 }
 
 void DialogStory::ContinueClick() {

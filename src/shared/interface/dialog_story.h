@@ -2,15 +2,27 @@
 
 #include <string_view>
 
-#include "interface/dialog_looks.h"
 #include "shared/interface/picture_dialog.h"
 #include "shared/interface/show_hide.h"
+
+// What the story dialog asks of its look: its fades, the skip control's, and the change of a page's text.
+class DialogStoryLook : public Look {
+ public:
+  using Look::Look;
+
+  virtual void ShowAnim(Callback on_end) = 0;
+  virtual void HideAnim(Callback on_end) = 0;
+  virtual void SkipShowAnim(Callback on_end) = 0;
+  virtual void ChangeBeginAnim(Callback on_end) = 0;
+  virtual void ChangeProcAnim() = 0;
+};
 
 // A page of story: a picture with a text. The caller says what continue and skip do, and hides the panel.
 class DialogStory : public PictureDialog {
  public:
   static constexpr InterfaceWidget ID = InterfaceWidget::DialogStory;
-  using PictureDialog::PictureDialog;
+  DialogStory(Level& level, std::string name, const MakeLook<DialogStoryLook, DialogStory>& make_look)
+      : PictureDialog(level, std::move(name)), look_(make_look(*this)) {}
 
   void Init() override;
   // With the picture that is already shown, only the text changes.
@@ -21,8 +33,8 @@ class DialogStory : public PictureDialog {
   void SkipClick();
 
  private:
-  DialogStoryLook look_{*this};
-  ShowHide presence_{look_.root()};
+  std::unique_ptr<DialogStoryLook> look_;
+  ShowHide presence_{look_->root()};
   Callback on_click_;
   Callback on_skip_;
 };

@@ -17,7 +17,7 @@ std::string FrameSound(const Obj& frame) { return Join("common/audio/aud_", GetO
 }  // namespace
 
 void DialogVideo::Init() {
-  look_.Load();
+  look_->Load();
   presence_.Set(false);
   Control("skip").OnPress([this] { SkipClick(); });
   Listen<platform::SubtitleCue>([this](const auto& cue) { cue.show ? SubtitleShow(cue.text_id) : SubtitleHide(); });
@@ -42,11 +42,11 @@ void DialogVideo::Show(std::string_view video, bool block_input, Callback on_ski
     Present(obj(video));
   }
 
-  look_.ShowAnim(presence_.BeginShow([this, skip_delay] {
-    OfferSkip(skip_delay, [this](Callback on_end) { look_.SkipShowAnim(std::move(on_end)); });
+  look_->ShowAnim(presence_.BeginShow([this, skip_delay] {
+    OfferSkip(skip_delay, [this](Callback on_end) { look_->SkipShowAnim(std::move(on_end)); });
     shown_ = true;
   }));
-  look_.root().SetInput(true);
+  look_->root().SetInput(true);
 }
 
 void DialogVideo::Present(const Obj& picture) { SetPicture(picture.SetAlp(1).SetShown(true)); }
@@ -83,8 +83,8 @@ void DialogVideo::Hide() {
   on_skip_ = {};
   Control("skip").SetInput(false);
   Control("input").OnPress({}).OnHover({}, {});
-  look_.HideAnim(presence_.BeginHide([this] { EndHiding(); }));
-  look_.root().SetInput(true);  // the catcher shields the scene until the fade is over
+  look_->HideAnim(presence_.BeginHide([this] { EndHiding(); }));
+  look_->root().SetInput(true);  // the catcher shields the scene until the fade is over
 }
 
 void DialogVideo::EndHiding() {
@@ -98,5 +98,5 @@ void DialogVideo::EndHiding() {
 
 void DialogVideo::SubtitleShow(std::string_view text_id) {
   obj("txt_int_dialog_video_subtitle").SetText(text_id);
-  look_.SubtitleShowAnim();
+  look_->SubtitleShowAnim();
 }

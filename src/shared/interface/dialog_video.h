@@ -2,9 +2,20 @@
 
 #include <string_view>
 
-#include "interface/dialog_looks.h"
 #include "shared/interface/picture_dialog.h"
 #include "shared/interface/show_hide.h"
+
+// What the video dialog asks of its look: its fades, the skip control's and the subtitle's.
+class DialogVideoLook : public Look {
+ public:
+  using Look::Look;
+
+  virtual void ShowAnim(Callback on_end) = 0;
+  virtual void HideAnim(Callback on_end) = 0;
+  virtual void SkipShowAnim(Callback on_end) = 0;
+  virtual void SubtitleShowAnim() = 0;
+  virtual void SubtitleHideAnim() = 0;
+};
 
 // Presents a cut-scene, with subtitles and a skip control in the top right corner.
 //
@@ -16,7 +27,8 @@
 class DialogVideo : public PictureDialog {
  public:
   static constexpr InterfaceWidget ID = InterfaceWidget::DialogVideo;
-  using PictureDialog::PictureDialog;
+  DialogVideo(Level& level, std::string name, const MakeLook<DialogVideoLook, DialogVideo>& make_look)
+      : PictureDialog(level, std::move(name)), look_(make_look(*this)) {}
 
   void Init() override;
   // Ignored until the last cut-scene has faded out.
@@ -25,7 +37,7 @@ class DialogVideo : public PictureDialog {
   // Runs the skip operation, once at most.
   void SkipClick();
   void SubtitleShow(std::string_view text_id);
-  void SubtitleHide() { look_.SubtitleHideAnim(); }
+  void SubtitleHide() { look_->SubtitleHideAnim(); }
   bool IsShown() const { return shown_; }
 
  private:
@@ -34,8 +46,8 @@ class DialogVideo : public PictureDialog {
   void PressFrame();
   void EndHiding();
 
-  DialogVideoLook look_{*this};
-  ShowHide presence_{look_.root()};
+  std::unique_ptr<DialogVideoLook> look_;
+  ShowHide presence_{look_->root()};
   Callback on_skip_;
   bool shown_ = false;
   int frame_ = 0;  // of a slideshow, from 1

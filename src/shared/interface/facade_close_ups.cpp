@@ -1,7 +1,6 @@
-#include "interface/deploy_inv.h"
-#include "interface/mini_ho_list.h"
 #include "shared/interface/frame_subroom.h"
 #include "shared/interface/interface.h"
+#include "shared/interface/widget_roles.h"
 
 void Interface::ShowFrameSubroom(std::string_view zone, FrameKind kind) {
   if (auto* frame = Find<FrameSubroom>()) frame->Show(zone, kind);
@@ -24,15 +23,15 @@ void Interface::BlockSubroomClose(bool blocked) {
 }
 
 void Interface::DeployInvShow(std::string_view inv_obj) {
-  if (auto* view = Find<DeployInv>()) view->Show(inv_obj);
+  if (auto* view = Ask<CloseUpView>(InterfaceWidget::Deploy_Inv)) view->Show(inv_obj);
 }
 
 void Interface::DeployInvHide() {
-  if (auto* view = Find<DeployInv>()) view->Hide();
+  if (auto* view = Ask<CloseUpView>(InterfaceWidget::Deploy_Inv)) view->Hide();
 }
 
 std::string Interface::GetCurrentInv() const {
-  const auto* view = Find<DeployInv>();
+  const auto* view = Ask<CloseUpView>(InterfaceWidget::Deploy_Inv);
   return view && view->IsOnScreen() ? view->GetCurrentName() : "";
 }
 
@@ -43,18 +42,18 @@ std::string Interface::ShownCloseUpItem() const {
 }
 
 void Interface::MiniHoShow(InterfaceWidget list, const std::vector<MiniHoTask>& tasks, std::string_view host) {
-  if (auto* widget = Find<MiniHoList>(list)) widget->Show(tasks, host);
+  if (auto* widget = Ask<SmallSearchList>(list)) widget->Show(tasks, host);
 }
 
 void Interface::MiniHoHide(InterfaceWidget list) {
-  if (auto* widget = Find<MiniHoList>(list)) widget->Hide();
+  if (auto* widget = Ask<SmallSearchList>(list)) widget->Hide();
 }
 
 void Interface::MiniHoCompleteTask(InterfaceWidget list, std::string_view object, std::string_view task) {
-  if (auto* widget = Find<MiniHoList>(list)) widget->CompleteTask(obj(object), task);
+  if (auto* widget = Ask<SmallSearchList>(list)) widget->CompleteTask(obj(object), task);
 }
 
 bool Interface::IsMiniHoStart(InterfaceWidget list) const {
-  const auto* widget = Find<MiniHoList>(list);
+  const auto* widget = Ask<SmallSearchList>(list);
   return widget && widget->IsMiniHoStart();
 }

@@ -1,6 +1,5 @@
-#include "interface/button_task.h"
-#include "interface/dialog_task.h"
 #include "shared/interface/interface.h"
+#include "shared/interface/widget_roles.h"
 #include "shared/profile_state.h"
 
 namespace {
@@ -9,7 +8,7 @@ constexpr const char* NO_TASK = "none";
 
 // The task is kept for the whole profile, so a replay in a level without the task widgets must not touch it.
 void SetCurrentTask(Interface& ui, std::string_view task) {
-  if (!ui.Find<ButtonTask>() && !ui.Find<DialogTask>()) return;
+  if (!ui.Find<Widget>(InterfaceWidget::Button_Task) && !ui.Find<Widget>(InterfaceWidget::Dialog_Task)) return;
   ui.state().task_current = task;
   ui.KeyUpdate();
 }
@@ -27,14 +26,15 @@ void Interface::KeyTaskDone(std::string_view task, bool runtime, Callback func_e
 }
 
 void Interface::KeyUpdate() {
-  if (auto* button = Find<ButtonTask>())
+  if (auto* button = Ask<TaskButton>(InterfaceWidget::Button_Task))
     button->Update(read_state().task_current != NO_TASK, read_state().task_current);
 }
 
 void Interface::DialogTaskShow(std::string_view task, TaskState state, Callback func_end) {
-  if (auto* card = Find<DialogTask>()) card->Show({std::string(task), state, std::move(func_end)});
+  if (auto* card = Ask<TaskCard>(InterfaceWidget::Dialog_Task))
+    card->Show({std::string(task), state, std::move(func_end)});
 }
 
 void Interface::DialogTaskHide() {
-  if (auto* card = Find<DialogTask>()) card->Hide();
+  if (auto* card = Ask<TaskCard>(InterfaceWidget::Dialog_Task)) card->Hide();
 }

@@ -1,13 +1,9 @@
-#include "interface/dialog_hint.h"
-#include "interface/freezing_gauge.h"
-#include "interface/journal.h"
-#include "interface/puzzle_help.h"
-#include "levels/common/mask.h"
 #include "shared/interface/interface.h"
 #include "shared/interface/map_shell.h"
 #include "shared/interface/panel_notification.h"
 #include "shared/interface/pause_overlay.h"
 #include "shared/interface/strategy_guide.h"
+#include "shared/interface/widget_roles.h"
 
 void Interface::MapShow() {
   if (auto* shell = Find<MapShell>()) shell->Show();
@@ -52,11 +48,11 @@ void Interface::StrategyGuideRestoresBars(bool restores) {
 }
 
 void Interface::DialogHintShow(std::string_view target_room) {
-  if (auto* dialog = Find<DialogHint>()) dialog->Show(target_room);
+  if (auto* dialog = Ask<HintTravelDialog>(InterfaceWidget::Dialog_Hint)) dialog->Show(target_room);
 }
 
 void Interface::DialogHintHide() {
-  if (auto* dialog = Find<DialogHint>()) dialog->Hide();
+  if (auto* dialog = Ask<HintTravelDialog>(InterfaceWidget::Dialog_Hint)) dialog->Hide();
 }
 
 void Interface::PauseHide() {
@@ -72,34 +68,30 @@ void Interface::PanelNotificationHide() {
 }
 
 void Interface::DiaryShow() {
-  if (auto* journal = Find<Journal>()) journal->IsShown() ? journal->Hide() : journal->Show();
+  if (auto* journal = Ask<StoryJournal>(InterfaceWidget::Diary)) journal->IsShown() ? journal->Hide() : journal->Show();
 }
 
 void Interface::DiaryHide() {
-  if (auto* journal = Find<Journal>(); journal && journal->IsShown()) journal->Hide();
+  if (auto* journal = Ask<StoryJournal>(InterfaceWidget::Diary); journal && journal->IsShown()) journal->Hide();
 }
 
 void Interface::PuzzleHelpShow(std::string_view text_id, Vec2 pos) {
-  if (auto* panel = Find<PuzzleHelp>()) panel->Show(text_id, pos);
+  if (auto* panel = Ask<RulesPanel>(InterfaceWidget::Puzzle_Help)) panel->Show(text_id, pos);
 }
 
 void Interface::PuzzleHelpHide() {
-  if (auto* panel = Find<PuzzleHelp>()) panel->Hide();
+  if (auto* panel = Ask<RulesPanel>(InterfaceWidget::Puzzle_Help)) panel->Hide();
 }
 
 void Interface::PuzzleHelpReload(double share) {
-  if (auto* panel = Find<PuzzleHelp>()) panel->Reload(share);
+  if (auto* panel = Ask<RulesPanel>(InterfaceWidget::Puzzle_Help)) panel->Reload(share);
 }
 
 double Interface::PuzzleHelpGetTime() const {
-  const auto* panel = Find<PuzzleHelp>();
+  const auto* panel = Ask<RulesPanel>(InterfaceWidget::Puzzle_Help);
   return panel ? panel->GetTime() : 0;
 }
 
 void Interface::MaskMinus(std::string_view item, int steps) {
-  auto* gauge = Find<FreezingGauge>();
-  if (!gauge || mask().IsMaskDown(item)) return;
-  mask().AddMaskDown(item);
-  gauge->AnimMinus(steps);
-  mask().MaskWarmClothActivateAll();
+  if (auto* gauge = Ask<ColdGauge>(InterfaceWidget::Mask)) gauge->MaskMinus(item, steps);
 }

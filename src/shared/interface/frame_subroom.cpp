@@ -14,13 +14,13 @@ void FrameSubroom::Show(std::string_view zone, FrameKind kind) {
   Hide(zone);
   suffix_ = Join("_", zone);
   root().Clone(suffix_, obj(zone)).SetLive(true).SetAlp(1).SetPosZ(kind == FrameKind::Under ? UNDER_DEPTH : OVER_DEPTH);
-  look_.ShowClone(suffix_, kind != FrameKind::None);
+  look_->ShowClone(suffix_, kind != FrameKind::None);
 }
 
 void FrameSubroom::Construct(Vec2 picture_size, std::optional<Vec2> button_pos) {
   platform().log().Write(
       Join("Frame Subroom Show: w = ", static_cast<int>(picture_size.x), ", h = ", static_cast<int>(picture_size.y)));
-  look_.FitClone(suffix_, picture_size);
+  look_->FitClone(suffix_, picture_size);
   obj("pnt_int_frame_subroom_rgt_top" + suffix_)
       .SetPos(button_pos.value_or(Vec2{picture_size.x / 2, -picture_size.y / 2}));
 }

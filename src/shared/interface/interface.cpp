@@ -3,7 +3,7 @@
 #include "platform/cursor_manager.h"
 #include "platform/messages.h"
 #include "platform/module_loader.h"
-#include "shared/interface/widget_table.h"
+#include "shared/level.h"
 
 namespace {
 
@@ -44,7 +44,7 @@ Obj Interface::top() const { return obj("int_top"); }
 void Interface::WidgetAdd(InterfaceWidget id, std::optional<double> pos_z) {
   ++count_;
   if (widgets_.contains(id)) return;
-  std::unique_ptr<Widget> made = MakeWidget(level(), id);
+  std::unique_ptr<Widget> made = level().parts().MakeWidget(id);
   if (!made) return;
   MakeRoot(*made).AttachTo(scene().interface_layer()).SetPosZ(pos_z.value_or(DefaultDepth(id, count_)));
   (widgets_[id] = std::move(made))->Init();

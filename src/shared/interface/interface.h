@@ -18,7 +18,6 @@ enum class TaskState { NewTask, DoneTask, CurrentTask };
 #include "shared/interface/window_request.h"
 
 struct Conversation;
-struct MiniHoTask;
 
 // The one way into the widgets. An operation on a widget that the level did not add does nothing, and a query answers
 // with its neutral value. The forwarding lives in facade_*.cpp, one file for each group below.
@@ -181,7 +180,8 @@ class Interface : public Module {
   void PhoneHide(Callback func_after);
 
   // Zone frame, item close-up and small-search lists.
-  // frame_subroom.h, deploy_inv.h and mini_ho_list.h tell what a location supplies; the badge is in counter_badge.h.
+  // What a location supplies is told where each widget is declared: the frame, the close-up view, the lists and the
+  // zone's counter badge.
   void ShowFrameSubroom(std::string_view zone, FrameKind kind);
   void ConstructFrameSubroom(Vec2 picture_size, std::optional<Vec2> button_pos = {});
   void HideFrameSubroom(std::string_view zone);
@@ -240,6 +240,12 @@ class Interface : public Module {
   void CheaterUpdateSubroom(std::string_view subroom_name);
 
  private:
+  // The widget of that id in the role that the facade asks of it (widget_roles.h); null when the level did not add it.
+  template <class Role>
+  Role* Ask(InterfaceWidget id) const {
+    return dynamic_cast<Role*>(Find<Widget>(id));
+  }
+
   std::map<InterfaceWidget, std::unique_ptr<Widget>> widgets_;
   std::vector<std::unique_ptr<Widget>> removed_;  // kept for the callbacks that they have handed out
   int count_ = 0;                                 // of the widgets added

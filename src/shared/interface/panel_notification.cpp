@@ -2,11 +2,12 @@
 
 #include "shared/messages.h"
 
-PanelNotification::PanelNotification(Level& level, std::string name)
-    : Widget(level, std::move(name)), look_(*this), presence_(obj("int_panel_notification_impl_root")) {}
+PanelNotification::PanelNotification(Level& level, std::string name,
+                                     const MakeLook<PanelNotificationLook, PanelNotification>& make_look)
+    : Widget(level, std::move(name)), look_(make_look(*this)), presence_(obj("int_panel_notification_impl_root")) {}
 
 void PanelNotification::Init() {
-  look_.Load();
+  look_->Load();
   timer_ = scene().Create(Kind::Timer, "tmr_int_panel_notification", root());
 }
 
@@ -18,7 +19,7 @@ void PanelNotification::Show(std::string kind, std::string text_id) {
 void PanelNotification::Hide() {
   if (presence_.state() != ShowHide::State::Shown) return;
   timer_.Stop();
-  look_.HideAnim(presence_.BeginHide([this] { ShowNext(); }));
+  look_->HideAnim(presence_.BeginHide([this] { ShowNext(); }));
 }
 
 void PanelNotification::MouseDown() {
@@ -29,8 +30,7 @@ void PanelNotification::MouseDown() {
 void PanelNotification::ShowNext() {
   if (queue_.empty()) return;
   kind_ = queue_.front().kind;
-  look_.SetNotice(kind_, queue_.front().text_id);
+  look_->SetNotice(kind_, queue_.front().text_id);
   queue_.pop_front();
-  look_.ShowAnim(
-      presence_.BeginShow([this] { timer_.StartTimer(PanelNotificationLook::DELAY_TIME, [this] { Hide(); }); }));
+  look_->ShowAnim(presence_.BeginShow([this] { timer_.StartTimer(look_->delay_time(), [this] { Hide(); }); }));
 }

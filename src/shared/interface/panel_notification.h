@@ -2,14 +2,27 @@
 
 #include <deque>
 
-#include "interface/panel_notification_look.h"
 #include "shared/interface/show_hide.h"
+#include "shared/interface/widget.h"
+
+// What the notification panel asks of its look: a plate for a kind of notice, its slides, and how long it stays.
+class PanelNotificationLook : public Look {
+ public:
+  using Look::Look;
+
+  virtual void SetNotice(std::string_view kind, std::string_view text_id) = 0;
+  virtual void ShowAnim(Callback on_end) = 0;
+  virtual void HideAnim(Callback on_end) = 0;
+  // In seconds, from the end of the slide in.
+  virtual double delay_time() const = 0;
+};
 
 // Slides short notices in from the left edge, one after the other.
 class PanelNotification : public Widget {
  public:
   static constexpr InterfaceWidget ID = InterfaceWidget::PanelNotification;
-  PanelNotification(Level& level, std::string name);
+  PanelNotification(Level& level, std::string name,
+                    const MakeLook<PanelNotificationLook, PanelNotification>& make_look);
 
   void Init() override;
   void Show(std::string kind, std::string text_id);
@@ -25,7 +38,7 @@ class PanelNotification : public Widget {
 
   void ShowNext();
 
-  PanelNotificationLook look_;
+  std::unique_ptr<PanelNotificationLook> look_;
   ShowHide presence_;
   Obj timer_;
   std::deque<NotificationEntry> queue_;

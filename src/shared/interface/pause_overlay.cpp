@@ -6,7 +6,7 @@
 #include "shared/interface/interface.h"
 
 void PauseOverlay::Init() {
-  look_.Load();
+  look_->Load();
   const auto show = [this](const auto&) { Show(); };
   const auto hide = [this](const auto&) { Hide(); };
   Listen<platform::PauseShow>(show);
@@ -21,7 +21,7 @@ void PauseOverlay::Init() {
 void PauseOverlay::Show() {
   const platform::PlatformInfo& info = platform().info();
   if (info.editor) return;
-  look_.ShowAnim(/*takes_input=*/!info.IsPhoneOrTablet());
+  look_->ShowAnim(/*takes_input=*/!info.IsPhoneOrTablet());
   if (!info.IsPhoneOrTablet()) return;
 
   SetGamePaused(true);
@@ -35,7 +35,7 @@ void PauseOverlay::Show() {
 void PauseOverlay::Hide() {
   const platform::PlatformInfo& info = platform().info();
   if (info.editor) return;
-  look_.HideAnim();
+  look_->HideAnim();
   if (!info.IsPhoneOrTablet()) return;
 
   SetGamePaused(false);

@@ -2,13 +2,23 @@
 
 #include <vector>
 
-#include "interface/pause_look.h"
+#include "shared/interface/widget.h"
+
+// What the pause overlay asks of its look.
+class PauseLook : public Look {
+ public:
+  using Look::Look;
+
+  virtual void ShowAnim(bool takes_input) = 0;
+  virtual void HideAnim() = 0;
+};
 
 // Covers the game while the platform has it paused. On phones and tablets it does the pausing too.
 class PauseOverlay : public Widget {
  public:
   static constexpr InterfaceWidget ID = InterfaceWidget::Pause;
-  PauseOverlay(Level& level, std::string name) : Widget(level, std::move(name)), look_(*this) {}
+  PauseOverlay(Level& level, std::string name, const MakeLook<PauseLook, PauseOverlay>& make_look)
+      : Widget(level, std::move(name)), look_(make_look(*this)) {}
 
   void Init() override;
   void Hide();
@@ -17,6 +27,6 @@ class PauseOverlay : public Widget {
   void Show();
   void SetGamePaused(bool paused);
 
-  PauseLook look_;
+  std::unique_ptr<PauseLook> look_;
   std::vector<Obj> paused_dialogs_;
 };

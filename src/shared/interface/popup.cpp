@@ -15,11 +15,11 @@ constexpr Vec2 NAME_START{512, 645};
 
 }  // namespace
 
-Popup::Popup(Level& level, std::string name)
-    : Widget(level, std::move(name)), look_(*this), presence_(obj("obj_int_popup_impl")) {}
+Popup::Popup(Level& level, std::string name, const MakeLook<PopupLook, Popup>& make_look)
+    : Widget(level, std::move(name)), look_(make_look(*this)), presence_(obj("obj_int_popup_impl")) {}
 
 void Popup::Init() {
-  look_.Load();
+  look_->Load();
   delay_ = scene().Create(Kind::Timer, "tmr_int_popup_show", ui().top());
 }
 
@@ -31,7 +31,7 @@ void Popup::Show(std::string text_id, std::vector<std::string> params) {
 
 void Popup::Hide() {
   delay_.Stop();
-  if (presence_.wanted()) look_.HideAnim(presence_.BeginHide());
+  if (presence_.wanted()) look_->HideAnim(presence_.BeginHide());
 }
 
 void Popup::Display(const std::string& text_id, const std::vector<std::string>& params) {
@@ -42,16 +42,16 @@ void Popup::Display(const std::string& text_id, const std::vector<std::string>& 
   if (is_name && !port().active_popup()) port().ShowPopUp();
   const Vec2 start = is_name ? NAME_START : platform().pointer().zoomed_position();
 
-  const Vec2 size = GetParamsForGrid(PopupLook::SIZING, text.size());
-  FrameGridSet(scene(), "int_popup", size, PopupLook::SIZING);
-  look_.ShowAnim(start, RestingPlace(start, size), presence_.BeginShow());
+  const Vec2 size = GetParamsForGrid(look_->sizing(), text.size());
+  FrameGridSet(scene(), "int_popup", size, look_->sizing());
+  look_->ShowAnim(start, RestingPlace(start, size), presence_.BeginShow());
 }
 
 Vec2 Popup::RestingPlace(Vec2 start, Vec2 size) const {
   const double left = -platform().display().wide_offset();
   const double right = platform::FIELD_WIDTH - left;
-  const double gap_y = raised_ ? PopupLook::RAISED_OFFSET_POS_Y : PopupLook::OFFSET_POS_Y;
-  const Vec2 reach = size * 0.5 + Vec2{PopupLook::OFFSET_POS_X, gap_y};
+  const double gap_y = look_->offset_pos_y(raised_);
+  const Vec2 reach = size * 0.5 + Vec2{look_->offset_pos_x(), gap_y};
 
   // With no room above the pointer it goes below and beside it.
   if (start.y - gap_y < size.y) {

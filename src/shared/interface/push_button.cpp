@@ -4,8 +4,12 @@
 #include "shared/messages.h"
 #include "shared/touch.h"
 
-PushButton::PushButton(Level& level, std::string name, InterfaceWidget id)
-    : Widget(level, std::move(name)), id_(id), look_(*this), presence_(obj(Join("obj_", this->name(), "_impl"))) {}
+PushButton::PushButton(Level& level, std::string name, InterfaceWidget id,
+                       const MakeLook<PushButtonLook, PushButton>& make_look)
+    : Widget(level, std::move(name)),
+      id_(id),
+      look_(make_look(*this)),
+      presence_(obj(Join("obj_", this->name(), "_impl"))) {}
 
 void PushButton::MouseDown() {
   platform::MessageBus& bus = platform().bus();
@@ -24,8 +28,8 @@ void PushButton::MouseDown() {
   }
 }
 
-void PushButton::Show() { look_.ShowAnim(presence_.BeginShow()); }
+void PushButton::Show() { look_->ShowAnim(presence_.BeginShow()); }
 
 void PushButton::Hide() {
-  if (presence_.wanted()) look_.HideAnim(presence_.BeginHide());
+  if (presence_.wanted()) look_->HideAnim(presence_.BeginHide());
 }

@@ -1,15 +1,24 @@
 #pragma once
 
-#include "interface/push_button_look.h"
 #include "shared/interface/show_hide.h"
+#include "shared/interface/widget.h"
+
+// What a push button asks of its look: the slide of the buttons that come and go.
+class PushButtonLook : public Look {
+ public:
+  using Look::Look;
+
+  virtual void ShowAnim(Callback on_end) = 0;
+  virtual void HideAnim(Callback on_end) = 0;
+};
 
 // The guide, info, map, menu or reset button: a press becomes one message.
 class PushButton : public Widget {
  public:
-  PushButton(Level& level, std::string name, InterfaceWidget id);
+  PushButton(Level& level, std::string name, InterfaceWidget id, const MakeLook<PushButtonLook, PushButton>& make_look);
 
   InterfaceWidget id() const { return id_; }
-  void Init() override { look_.Load(); }
+  void Init() override { look_->Load(); }
   void MouseDown();
 
   // For the info and reset buttons, which are there only during a puzzle.
@@ -18,6 +27,6 @@ class PushButton : public Widget {
 
  private:
   InterfaceWidget id_;
-  PushButtonLook look_;
+  std::unique_ptr<PushButtonLook> look_;
   ShowHide presence_;
 };

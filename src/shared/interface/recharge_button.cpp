@@ -18,20 +18,21 @@ constexpr double ROUNDING_SLACK = 1e-6;
 
 }  // namespace
 
-RechargeButton::RechargeButton(Level& level, std::string name, InterfaceWidget id)
+RechargeButton::RechargeButton(Level& level, std::string name, InterfaceWidget id,
+                               const MakeLook<RechargeButtonLook, RechargeButton>& make_look)
     : Widget(level, std::move(name)),
       is_hint_(id == InterfaceWidget::BtnHint),
-      look_(*this),
+      look_(make_look(*this)),
       presence_(obj(Join("obj_", this->name(), "_impl"))),
       timer_(obj(Join("tmr_", this->name(), "_reload"))) {}
 
 void RechargeButton::Init() {
-  look_.Load();
-  look_.ChangeToStatic();
+  look_->Load();
+  look_->ChangeToStatic();
   presence_.Set(is_hint_);  // the skip button takes its place in puzzles
 
   Listen<GameModeChanged>([this](const GameModeChanged& changed) {
-    look_.SetHardcore(!IsAllowed());
+    look_->SetHardcore(!IsAllowed());
     if (charging_ && changed.mode != GameMode::Hardcore) Reload(GetTime());
   });
   Listen<platform::DeveloperKey>([this](const platform::DeveloperKey& pressed) {
@@ -40,12 +41,12 @@ void RechargeButton::Init() {
 }
 
 void RechargeButton::Show() {
-  look_.ShowAnim(presence_.BeginShow());
-  if (charging_) look_.RunClock(GetTime(), GetTimeRemain());  // it stood still while hidden
+  look_->ShowAnim(presence_.BeginShow());
+  if (charging_) look_->RunClock(GetTime(), GetTimeRemain());  // it stood still while hidden
 }
 
 void RechargeButton::Hide() {
-  if (presence_.wanted()) look_.HideAnim(presence_.BeginHide());
+  if (presence_.wanted()) look_->HideAnim(presence_.BeginHide());
 }
 
 void RechargeButton::MouseDown() {
@@ -68,14 +69,14 @@ void RechargeButton::Reload(double share) {
   reload_time_full_ = full;
   timer_.StartTimer(remain, [this] {
     const bool audible = IsAllowed() && presence_.wanted() && !ui().IsDialogVideoShown();
-    look_.ChargedAnim(audible, [this] { EndRecharge(); });
+    look_->ChargedAnim(audible, [this] { EndRecharge(); });
   });
-  look_.ChangeToReload();
-  look_.RunClock(GetTime(), remain);
+  look_->ChangeToReload();
+  look_->RunClock(GetTime(), remain);
 }
 
 void RechargeButton::Spend() {
-  look_.StartAnimReloadBegin();
+  look_->StartAnimReloadBegin();
   Reload(1);
 }
 
@@ -99,5 +100,5 @@ double RechargeButton::FullTimeOfDifficulty() const {
 void RechargeButton::EndRecharge() {
   charging_ = false;
   timer_.Stop();
-  look_.ChangeToStatic();
+  look_->ChangeToStatic();
 }

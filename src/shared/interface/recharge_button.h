@@ -1,13 +1,33 @@
 #pragma once
 
-#include "interface/recharge_button_look.h"
 #include "shared/interface/show_hide.h"
+#include "shared/interface/widget.h"
+
+// What a hint or skip button asks of its look: its slide, its clock, and the flourish of a finished recharge.
+class RechargeButtonLook : public Look {
+ public:
+  using Look::Look;
+
+  virtual void ShowAnim(Callback on_end) = 0;
+  virtual void HideAnim(Callback on_end) = 0;
+  virtual void SetHardcore(bool disabled) = 0;
+
+  virtual void ChangeToStatic() = 0;
+  virtual void ChangeToReload() = 0;
+  // Fills the rest of the clock, which has `share` still to go, in that time.
+  virtual void RunClock(double share, double seconds) = 0;
+  // The flourish at the end of a recharge. It never ends if either of the two changes comes first.
+  virtual void ChargedAnim(bool audible, Callback on_end) = 0;
+  // Plays over the recharge that follows a use.
+  virtual void StartAnimReloadBegin() = 0;
+};
 
 // The hint button or the skip button. It reports every press, saying whether it was charged.
 class RechargeButton : public Widget {
  public:
   // The id is BtnHint or BtnSkip.
-  RechargeButton(Level& level, std::string name, InterfaceWidget id);
+  RechargeButton(Level& level, std::string name, InterfaceWidget id,
+                 const MakeLook<RechargeButtonLook, RechargeButton>& make_look);
 
   void Init() override;
   void Show();
@@ -29,7 +49,7 @@ class RechargeButton : public Widget {
   void EndRecharge();
 
   bool is_hint_;
-  RechargeButtonLook look_;
+  std::unique_ptr<RechargeButtonLook> look_;
   ShowHide presence_;
   Obj timer_;
   double reload_time_full_ = 0;

@@ -34,6 +34,12 @@ struct HoPanelItem {
   std::string hint;  // the target; it can be hinted at while it takes input
 };
 
+// One task of a small search. Its text is "tsk_<host>_<name>".
+struct MiniHoTask {
+  std::string name;
+  int count = 1;
+};
+
 // Where a hint mark is shown. An object has one mark at a time.
 struct HoHintPoint {
   double pos_x = 0;

@@ -5,21 +5,21 @@
 #include "shared/interface/interface.h"
 
 void TaskHeader::Init() {
-  look_.Load();
-  look_.Bind([this](TaskHeaderTab tab) { MouseDown(tab); });
+  look_->Load();
+  look_->Bind([this](TaskHeaderTab tab) { MouseDown(tab); });
   presence_.Set(false);
 }
 
 void TaskHeader::Show() {
   if (presence_.wanted()) return;
   BringToFront(TaskHeaderTab::TaskPanel);
-  look_.ShowAnim(presence_.BeginShow());
+  look_->ShowAnim(presence_.BeginShow());
 }
 
 void TaskHeader::Hide() {
   if (presence_.state() == ShowHide::State::Hiding) return;
   BringToFront(TaskHeaderTab::TaskPanel);
-  look_.HideAnim(presence_.BeginHide([this] { ui().WidgetSetInput(InterfaceWidget::Inventory, true); }));
+  look_->HideAnim(presence_.BeginHide([this] { ui().WidgetSetInput(InterfaceWidget::Inventory, true); }));
 }
 
 void TaskHeader::MouseDown(TaskHeaderTab tab) {
@@ -27,7 +27,7 @@ void TaskHeader::MouseDown(TaskHeaderTab tab) {
   BringToFront(tab);
   // Behind the task list the bar would still show its padlock over the list.
   ui().WidgetSetVisible(InterfaceWidget::Inventory, tab == TaskHeaderTab::Inventory);
-  look_.ActivateAnim(tab);
+  look_->ActivateAnim(tab);
 }
 
 // The inventory bar takes input only while it is in front.

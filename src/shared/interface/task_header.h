@@ -1,14 +1,30 @@
 #pragma once
 
-#include "interface/task_header_look.h"
+#include <functional>
+
 #include "shared/interface/show_hide.h"
+#include "shared/interface/widget.h"
+
+enum class TaskHeaderTab { TaskPanel, Inventory };
+
+// What the task header asks of its look: the tabs' presses, the strip's slides and the lit tab.
+class TaskHeaderLook : public Look {
+ public:
+  using Look::Look;
+
+  virtual void Bind(const std::function<void(TaskHeaderTab)>& on_press) = 0;
+  virtual void ShowAnim(Callback on_end) = 0;
+  virtual void HideAnim(Callback on_end) = 0;
+  virtual void ActivateAnim(TaskHeaderTab tab) = 0;
+};
 
 // Two tabs under which the task list and the inventory bar share the bottom of the screen during a search. The two have
 // to be added at neighbouring depths, the list on top.
 class TaskHeader final : public Widget {
  public:
   static constexpr InterfaceWidget ID = InterfaceWidget::TaskHeader;
-  using Widget::Widget;
+  TaskHeader(Level& level, std::string name, const MakeLook<TaskHeaderLook, TaskHeader>& make_look)
+      : Widget(level, std::move(name)), look_(make_look(*this)) {}
 
   void Show();
   void Hide();
@@ -18,7 +34,7 @@ class TaskHeader final : public Widget {
   void Init() override;
   void BringToFront(TaskHeaderTab tab);
 
-  TaskHeaderLook look_{*this};
+  std::unique_ptr<TaskHeaderLook> look_;
   ShowHide presence_{root()};
   TaskHeaderTab front_ = TaskHeaderTab::TaskPanel;
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <memory>
 #include <string>
 
 #include "shared/module.h"
@@ -113,3 +115,9 @@ class Look : public Module {
 
   std::string base_name_;
 };
+
+// A base widget does not know the class of its look: it declares what it asks of it, as a class derived from Look, and
+// whoever makes the widget hands it a maker of the look that the game's widget set pairs with it. The base calls the
+// maker with itself, once, as it is built.
+template <class TLook, class TBase>
+using MakeLook = std::function<std::unique_ptr<TLook>(TBase&)>;

@@ -1,4 +1,5 @@
 #include "shared/save_reader.h"
+#include "interface/game_parts.h"
 #include "levels/levels.h"
 #include "platform/fields.h"
 #include "shared/profiles.h"
@@ -10,7 +11,7 @@ using platform::Integrity, platform::Value;
 
 class SaveReader : public GameTest {
  protected:
-  SaveReader() : app_(platform(), GameLevels(), GameStories()) {}
+  SaveReader() : app_(platform(), GameLevels(), MakeGameParts, GameStories()) {}
 
   std::optional<common::SaveReading> Read(const Value& saved, Integrity integrity = Integrity::Intact) {
     return common::ReadSave(saved, integrity, app_);

@@ -81,6 +81,24 @@ TEST_F(SceneTree, TextsAreMeasuredAsSoonAsTheyAreSet) {
   EXPECT_THAT(platform().TakeFaults(), ElementsAre(HasSubstr("no_such_text")));
 }
 
+// Lines are measured only once something asks for their size or draws them.
+TEST_F(SceneTree, ALineIsMeasuredOnlyWhenItsSizeIsWanted) {
+  Write("assets/strings/a.xml", "<strings><s id='hello'>hello</s></strings>");
+  platform().strings().Load("assets/strings");
+  Load("<group name='g'><text name='greeting' text='hello' font='10'/></group>");
+  const Obj text = obj("greeting");
+  text.SetFontSize(20).SetText("hello");
+  obj("g").Clone("_2");
+  EXPECT_EQ(widths_measured(), 0);
+
+  EXPECT_THAT(obj("greeting_2").size(), IsAt(50, 20));
+  const int measured = widths_measured();
+  EXPECT_THAT(text.size(), IsAt(50, 20));
+  EXPECT_EQ(widths_measured(), measured) << "a clone shares the lines of its source";
+  EXPECT_THAT(text.SetText("hello").size(), IsAt(50, 20)) << "setting the same text lays nothing anew";
+  EXPECT_THAT(text.SetFontSize(10).size(), IsAt(25, 10));
+}
+
 TEST_F(SceneTree, ACropStartsFromThePicture) {
   const Obj gauge = Load("<sprite name='gauge' size='40 138'/>");
   EXPECT_EQ(gauge.Get(Prop::CropY), -69);

@@ -46,10 +46,16 @@ class ServicesTest : public testing::Test {
   void UnblockWrites(const std::filesystem::path& file) const {
     for (const auto& name : FreshNames(Path(file))) std::filesystem::remove(name);
   }
+  // How many times a width has been measured in this test.
+  int widths_measured() const { return metrics_.widths; }
 
  private:
   struct FixedMetrics : FontMetrics {
-    double Width(std::string_view text, const Font& font) override { return text.size() * font.size / 2; }
+    int widths = 0;
+    double Width(std::string_view text, const Font& font) override {
+      ++widths;
+      return text.size() * font.size / 2;
+    }
     double LineHeight(const Font& font) override { return font.size; }
   };
 
