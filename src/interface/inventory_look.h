@@ -1,12 +1,13 @@
 #pragma once
 
 #include "interface/slot_bar_look.h"
+#include "levels/common/module.h"
 
 // The inventory bar's slides, and the fly-in of what the player picks up.
-class InventoryLookImpl final : public SlotBarLookImpl<InventoryLook> {
+class InventoryLookImpl final : public WithLogic<SlotBarLookImpl<InventoryLook>> {
  public:
   explicit InventoryLookImpl(const Widget& base)
-      : SlotBarLookImpl(base, {.item_scale = 0.64, .item_scale_focus = 0.75}) {}
+      : WithLogic(base, Style{.item_scale = 0.64, .item_scale_focus = 0.75}) {}
 
   double item_move_anim_time() const override { return ITEM_MOVE_ANIM_TIME; }
 

@@ -33,7 +33,7 @@ void StartIdleAnimation(const Obj& sprite) {
 
 }  // namespace
 
-MapLookImpl::MapLookImpl(MapShell& base) : MapLook(base), base_(base) {
+MapLookImpl::MapLookImpl(MapShell& base) : WithLogic(base), base_(base) {
   const std::vector<const char*> screens[SCREEN_COUNT] = {
       {"psychologistsstudy", "starroom_solar", "hill", "yard", "entrancehall", "centralhall", "study", "backyards",
        "tower"},

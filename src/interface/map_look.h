@@ -2,10 +2,11 @@
 
 #include <vector>
 
+#include "levels/common/module.h"
 #include "shared/interface/map_shell.h"
 
 // The travel map: its screens of rooms, the tip with a room's name, and the journey to a room that is pressed.
-class MapLookImpl final : public MapLook {
+class MapLookImpl final : public WithLogic<MapLook> {
  public:
   explicit MapLookImpl(MapShell& base);
 

@@ -27,7 +27,7 @@ constexpr double TOP_CLEARANCE =
 
 }  // namespace
 
-TutorialBoxLookImpl::TutorialBoxLookImpl(TutorialBox& base) : TutorialBoxLook(base), base_(base) {}
+TutorialBoxLookImpl::TutorialBoxLookImpl(TutorialBox& base) : WithLogic(base), base_(base) {}
 
 void TutorialBoxLookImpl::Init() {
   BindButton("int_tutorial_buttons_left", "yes");

@@ -2,10 +2,11 @@
 
 #include <vector>
 
+#include "levels/common/module.h"
 #include "shared/interface/tutorial_box.h"
 
 // The tutorial's parchment with its three buttons, and the arrows that bob beside what a page is about.
-class TutorialBoxLookImpl final : public TutorialBoxLook {
+class TutorialBoxLookImpl final : public WithLogic<TutorialBoxLook> {
  public:
   explicit TutorialBoxLookImpl(TutorialBox& base);
 
