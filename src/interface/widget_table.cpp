@@ -80,7 +80,8 @@ constexpr auto LookOf = [](auto& base) { return std::make_unique<TLook>(base); }
 
 }  // namespace
 
-// Each row names the widget's class and its root object. Twins share a class and pass it what tells them apart.
+// Each row names the widget's class and its root object, and hands a base widget the look that it is paired with.
+// Twins share a class and pass it what tells them apart.
 std::unique_ptr<Widget> MakeWidget(Level& level, InterfaceWidget id) {
   using std::make_unique;
   // clang-format off
