@@ -46,6 +46,7 @@ format: packages
 
 lint: packages
 	@clang-format --dry-run --Werror $(SOURCES)
+	scripts/check-includes --trials
 	scripts/check-includes
 
 # clang-tidy reads the compile commands of their own build folder, as it cannot use GCC's precompiled headers.

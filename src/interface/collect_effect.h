@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shared/module.h"
+#include "levels/common/module.h"
 
 // What happens to an object that is found in a search, large or small: it rises above the widgets and fades in sparks.
 class CollectEffect final : public Module {

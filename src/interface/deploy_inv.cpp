@@ -19,7 +19,7 @@ constexpr GridSizing PANEL_SIZING{.corner = {48, 48}, .border = {20, 20}};
 }  // namespace
 
 DeployInv::DeployInv(Level& level, std::string name)
-    : Widget(level, std::move(name)), view_(obj("obj_int_deploy_inv")), presence_(view_) {}
+    : WithLogic(level, std::move(name)), view_(obj("obj_int_deploy_inv")), presence_(view_) {}
 
 void DeployInv::Init() {
   // The inventory bar and the puzzle buttons share this depth, and have to stay within reach.

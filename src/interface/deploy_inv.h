@@ -1,5 +1,6 @@
 #pragma once
 
+#include "levels/common/module.h"
 #include "platform/cursor_manager.h"
 #include "shared/interface/show_hide.h"
 #include "shared/interface/widget.h"
@@ -10,7 +11,7 @@
 // The chapter supplies a group "deploy_inv_<item>" under its detached hub "<chapter>_inv_deploy", starting with
 // active="0" input="0". Its origin is the middle of the screen and it has 580 by 450 units of dark cloth to fill, so it
 // needs no background. A press on the panel beside its objects does nothing; a press outside closes the view.
-class DeployInv : public Widget, public CloseUpView {
+class DeployInv : public WithLogic<Widget>, public CloseUpView {
  public:
   static constexpr InterfaceWidget ID = InterfaceWidget::Deploy_Inv;
   DeployInv(Level& level, std::string name);

@@ -16,7 +16,7 @@ constexpr double SHOW_ANIM_TIME = 0.3;
 }  // namespace
 
 DialogHint::DialogHint(Level& level, std::string name)
-    : Widget(level, std::move(name)), panel_(obj("obj_int_dialog_hint_impl")), presence_(panel_) {}
+    : WithLogic(level, std::move(name)), panel_(obj("obj_int_dialog_hint_impl")), presence_(panel_) {}
 
 void DialogHint::Init() {
   for (const char* control : {"obj_int_dialog_hint_teleport", "obj_int_dialog_hint_teleport_frame"}) {

@@ -35,17 +35,17 @@ void PictureDialogLookImpl<Role>::WideScreenUpdate() {
 }
 
 template <class Role>
-void PictureDialogLookImpl<Role>::ShowAnim(Callback on_end) {
+void PictureDialogLookImpl<Role>::FadeIn(Callback on_end) {
   base().SetAlp(0).FadeTo(1, DIALOG_FADE_TIME, std::move(on_end), Ease::InOut);
 }
 
 template <class Role>
-void PictureDialogLookImpl<Role>::HideAnim(Callback on_end) {
+void PictureDialogLookImpl<Role>::FadeOut(Callback on_end) {
   base().FadeTo(0, DIALOG_FADE_TIME, std::move(on_end), Ease::InOut);
 }
 
 template <class Role>
-void PictureDialogLookImpl<Role>::SkipShowAnim(Callback on_end) {
+void PictureDialogLookImpl<Role>::SkipFadeIn(Callback on_end) {
   skip().SetAlp(0).FadeTo(1, SKIP_FADE_TIME, std::move(on_end), Ease::InOut);
 }
 
@@ -70,14 +70,14 @@ void DialogCharacterLookImpl::ShowAnim(bool continue_visible, bool fade, Callbac
   // The last conversation may have been skipped while a picture had the box's place.
   obj("obj_int_dialog_character").StopAnimation(Prop::Alp).SetAlp(1);
   ui().Lock(true, DIALOG_FADE_TIME);
-  if (fade) return PictureDialogLookImpl::ShowAnim(std::move(on_end));
+  if (fade) return FadeIn(std::move(on_end));
   base().StopAnimation(Prop::Alp).SetAlp(1);
   on_end();
 }
 
 void DialogCharacterLookImpl::HideAnim(bool fade, Callback on_end) {
   ui().Lock(true, DIALOG_FADE_TIME);
-  if (fade) return PictureDialogLookImpl::HideAnim(std::move(on_end));
+  if (fade) return FadeOut(std::move(on_end));
   base().StopAnimation(Prop::Alp).SetAlp(0);
   on_end();
 }

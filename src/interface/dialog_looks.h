@@ -9,18 +9,17 @@
 // The looks of the dialogs that tell the story and speak to the player.
 
 // A dialog that fades as a whole, together with the picture that its base has borrowed, and has a skip control. The
-// three picture dialogs' looks share it, each over the class that its own base asks for, which gives them their
-// operations.
+// three picture dialogs' looks share it, each over the class that its own base asks for, which names their operations.
 template <class Role>
 class PictureDialogLookImpl : public Role {
  public:
   PictureDialogLookImpl(const Widget& base, double skip_x) : Role(base), base_(base), skip_x_(skip_x) {}
 
-  void ShowAnim(Callback on_end);
-  void HideAnim(Callback on_end);
-  void SkipShowAnim(Callback on_end);
-
  protected:
+  void FadeIn(Callback on_end);
+  void FadeOut(Callback on_end);
+  void SkipFadeIn(Callback on_end);
+
   void Init() override;
   void WideScreenUpdate() override;
   Obj base() const { return base_.root(); }
@@ -57,6 +56,10 @@ class DialogStoryLookImpl final : public PictureDialogLookImpl<DialogStoryLook> 
  public:
   explicit DialogStoryLookImpl(const Widget& base) : PictureDialogLookImpl(base, 465) {}
 
+  void ShowAnim(Callback on_end) override { FadeIn(std::move(on_end)); }
+  void HideAnim(Callback on_end) override { FadeOut(std::move(on_end)); }
+  void SkipShowAnim(Callback on_end) override { SkipFadeIn(std::move(on_end)); }
+
   void ChangeBeginAnim(Callback on_end) override;
   void ChangeProcAnim() override;
 
@@ -67,6 +70,10 @@ class DialogStoryLookImpl final : public PictureDialogLookImpl<DialogStoryLook> 
 class DialogVideoLookImpl final : public PictureDialogLookImpl<DialogVideoLook> {
  public:
   explicit DialogVideoLookImpl(const Widget& base) : PictureDialogLookImpl(base, 465) {}
+
+  void ShowAnim(Callback on_end) override { FadeIn(std::move(on_end)); }
+  void HideAnim(Callback on_end) override { FadeOut(std::move(on_end)); }
+  void SkipShowAnim(Callback on_end) override { SkipFadeIn(std::move(on_end)); }
 
   void SubtitleShowAnim() override;
   void SubtitleHideAnim() override;

@@ -3,16 +3,17 @@
 #include <deque>
 #include <string>
 
+#include "levels/common/module.h"
 #include "shared/interface/show_hide.h"
 #include "shared/interface/widget.h"
 #include "shared/interface/widget_roles.h"
 
 // The card that tells the player of a key task, until a press anywhere closes it. The story goes on from the requests'
 // end operations, so none is ever dropped: they queue up.
-class DialogTask final : public Widget, public TaskCard {
+class DialogTask final : public WithLogic<Widget>, public TaskCard {
  public:
   static constexpr InterfaceWidget ID = InterfaceWidget::Dialog_Task;
-  using Widget::Widget;
+  using WithLogic::WithLogic;
 
   // A card that is fully shown makes way; one that is still appearing waits for the player.
   void Show(TaskCardRequest request) override;

@@ -1,14 +1,15 @@
 #pragma once
 
+#include "levels/common/module.h"
 #include "shared/interface/widget.h"
 #include "shared/interface/widget_roles.h"
 
 // A thermometer of five segments that doubles as the switch of the cold, and the frost that covers the screen at the
 // coldest step. No chapter adds it so far; levels/common/mask.h has the rest of the mechanic.
-class FreezingGauge : public Widget, public ColdGauge {
+class FreezingGauge : public WithLogic<Widget>, public ColdGauge {
  public:
   static constexpr InterfaceWidget ID = InterfaceWidget::Mask;
-  using Widget::Widget;
+  using WithLogic::WithLogic;
 
   void Init() override;
   void Show();

@@ -10,24 +10,24 @@ constexpr double TURN_INTO_ITEM_TIME = 0.2;
 
 }  // namespace
 
-void InventoryLook::Init() {
+void InventoryLookImpl::Init() {
   obj("obj_int_inventory_bbt").OnPress([this] { captions().ShowBbt("bbt_critic_temp_3"); });
 }
 
-void InventoryLook::ShowAnim(Callback on_end) {
+void InventoryLookImpl::ShowAnim(Callback on_end) {
   obj("obj_int_inventory_fairy").SetActive(true);
   root().AnimateTo(Prop::PosY, SHOW_POS_Y, SHOW_ANIM_TIME, std::move(on_end), Ease::Out);
 }
 
-void InventoryLook::HideAnim(Callback on_end) {
+void InventoryLookImpl::HideAnim(Callback on_end) {
   obj("obj_int_inventory_fairy").SetActive(true);
   root().AnimateTo(Prop::PosY, HIDE_POS_Y, SHOW_ANIM_TIME, std::move(on_end), Ease::In);
 }
 
-void InventoryLook::ForceShow() { root().StopAnimation(Prop::PosY).SetPosY(SHOW_POS_Y); }
+void InventoryLookImpl::ForceShow() { root().StopAnimation(Prop::PosY).SetPosY(SHOW_POS_Y); }
 
-void InventoryLook::ItemFlyAnim(const Obj& flight, const Obj& item, const Obj& sub, bool first_copy, Kind picture_kind,
-                                Callback on_end) {
+void InventoryLookImpl::ItemFlyAnim(const Obj& flight, const Obj& item, const Obj& sub, bool first_copy,
+                                    Kind picture_kind, Callback on_end) {
   const std::string stem = GetObjectName(flight.name());
   flight.children().front().ScaleTo(0, TURN_INTO_ITEM_TIME, {}, Ease::InOut);
   const Obj flash = obj("anm_fly").Clone("_" + stem, flight).PlaySequence("DoAnim");
@@ -41,4 +41,4 @@ void InventoryLook::ItemFlyAnim(const Obj& flight, const Obj& item, const Obj& s
   picture.SetRes(item.res()).SetPosZ(2).SetScale(0).ScaleTo(1, TURN_INTO_ITEM_TIME, take_off, Ease::InOut);
 }
 
-void InventoryLook::ItemStartDrag() { audio().PlaySfx("common/audio/aud_get"); }
+void InventoryLookImpl::ItemStartDrag() { audio().PlaySfx("common/audio/aud_get"); }

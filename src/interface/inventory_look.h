@@ -1,22 +1,23 @@
 #pragma once
 
 #include "interface/slot_bar_look.h"
+#include "levels/common/module.h"
 
 // The inventory bar's slides, and the fly-in of what the player picks up.
-class InventoryLook final : public SlotBarLook {
+class InventoryLookImpl final : public WithLogic<SlotBarLookImpl<InventoryLook>> {
  public:
-  explicit InventoryLook(const Widget& base) : SlotBarLook(base, {.item_scale = 0.64, .item_scale_focus = 0.75}) {}
+  explicit InventoryLookImpl(const Widget& base)
+      : WithLogic(base, Style{.item_scale = 0.64, .item_scale_focus = 0.75}) {}
 
-  // From wherever the bar stands.
-  void ShowAnim(Callback on_end);
-  void HideAnim(Callback on_end);
-  void ForceShow();
+  double item_move_anim_time() const override { return ITEM_MOVE_ANIM_TIME; }
 
-  // In a flash, the scene object in the flight group turns into the item's picture, which flies to the slot's sub-hub.
-  // The slot of a first copy stays empty until then.
+  void ShowAnim(Callback on_end) override;
+  void HideAnim(Callback on_end) override;
+  void ForceShow() override;
+
   void ItemFlyAnim(const Obj& flight, const Obj& item, const Obj& sub, bool first_copy, Kind picture_kind,
-                   Callback on_end);
-  void ItemStartDrag();
+                   Callback on_end) override;
+  void ItemStartDrag() override;
 
  private:
   void Init() override;

@@ -19,7 +19,7 @@ constexpr double TURN_TIME = 0.1;
 
 }  // namespace
 
-Journal::Journal(Level& level, std::string name) : Widget(level, std::move(name)), presence_(obj("obj_int_diary")) {}
+Journal::Journal(Level& level, std::string name) : WithLogic(level, std::move(name)), presence_(obj("obj_int_diary")) {}
 
 void Journal::Init() {
   BindControl("obj_diary_add_arrow_right", "spr_diary_arrow_right", [this] { Turn(1); });

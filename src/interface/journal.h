@@ -1,11 +1,12 @@
 #pragma once
 
+#include "levels/common/module.h"
 #include "shared/interface/show_hide.h"
 #include "shared/interface/widget.h"
 #include "shared/interface/widget_roles.h"
 
 // A book of nine pages that shows the story's entries up to the last one written. Closing it leads to the map.
-class Journal : public Widget, public StoryJournal {
+class Journal : public WithLogic<Widget>, public StoryJournal {
  public:
   static constexpr InterfaceWidget ID = InterfaceWidget::Diary;
   Journal(Level& level, std::string name);

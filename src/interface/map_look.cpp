@@ -33,7 +33,7 @@ void StartIdleAnimation(const Obj& sprite) {
 
 }  // namespace
 
-MapLook::MapLook(MapShell& base) : Look(base), base_(base) {
+MapLookImpl::MapLookImpl(MapShell& base) : WithLogic(base), base_(base) {
   const std::vector<const char*> screens[SCREEN_COUNT] = {
       {"psychologistsstudy", "starroom_solar", "hill", "yard", "entrancehall", "centralhall", "study", "backyards",
        "tower"},
@@ -51,14 +51,14 @@ MapLook::MapLook(MapShell& base) : Look(base), base_(base) {
   for (const char* name : {"psychologistsstudy", "psychologiststudy_4"}) Find(name)->visit = Find(name)->lock = true;
 }
 
-void MapLook::Init() {
+void MapLookImpl::Init() {
   for (const MapRoomEntry& entry : rooms_) BindRoom(entry);
   BindButtons();
   StartIdleAnimation(obj("obj_map_marker_player_here"));
   StartIdleAnimation(obj("spr_int_map_1_screen_1_back_inactive"));
 }
 
-void MapLook::BindRoom(const MapRoomEntry& entry) {
+void MapLookImpl::BindRoom(const MapRoomEntry& entry) {
   const auto enter = [this, &entry] {
     ui().ButtonMouseEnterAnim(Piece("spr_", entry, "_focus"));
     ShowPopup(entry);
@@ -72,7 +72,7 @@ void MapLook::BindRoom(const MapRoomEntry& entry) {
   for (const char* pin : {"_marker", "_marker_light", "_marker_blocked"}) StartIdleAnimation(Piece("spr_", entry, pin));
 }
 
-void MapLook::BindButtons() {
+void MapLookImpl::BindButtons() {
   ui().BindButtonHover(obj("obj_map_btn_close").OnPress([this] { base_.Close(); }));
   obj("obj_map_back_empty_clk")
       .OnPress([this] { base_.Close(); })
@@ -90,7 +90,7 @@ void MapLook::BindButtons() {
   bind_page("obj_map_1_btn_achievements", "rm_achievements");
 }
 
-void MapLook::ShowAnim(Callback on_end) {
+void MapLookImpl::ShowAnim(Callback on_end) {
   base_.root().SetAlp(0).FadeTo(1, SHOW_ANIM_TIME, std::move(on_end), Ease::InOut);
 
   const int current = player_room_ ? player_room_->screen : 1;
@@ -103,12 +103,12 @@ void MapLook::ShowAnim(Callback on_end) {
   obj("obj_map_popup_window").StopAnimation(Prop::Alp).SetAlp(0);
 }
 
-void MapLook::HideAnim(Callback on_end) {
+void MapLookImpl::HideAnim(Callback on_end) {
   audio().PlaySfx("common/audio/aud_closemap");
   base_.root().FadeTo(0, SHOW_ANIM_TIME, std::move(on_end), Ease::InOut);
 }
 
-void MapLook::VisitMapRoom(std::string_view name) {
+void MapLookImpl::VisitMapRoom(std::string_view name) {
   if (MapRoomEntry* entry = Find(name)) {
     entry->visit = true;
     player_room_ = entry;
@@ -118,7 +118,7 @@ void MapLook::VisitMapRoom(std::string_view name) {
 
 // The pictures of the rooms that the next opening shows are painted while the map is closed, and their rooms' files
 // read for them, so that it opens without a pause.
-void MapLook::PaintRoomsAhead() {
+void MapLookImpl::PaintRoomsAhead() {
   const int part = SCREEN_PART[player_room_->screen - 1];
   std::vector<Obj> shown;
   for (const MapRoomEntry& entry : rooms_) {
@@ -127,24 +127,24 @@ void MapLook::PaintRoomsAhead() {
   scene().PaintAhead(std::move(shown));
 }
 
-void MapLook::LockMapRoom(std::string_view name, bool lock) {
+void MapLookImpl::LockMapRoom(std::string_view name, bool lock) {
   if (MapRoomEntry* entry = Find(name)) entry->lock = lock;
 }
 
-void MapLook::ActiveTaskRoom(std::string_view name, bool active) {
+void MapLookImpl::ActiveTaskRoom(std::string_view name, bool active) {
   if (MapRoomEntry* entry = Find(name)) entry->activ = active;
 }
 
-MapLook::MapRoomEntry* MapLook::Find(std::string_view name) {
+MapLookImpl::MapRoomEntry* MapLookImpl::Find(std::string_view name) {
   const auto found = std::ranges::find(rooms_, name, &MapRoomEntry::name);
   return found == rooms_.end() ? nullptr : &*found;
 }
 
-Obj MapLook::Piece(std::string_view prefix, const MapRoomEntry& entry, std::string_view suffix) const {
+Obj MapLookImpl::Piece(std::string_view prefix, const MapRoomEntry& entry, std::string_view suffix) const {
   return obj(Join(prefix, "map_1_screen_", entry.screen, "_", entry.name, suffix));
 }
 
-void MapLook::DrawRoom(const MapRoomEntry& entry) {
+void MapLookImpl::DrawRoom(const MapRoomEntry& entry) {
   const bool pinned = !entry.lock && read_state().gamemode != GameMode::Hardcore;
   Piece("obj_", entry).SetShown(entry.visit);
   Piece("obj_", entry, "_marker").SetShown(entry.visit).SetInput(entry.visit && !entry.lock);
@@ -153,7 +153,7 @@ void MapLook::DrawRoom(const MapRoomEntry& entry) {
   Piece("spr_", entry, "_marker_blocked").SetVisible(entry.lock);
 }
 
-void MapLook::ShowPopup(const MapRoomEntry& entry) {
+void MapLookImpl::ShowPopup(const MapRoomEntry& entry) {
   popup_start_ = Piece("obj_", entry, "_marker").PosIn(obj("obj_int_map_impl"));
   popup_start_.x = std::min(popup_start_.x, POPUP_MAX_X);
   const Vec2 beside = popup_start_ + POPUP_OFFSET;
@@ -168,11 +168,11 @@ void MapLook::ShowPopup(const MapRoomEntry& entry) {
   popup.MoveTo(end, POPUP_TIME).ScaleTo(1, POPUP_TIME).FadeTo(1, POPUP_TIME);
 }
 
-void MapLook::HidePopup() {
+void MapLookImpl::HidePopup() {
   obj("obj_map_popup_window").MoveTo(popup_start_, POPUP_TIME).ScaleTo(0, POPUP_TIME).FadeTo(0, POPUP_TIME);
 }
 
-void MapLook::Travel(const MapRoomEntry& entry) {
+void MapLookImpl::Travel(const MapRoomEntry& entry) {
   audio().PlaySfx("common/audio/aud_click_menu");
   if (const std::string target = "rm_" + entry.name; room().shown() != target) navigation().GotoRoom(target);
   base_.Close();

@@ -2,22 +2,20 @@
 
 #include <vector>
 
-#include "shared/interface/widget.h"
+#include "levels/common/module.h"
+#include "shared/interface/map_shell.h"
 
-class MapShell;
-
-// The travel map. It knows of a room only what it has been told in this level, and shows that at its next opening.
-// Rooms are named without "rm_"; a name that is not on the map is ignored.
-class MapLook : public Look {
+// The travel map: its screens of rooms, the tip with a room's name, and the journey to a room that is pressed.
+class MapLookImpl final : public WithLogic<MapLook> {
  public:
-  explicit MapLook(MapShell& base);
+  explicit MapLookImpl(MapShell& base);
 
-  void ShowAnim(Callback on_end);
-  void HideAnim(Callback on_end);
+  void ShowAnim(Callback on_end) override;
+  void HideAnim(Callback on_end) override;
 
-  void VisitMapRoom(std::string_view name);  // it is also where the player is
-  void LockMapRoom(std::string_view name, bool lock);
-  void ActiveTaskRoom(std::string_view name, bool active);
+  void VisitMapRoom(std::string_view name) override;
+  void LockMapRoom(std::string_view name, bool lock) override;
+  void ActiveTaskRoom(std::string_view name, bool active) override;
 
  private:
   struct MapRoomEntry {

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "levels/common/module.h"
 #include "shared/interface/widget.h"
 
 // An arrow, or the stop that it leads to.
@@ -22,10 +23,10 @@ struct SliderRoom {
 };
 
 // Arrows at the edges of the screen that scroll a room when the pointer touches them. No chapter adds it so far.
-class PanoramaSlider : public Widget {
+class PanoramaSlider : public WithLogic<Widget> {
  public:
   static constexpr InterfaceWidget ID = InterfaceWidget::Slider;
-  using Widget::Widget;
+  using WithLogic::WithLogic;
 
   std::map<std::string, SliderRoom, std::less<>> rooms;  // filled in by the chapter; never saved
 

@@ -1,13 +1,14 @@
 #pragma once
 
+#include "levels/common/module.h"
 #include "shared/interface/widget.h"
 #include "shared/interface/widget_roles.h"
 
 // The overlay on which a phone call is held. PhoneCalls decides what is said.
-class Phone : public Widget, public CallOverlay {
+class Phone : public WithLogic<Widget>, public CallOverlay {
  public:
   static constexpr InterfaceWidget ID = InterfaceWidget::Phone;
-  using Widget::Widget;
+  using WithLogic::WithLogic;
 
   void Init() override;
   void Show() override;

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "levels/common/module.h"
 #include "shared/interface/widget.h"
 #include "shared/interface/widget_roles.h"
 
@@ -41,10 +42,10 @@ inline constexpr NoticeStyle PHOTO_FRAGMENT_NOTICE{.edge = 1,
 inline constexpr NoticeStyle MORPH_NOTICE{.start_x = -340, .end_x = 85, .tutorial_page = "tutorial_page_9"};
 
 // A small panel that slides in from the screen's edge to say that something was earned, and out again by itself.
-class SlideInNotice : public Widget, public SlidingNotice {
+class SlideInNotice : public WithLogic<Widget>, public SlidingNotice {
  public:
   SlideInNotice(Level& level, std::string name, const NoticeStyle& style)
-      : Widget(level, std::move(name)), style_(style) {}
+      : WithLogic(level, std::move(name)), style_(style) {}
 
   void Init() override;
   // One that is still on screen slides back first.

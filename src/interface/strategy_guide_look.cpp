@@ -35,9 +35,9 @@ void ShowFitted(const Obj& sprite, std::string_view res, Vec2 space) {
 
 }  // namespace
 
-StrategyGuideLook::StrategyGuideLook(StrategyGuide& base) : Look(base), base_(base) {}
+StrategyGuideLookImpl::StrategyGuideLookImpl(StrategyGuide& base) : StrategyGuideLook(base), base_(base) {}
 
-void StrategyGuideLook::Init() {
+void StrategyGuideLookImpl::Init() {
   const auto bind = [this](const std::string& button, const char* sound, Callback action) {
     const std::string stem = "int_strategy_guide_button_" + button;
     BindButton(obj("btn_" + stem), obj(Join("spr_", stem, "_focus")), sound, std::move(action));
@@ -61,7 +61,7 @@ void StrategyGuideLook::Init() {
                [this] { platform().cursors().Set(platform::Cursor::Default); });
 }
 
-void StrategyGuideLook::BindButton(const Obj& button, const Obj& glow, std::string sound, Callback action) {
+void StrategyGuideLookImpl::BindButton(const Obj& button, const Obj& glow, std::string sound, Callback action) {
   button.OnPress([this, sound = std::move(sound), action = std::move(action)] {
     if (!sound.empty()) audio().PlaySfx(sound);
     action();
@@ -69,7 +69,7 @@ void StrategyGuideLook::BindButton(const Obj& button, const Obj& glow, std::stri
   ui().BindButtonHover(button, glow);
 }
 
-void StrategyGuideLook::ShowAnim(Callback on_end) {
+void StrategyGuideLookImpl::ShowAnim(Callback on_end) {
   using enum InterfaceWidget;
   root().SetAlp(0).FadeTo(1, BOOK_FADE_TIME, std::move(on_end));
   if (menu().is_inmenunow()) return audio().EnvPlay({"common/audio/aud_strategy_guide_env"}, MENU_AMBIENCE_FADE);
@@ -84,7 +84,7 @@ void StrategyGuideLook::ShowAnim(Callback on_end) {
   }
 }
 
-void StrategyGuideLook::HideAnim(Callback on_end) {
+void StrategyGuideLookImpl::HideAnim(Callback on_end) {
   using enum InterfaceWidget;
   root().FadeTo(0, BOOK_FADE_TIME, std::move(on_end));
   if (menu().is_inmenunow()) {
@@ -99,20 +99,20 @@ void StrategyGuideLook::HideAnim(Callback on_end) {
   for (const auto id : {BtnHint, TaskPanel, BtnMap}) SetWidgetShown(id, true);
 }
 
-void StrategyGuideLook::SetWidgetShown(InterfaceWidget id, bool shown) {
+void StrategyGuideLookImpl::SetWidgetShown(InterfaceWidget id, bool shown) {
   ui().WidgetSetVisible(id, shown, true, BOOK_FADE_TIME);
   ui().WidgetSetInput(id, shown);
 }
 
-void StrategyGuideLook::PageShowAnim(const Obj& sheet, Callback on_end) {
+void StrategyGuideLookImpl::PageShowAnim(const Obj& sheet, Callback on_end) {
   sheet.FadeTo(1, PAGE_FADE_TIME, std::move(on_end), Ease::Out);
 }
 
-void StrategyGuideLook::PageHideAnim(const Obj& sheet, Callback on_end) {
+void StrategyGuideLookImpl::PageHideAnim(const Obj& sheet, Callback on_end) {
   sheet.FadeTo(0, PAGE_FADE_TIME, std::move(on_end), Ease::In);
 }
 
-void StrategyGuideLook::LayOutPage(const std::string& text, const std::vector<std::string>& images) {
+void StrategyGuideLookImpl::LayOutPage(const std::string& text, const std::vector<std::string>& images) {
   const int count = std::min(static_cast<int>(images.size()), PICTURE_SLOTS);
   obj("txt_int_strategy_guide_page").SetWrapWidth(TextWidth(count)).SetRawText(text);
   for (int i = 0; i < PICTURE_SLOTS; ++i) {
@@ -123,7 +123,7 @@ void StrategyGuideLook::LayOutPage(const std::string& text, const std::vector<st
   }
 }
 
-void StrategyGuideLook::ImageShow(int slot) {
+void StrategyGuideLookImpl::ImageShow(int slot) {
   const Obj picture = obj(Join("spr_int_strategy_guide_page_image_", slot));
   ShowFitted(obj("spr_int_strategy_guide_image"), picture.res(), ENLARGED_SIZE);
   ui().WindowShow({.window_name = "wnd_int_strategy_guide_image", .pos_beg = picture.ScreenPos()});

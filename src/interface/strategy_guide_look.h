@@ -2,23 +2,18 @@
 
 #include <vector>
 
-#include "shared/interface/widget.h"
-
-class StrategyGuide;
+#include "shared/interface/strategy_guide.h"
 
 // The guide's book: its page layouts, buttons and enlarged pictures. It takes the place of the standing widgets.
-class StrategyGuideLook : public Look {
+class StrategyGuideLookImpl final : public StrategyGuideLook {
  public:
-  explicit StrategyGuideLook(StrategyGuide& base);
+  explicit StrategyGuideLookImpl(StrategyGuide& base);
 
-  void ShowAnim(Callback on_end);
-  void HideAnim(Callback on_end);
-  void PageShowAnim(const Obj& sheet, Callback on_end);
-  void PageHideAnim(const Obj& sheet, Callback on_end);
-  // Shows the first six of the pictures.
-  void LayOutPage(const std::string& text, const std::vector<std::string>& images);
-
-  bool interface_hide = true;  // when off, closing the book brings back only a puzzle's buttons
+  void ShowAnim(Callback on_end) override;
+  void HideAnim(Callback on_end) override;
+  void PageShowAnim(const Obj& sheet, Callback on_end) override;
+  void PageHideAnim(const Obj& sheet, Callback on_end) override;
+  void LayOutPage(const std::string& text, const std::vector<std::string>& images) override;
 
  private:
   void Init() override;

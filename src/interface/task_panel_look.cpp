@@ -24,21 +24,21 @@ constexpr Color COMPLETED_COLOR{0.36862, 0.36862, 0.50980};
 
 }  // namespace
 
-void TaskPanelLook::ShowAnim(Callback on_end) {
+void TaskPanelLookImpl::ShowAnim(Callback on_end) {
   root().StopAnimation(Prop::Alp).SetAlp(1);
   root().SetPosY(HIDDEN_Y).AnimateTo(Prop::PosY, SHOWN_Y, SLIDE_TIME, std::move(on_end), Ease::Out);
 }
 
-void TaskPanelLook::HideAnim(Callback on_end) {
+void TaskPanelLookImpl::HideAnim(Callback on_end) {
   root().FadeTo(0, HIDE_FADE_TIME);
   root().SetPosY(SHOWN_Y).AnimateTo(Prop::PosY, HIDDEN_Y, SLIDE_TIME, std::move(on_end), Ease::In);
 }
 
-void TaskPanelLook::ClearLines() {
+void TaskPanelLookImpl::ClearLines() {
   for (int line = 1; LineText(line).Exists(); ++line) LineText(line).SetText("");
 }
 
-std::string TaskPanelLook::TaskText(std::string task_id) const {
+std::string TaskPanelLookImpl::TaskText(std::string task_id) const {
   // A replay shows the texts of the story's search.
   if (read_state().current_slot().common.chapter == "levelscr") {
     constexpr std::string_view REPLAY = "_scr_";
@@ -48,7 +48,7 @@ std::string TaskPanelLook::TaskText(std::string task_id) const {
   return own_panel && !platform().strings().Has(task_id) ? "" : platform().strings().Get(task_id);
 }
 
-void TaskPanelLook::SetTask(int line, const HoTask& task) {
+void TaskPanelLookImpl::SetTask(int line, const HoTask& task) {
   const Obj text = LineText(line);
   if (!text.Exists()) return;
   const int left = task.count - task.collected;
@@ -62,24 +62,24 @@ void TaskPanelLook::SetTask(int line, const HoTask& task) {
   }
 }
 
-void TaskPanelLook::MarkTaskAnim(int line, bool marked) {
+void TaskPanelLookImpl::MarkTaskAnim(int line, bool marked) {
   if (LineText(line).Exists()) LineText(line).SetFontColor(marked ? MARKED_COLOR : NORMAL_COLOR);
 }
 
-void TaskPanelLook::CompleteTaskAnim(const Obj& object, int line, Callback on_end) {
+void TaskPanelLookImpl::CompleteTaskAnim(const Obj& object, int line, Callback on_end) {
   if (const Obj highlight = obj(Join("spr_int_taskpanel_task_", line)); highlight.Exists()) {
     highlight.Animate(Prop::Alp, {{0, 0}, {0.7, 1, Ease::Out}, {CollectEffect::TIME, 0, Ease::Out}});
   }
 
-  collect_effect.Play(object, std::move(on_end));
+  collect_effect_.Play(object, std::move(on_end));
 }
 
-void TaskPanelLook::HideTextPanel(std::string_view scene_name) {
+void TaskPanelLookImpl::HideTextPanel(std::string_view scene_name) {
   obj("obj_int_taskpanel").SetVisible(false);
   obj(Join("obj_", scene_name, "_taskpanel")).AttachTo(obj("obj_int_taskpanel_impl"));
 }
 
-void TaskPanelLook::ShowTextPanel(std::string_view scene_name) {
+void TaskPanelLookImpl::ShowTextPanel(std::string_view scene_name) {
   obj("obj_int_taskpanel").SetVisible(true);
   obj(Join("obj_", scene_name, "_taskpanel")).Detach();
 }

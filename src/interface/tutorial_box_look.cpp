@@ -27,9 +27,9 @@ constexpr double TOP_CLEARANCE =
 
 }  // namespace
 
-TutorialBoxLook::TutorialBoxLook(TutorialBox& base) : Look(base), base_(base) {}
+TutorialBoxLookImpl::TutorialBoxLookImpl(TutorialBox& base) : WithLogic(base), base_(base) {}
 
-void TutorialBoxLook::Init() {
+void TutorialBoxLookImpl::Init() {
   BindButton("int_tutorial_buttons_left", "yes");
   BindButton("int_tutorial_buttons_mid", "no");
   BindButton("int_tutorial_buttons_right", "skipall");
@@ -37,14 +37,14 @@ void TutorialBoxLook::Init() {
   if (port().ios_lang() == "ja") obj("txt_int_tutorial").SetFontSize(JAPANESE_FONT_SIZE);
 }
 
-void TutorialBoxLook::BindButton(const std::string& button, const std::string& button_id) {
+void TutorialBoxLookImpl::BindButton(const std::string& button, const std::string& button_id) {
   obj("obj_" + button)
       .OnPress([this, button_id] { base_.MouseDown(button_id); })
       .OnHover([this, button] { dialog_focus().DialogButtonMouseEnter(button); },
                [this, button] { dialog_focus().DialogButtonMouseLeave(button); });
 }
 
-void TutorialBoxLook::LayOut(std::string_view text_id, Vec2 pos) {
+void TutorialBoxLookImpl::LayOut(std::string_view text_id, Vec2 pos) {
   const Vec2 size = GetParamsForGrid(SIZING, obj("txt_int_tutorial").SetText(text_id).size());
   FrameGridSet(scene(), "int_tutorial", size, SIZING);
   FrameGridSet(scene(), "int_tutorial_panel", size, PANEL_SIZING);
@@ -55,15 +55,15 @@ void TutorialBoxLook::LayOut(std::string_view text_id, Vec2 pos) {
   if (text_id == "str_tutorial_page_2") obj("txt_int_tutorial_buttons_left").SetText("str_int_tutorial_ok");
 }
 
-void TutorialBoxLook::ShowAnim(Callback on_end) {
+void TutorialBoxLookImpl::ShowAnim(Callback on_end) {
   obj("obj_int_tutorial").SetAlp(0).FadeTo(1, FADE_TIME, std::move(on_end), Ease::Out);
 }
 
-void TutorialBoxLook::HideAnim(Callback on_end) {
+void TutorialBoxLookImpl::HideAnim(Callback on_end) {
   obj("obj_int_tutorial").FadeTo(0, FADE_TIME, std::move(on_end), Ease::Out);
 }
 
-void TutorialBoxLook::ArrowShow(const TutorialArrow& arrow) {
+void TutorialBoxLookImpl::ArrowShow(const TutorialArrow& arrow) {
   const Obj target = arrow.target.empty() ? root() : obj(arrow.target);
   if (!target.Exists()) return;  // taken or used up in the meantime
 
@@ -75,7 +75,7 @@ void TutorialBoxLook::ArrowShow(const TutorialArrow& arrow) {
   arrows_.push_back(sprite);
 }
 
-void TutorialBoxLook::HideArrows() {
+void TutorialBoxLookImpl::HideArrows() {
   for (const Obj& arrow : arrows_) arrow.Delete();
   arrows_.clear();
 }

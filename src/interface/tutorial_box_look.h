@@ -2,24 +2,20 @@
 
 #include <vector>
 
-#include "shared/interface/widget.h"
-
-class TutorialBox;
-struct TutorialArrow;
+#include "levels/common/module.h"
+#include "shared/interface/tutorial_box.h"
 
 // The tutorial's parchment with its three buttons, and the arrows that bob beside what a page is about.
-class TutorialBoxLook : public Look {
+class TutorialBoxLookImpl final : public WithLogic<TutorialBoxLook> {
  public:
-  explicit TutorialBoxLook(TutorialBox& base);
+  explicit TutorialBoxLookImpl(TutorialBox& base);
 
-  // Fits the box to the text, and puts it as near to the position as keeps all of it on screen.
-  void LayOut(std::string_view text_id, Vec2 pos);
-  void ShowAnim(Callback on_end);
-  void HideAnim(Callback on_end);
+  void LayOut(std::string_view text_id, Vec2 pos) override;
+  void ShowAnim(Callback on_end) override;
+  void HideAnim(Callback on_end) override;
 
-  // At angle 0 an arrow points up.
-  void ArrowShow(const TutorialArrow& arrow);
-  void HideArrows();
+  void ArrowShow(const TutorialArrow& arrow) override;
+  void HideArrows() override;
 
  private:
   void Init() override;

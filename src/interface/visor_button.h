@@ -4,6 +4,7 @@
 #include <map>
 #include <string>
 
+#include "levels/common/module.h"
 #include "shared/interface/widget.h"
 
 // The visor is of use in a room from one flag until another, and no later than its chapter.
@@ -15,10 +16,10 @@ struct VisorRoom {
 
 // Opens and closes a visor view where the story has a use for it, and elsewhere unfolds a message. No chapter adds it
 // so far; one that does fills in the table and supplies the view.
-class VisorButton : public Widget {
+class VisorButton : public WithLogic<Widget> {
  public:
   static constexpr InterfaceWidget ID = InterfaceWidget::Btn_Visor;
-  using Widget::Widget;
+  using WithLogic::WithLogic;
 
   std::map<std::string, VisorRoom, std::less<>> event_list;  // by room, without "rm_"
   std::function<void(bool show, bool of_use)> switch_view;

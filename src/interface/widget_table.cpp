@@ -48,12 +48,18 @@
 #include "interface/dialog_looks.h"
 #include "interface/effects_look.h"
 #include "interface/frame_subroom_look.h"
+#include "interface/inventory_look.h"
+#include "interface/map_look.h"
 #include "interface/panel_notification_look.h"
 #include "interface/pause_look.h"
 #include "interface/popup_look.h"
 #include "interface/push_button_look.h"
 #include "interface/recharge_button_look.h"
+#include "interface/slot_bar_look.h"
+#include "interface/strategy_guide_look.h"
 #include "interface/task_header_look.h"
+#include "interface/task_panel_look.h"
+#include "interface/tutorial_box_look.h"
 
 // Spare widgets and cheat panels.
 #include "interface/device_button.h"
@@ -74,7 +80,8 @@ constexpr auto LookOf = [](auto& base) { return std::make_unique<TLook>(base); }
 
 }  // namespace
 
-// Each row names the widget's class and its root object. Twins share a class and pass it what tells them apart.
+// Each row names the widget's class and its root object, and hands a base widget the look that it is paired with.
+// Twins share a class and pass it what tells them apart.
 std::unique_ptr<Widget> MakeWidget(Level& level, InterfaceWidget id) {
   using std::make_unique;
   // clang-format off
@@ -82,11 +89,11 @@ std::unique_ptr<Widget> MakeWidget(Level& level, InterfaceWidget id) {
     // Bars and input lock.
     case InterfaceWidget::Lock: return make_unique<InputLock>(level, "int_lock");
     case InterfaceWidget::Effects: return make_unique<Effects>(level, "int_effects", LookOf<EffectsLookImpl>);
-    case InterfaceWidget::Inventory: return make_unique<Inventory>(level, "int_inventory");
+    case InterfaceWidget::Inventory: return make_unique<Inventory>(level, "int_inventory", LookOf<InventoryLookImpl>);
     case InterfaceWidget::BtnLock: return make_unique<ButtonLock>(level, "int_button_lock");
     case InterfaceWidget::ComplexInv: return make_unique<ComplexInv>(level, "int_complex_inv");
-    case InterfaceWidget::TaskPanel: return make_unique<TaskPanel>(level, "int_taskpanel");
-    case InterfaceWidget::ItemPanel: return make_unique<ItemPanel>(level, "int_itempanel");
+    case InterfaceWidget::TaskPanel: return make_unique<TaskPanel>(level, "int_taskpanel", LookOf<TaskPanelLookImpl>);
+    case InterfaceWidget::ItemPanel: return make_unique<ItemPanel>(level, "int_itempanel", LookOf<ItemPanelLookImpl>);
     case InterfaceWidget::TaskHeader: return make_unique<TaskHeader>(level, "int_taskheader", LookOf<TaskHeaderLookImpl>);
     case InterfaceWidget::Button_Task: return make_unique<ButtonTask>(level, "int_button_task");
     case InterfaceWidget::Dialog_Task: return make_unique<DialogTask>(level, "int_dialog_task");
@@ -105,14 +112,14 @@ std::unique_ptr<Widget> MakeWidget(Level& level, InterfaceWidget id) {
     case InterfaceWidget::FrameSubroom: return make_unique<FrameSubroom>(level, "int_frame_subroom", LookOf<FrameSubroomLookImpl>);
     case InterfaceWidget::Popup: return make_unique<Popup>(level, "int_popup", LookOf<PopupLookImpl>);
     case InterfaceWidget::BlackBarText: return make_unique<BlackBarText>(level, "int_blackbartext", LookOf<BlackBarTextLookImpl>);
-    case InterfaceWidget::Tutorial: return make_unique<TutorialBox>(level, "int_tutorial");
+    case InterfaceWidget::Tutorial: return make_unique<TutorialBox>(level, "int_tutorial", LookOf<TutorialBoxLookImpl>);
     case InterfaceWidget::Deploy_Inv: return make_unique<DeployInv>(level, "int_deploy_inv");
     case InterfaceWidget::Counter: return make_unique<CounterBadge>(level, "int_button_counter");
     case InterfaceWidget::MiniHO: return make_unique<MiniHoList>(level, "int_button_mini_ho", id);
     case InterfaceWidget::DeployMiniHO: return make_unique<MiniHoList>(level, "int_deploy_mini_ho", id);
     case InterfaceWidget::Dialog_Hint: return make_unique<DialogHint>(level, "int_dialog_hint");
-    case InterfaceWidget::Map: return make_unique<MapShell>(level, "int_map");
-    case InterfaceWidget::StrategyGuide: return make_unique<StrategyGuide>(level, "int_strategy_guide");
+    case InterfaceWidget::Map: return make_unique<MapShell>(level, "int_map", LookOf<MapLookImpl>);
+    case InterfaceWidget::StrategyGuide: return make_unique<StrategyGuide>(level, "int_strategy_guide", LookOf<StrategyGuideLookImpl>);
     case InterfaceWidget::Pause: return make_unique<PauseOverlay>(level, "int_pause", LookOf<PauseLookImpl>);
     case InterfaceWidget::PanelNotification: return make_unique<PanelNotification>(level, "int_panel_notification", LookOf<PanelNotificationLookImpl>);
     case InterfaceWidget::Diary: return make_unique<Journal>(level, "int_diary");

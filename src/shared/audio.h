@@ -15,9 +15,9 @@ namespace common_impl {
 
 // Sounds by category, and the rotation of the background music. Paths are relative to "assets/levels/" and fades are in
 // seconds. A sound counts as playing from its start here to its stop here, even when it has ended by itself.
-class Audio : public Module {
+class Audio : public CoreModule {
  public:
-  using Module::Module;
+  using CoreModule::CoreModule;
 
   // A looped sound that is playing is not started again, unless it is an effect.
   void PlayAudio(AudioCategory category, std::string_view path, bool loop = false, double fade = 0);

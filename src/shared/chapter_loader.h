@@ -43,9 +43,9 @@ struct CheaterKey {
 };
 
 // Loads a chapter's locations from its tables and rebuilds the saved game.
-class ChapterLoader : public Module {
+class ChapterLoader : public CoreModule {
  public:
-  using Module::Module;
+  using CoreModule::CoreModule;
 
   // `key` is the start module's parameter: the number of the developer key that led here, if one did.
   void LevelLoad(ChapterTables tables, const std::optional<std::string>& key);

@@ -19,9 +19,9 @@ enum class DropScope { Anywhere, Zone, Room };
 inline constexpr const char* FROM_GAME = "game";
 
 // The core's small operations: the log, the drop test, applying the difficulty, level switches.
-class Core : public Module {
+class Core : public CoreModule {
  public:
-  using Module::Module;
+  using CoreModule::CoreModule;
 
   // Starts every service of the level.
   void Init();

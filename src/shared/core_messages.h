@@ -6,9 +6,9 @@
 namespace common {
 
 // Passes the widgets' clicks and the platform's notifications on to whoever acts on them.
-class CoreMessages : public Module {
+class CoreMessages : public CoreModule {
  public:
-  using Module::Module;
+  using CoreModule::CoreModule;
 
   void SubscribeEvents();
 

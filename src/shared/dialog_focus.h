@@ -9,9 +9,9 @@ namespace common_impl {
 enum class FocusSound { Play, Silent };
 
 // Hover effects of the dialogs' buttons, labels and check boxes.
-class DialogFocus : public Module {
+class DialogFocus : public CoreModule {
  public:
-  using Module::Module;
+  using CoreModule::CoreModule;
 
   void DialogButtonMouseDown(std::string_view dialog, std::string_view button);
 

@@ -15,9 +15,9 @@ inline constexpr std::string_view INSTANT = "instant";
 
 // Runs the handlers of story events. A handler is bound to a place (a room, a zone, an item close-up) and waits in the
 // queue until that place is on screen. Loading a save queues the handlers of everything done, which rebuilds the game.
-class EventQueue : public Module {
+class EventQueue : public CoreModule {
  public:
-  using Module::Module;
+  using CoreModule::CoreModule;
 
   void AddSubscriber(std::string_view event, Callback handler, std::string_view place = INSTANT);
 

@@ -11,9 +11,9 @@ namespace common_impl {
 
 // A touch screen has no hover, so the open ways out of a location pulse. A highlight is
 // "grm_<location>_<target>_focus"; one that exit_lights.cpp does not list is left alone.
-class ExitLights : public Module {
+class ExitLights : public CoreModule {
  public:
-  using Module::Module;
+  using CoreModule::CoreModule;
 
   // A location is entered: its open ways pulse, and its listed gates lose their hover.
   void GrmLightOn(std::string_view location);

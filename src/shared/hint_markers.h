@@ -14,9 +14,9 @@ struct MarkerOptions {
 };
 
 // The glowing rings with which a hint points at objects outside searches.
-class HintMarkers : public Module {
+class HintMarkers : public CoreModule {
  public:
-  using Module::Module;
+  using CoreModule::CoreModule;
 
   // A target that does not exist, or bears a marker already, is skipped. An inventory item ("inv_...") is scrolled into
   // view first.

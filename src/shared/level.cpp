@@ -49,7 +49,7 @@ struct Level::Services {
 };
 
 Level::Level(App& app, const LevelPartsMaker& make_parts)
-    : Module(*this), app_(app), services_(new Services{*this}), parts_(make_parts(*this)) {}
+    : CoreModule(*this), app_(app), services_(new Services{*this}), parts_(make_parts(*this)) {}
 
 Level::~Level() = default;
 
@@ -66,29 +66,29 @@ Location* Level::FindLocation(std::string_view name) const {
   return nullptr;
 }
 
-App& Module::app() const { return level_.app_; }
-ProfileState& Module::state() const { return app().state(); }
-const ProfileState& Module::read_state() const { return app().read_state(); }
-platform::Platform& Module::platform() const { return app().platform(); }
-platform::SceneGraph& Module::scene() const { return platform().scene(); }
-Obj Module::obj(std::string_view name) const { return scene()[name]; }
-Interface& Module::ui() const { return level_.services_->ui; }
-common::Core& Module::core() const { return level_.services_->core; }
-common::Profiles& Module::profiles() const { return level_.services_->profiles; }
-common::ChapterLoader& Module::chapter() const { return level_.services_->chapter; }
-common::MenuLevel& Module::menu() const { return level_.services_->menu; }
-common::EventQueue& Module::events() const { return level_.services_->events; }
-common::RoomSwitcher& Module::room() const { return level_.services_->room; }
-common::ZoneStack& Module::subroom() const { return level_.services_->subroom; }
-common::Navigation& Module::navigation() const { return level_.services_->navigation; }
-common::Dialogs& Module::dialogs() const { return level_.services_->dialogs; }
-common_impl::Progress& Module::progress() const { return level_.services_->progress; }
-common_impl::Modes& Module::modes() const { return level_.services_->modes; }
-common_impl::Locks& Module::locks() const { return level_.services_->locks; }
-common_impl::DialogFocus& Module::dialog_focus() const { return level_.services_->dialog_focus; }
-common_impl::Timers& Module::timers() const { return level_.services_->timers; }
-common_impl::Touch& Module::port() const { return level_.services_->port; }
-common_impl::HintMarkers& Module::hint_markers() const { return level_.services_->hint_markers; }
-common_impl::ExitLights& Module::exit_lights() const { return level_.services_->exit_lights; }
-common_impl::PinchZoom& Module::pinch_zoom() const { return level_.services_->pinch_zoom; }
-common_impl::Audio& Module::audio() const { return level_.services_->audio; }
+App& CoreModule::app() const { return level_.app_; }
+ProfileState& CoreModule::state() const { return app().state(); }
+const ProfileState& CoreModule::read_state() const { return app().read_state(); }
+platform::Platform& CoreModule::platform() const { return app().platform(); }
+platform::SceneGraph& CoreModule::scene() const { return platform().scene(); }
+Obj CoreModule::obj(std::string_view name) const { return scene()[name]; }
+Interface& CoreModule::ui() const { return level_.services_->ui; }
+common::Core& CoreModule::core() const { return level_.services_->core; }
+common::Profiles& CoreModule::profiles() const { return level_.services_->profiles; }
+common::ChapterLoader& CoreModule::chapter() const { return level_.services_->chapter; }
+common::MenuLevel& CoreModule::menu() const { return level_.services_->menu; }
+common::EventQueue& CoreModule::events() const { return level_.services_->events; }
+common::RoomSwitcher& CoreModule::room() const { return level_.services_->room; }
+common::ZoneStack& CoreModule::subroom() const { return level_.services_->subroom; }
+common::Navigation& CoreModule::navigation() const { return level_.services_->navigation; }
+common::Dialogs& CoreModule::dialogs() const { return level_.services_->dialogs; }
+common_impl::Progress& CoreModule::progress() const { return level_.services_->progress; }
+common_impl::Modes& CoreModule::modes() const { return level_.services_->modes; }
+common_impl::Locks& CoreModule::locks() const { return level_.services_->locks; }
+common_impl::DialogFocus& CoreModule::dialog_focus() const { return level_.services_->dialog_focus; }
+common_impl::Timers& CoreModule::timers() const { return level_.services_->timers; }
+common_impl::Touch& CoreModule::port() const { return level_.services_->port; }
+common_impl::HintMarkers& CoreModule::hint_markers() const { return level_.services_->hint_markers; }
+common_impl::ExitLights& CoreModule::exit_lights() const { return level_.services_->exit_lights; }
+common_impl::PinchZoom& CoreModule::pinch_zoom() const { return level_.services_->pinch_zoom; }
+common_impl::Audio& CoreModule::audio() const { return level_.services_->audio; }

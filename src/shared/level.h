@@ -10,7 +10,7 @@
 class Location;
 
 // Lives from one level start to the next, and owns every module: services, widgets and locations.
-class Level final : public Module {
+class Level final : public CoreModule {
  public:
   Level(App& app, const LevelPartsMaker& make_parts);
   ~Level() override;
@@ -25,7 +25,7 @@ class Level final : public Module {
   Location* FindLocation(std::string_view name) const;
 
  private:
-  friend class Module;
+  friend class CoreModule;
   struct Services;
 
   App& app_;

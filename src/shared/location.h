@@ -11,9 +11,9 @@
 
 // A room, search or puzzle, or a chapter's inventory module. It bears the name of its scene object. The core and the
 // shared game logic call the hooks; where a location's having one decides what happens, it answers "handled".
-class Location : public Module {
+class Location : public CoreModule {
  public:
-  Location(Level& level, std::string name) : Module(level), name_(std::move(name)) {}
+  Location(Level& level, std::string name) : CoreModule(level), name_(std::move(name)) {}
 
   const std::string& name() const { return name_; }
 

@@ -7,9 +7,9 @@
 namespace common_impl {
 
 // Keeps the player's hands off while something plays.
-class Locks : public Module {
+class Locks : public CoreModule {
  public:
-  using Module::Module;
+  using CoreModule::CoreModule;
 
   // One switch, not a count: a single Lock(false) frees input, whoever raised it.
   void Lock(bool raised);

@@ -10,9 +10,9 @@
 namespace common {
 
 // Starts the menu level, runs the start-up checks and carries out the main menu's actions.
-class MenuLevel : public Module {
+class MenuLevel : public CoreModule {
  public:
-  using Module::Module;
+  using CoreModule::CoreModule;
 
   // The parameter is absent at launch, and FROM_GAME when play returns to the menu.
   void MenuLoad(const std::optional<std::string>& parameter, const std::vector<LocationFactory>& rooms);

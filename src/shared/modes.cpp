@@ -96,7 +96,7 @@ void Modes::TurnChildGfx(std::string_view parent, bool on) {
   }
 }
 
-void Modes::TurnEffects(const Module& owner, const std::vector<std::string>& effects) {
+void Modes::TurnEffects(const CoreModule& owner, const std::vector<std::string>& effects) {
   const bool full = platform().display().performance_mode() == platform::PerformanceMode::Full;
   for (const std::string& effect : effects) {
     owner.obj(effect).SetActive(full);

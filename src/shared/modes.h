@@ -25,9 +25,9 @@ enum class Help {
 };
 
 // What the difficulty and the performance mode do to the scene.
-class Modes : public Module {
+class Modes : public CoreModule {
  public:
-  using Module::Module;
+  using CoreModule::CoreModule;
 
   // Registers the cursors.
   void Init();
@@ -42,7 +42,7 @@ class Modes : public Module {
   void TurnChildGfx(std::string_view parent, bool on);
 
   // Freezes the effects in reduced performance mode, and hides those with "fog" in their name.
-  void TurnEffects(const Module& owner, const std::vector<std::string>& effects);
+  void TurnEffects(const CoreModule& owner, const std::vector<std::string>& effects);
 
   // Does nothing in a difficulty without shaped cursors.
   void SetCursor(platform::Cursor cursor);

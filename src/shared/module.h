@@ -29,50 +29,31 @@ class ZoneStack;
 }  // namespace common
 
 namespace common_impl {
-class Achievements;
 class Audio;
-class BackKey;
-class BonusRooms;
-class Captions;
-class Collectibles;
-class Conversations;
 class DialogFocus;
 class ExitLights;
-class Gates;
 class HintMarkers;
-class Hints;
-class Items;
 class Locks;
-class Loupe;
-class MapMarks;
-class Mask;
 class Modes;
-class Notes;
-class PhoneCalls;
 class PinchZoom;
 class Progress;
-class Puzzles;
-class Searches;
-class SmallSearches;
-class Stopwatches;
 class Timers;
 class Touch;
-class Tutorial;
-class Typewriter;
 }  // namespace common_impl
 
 // The platform's everyday words, used all over the game.
 using platform::Callback, platform::Color, platform::Ease, platform::Handler, platform::Kind, platform::Obj,
     platform::Prop, platform::PropXy, platform::Rect, platform::Trigger, platform::Vec2;
 
-// Anything that lives for one level: a service, a widget, a location. It reaches all the others through these
-// accessors. The level's callbacks end with it, so a module may hand `this` to the scene.
-class Module {
+// Anything that lives for one level: a service, a widget, a location. It reaches the core's others through these
+// accessors; the game logic adds its own for itself and the layers above it. The level's callbacks end with it, so a
+// module may hand `this` to the scene.
+class CoreModule {
  public:
-  explicit Module(Level& level) : level_(level) {}
-  Module(const Module&) = delete;
-  Module& operator=(const Module&) = delete;
-  virtual ~Module() = default;
+  explicit CoreModule(Level& level) : level_(level) {}
+  CoreModule(const CoreModule&) = delete;
+  CoreModule& operator=(const CoreModule&) = delete;
+  virtual ~CoreModule() = default;
 
   Level& level() const { return level_; }
   App& app() const;
@@ -108,28 +89,6 @@ class Module {
   common_impl::ExitLights& exit_lights() const;
   common_impl::PinchZoom& pinch_zoom() const;
   common_impl::Audio& audio() const;
-
-  // The shared game logic.
-  common_impl::Puzzles& puzzles() const;
-  common_impl::Searches& searches() const;
-  common_impl::SmallSearches& small_searches() const;
-  common_impl::Items& items() const;
-  common_impl::MapMarks& map_marks() const;
-  common_impl::Hints& hints() const;
-  common_impl::Gates& gates() const;
-  common_impl::Captions& captions() const;
-  common_impl::Tutorial& tutorial() const;
-  common_impl::BonusRooms& bonus_rooms() const;
-  common_impl::Notes& notes() const;
-  common_impl::Typewriter& typewriter() const;
-  common_impl::BackKey& back_key() const;
-  common_impl::Loupe& loupe() const;
-  common_impl::Mask& mask() const;
-  common_impl::Conversations& conversations() const;
-  common_impl::PhoneCalls& phone_calls() const;
-  common_impl::Achievements& achievements() const;
-  common_impl::Stopwatches& stopwatches() const;
-  common_impl::Collectibles& collectibles() const;
 
   // For a module that is retired before its level ends.
   void StopListening() { subscriptions_.clear(); }

@@ -14,9 +14,9 @@ enum class RoomEntry { Play, Visit };
 namespace common {
 
 // The way to another room or zone; remembers where the player is playing.
-class Navigation : public Module {
+class Navigation : public CoreModule {
  public:
-  using Module::Module;
+  using CoreModule::CoreModule;
 
   // Asked for during a switch, it follows when that switch has ended.
   void GotoRoom(std::string_view room_name, RoomEntry entry = RoomEntry::Play);

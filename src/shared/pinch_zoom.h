@@ -7,9 +7,9 @@
 namespace common_impl {
 
 // Zooming with two fingers is for hidden-object scenes only.
-class PinchZoom : public Module {
+class PinchZoom : public CoreModule {
  public:
-  using Module::Module;
+  using CoreModule::CoreModule;
 
   // Left out, the location is the one last played.
   void Scale(bool enable, std::string_view location = {});

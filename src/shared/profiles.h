@@ -19,9 +19,9 @@ enum class LoadOutcome {
 };
 
 // Makes a profile current, and loads, resets and saves its state.
-class Profiles : public Module {
+class Profiles : public CoreModule {
  public:
-  using Module::Module;
+  using CoreModule::CoreModule;
 
   // Puts the defaults in memory. They belong to no profile, so no save can store them over somebody's progress.
   void ProfileInit();

@@ -8,9 +8,9 @@
 namespace common_impl {
 
 // Marks and tests the progress flags of the story being played. Raising a flag's event is the event queue's business.
-class Progress : public Module {
+class Progress : public CoreModule {
  public:
-  using Module::Module;
+  using CoreModule::CoreModule;
 
   void SetEventDone(std::string_view flag);
   void SetEventStart(std::string_view flag);

@@ -10,9 +10,9 @@ class Location;
 namespace common {
 
 // Exchanges the shown room through a black screen. Locations go through Navigation.
-class RoomSwitcher : public Module {
+class RoomSwitcher : public CoreModule {
  public:
-  using Module::Module;
+  using CoreModule::CoreModule;
 
   void Init();
   // Parks an object under "room_hub", where it is neither drawn nor hit but keeps ticking.

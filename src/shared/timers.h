@@ -7,9 +7,9 @@
 namespace common_impl {
 
 // Delayed calls.
-class Timers : public Module {
+class Timers : public CoreModule {
  public:
-  using Module::Module;
+  using CoreModule::CoreModule;
 
   // A call on a timer of its own, which dies with its parent. Using a name again re-arms that timer.
   void DelayFunc(double seconds, Callback on_end, const Obj& parent = {}, std::string_view name = {});

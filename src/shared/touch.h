@@ -9,9 +9,9 @@
 namespace common_impl {
 
 // The adaptations to touch screens, which are in force on every platform.
-class Touch : public Module {
+class Touch : public CoreModule {
  public:
-  using Module::Module;
+  using CoreModule::CoreModule;
 
   // Hangs the tap blocker and the timers in the level layer.
   void Init();

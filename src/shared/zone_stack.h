@@ -20,9 +20,9 @@ namespace common {
 
 // Opens and closes the zoom zones over the shown room. Locations go through Navigation.
 // A zone is as large as its own picture; one that is a group, as its `hit` or else as its first child.
-class ZoneStack : public Module {
+class ZoneStack : public CoreModule {
  public:
-  using Module::Module;
+  using CoreModule::CoreModule;
 
   void Init();
   // The zone's hooks, to be filled in. The reference stays good for the level.

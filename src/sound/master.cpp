@@ -61,32 +61,23 @@ Taps InterpolationTaps() {
   return taps;
 }
 
-// The largest size of either channel at and between each frame and the next, taken round the end in a loop.
+// The largest size of either channel at and between each frame and the next, taken round the end in a loop. It is
+// worked out a block of frames at a time, from a window of each channel that holds the block and what lies round it:
+// silence, or in a loop the other end. A long loop would otherwise hold padded copies of both channels beside it.
 std::vector<float> CrestsOf(std::span<const float> stereo, bool loop) {
   static const Taps TAPS = InterpolationTaps();
   const size_t frames = stereo.size() / 2, reach = REACH;
   std::vector<float> crests(frames);
-  // Each channel with what lies round it: silence, or in a loop the other end.
-  std::array<std::vector<float>, 2> padded;
-  for (size_t channel = 0; channel < 2; ++channel) {
-    std::vector<float>& line = padded[channel];
-    line.assign(frames + 2 * reach + BLOCK, 0.0f);
-    for (size_t frame = 0; frame < frames; ++frame) line[reach + frame] = stereo[2 * frame + channel];
-    if (!loop) continue;
+  // The sample of a channel at a place in the padded line, which starts `reach` frames before the sound.
+  const auto padded = [&](size_t at, size_t channel) -> float {
+    if (at >= reach && at < reach + frames) return stereo[2 * (at - reach) + channel];
+    if (!loop || frames == 0) return 0.0f;
     const auto count = static_cast<ptrdiff_t>(frames);
-    for (size_t i = 0; i < reach; ++i) {
-      const auto before = static_cast<ptrdiff_t>(i) - static_cast<ptrdiff_t>(reach);
-      line[i] = stereo[2 * static_cast<size_t>((before % count + count) % count) + channel];
-      line[reach + frames + i] = stereo[2 * (i % frames) + channel];
-    }
-  }
-  // Quiet stretches need no interpolation: no crest between samples where every sample round it is under a
-  // fiftieth of full scale comes near the ceiling. How many loud samples lie before each point tells.
-  std::vector<uint32_t> loud_before(frames + 2 * reach + 1, 0);
-  for (size_t i = 0; i < frames + 2 * reach; ++i) {
-    const bool loud = std::max(std::abs(padded[0][i]), std::abs(padded[1][i])) > 0.02f;
-    loud_before[i + 1] = loud_before[i] + (loud ? 1 : 0);
-  }
+    const ptrdiff_t from = static_cast<ptrdiff_t>(at) - static_cast<ptrdiff_t>(reach);
+    // Beyond the loop's turn on either side, the line is as long as it was padded: silence past that.
+    if (from < -static_cast<ptrdiff_t>(reach) || from >= count + static_cast<ptrdiff_t>(reach)) return 0.0f;
+    return stereo[2 * static_cast<size_t>((from % count + count) % count) + channel];
+  };
   // Worked out a block of frames at a time, each tap over the whole block, so that the sums run side by side.
   static const std::array<std::array<float, 2 * REACH>, PHASES> FLOAT_TAPS = [] {
     std::array<std::array<float, 2 * REACH>, PHASES> taps{};
@@ -94,20 +85,31 @@ std::vector<float> CrestsOf(std::span<const float> stereo, bool loop) {
       for (size_t i = 0; i < 2 * REACH; ++i) taps[phase][i] = static_cast<float>(TAPS[phase][i]);
     return taps;
   }();
+  // A block's window: the padded line from the block's first frame on, as far as its last frame's taps reach.
+  constexpr size_t WINDOW = BLOCK + 2 * REACH;
+  std::array<std::array<float, WINDOW>, 2> window{};
   std::array<float, BLOCK> sums{};
   for (size_t start = 0; start < frames; start += BLOCK) {
     const size_t count = std::min(BLOCK, frames - start);
-    for (size_t frame = start; frame < start + count; ++frame) {
-      const size_t at = frame + reach;  // in the padded lines
-      crests[frame] = std::max(std::abs(padded[0][at]), std::abs(padded[1][at]));
+    // Quiet stretches need no interpolation: no crest between samples where every sample round it is under a
+    // fiftieth of full scale comes near the ceiling.
+    bool loud = false;
+    for (size_t i = 0; i < WINDOW; ++i) {
+      const size_t at = start + i;
+      window[0][i] = padded(at, 0);
+      window[1][i] = padded(at, 1);
+      if (i >= 1 && i < count + 2 * reach && std::max(std::abs(window[0][i]), std::abs(window[1][i])) > 0.02f)
+        loud = true;
     }
-    if (loud_before[start + count + 2 * reach] == loud_before[start + 1]) continue;
+    for (size_t k = 0; k < count; ++k)
+      crests[start + k] = std::max(std::abs(window[0][reach + k]), std::abs(window[1][reach + k]));
+    if (!loud) continue;
     for (size_t phase = 1; phase < PHASES; ++phase) {
-      for (const std::vector<float>& line : padded) {
+      for (const std::array<float, WINDOW>& line : window) {
         sums.fill(0);
         for (size_t i = 0; i < 2 * reach; ++i) {
           const float tap = FLOAT_TAPS[phase][i];
-          const float* from = line.data() + start + 1 + i;  // the sample i - REACH + 1 after each frame
+          const float* from = line.data() + 1 + i;  // the sample i - REACH + 1 after each frame
           for (size_t k = 0; k < BLOCK; ++k) sums[k] += tap * from[k];
         }
         for (size_t k = 0; k < count; ++k) crests[start + k] = std::max(crests[start + k], std::abs(sums[k]));
@@ -120,7 +122,8 @@ std::vector<float> CrestsOf(std::span<const float> stereo, bool loop) {
 // The limiter's gain at each frame that keeps every crest under `limit`: the least gain that the next LOOKAHEAD
 // frames need, coming back over the release, and averaged over LOOKAHEAD frames, so that it glides down to each peak
 // rather than stepping, and is never above what any frame needs. A one-shot lies between silences; a loop is worked
-// out twice round, the second turn kept, so that the gain at its end leads on to its start.
+// out twice round, the second turn kept, so that the gain at its end leads on to its start. Each step goes along the
+// frames once, in order, so only the last LOOKAHEAD of what they lead to is held.
 std::vector<float> GainsFor(const std::vector<float>& crests, double limit, bool loop) {
   const size_t frames = crests.size(), lead = LOOKAHEAD - 1;
   const size_t first = loop ? frames : lead;  // where the kept frames start
@@ -130,8 +133,28 @@ std::vector<float> GainsFor(const std::vector<float>& crests, double limit, bool
     const double crest = crests[loop ? at % frames : at - first];  // a loop's first turn starts at 0
     return crest > limit ? limit / crest : 1;
   };
+  const double back = std::exp(-1.0 / (RELEASE * SAMPLE_RATE));
+  double held = 1;
+  // The latest LOOKAHEAD windows' gains, after the release, by place modulo LOOKAHEAD.
+  std::array<double, LOOKAHEAD> recent{};
+  std::vector<float> gains(frames);
+  double sum = 0;
+  const size_t summed_from = first - std::min(first, lead);
+  // Each window's gain, once the least need over it is known, in the order of the windows.
+  const auto window_done = [&](size_t window, double least) {
+    const double gain = held = std::min(least, 1 - (1 - held) * back);
+    recent[window % LOOKAHEAD] = gain;
+    if (window < summed_from || window >= first + frames) return;
+    if (window < first) {
+      sum += gain;
+      return;
+    }
+    const size_t frame = window - first;
+    sum += gain;
+    gains[frame] = static_cast<float>(sum / LOOKAHEAD);
+    sum -= recent[(window - lead) % LOOKAHEAD];
+  };
   // The least need over each window ahead, by a queue of the frames that could still be the least.
-  std::vector<double> least(extent, 1);
   std::deque<size_t> candidates;
   for (size_t at = 0; at < extent + lead; ++at) {
     if (at < extent) {
@@ -142,20 +165,8 @@ std::vector<float> GainsFor(const std::vector<float>& crests, double limit, bool
     if (at >= lead) {
       const size_t window = at - lead;
       while (candidates.front() < window) candidates.pop_front();
-      least[window] = needed(candidates.front());
+      window_done(window, needed(candidates.front()));
     }
-  }
-  const double back = std::exp(-1.0 / (RELEASE * SAMPLE_RATE));
-  double held = 1;
-  for (double& gain : least) gain = held = std::min(gain, 1 - (1 - held) * back);
-  std::vector<float> gains(frames);
-  double sum = 0;
-  for (size_t at = first - lead; at < first; ++at) sum += least[at];
-  for (size_t frame = 0; frame < frames; ++frame) {
-    const size_t at = first + frame;
-    sum += least[at];
-    gains[frame] = static_cast<float>(sum / LOOKAHEAD);
-    sum -= least[at - lead];
   }
   return gains;
 }
@@ -257,9 +268,13 @@ void Level(std::span<float> stereo, const Recipe& recipe) {
   std::vector<float> crests_after;
   const auto limit = [&] {
     for (int attempt = 0; attempt < ATTEMPTS; ++attempt) {
-      const std::vector<float> gains = GainsFor(crests, ceiling / gain, recipe.loop);
-      for (size_t i = 0; i < stereo.size(); ++i) out[i] = static_cast<float>(stereo[i] * gain * gains[i / 2]);
+      {
+        const std::vector<float> gains = GainsFor(crests, ceiling / gain, recipe.loop);
+        for (size_t i = 0; i < stereo.size(); ++i) out[i] = static_cast<float>(stereo[i] * gain * gains[i / 2]);
+      }
       BlockDc(out, recipe.loop);
+      // The last turn's crests go before this turn's are read, rather than beside them.
+      crests_after = {};
       crests_after = CrestsOf(out, recipe.loop);
       const double after = *std::ranges::max_element(crests_after);
       // Done when the crests are at the ceiling, or only under it and no tighter than the first guess.

@@ -86,10 +86,9 @@ void PrintRealWindow() {
   }
 }
 
-void MeasureAll(const std::filesystem::path& script, desktop::Speakers* audio, Size size) {
-  const FirstFrames first_frames = MeasureFirstFrame();
-  Print("first_frame", first_frames.game.count(), MILLISECONDS);
-  Print("reference_first_frame", first_frames.bare.count(), MILLISECONDS);
+// Everything that runs in this process before the memory is taken, in the order of the whole measure, so that the
+// memory figures come out the same when measured alone.
+void MeasureUpToMemory(const std::filesystem::path& script, desktop::Speakers* audio, Size size) {
   // Before any game, so that the yardstick's memory, two screens' worth, is not added to what the game holds: once
   // the playthrough has ended, the stand-ins go on rendering what it asked for, and that, not the game's frames, would
   // set the peak at a large size.
@@ -107,6 +106,13 @@ void MeasureAll(const std::filesystem::path& script, desktop::Speakers* audio, S
 
   Print("peak_memory", PeakMemory(), MEGABYTES);
   Print("memory_growth", MeasureMemoryGrowth(audio, size), MEGABYTES);
+}
+
+void MeasureAll(const std::filesystem::path& script, desktop::Speakers* audio, Size size) {
+  const FirstFrames first_frames = MeasureFirstFrame();
+  Print("first_frame", first_frames.game.count(), MILLISECONDS);
+  Print("reference_first_frame", first_frames.bare.count(), MILLISECONDS);
+  MeasureUpToMemory(script, audio, size);
   // Last, so that what it holds is not counted in the memory.
   Print("map_opening", MeasureFrames(MapOpeningsScript(), audio, size).map_opening, MILLISECONDS);
   // In processes of their own, which add nothing to the memory either.
@@ -172,6 +178,7 @@ int main(int argc, char** argv) {
   bool chapter_load_only = false;
   bool ticks_only = false;
   bool frames_only = false;
+  bool memory_only = false;
   size_t room_entries = 0;
   bool silent = false;
   bench::Size size;
@@ -185,6 +192,8 @@ int main(int argc, char** argv) {
   cli.add_flag(bench::CHAPTER_LOAD_OPTION, chapter_load_only, "Measure chapter_load alone, and each chapter's figure");
   cli.add_flag("--ticks", ticks_only, "Measure the playthrough and tick alone, and list the costliest rooms");
   cli.add_flag("--frames", frames_only, "Measure the frames alone, and list the median frame of every screen");
+  cli.add_flag("--memory", memory_only,
+               "Measure peak_memory and memory_growth alone, after all that comes before them in the whole measure");
   cli.add_option("--room-entries", room_entries,
                  "Measure room switches alone, and list the dearest entries of this many rooms");
   cli.add_flag("--silent", silent, "Play without sound, as the tests do");
@@ -212,6 +221,8 @@ int main(int argc, char** argv) {
       bench::MeasureTicksOnly(script, audio);
     } else if (frames_only) {
       bench::MeasureFramesOnly(script, audio, size);
+    } else if (memory_only) {
+      bench::MeasureUpToMemory(script, audio, size);
     } else if (room_entries > 0) {
       bench::MeasureRoomEntries(script, room_entries, audio, size);
     } else {

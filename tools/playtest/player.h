@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "interface/game_parts.h"
+#include "levels/common/module.h"
 #include "platform/audio_mixer.h"
 #include "platform/platform.h"
 #include "playtest/project_root.h"
@@ -118,6 +119,7 @@ class Player {
   platform::Platform& platform();
   App& app();
   Level& level();
+  LogicServices logic() { return LogicServices(level()); }
   ProfileState& state() { return app().state(); }
   const ProfileState& read_state() { return app().read_state(); }  // a look, which the game need not checkpoint
   Obj obj(std::string_view name) { return platform().scene()[name]; }

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "shared/module.h"
+#include "levels/common/module.h"
 
 // Its texts are "str_achievements_name_<name>" and "str_achievements_description_<name>".
 struct AchievementEntry {

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "shared/module.h"
+#include "levels/common/module.h"
 #include "shared/profile_state.h"
 
 namespace common_impl {

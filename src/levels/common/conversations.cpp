@@ -33,7 +33,7 @@ void PutAway(const Obj& step, const Obj& characters) { step.SetLive(false).SetPo
 
 }  // namespace
 
-std::string VoicePath(const Module& module, std::string_view name, int line) {
+std::string VoicePath(const CoreModule& module, std::string_view name, int line) {
   return Join("common/audio/", module.read_state().current_slot().common.chapter, "/aud_", name, "_", line, "_voc");
 }
 

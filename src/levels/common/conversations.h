@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "levels/common/module.h"
 #include "shared/interface/conversation.h"
-#include "shared/module.h"
 
 // A picture that takes the place of the box in mid-conversation: "obj_<room>_<conversation>_mmg[_<number>]".
 struct ConversationStep {
@@ -63,6 +63,6 @@ class Conversations : public Module {
 };
 
 // Where the recording of a conversation's or a call's line is, in the chapter being played.
-std::string VoicePath(const Module& module, std::string_view name, int line);
+std::string VoicePath(const CoreModule& module, std::string_view name, int line);
 
 }  // namespace common_impl

@@ -2,8 +2,8 @@
 
 #include <string_view>
 
+#include "levels/common/module.h"
 #include "platform/cursor_manager.h"
-#include "shared/module.h"
 
 namespace common_impl {
 

@@ -5,8 +5,8 @@
 #include <string_view>
 
 #include "levels/common/hint_record.h"
+#include "levels/common/module.h"
 #include "levels/common/slider_hints.h"
-#include "shared/module.h"
 
 namespace common_impl {
 

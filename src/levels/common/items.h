@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "shared/module.h"
+#include "levels/common/module.h"
 
 namespace common_impl {
 

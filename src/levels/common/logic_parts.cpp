@@ -13,6 +13,7 @@
 #include "levels/common/loupe.h"
 #include "levels/common/map_marks.h"
 #include "levels/common/mask.h"
+#include "levels/common/module.h"
 #include "levels/common/notes.h"
 #include "levels/common/phone_calls.h"
 #include "levels/common/puzzles.h"
@@ -61,25 +62,27 @@ LogicParts::Services& LogicParts::Of(const Level& level) { return *static_cast<L
 
 }  // namespace common_impl
 
-common_impl::Puzzles& Module::puzzles() const { return common_impl::LogicParts::Of(level_).puzzles; }
-common_impl::Searches& Module::searches() const { return common_impl::LogicParts::Of(level_).searches; }
-common_impl::SmallSearches& Module::small_searches() const {
-  return common_impl::LogicParts::Of(level_).small_searches;
+using common_impl::LogicParts;
+
+common_impl::Puzzles& LogicServices::puzzles() const { return LogicParts::Of(logic_level_).puzzles; }
+common_impl::Searches& LogicServices::searches() const { return LogicParts::Of(logic_level_).searches; }
+common_impl::SmallSearches& LogicServices::small_searches() const {
+  return LogicParts::Of(logic_level_).small_searches;
 }
-common_impl::Items& Module::items() const { return common_impl::LogicParts::Of(level_).items; }
-common_impl::MapMarks& Module::map_marks() const { return common_impl::LogicParts::Of(level_).map_marks; }
-common_impl::Hints& Module::hints() const { return common_impl::LogicParts::Of(level_).hints; }
-common_impl::Gates& Module::gates() const { return common_impl::LogicParts::Of(level_).gates; }
-common_impl::Captions& Module::captions() const { return common_impl::LogicParts::Of(level_).captions; }
-common_impl::Tutorial& Module::tutorial() const { return common_impl::LogicParts::Of(level_).tutorial; }
-common_impl::BonusRooms& Module::bonus_rooms() const { return common_impl::LogicParts::Of(level_).bonus_rooms; }
-common_impl::Notes& Module::notes() const { return common_impl::LogicParts::Of(level_).notes; }
-common_impl::Typewriter& Module::typewriter() const { return common_impl::LogicParts::Of(level_).typewriter; }
-common_impl::BackKey& Module::back_key() const { return common_impl::LogicParts::Of(level_).back_key; }
-common_impl::Loupe& Module::loupe() const { return common_impl::LogicParts::Of(level_).loupe; }
-common_impl::Mask& Module::mask() const { return common_impl::LogicParts::Of(level_).mask; }
-common_impl::Conversations& Module::conversations() const { return common_impl::LogicParts::Of(level_).conversations; }
-common_impl::PhoneCalls& Module::phone_calls() const { return common_impl::LogicParts::Of(level_).phone_calls; }
-common_impl::Achievements& Module::achievements() const { return common_impl::LogicParts::Of(level_).achievements; }
-common_impl::Stopwatches& Module::stopwatches() const { return common_impl::LogicParts::Of(level_).stopwatches; }
-common_impl::Collectibles& Module::collectibles() const { return common_impl::LogicParts::Of(level_).collectibles; }
+common_impl::Items& LogicServices::items() const { return LogicParts::Of(logic_level_).items; }
+common_impl::MapMarks& LogicServices::map_marks() const { return LogicParts::Of(logic_level_).map_marks; }
+common_impl::Hints& LogicServices::hints() const { return LogicParts::Of(logic_level_).hints; }
+common_impl::Gates& LogicServices::gates() const { return LogicParts::Of(logic_level_).gates; }
+common_impl::Captions& LogicServices::captions() const { return LogicParts::Of(logic_level_).captions; }
+common_impl::Tutorial& LogicServices::tutorial() const { return LogicParts::Of(logic_level_).tutorial; }
+common_impl::BonusRooms& LogicServices::bonus_rooms() const { return LogicParts::Of(logic_level_).bonus_rooms; }
+common_impl::Notes& LogicServices::notes() const { return LogicParts::Of(logic_level_).notes; }
+common_impl::Typewriter& LogicServices::typewriter() const { return LogicParts::Of(logic_level_).typewriter; }
+common_impl::BackKey& LogicServices::back_key() const { return LogicParts::Of(logic_level_).back_key; }
+common_impl::Loupe& LogicServices::loupe() const { return LogicParts::Of(logic_level_).loupe; }
+common_impl::Mask& LogicServices::mask() const { return LogicParts::Of(logic_level_).mask; }
+common_impl::Conversations& LogicServices::conversations() const { return LogicParts::Of(logic_level_).conversations; }
+common_impl::PhoneCalls& LogicServices::phone_calls() const { return LogicParts::Of(logic_level_).phone_calls; }
+common_impl::Achievements& LogicServices::achievements() const { return LogicParts::Of(logic_level_).achievements; }
+common_impl::Stopwatches& LogicServices::stopwatches() const { return LogicParts::Of(logic_level_).stopwatches; }
+common_impl::Collectibles& LogicServices::collectibles() const { return LogicParts::Of(logic_level_).collectibles; }

@@ -5,6 +5,7 @@
 #include "levels/common/hints.h"
 #include "levels/common/map_marks.h"
 #include "levels/common/mask_switch.h"
+#include "levels/common/module.h"
 #include "levels/common/puzzles.h"
 #include "levels/common/scene_actions.h"
 #include "levels/common/searches.h"
@@ -14,13 +15,14 @@
 namespace common_impl {
 
 void StartLogic(Level& level) {
-  level.hints().Init();
-  level.puzzles().Init();
-  level.map_marks().Init();
-  level.tutorial().Init();
-  level.searches().Init();
-  level.back_key().Init();
-  level.conversations().Init();
+  const LogicServices logic(level);
+  logic.hints().Init();
+  logic.puzzles().Init();
+  logic.map_marks().Init();
+  logic.tutorial().Init();
+  logic.searches().Init();
+  logic.back_key().Init();
+  logic.conversations().Init();
   AddMaskNotices(level);
   DefineSceneActions(level);
 }

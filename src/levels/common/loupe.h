@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "shared/module.h"
+#include "levels/common/module.h"
 
 namespace common_impl {
 

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "shared/module.h"
+#include "levels/common/module.h"
 
 namespace common_impl {
 

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "shared/module.h"
+#include "levels/common/module.h"
 
 struct MaskRecord;
 

@@ -15,10 +15,10 @@ namespace common_impl {
 namespace {
 
 void SetMode(Level& level, bool on) {
-  level.mask().record().gamemode_mask = on;
+  LogicServices(level).mask().record().gamemode_mask = on;
   ShowMaskMode(level, on);
   level.audio().PlaySfx(on ? "common/audio/aud_mask_fix" : "common/audio/aud_mask_mode_off");
-  level.mask().MaskWarmClothActivateAll();
+  LogicServices(level).mask().MaskWarmClothActivateAll();
 }
 
 }  // namespace
@@ -46,11 +46,11 @@ void SetMaskFrozen(Level& level, bool frozen) {
   level.obj("anm_int_mask_back").SetAlp(frozen ? 1 : 0);
   level.obj("spr_int_mask_light").SetAlp(frozen ? 1 : 0);
   level.obj("obj_int_inventory_bbt").SetInput(frozen);
-  for (const std::string& place : level.mask().list_mask_loc) level.obj(place).SetInput(frozen);
+  for (const std::string& place : LogicServices(level).mask().list_mask_loc) level.obj(place).SetInput(frozen);
 }
 
 void SwitchMaskOff(Level& level) {
-  MaskRecord& record = level.mask().record();
+  MaskRecord& record = LogicServices(level).mask().record();
   record.clk_switch = true;
   record.mask_off = true;
   SetMaskFrozen(level, false);
@@ -58,7 +58,7 @@ void SwitchMaskOff(Level& level) {
 }
 
 void SwitchMaskOn(Level& level) {
-  const int step = level.mask().record().index;
+  const int step = LogicServices(level).mask().record().index;
   level.obj("spr_int_button_thermometer").SetColor({});
   for (int line = 1; line <= step; ++line) level.obj(Join("spr_int_button_thermometer_line_", line)).SetAlp(1);
   SetMaskFrozen(level, step <= Mask::COLDEST_STEP);
@@ -66,7 +66,7 @@ void SwitchMaskOn(Level& level) {
   if (step == Mask::COLDEST_STEP) {
     level.dialogs().ShowNotice("mask_critic");
   } else if (step < Mask::WARM_STEP) {
-    level.captions().ShowBbt("bbt_critic_temp_1");
+    LogicServices(level).captions().ShowBbt("bbt_critic_temp_1");
   }
 }
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "shared/module.h"
+#include "levels/common/module.h"
 
 // A talk over the phone. For the call "phoned" in "rm_nursery" the room supplies:
 //   dlg_phone_nursery_phoned    the caller, starting at alp="0"; the phone's screen is 240 x 300 around (512, 300)

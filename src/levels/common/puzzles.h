@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "shared/module.h"
+#include "levels/common/module.h"
 
 class Location;
 

@@ -74,26 +74,29 @@ void DefineGateActions(Level& level) {
   Define(level, "GateMouseEnter", [&level](Arguments& arguments) {
     const Cursor cursor = arguments.Choice<Cursor>("a cursor");
     const std::string popup = arguments.empty() ? "" : arguments.Word("a popup name");
-    return [&level, cursor, popup](const Obj& gate) { level.gates().GateMouseEnter(cursor, popup, gate); };
+    return
+        [&level, cursor, popup](const Obj& gate) { LogicServices(level).gates().GateMouseEnter(cursor, popup, gate); };
   });
-  Define(level, "GateMouseLeave",
-         [&level](Arguments&) { return [&level](const Obj& gate) { level.gates().GateMouseLeave(gate); }; });
+  Define(level, "GateMouseLeave", [&level](Arguments&) {
+    return [&level](const Obj& gate) { LogicServices(level).gates().GateMouseLeave(gate); };
+  });
 }
 
 void DefineItemActions(Level& level) {
   Define(level, "UseItem", [&level](Arguments& arguments) {
-    return [&level, item = arguments.Name("inv_")] { level.items().UseItem(item); };
+    return [&level, item = arguments.Name("inv_")] { LogicServices(level).items().UseItem(item); };
   });
   Define(level, "ShowDeployInv", [&level](Arguments& arguments) {
-    return [&level, item = arguments.Name("inv_")] { level.items().ShowDeployInv(item); };
+    return [&level, item = arguments.Name("inv_")] { LogicServices(level).items().ShowDeployInv(item); };
   });
   Define(level, "HoTaskFind", [&level](Arguments& arguments) {
     return [&level, task = arguments.Word("a task")](const Obj& object) {
-      level.searches().HoTaskFind(object.SetInput(false).name(), task);
+      LogicServices(level).searches().HoTaskFind(object.SetInput(false).name(), task);
     };
   });
-  Define(level, "HoItemFind",
-         [&level](Arguments&) { return [&level](const Obj& item) { level.searches().HoItemFind(item.name()); }; });
+  Define(level, "HoItemFind", [&level](Arguments&) {
+    return [&level](const Obj& item) { LogicServices(level).searches().HoItemFind(item.name()); };
+  });
 }
 
 void DefineFeedbackActions(Level& level) {
@@ -101,7 +104,7 @@ void DefineFeedbackActions(Level& level) {
     return [&level, cursor = arguments.Choice<Cursor>("a cursor")] { level.modes().SetCursor(cursor); };
   });
   Define(level, "ShowBbt", [&level](Arguments& arguments) {
-    return [&level, caption = arguments.Word("a text id")] { level.captions().ShowBbt(caption); };
+    return [&level, caption = arguments.Word("a text id")] { LogicServices(level).captions().ShowBbt(caption); };
   });
   Define(level, "PopupShow", [&level](Arguments& arguments) {
     return [&level, text_id = arguments.Word("a text id")] { level.ui().PopupShow(text_id); };
@@ -109,7 +112,9 @@ void DefineFeedbackActions(Level& level) {
   Define(level, "PopupHide", [&level](Arguments&) { return [&level] { level.ui().PopupHide(); }; });
   Define(level, "NoteScale", [&level](Arguments& arguments) {
     const NoteEvent event = arguments.Choice<NoteEvent>("open or close");
-    return [&level, event, small = arguments.Word("the small picture")] { level.notes().NoteScale(event, small); };
+    return [&level, event, small = arguments.Word("the small picture")] {
+      LogicServices(level).notes().NoteScale(event, small);
+    };
   });
 }
 

@@ -4,8 +4,8 @@
 #include <string_view>
 #include <vector>
 
+#include "levels/common/module.h"
 #include "shared/interface/search_records.h"
-#include "shared/module.h"
 
 namespace common_impl {
 

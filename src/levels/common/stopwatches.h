@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "levels/common/module.h"
 #include "platform/string_map.h"
-#include "shared/module.h"
 
 struct ProgressEntry;
 

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "shared/module.h"
+#include "levels/common/module.h"
 
 struct ProgressEntry;
 struct TutorialPage;

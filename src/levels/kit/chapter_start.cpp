@@ -59,11 +59,12 @@ void StartChapter(Level& level, ChapterTables tables, const std::optional<std::s
   AddChapterWidgets(level, options);
   level.chapter().LevelLoad(std::move(tables), parameter);
 
-  level.collectibles().SetMorphEventDone();
-  level.collectibles().SetCollectEventDone();
+  common_impl::Collectibles& collectibles = LogicServices(level).collectibles();
+  collectibles.SetMorphEventDone();
+  collectibles.SetCollectEventDone();
   level.state().progress[ProgressType::Std].flags.try_emplace(
       "see_tutorial", ProgressEntry{.state = TutorialState{.pages = options.tutorial_pages}});
   level.ui().KeyUpdate();
   if (options.music) level.audio().PlayMusEnv();
-  level.collectibles().Collectibles2Load();
+  collectibles.Collectibles2Load();
 }

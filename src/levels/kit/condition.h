@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-class Module;
+class CoreModule;
 
 namespace kit {
 
@@ -15,18 +15,18 @@ namespace kit {
 // fragment: taken), as a list ({"use_hose", Not("use_bottle")}: all of them) or as a function. Left out, it holds.
 class Condition {
  public:
-  using Test = std::function<bool(const Module&)>;
+  using Test = std::function<bool(const CoreModule&)>;
 
   Condition() = default;
   Condition(const char* flag);
   Condition(std::string flag);
   Condition(std::initializer_list<Condition> all);
   template <std::predicate<> F>
-  Condition(F test) : test_([test = std::move(test)](const Module&) { return test(); }) {}
-  template <std::predicate<const Module&> F>
+  Condition(F test) : test_([test = std::move(test)](const CoreModule&) { return test(); }) {}
+  template <std::predicate<const CoreModule&> F>
   Condition(F test) : test_(std::move(test)) {}
 
-  bool Holds(const Module& module) const { return !test_ || test_(module); }
+  bool Holds(const CoreModule& module) const { return !test_ || test_(module); }
 
  private:
   Test test_;

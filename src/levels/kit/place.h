@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "levels/common/hint_record.h"
+#include "levels/common/module.h"
 #include "levels/kit/rows.h"
 #include "platform/cursor_manager.h"
 #include "platform/string_map.h"
@@ -12,9 +13,9 @@
 namespace kit {
 
 // A location that is written in rows.
-class Stage : public Location {
+class Stage : public WithLogic<Location> {
  public:
-  using Location::Location;
+  using WithLogic::WithLogic;
 
   void Run(Script script, Callback on_end = {}) const { RunScript(*this, std::move(script), std::move(on_end)); }
   bool Holds(const Condition& condition) const { return condition.Holds(*this); }

@@ -12,14 +12,14 @@ constexpr double NEXT_TICK = 0.0001;
 }  // namespace
 
 Condition MarkedByWin(std::string win_flag) {
-  return [win_flag = std::move(win_flag)](const Module& m) { return m.progress().Entry(win_flag).gotozz; };
+  return [win_flag = std::move(win_flag)](const CoreModule& m) { return m.progress().Entry(win_flag).gotozz; };
 }
 
 Step ReopenAfterWin(const Zone& zone, const Reopening& reopening) {
   Script reopen;
   if (!reopening.keeps_mark) {
     reopen.push_back(
-        Instant([win_flag = reopening.win_flag](const Module& m) { m.progress().Entry(win_flag).gotozz = false; }));
+        Instant([win_flag = reopening.win_flag](const CoreModule& m) { m.progress().Entry(win_flag).gotozz = false; }));
   }
   reopen.insert(reopen.end(),
                 {LockFor(UNTIL_IT_IS_OPEN), Wait(reopening.timer, NEXT_TICK), Call([&zone] { zone.Open(); })});

@@ -18,7 +18,7 @@ namespace {
 constexpr std::string_view TEXT_PREFIXES[] = {"bbt", "ifo", "pop", "str"};
 
 // Once the switch back has started: the hub then resets the replay after it has closed and the switch has saved.
-void ResetAtHubOpening(const Module& module, const std::string& replay) {
+void ResetAtHubOpening(const CoreModule& module, const std::string& replay) {
   if (Location* hub = module.level().FindLocation(HUB)) hub->ResetAtOpening(replay);
 }
 
@@ -36,7 +36,7 @@ std::string Stem::Rename(std::string_view story_object) const {
   return Join(prefix, "_", name_, own.substr(story_name_.size()));
 }
 
-Obj Stem::LoadTree(const Module& module, std::string_view chapter, std::string_view location) const {
+Obj Stem::LoadTree(const CoreModule& module, std::string_view chapter, std::string_view location) const {
   platform::TreeOptions options;
   if (is_replay()) {
     options.rename = [this](std::string_view object) { return Rename(object); };
@@ -46,24 +46,24 @@ Obj Stem::LoadTree(const Module& module, std::string_view chapter, std::string_v
   return module.platform().loader().LoadTree(path, options);
 }
 
-void EndSearchReplay(const Module& module, const Stem& stem) {
+void EndSearchReplay(const CoreModule& module, const Stem& stem) {
   module.progress().Entry("opn_" + stem.name()).done = false;
   ProgressEntry& win = module.progress().Entry(stem.win_flag());
   win.done = win.start = false;
-  module.stopwatches().PassingHoWinScr(stem.name());
+  LogicServices(module.level()).stopwatches().PassingHoWinScr(stem.name());
   module.navigation().GotoRoom(HUB);
   ResetAtHubOpening(module, "ho_" + stem.name());
 }
 
-void EndPuzzleReplay(const Module& module, const Stem& stem) {
+void EndPuzzleReplay(const CoreModule& module, const Stem& stem) {
   module.progress().SetEventStart(stem.win_flag());
   // The switch saves before the hub resets the puzzle, and a won position is nothing to resume from.
   module.progress().Entry(stem.win_flag()).own = {};
-  module.puzzles().MiniGameHide(stem.name());
+  LogicServices(module.level()).puzzles().MiniGameHide(stem.name());
   module.navigation().GotoRoom(HUB);
   ResetAtHubOpening(module, "mg_" + stem.name());
   module.audio().PlaySfx("common/audio/aud_mg_win");
-  module.stopwatches().PassingMgWinScr(stem.name());
+  LogicServices(module.level()).stopwatches().PassingMgWinScr(stem.name());
   module.locks().Lock(false);
 }
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "shared/module.h"
+#include "levels/common/module.h"
 
 // Every search and minigame is played twice over, by the same class: in the story, and again in the mystery room.
 namespace kit {
@@ -27,7 +27,7 @@ class Stem {
 
   // Builds the story's tree of `location` ("mg_doors") from the folder of `chapter` ("level1"). A replay's is renamed
   // and has no exit gates.
-  Obj LoadTree(const Module& module, std::string_view chapter, std::string_view location) const;
+  Obj LoadTree(const CoreModule& module, std::string_view chapter, std::string_view location) const;
 
  private:
   std::string story_name_;
@@ -39,7 +39,7 @@ inline constexpr std::string_view HUB = "rm_mysteryroom";
 
 // The ends of a replay: they count the win and return to the hub, and name the replay to the hub. As the hub opens it
 // calls that replay's Location::Reset with an empty flag, which asks for the full reset.
-void EndSearchReplay(const Module& module, const Stem& stem);
-void EndPuzzleReplay(const Module& module, const Stem& stem);
+void EndSearchReplay(const CoreModule& module, const Stem& stem);
+void EndPuzzleReplay(const CoreModule& module, const Stem& stem);
 
 }  // namespace kit

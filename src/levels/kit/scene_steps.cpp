@@ -6,7 +6,7 @@ namespace kit {
 namespace {
 
 Step Timed(std::string_view object, std::function<void(const Obj&, Callback done)> start) {
-  return Step([name = std::string(object), start = std::move(start)](const Module& module, Callback done) {
+  return Step([name = std::string(object), start = std::move(start)](const CoreModule& module, Callback done) {
     start(module.obj(name), std::move(done));
   });
 }
@@ -14,14 +14,14 @@ Step Timed(std::string_view object, std::function<void(const Obj&, Callback done
 }  // namespace
 
 Step ForObjects::Each(std::initializer_list<std::string_view> names) const {
-  return Instant([act = act, names = std::vector<std::string>(names.begin(), names.end())](const Module& module) {
+  return Instant([act = act, names = std::vector<std::string>(names.begin(), names.end())](const CoreModule& module) {
     for (const std::string& name : names) act(module.obj(name));
   });
 }
 
 Step Change(std::string_view object, std::function<void(const Obj&)> change) {
   return Instant(
-      [name = std::string(object), change = std::move(change)](const Module& module) { change(module.obj(name)); });
+      [name = std::string(object), change = std::move(change)](const CoreModule& module) { change(module.obj(name)); });
 }
 
 Step Set(std::string_view object, Prop prop, double value) {

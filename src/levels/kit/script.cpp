@@ -3,7 +3,7 @@
 namespace kit {
 namespace {
 
-void RunFrom(const Module& module, const std::shared_ptr<const Script>& script, size_t index, Callback on_end) {
+void RunFrom(const CoreModule& module, const std::shared_ptr<const Script>& script, size_t index, Callback on_end) {
   if (index == script->size()) {
     if (on_end) on_end();
     return;
@@ -20,34 +20,34 @@ Step::Step(const Step&) = default;
 Step& Step::operator=(const Step&) = default;
 Step::~Step() = default;
 
-void RunScript(const Module& module, Script script, Callback on_end) {
+void RunScript(const CoreModule& module, Script script, Callback on_end) {
   RunFrom(module, std::make_shared<const Script>(std::move(script)), 0, std::move(on_end));
 }
 
-Step Instant(std::function<void(const Module&)> act) {
-  return Step([act = std::move(act)](const Module& module, const Callback& done) {
+Step Instant(std::function<void(const CoreModule&)> act) {
+  return Step([act = std::move(act)](const CoreModule& module, const Callback& done) {
     act(module);
     done();
   });
 }
 
 Step Call(Callback act) {
-  return Instant([act = std::move(act)](const Module&) { act(); });
+  return Instant([act = std::move(act)](const CoreModule&) { act(); });
 }
 
 Step Await(std::function<void(Callback done)> act) {
-  return Step([act = std::move(act)](const Module&, Callback done) { act(std::move(done)); });
+  return Step([act = std::move(act)](const CoreModule&, Callback done) { act(std::move(done)); });
 }
 
 Step InOrder(Script script) {
-  return Step([script = std::move(script)](const Module& module, Callback done) {
+  return Step([script = std::move(script)](const CoreModule& module, Callback done) {
     RunScript(module, script, std::move(done));
   });
 }
 
 Step Together(Script steps) {
   if (steps.empty()) return InOrder({});
-  return Step([steps = std::move(steps)](const Module& module, const Callback& done) {
+  return Step([steps = std::move(steps)](const CoreModule& module, const Callback& done) {
     const auto running = std::make_shared<size_t>(steps.size());
     for (const Step& step : steps) {
       step.Start(module, [running, done] {
@@ -58,12 +58,12 @@ Step Together(Script steps) {
 }
 
 Step Meanwhile(Script script) {
-  return Instant([script = std::move(script)](const Module& module) { RunScript(module, script); });
+  return Instant([script = std::move(script)](const CoreModule& module) { RunScript(module, script); });
 }
 
 Step When(Condition condition, Script then, Script otherwise) {
   return Step([condition = std::move(condition), then = std::move(then), otherwise = std::move(otherwise)](
-                  const Module& module, Callback done) {
+                  const CoreModule& module, Callback done) {
     RunScript(module, condition.Holds(module) ? then : otherwise, std::move(done));
   });
 }

@@ -4,8 +4,8 @@
 #include <memory>
 #include <vector>
 
+#include "levels/common/module.h"
 #include "levels/kit/condition.h"
-#include "shared/module.h"
 
 namespace kit {
 
@@ -13,14 +13,14 @@ namespace kit {
 // scene_steps.h and story_steps.h have the vocabulary.
 class Step {
  public:
-  using Body = std::function<void(const Module& module, Callback done)>;
+  using Body = std::function<void(const CoreModule& module, Callback done)>;
 
   explicit Step(Body body);
   Step(const Step&);
   Step& operator=(const Step&);
   ~Step();
 
-  void Start(const Module& module, Callback done) const { (*body_)(module, std::move(done)); }
+  void Start(const CoreModule& module, Callback done) const { (*body_)(module, std::move(done)); }
 
  private:
   std::shared_ptr<const Body> body_;
@@ -29,10 +29,10 @@ class Step {
 // Steps that run one after another. A script stops for good at a step whose animation is replaced or deleted.
 using Script = std::vector<Step>;
 
-void RunScript(const Module& module, Script script, Callback on_end = {});
+void RunScript(const CoreModule& module, Script script, Callback on_end = {});
 
 // A step that is over at once.
-Step Instant(std::function<void(const Module&)> act);
+Step Instant(std::function<void(const CoreModule&)> act);
 
 // Calls into the location's own code: at once, or waiting until that code calls `done`.
 Step Call(Callback act);

@@ -71,7 +71,7 @@ class Search : public Stage, protected Place {
  public:
   Search(Level& level, SearchSetup setup);
 
-  Obj obj(std::string_view story_object) const final { return Module::obj(Name(story_object)); }
+  Obj obj(std::string_view story_object) const final { return Stage::obj(Name(story_object)); }
   const Stem& stem() const { return stem_; }
 
   Obj LoadTree(std::string_view module_path) final;

@@ -12,7 +12,7 @@ constexpr double PICTURE_WIDTH = 100;
 
 }  // namespace
 
-TaskStrip::TaskStrip(const Module& module, const Stem& stem, StripSetup setup)
+TaskStrip::TaskStrip(const CoreModule& module, const Stem& stem, StripSetup setup)
     : module_(module), scene_(stem.name()), setup_(setup) {
   const size_t prefix = Join("spr_", scene_, "_taskpanel_").size();
   for (const Obj& picture : module_.obj(Join("obj_", scene_, "_taskpanel")).children()) {
@@ -32,7 +32,7 @@ void TaskStrip::SetFindable(const std::string& task, bool on) const {
 
 void TaskStrip::LayOut() {
   for (const std::string& task : std::vector(row_)) {
-    if (!module_.searches().IsFound(scene_, task)) continue;
+    if (!LogicServices(module_.level()).searches().IsFound(scene_, task)) continue;
     Picture(task).SetScale(0);
     SetFindable(task, false);
     std::erase(row_, task);

@@ -19,7 +19,7 @@ struct StripSetup {
 // "obj_<scene>_<task>" where there is one.
 class TaskStrip {
  public:
-  TaskStrip(const Module& module, const Stem& stem, StripSetup setup);
+  TaskStrip(const CoreModule& module, const Stem& stem, StripSetup setup);
 
   bool Shows(const std::string& task) const;
   // Packs the pictures of the tasks that are still to find, at once.
@@ -33,7 +33,7 @@ class TaskStrip {
   bool InWindow(double x) const { return x <= setup_.window_end; }
   void SetFindable(const std::string& task, bool on) const;
 
-  const Module& module_;
+  const CoreModule& module_;
   std::string scene_;
   StripSetup setup_;
   std::vector<std::string> row_;  // the tasks that have their picture yet, from the left

@@ -14,7 +14,7 @@ namespace {
 // Out of a frame that lies under the zone's picture, which would cover it.
 Step LiftCloseButton(const std::string& zone) {
   constexpr double ABOVE_THE_PICTURE = 14;
-  return Instant([zone](const Module& m) {
+  return Instant([zone](const CoreModule& m) {
     m.obj("pnt_int_frame_subroom_rgt_top_" + zone).AttachTo(m.obj(zone)).SetPosZ(ABOVE_THE_PICTURE);
   });
 }

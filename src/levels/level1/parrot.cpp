@@ -23,7 +23,7 @@ constexpr Line LINES[] = {{"common/audio/level1/aud_parrot_1_voc", "bbt_parrot_1
 }  // namespace
 
 Step ParrotSpeaks(std::string_view press_area, std::string_view timer) {
-  return Instant([area = std::string(press_area), timer = std::string(timer)](const Module& module) {
+  return Instant([area = std::string(press_area), timer = std::string(timer)](const CoreModule& module) {
     const Line& line = LINES[module.platform().random().Int(0, std::ssize(LINES) - 1)];
     RunScript(module,
               {Voice(line.voice), Caption(line.caption), InputOff(area), Wait(timer, line.seconds), InputOn(area)});

@@ -12,7 +12,7 @@ Script Rattle(std::string_view caption, std::string_view sound, std::string_view
 }
 
 Step DropKeyTask(std::string task) {
-  return Instant([task = std::move(task)](const Module& m) { m.ui().KeyTaskDone(task); });
+  return Instant([task = std::move(task)](const CoreModule& m) { m.ui().KeyTaskDone(task); });
 }
 
 }  // namespace levelext

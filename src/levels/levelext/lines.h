@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "shared/module.h"
+#include "levels/common/module.h"
 
 namespace levelext {
 

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "levels/common/module.h"
 #include "platform/cursor_manager.h"
 #include "shared/location.h"
 
@@ -13,9 +14,9 @@ inline constexpr const char* HOVER_SOUND = "common/audio/aud_guidance";
 inline constexpr double AMBIENCE_FADE = 0.5;
 
 // What the rooms of the menu level have in common.
-class Page : public Location {
+class Page : public WithLogic<Location> {
  public:
-  using Location::Location;
+  using WithLogic::WithLogic;
 
  protected:
   struct Hover {

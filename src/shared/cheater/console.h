@@ -5,9 +5,9 @@
 #include "shared/module.h"
 
 // The cheat panel's input line and its on-screen keyboard. Executing a line only writes it to the log.
-class Console : public Module {
+class Console : public CoreModule {
  public:
-  using Module::Module;
+  using CoreModule::CoreModule;
 
   void Init();
 

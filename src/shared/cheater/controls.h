@@ -4,7 +4,7 @@
 #include "shared/module.h"
 
 // Makes a control of the cheat panel. Under the pointer it loses its red, and afterwards it has `resting_red`.
-inline void BindControl(const Module& owner, const Obj& control, Callback on_press, double resting_red = 1) {
+inline void BindControl(const CoreModule& owner, const Obj& control, Callback on_press, double resting_red = 1) {
   const auto hover = [&owner, control](platform::Cursor cursor, double red) {
     return [&owner, control, cursor, red] {
       owner.platform().cursors().Set(cursor);

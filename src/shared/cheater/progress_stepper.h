@@ -8,9 +8,9 @@
 
 // Moves the story on without playing it, for both cheat panels: it marks flags and runs the handlers that rebuild a
 // save. A position counts from 0 in the chapter's progress table. In the menu there is no table, and nothing happens.
-class ProgressStepper : public Module {
+class ProgressStepper : public CoreModule {
  public:
-  using Module::Module;
+  using CoreModule::CoreModule;
 
   // The first flag that is not done.
   std::optional<size_t> ProgressFind() const;

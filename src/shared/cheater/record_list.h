@@ -6,7 +6,7 @@
 #include "shared/module.h"
 
 // A list of the cheat panel: five columns of 35 records at a time, paged sideways a column at a time.
-class RecordList : public Module {
+class RecordList : public CoreModule {
  public:
   struct Record {
     std::string text;
@@ -17,7 +17,7 @@ class RecordList : public Module {
   enum class Hover { Single, UpToHere };
 
   // The type is the word in its objects' names, as in "spr_cheater_room_3".
-  RecordList(Level& level, std::string type, Hover hover) : Module(level), type_(std::move(type)), hover_(hover) {}
+  RecordList(Level& level, std::string type, Hover hover) : CoreModule(level), type_(std::move(type)), hover_(hover) {}
 
   void Init();
   // From the first page.

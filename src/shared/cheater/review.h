@@ -4,9 +4,9 @@
 
 // Reports what is wrong on a screen: freezes the level, takes marks with a note beside each, and ends with a
 // screenshot.
-class Review : public Module {
+class Review : public CoreModule {
  public:
-  using Module::Module;
+  using CoreModule::CoreModule;
 
   // Starts the review, or ends it.
   void ReviewMode();

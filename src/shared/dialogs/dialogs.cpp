@@ -27,7 +27,7 @@ struct Dialogs::All {
   ScreenModeDialog togglescreen{level};
 };
 
-Dialogs::Dialogs(Level& level) : Module(level), all_(new All{level}) {}
+Dialogs::Dialogs(Level& level) : CoreModule(level), all_(new All{level}) {}
 Dialogs::~Dialogs() = default;
 
 void Dialogs::ShowNotice(std::string_view kind, DialogFrom from, std::string_view subject, std::string_view second) {

@@ -39,7 +39,7 @@ class ProfileDialog;
 class ScreenModeDialog;
 
 // The system dialogs: notices, profiles, play choice, difficulty and options.
-class Dialogs : public Module {
+class Dialogs : public CoreModule {
  public:
   explicit Dialogs(Level& level);
   ~Dialogs() override;

@@ -8,13 +8,13 @@
 namespace common {
 
 // A slider of a system dialog. Its value is the share of the track, from 0 to 1.
-class Slider : public Module {
+class Slider : public CoreModule {
  public:
   enum class Move { Press, Drag, Drop };
   using OnMove = std::function<void(double share, Move move)>;
 
   Slider(Level& level, std::string dialog, std::string name)
-      : Module(level), dialog_(std::move(dialog)), name_(std::move(name)) {}
+      : CoreModule(level), dialog_(std::move(dialog)), name_(std::move(name)) {}
 
   void Bind(OnMove on_move);
   // Calls nobody.

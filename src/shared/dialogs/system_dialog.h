@@ -12,9 +12,9 @@ namespace common {
 
 // What the system dialogs share. The dialog "x" is the window "wnd_dialog_x" of assets/shared/dialogs/x.xml, which is
 // loaded when it is first needed; assets/art/dialog_parts.xml has the buttons, checks and sliders that it is made of.
-class SystemDialog : public Module {
+class SystemDialog : public CoreModule {
  public:
-  SystemDialog(Level& level, std::string name) : Module(level), name_(std::move(name)) {}
+  SystemDialog(Level& level, std::string name) : CoreModule(level), name_(std::move(name)) {}
 
   const std::string& name() const { return name_; }
   bool IsOpen() const;

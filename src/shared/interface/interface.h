@@ -21,9 +21,9 @@ struct Conversation;
 
 // The one way into the widgets. An operation on a widget that the level did not add does nothing, and a query answers
 // with its neutral value. The forwarding lives in facade_*.cpp, one file for each group below.
-class Interface : public Module {
+class Interface : public CoreModule {
  public:
-  using Module::Module;
+  using CoreModule::CoreModule;
 
   // Registry.
   void Init();
@@ -240,7 +240,8 @@ class Interface : public Module {
   void CheaterUpdateSubroom(std::string_view subroom_name);
 
  private:
-  // The widget of that id in the role that the facade asks of it (widget_roles.h); null when the level did not add it.
+  // The widget of that id in the role that the facade asks of it (widget_roles.h); null when the level did not add it,
+  // and null as well when the widget made for that id does not play the role.
   template <class Role>
   Role* Ask(InterfaceWidget id) const {
     return dynamic_cast<Role*>(Find<Widget>(id));

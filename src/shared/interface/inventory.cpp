@@ -16,8 +16,8 @@ constexpr double AUTO_CLOSE_TIME = 10;
 }  // namespace
 
 void Inventory::Init() {
-  look_.Load();
-  look_.Bind(*this);
+  look_->Load();
+  look_->Bind(*this);
   obj("spr_int_inventory").OnPress([this] { Show(true); });
   scene().Create(Kind::Timer, "int_inventory_timer_active_portable", root());
   Listen<Command_Inventory_IncreaseZ>([this](const auto&) { root().SetPosZ(root().pos_z() + 1); });
@@ -77,7 +77,7 @@ void Inventory::FlyIn(const std::string& item, const Obj& game_object, Kind pict
   flight.SetInput(false).SetPos(game_object.ScreenPos());
   game_object.AttachTo(flight).SetPos({});
   ++fly_ins_;
-  look_.ItemFlyAnim(flight, obj(item), SlotPart("sub", item), count(item) == 1, picture_kind, [=, this] {
+  look_->ItemFlyAnim(flight, obj(item), SlotPart("sub", item), count(item) == 1, picture_kind, [=, this] {
     OnAnimEnd();
     flight.Delete();
     --fly_ins_;
@@ -111,7 +111,7 @@ void Inventory::ArrowClick(Side side) {
 void Inventory::MoveObjects() {
   objects_moving_ = true;
   SlotBar::MoveObjects();
-  obj("tmr_int_inventory_items_move").StartTimer(SlotBarLook::ITEM_MOVE_ANIM_TIME, [this] { OnMoved(); });
+  obj("tmr_int_inventory_items_move").StartTimer(look_->item_move_anim_time(), [this] { OnMoved(); });
 }
 
 void Inventory::Show(bool hold_open) {
@@ -124,7 +124,7 @@ void Inventory::Show(bool hold_open) {
 }
 
 void Inventory::ShowAnim() {
-  look_.ShowAnim([this] { OnAnimEnd(); });
+  look_->ShowAnim([this] { OnAnimEnd(); });
 }
 
 void Inventory::OnAnimEnd() {
@@ -149,14 +149,14 @@ void Inventory::RequestHide() {
 void Inventory::StartHide() {
   if (!opened_ || !autohide_ || opened_for_taskheader_ || hold_open_ || fly_ins_ > 0 || IsItemAway()) return;
   opened_ = false;
-  look_.HideAnim([this] { OnAnimEnd(); });
+  look_->HideAnim([this] { OnAnimEnd(); });
 }
 
 void Inventory::SetAutohide(bool value, bool force) {
   autohide_ = value;
   if (value || !force) return;
   opened_ = true;
-  look_.ForceShow();
+  look_->ForceShow();
   OnAnimEnd();  // of the slide that this may have cut short
 }
 
@@ -167,5 +167,5 @@ void Inventory::ShowForTaskHeader() {
 
 void Inventory::HideForTaskHeader() {
   opened_ = opened_for_taskheader_ = false;
-  look_.HideAnim([this] { OnAnimEnd(); });
+  look_->HideAnim([this] { OnAnimEnd(); });
 }

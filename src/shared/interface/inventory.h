@@ -4,8 +4,27 @@
 #include <string>
 #include <string_view>
 
-#include "interface/inventory_look.h"
 #include "shared/interface/slot_bar.h"
+
+// What the inventory bar asks of its look besides a slot bar's: its slides, and the flight of an item into it.
+class InventoryLook : public SlotBarLook {
+ public:
+  using SlotBarLook::SlotBarLook;
+
+  // Of a slot, to its new place.
+  virtual double item_move_anim_time() const = 0;
+
+  // From wherever the bar stands.
+  virtual void ShowAnim(Callback on_end) = 0;
+  virtual void HideAnim(Callback on_end) = 0;
+  virtual void ForceShow() = 0;
+
+  // In a flash, the scene object in the flight group turns into the item's picture, which flies to the slot's sub-hub.
+  // The slot of a first copy stays empty until then.
+  virtual void ItemFlyAnim(const Obj& flight, const Obj& item, const Obj& sub, bool first_copy, Kind picture_kind,
+                           Callback on_end) = 0;
+  virtual void ItemStartDrag() = 0;
+};
 
 // The bar that holds what the player has taken. A chapter load replays the adds and removals, and the save keeps only
 // the row's order, which the replay would not bring back.
@@ -17,7 +36,8 @@
 class Inventory final : public SlotBar {
  public:
   static constexpr InterfaceWidget ID = InterfaceWidget::Inventory;
-  Inventory(Level& level, std::string name) : SlotBar(level, std::move(name), look_) {}
+  Inventory(Level& level, std::string name, const MakeLook<InventoryLook, Inventory>& make_look)
+      : SlotBar(level, std::move(name)), look_(make_look(*this)) {}
 
   // A further copy shares the slot of the first. Without a game object, or while the level loads, nothing flies and the
   // callback runs at once. An arrival runs the callback of the item's latest add.
@@ -47,9 +67,10 @@ class Inventory final : public SlotBar {
     Callback func;
   };
 
+  SlotBarLook& look() const override { return *look_; }
   void Init() override;
   void MoveObjects() override;
-  void OnDragStarted() override { look_.ItemStartDrag(); }
+  void OnDragStarted() override { look_->ItemStartDrag(); }
   void OnFlownBack() override { Hide(); }
   void OnMoved() override { objects_moving_ = false; }
   void OnAnimEnd() override;
@@ -62,7 +83,7 @@ class Inventory final : public SlotBar {
   void StartHide();
   void StartAutoClose();
 
-  InventoryLook look_{*this};
+  std::unique_ptr<InventoryLook> look_;
   std::map<std::string, InventoryEntry, std::less<>> entries_;
   int fly_ins_ = 0;
   bool autohide_ = true;

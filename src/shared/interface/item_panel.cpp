@@ -13,8 +13,8 @@ constexpr int FINISH_SEARCH_KEY = 32;  // the space bar, in cheat builds
 }  // namespace
 
 void ItemPanel::Init() {
-  look_.Load();
-  look_.Bind(*this);
+  look_->Load();
+  look_->Bind(*this);
   Listen<platform::DeveloperKey>([this](const auto& pressed) {
     if (pressed.key == FINISH_SEARCH_KEY && GetObjectPrefix(navigation().last_played()) == "ho") {
       platform().bus().Send(Event_DialogHo_Show{});
@@ -30,13 +30,13 @@ void ItemPanel::Show(std::vector<HoPanelItem> items) {
   ho_items_ = std::move(items);
   items_hub_ = obj(Join("obj_", GetObjectName(room().shown()), "_items")).AttachTo(obj("interface_hub"));
   for (const HoPanelItem& item : ho_items_) AddSlot(item.name, false);
-  look_.Slide(true, presence_.BeginShow());
+  look_->Slide(true, presence_.BeginShow());
 }
 
 void ItemPanel::Hide() {
   if (!presence_.wanted()) return;
   ReleaseItems();
-  look_.Slide(false, presence_.BeginHide([this] { ReturnItems(); }));
+  look_->Slide(false, presence_.BeginHide([this] { ReturnItems(); }));
 }
 
 void ItemPanel::ReturnItems() {

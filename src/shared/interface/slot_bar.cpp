@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <utility>
 
-#include "interface/slot_bar_look.h"
 #include "platform/cursor_manager.h"
 #include "platform/debug_log.h"
 #include "platform/game_config.h"
@@ -52,9 +51,9 @@ void SlotBar::AddSlot(std::string_view item, bool scroll, size_t at) {
     parent = scene().Create(Kind::Group, SlotPart(prefix, item).name(), parent);
   }
   const int position = PositionOf(IndexOf(item));
-  look_.ItemSet(SlotPart("hub", item), position, !IsParked(position));
+  look().ItemSet(SlotPart("hub", item), position, !IsParked(position));
   UpdateArrows();
-  parent.SetPosZ(HOLDER_DEPTH).SetScale(look_.item_scale());
+  parent.SetPosZ(HOLDER_DEPTH).SetScale(look().item_scale());
   obj(item).AttachTo(parent).SetPos({}).SetInput(true);
 }
 
@@ -118,7 +117,7 @@ void SlotBar::MoveObjects() {
     const int position = PositionOf(index++);
     // A leaving item passes over the arrow, and must not take the next press from it.
     SlotPart("sub", slot.item).SetInput(!IsParked(position));
-    look_.ItemMoveAnim(SlotPart("hub", slot.item), position, !IsParked(position), [this] {
+    look().ItemMoveAnim(SlotPart("hub", slot.item), position, !IsParked(position), [this] {
       OnAnimEnd();
       OnMoved();
     });
@@ -126,7 +125,7 @@ void SlotBar::MoveObjects() {
 }
 
 void SlotBar::UpdateArrows() {
-  look_.SetArrows(left_object_index_ > 0, left_object_index_ + visible_slots() < std::ssize(slots_));
+  look().SetArrows(left_object_index_ > 0, left_object_index_ + visible_slots() < std::ssize(slots_));
 }
 
 // Dragging.
@@ -158,7 +157,7 @@ void SlotBar::StartDrag(const std::string& item) {
   // A tap that opens or closes a compound item's close-up has done its work, and must not leave the item in the hand.
   if (obj(item).handler(Trigger::Press)) platform().pointer().DropAtRelease();
   obj(item).SetInput(false);
-  look_.ItemDragAnim(SlotPart("itm", item), SlotPart("sub", item), [this, item] {
+  look().ItemDragAnim(SlotPart("itm", item), SlotPart("sub", item), [this, item] {
     OnAnimEnd();
     obj(item).SetInput(true);
   });
@@ -185,7 +184,7 @@ void SlotBar::StopDrag(const std::string& item) {
 
 void SlotBar::FlyBack(const std::string& item) {
   slots_[IndexOf(item)].flying_back = true;
-  look_.ItemDropAnim(SlotPart("itm", item), SlotPart("sub", item), [this, item] {
+  look().ItemDropAnim(SlotPart("itm", item), SlotPart("sub", item), [this, item] {
     OnAnimEnd();
     if (const int index = IndexOf(item); index >= 0) slots_[index].flying_back = false;
     obj(item).SetInput(true);
@@ -202,7 +201,7 @@ void SlotBar::EndDrag() {
 void SlotBar::Hover(const std::string& item, bool over) {
   // While the item is out of its slot, the flights look after its scale.
   if (const int index = IndexOf(item); index >= 0 && !IsDragged(item) && !slots_[index].flying_back) {
-    look_.ItemHoverAnim(SlotPart("itm", item), over, [this] { OnAnimEnd(); });
+    look().ItemHoverAnim(SlotPart("itm", item), over, [this] { OnAnimEnd(); });
   }
   CallOwn(item, over ? Trigger::Enter : Trigger::Leave);
 }

@@ -8,7 +8,27 @@
 
 #include "shared/interface/widget.h"
 
-class SlotBarLook;
+class SlotBar;
+
+// What a slot bar asks of its look: the arrows, and the slots' places, hover and flights. The looks of the inventory
+// bar and of the item panel add what each of those asks.
+class SlotBarLook : public Look {
+ public:
+  using Look::Look;
+
+  // Of an item in its slot.
+  virtual double item_scale() const = 0;
+
+  virtual void Bind(SlotBar& bar) = 0;
+  virtual void SetArrows(bool left, bool right) = 0;  // whether each is available
+
+  // A slot that is out of view has shrunk and faded to nothing.
+  virtual void ItemSet(const Obj& hub, int position, bool in_view) = 0;
+  virtual void ItemMoveAnim(const Obj& hub, int position, bool in_view, Callback on_end) = 0;
+  virtual void ItemHoverAnim(const Obj& holder, bool over, Callback on_end) = 0;
+  virtual void ItemDragAnim(const Obj& holder, const Obj& sub, Callback on_end) = 0;
+  virtual void ItemDropAnim(const Obj& holder, const Obj& sub, Callback on_end) = 0;
+};
 
 // A scrolling row of items that the player drags into the scene: what the inventory bar and the item panel share.
 // The item "inv_key" of the bar "int_inventory" stands in three nested groups: "hub_int_inventory_key" slides along the
@@ -27,8 +47,10 @@ class SlotBar : public Widget {
   virtual void ArrowClick(Side side);
 
  protected:
-  // The look is a member of the derived class.
-  SlotBar(Level& level, std::string name, SlotBarLook& look) : Widget(level, std::move(name)), look_(look) {}
+  using Widget::Widget;
+
+  // The look is held by the derived class, which asks more of it than the row does.
+  virtual SlotBarLook& look() const = 0;
 
   // A new slot, at the row's end unless it is to stand before another. With `scroll` the window moves on to the row's
   // end, and the others have to be moved.
@@ -79,7 +101,6 @@ class SlotBar : public Widget {
   void EndDrag();
   void Hover(const std::string& item, bool over);
 
-  SlotBarLook& look_;
   std::vector<Slot> slots_;
   int left_object_index_ = 0;
   std::string dragging_object_;

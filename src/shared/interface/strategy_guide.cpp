@@ -25,7 +25,7 @@ std::string ListItems(std::string text) {
 }  // namespace
 
 void StrategyGuide::Init() {
-  look_.Load();
+  look_->Load();
   root().Detach();
 }
 
@@ -37,14 +37,14 @@ void StrategyGuide::Show(int page) {
   sheet_.reset();
   if (!read_) ReadDocument();
   TurnTo(page);
-  look_.ShowAnim([this] { look_.root().SetInput(true); });
+  look_->ShowAnim([this] { look_->root().SetInput(true); });
 }
 
 void StrategyGuide::Hide() {
   if (!open_) return;
   open_ = false;
-  look_.root().SetInput(false);
-  look_.HideAnim([this] {
+  look_->root().SetInput(false);
+  look_->HideAnim([this] {
     root().SetLive(false).Detach();
     timers().HoldTimer(false);
     if (!port().inDevices()) return;
@@ -57,7 +57,7 @@ void StrategyGuide::TurnTo(int page) {
   current_page_ = page;
   if (page < CONTENTS || page > page_count()) return;
   if (!sheet_) return Build(page);
-  look_.PageHideAnim(sheet_->SetInput(false), [this, page] {
+  look_->PageHideAnim(sheet_->SetInput(false), [this, page] {
     sheet_->SetShown(false);
     Build(page);
   });
@@ -107,11 +107,11 @@ void StrategyGuide::Build(int page) {
   } else {
     sheet_ = obj("obj_int_strategy_guide_page");
     title = pages_[page - 1].header;
-    look_.LayOutPage(pages_[page - 1].text, pages_[page - 1].images);
+    look_->LayOutPage(pages_[page - 1].text, pages_[page - 1].images);
   }
   obj("txt_int_strategy_guide_title").SetRawText(title);
   obj("txt_int_strategy_guide_count").SetRawText(page == CONTENTS ? "" : std::to_string(page + 1));
-  look_.PageShowAnim(sheet_->SetShown(true), [sheet = *sheet_] { sheet.SetInput(true); });
+  look_->PageShowAnim(sheet_->SetShown(true), [sheet = *sheet_] { sheet.SetInput(true); });
 }
 
 void StrategyGuide::BuildContents() {

@@ -3,7 +3,22 @@
 #include <optional>
 #include <vector>
 
-#include "interface/strategy_guide_look.h"
+#include "shared/interface/widget.h"
+
+// What the guide asks of its look, the book: its fades, the turn of a page, and a page's layout.
+class StrategyGuideLook : public Look {
+ public:
+  using Look::Look;
+
+  virtual void ShowAnim(Callback on_end) = 0;
+  virtual void HideAnim(Callback on_end) = 0;
+  virtual void PageShowAnim(const Obj& sheet, Callback on_end) = 0;
+  virtual void PageHideAnim(const Obj& sheet, Callback on_end) = 0;
+  // Shows the first six of the pictures.
+  virtual void LayOutPage(const std::string& text, const std::vector<std::string>& images) = 0;
+
+  bool interface_hide = true;  // when off, closing the book brings back only a puzzle's buttons
+};
 
 // The book of walkthrough pages. It reads assets/guide/ when it is first opened in a level.
 class StrategyGuide : public Widget {
@@ -13,13 +28,14 @@ class StrategyGuide : public Widget {
   static constexpr int CONTENTS = -1;
   static constexpr int EMPTY_PAGE = 0;
 
-  StrategyGuide(Level& level, std::string name) : Widget(level, std::move(name)), look_(*this) {}
+  StrategyGuide(Level& level, std::string name, const MakeLook<StrategyGuideLook, StrategyGuide>& make_look)
+      : Widget(level, std::move(name)), look_(make_look(*this)) {}
 
   void Init() override;
   void Show(int page);
   void Hide();
   bool isActive() const { return open_; }
-  StrategyGuideLook& look() { return look_; }
+  StrategyGuideLook& look() { return *look_; }
 
   void TurnTo(int page);
   // Both lead to the contents from the ends of the book.
@@ -42,7 +58,7 @@ class StrategyGuide : public Widget {
   void Build(int page);
   void BuildContents();
 
-  StrategyGuideLook look_;
+  std::unique_ptr<StrategyGuideLook> look_;
   bool read_ = false;
   std::string contents_title_;
   std::vector<Entry> contents_;

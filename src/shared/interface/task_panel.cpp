@@ -12,7 +12,7 @@
 #include "shared/room_switcher.h"
 
 void TaskPanel::Init() {
-  look_.Load();
+  look_->Load();
   Listen<Command_TaskPanel_IncreaseZ>([this](const auto&) { root().SetPosZ(root().pos_z() + 1); });
   Listen<Command_TaskPanel_DecreaseZ>([this](const auto&) { root().SetPosZ(root().pos_z() - 1); });
 }
@@ -24,17 +24,17 @@ int TaskPanel::LineOf(std::string_view task_id) const {
 
 void TaskPanel::Show(std::vector<HoTask> tasks) {
   tasks_ = std::move(tasks);
-  look_.ClearLines();
+  look_->ClearLines();
   for (int line = 1; HoTask & task : tasks_) {
     task.collected = 0;
     task.completed = task.count == 0;
-    look_.SetTask(line++, task);
+    look_->SetTask(line++, task);
   }
-  look_.ShowAnim(presence_.BeginShow());
+  look_->ShowAnim(presence_.BeginShow());
 }
 
 void TaskPanel::Hide() {
-  if (presence_.wanted()) look_.HideAnim(presence_.BeginHide());
+  if (presence_.wanted()) look_->HideAnim(presence_.BeginHide());
 }
 
 void TaskPanel::CompleteTask(const std::string& task_id, const Obj& object, bool no_anim) {
@@ -49,7 +49,7 @@ void TaskPanel::CompleteTask(const std::string& task_id, const Obj& object, bool
 
   ++collecting_;
   if (no_anim) return EndCompleteTask(task_id, object);
-  look_.CompleteTaskAnim(object, line, [=, this] { EndCompleteTask(task_id, object); });
+  look_->CompleteTaskAnim(object, line, [=, this] { EndCompleteTask(task_id, object); });
 }
 
 void TaskPanel::EndCompleteTask(const std::string& task_id, const Obj& object) {
@@ -58,7 +58,7 @@ void TaskPanel::EndCompleteTask(const std::string& task_id, const Obj& object) {
   if (const int line = LineOf(task_id)) {
     HoTask& task = tasks_[line - 1];
     task.completed = task.collected == task.count;
-    if (presence_.wanted()) look_.SetTask(line, task);  // the player may have left the search meanwhile
+    if (presence_.wanted()) look_->SetTask(line, task);  // the player may have left the search meanwhile
   }
   if (Location* search = room().shown_location()) search->SetTasks();
   // Of overlapping finds only the last announces the end.
@@ -71,7 +71,7 @@ void TaskPanel::SetTaskMark(std::string_view task_id, bool marked) {
   const int line = LineOf(task_id);
   if (line == 0) return;
   tasks_[line - 1].marked = marked;
-  look_.MarkTaskAnim(line, marked);
+  look_->MarkTaskAnim(line, marked);
 }
 
 void TaskPanel::ShowHoHint() {

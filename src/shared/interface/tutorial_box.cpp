@@ -10,8 +10,8 @@ constexpr double RETRY_TIME = 0.1;
 }  // namespace
 
 void TutorialBox::Init() {
-  look_.Load();
-  look_.root().AttachTo(obj("obj_int_tutorial"));
+  look_->Load();
+  look_->root().AttachTo(obj("obj_int_tutorial"));
   retry_ = scene().Create(Kind::Timer, "tmr_int_tutorial", ui().top());
 }
 
@@ -30,11 +30,11 @@ void TutorialBox::Show(const Page& page) {
   state_ = State::Showing;
   const auto prepared = tutorial_arrows_show.extract(page.text_id);
   for (const TutorialArrow& arrow : page.arrows.empty() && prepared ? prepared.mapped() : page.arrows)
-    look_.ArrowShow(arrow);
-  look_.LayOut(page.text_id, page.pos);
+    look_->ArrowShow(arrow);
+  look_->LayOut(page.text_id, page.pos);
   obj("obj_int_tutorial").SetLive(true);
   SetInputs(/*box=*/false, /*blocker=*/page.block_input, /*catcher=*/false);
-  look_.ShowAnim([this, blocking = page.block_input] {
+  look_->ShowAnim([this, blocking = page.block_input] {
     state_ = State::Shown;
     SetInputs(/*box=*/true, /*blocker=*/blocking, /*catcher=*/!blocking);
   });
@@ -43,9 +43,9 @@ void TutorialBox::Show(const Page& page) {
 void TutorialBox::Hide() {
   if (!IsShown()) return;
   state_ = State::Closing;
-  look_.HideArrows();
+  look_->HideArrows();
   SetInputs(/*box=*/false, /*blocker=*/true, /*catcher=*/false);
-  look_.HideAnim([this] {
+  look_->HideAnim([this] {
     state_ = State::Closed;
     obj("obj_int_tutorial").SetLive(false);
   });
@@ -64,7 +64,7 @@ void TutorialBox::MouseDown(const std::string& button_id) {
 }
 
 void TutorialBox::SetInputs(bool box, bool blocker, bool catcher) {
-  look_.root().SetInput(box);
+  look_->root().SetInput(box);
   obj("obj_int_tutorial_input").SetInput(blocker);
   obj("obj_int_tutorial_transpanent").SetInput(catcher);
 }

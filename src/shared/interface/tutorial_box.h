@@ -3,7 +3,23 @@
 #include <map>
 #include <vector>
 
-#include "interface/tutorial_box_look.h"
+#include "shared/interface/widget.h"
+#include "shared/profile_state.h"
+
+// What the tutorial box asks of its look: the parchment fitted to a text, its fades, and the arrows of a page.
+class TutorialBoxLook : public Look {
+ public:
+  using Look::Look;
+
+  // Fits the box to the text, and puts it as near to the position as keeps all of it on screen.
+  virtual void LayOut(std::string_view text_id, Vec2 pos) = 0;
+  virtual void ShowAnim(Callback on_end) = 0;
+  virtual void HideAnim(Callback on_end) = 0;
+
+  // At angle 0 an arrow points up.
+  virtual void ArrowShow(const TutorialArrow& arrow) = 0;
+  virtual void HideArrows() = 0;
+};
 
 // Shows one tutorial text with its arrows, and reports the button that was pressed.
 class TutorialBox : public Widget {
@@ -17,7 +33,8 @@ class TutorialBox : public Widget {
     std::vector<TutorialArrow> arrows;
   };
 
-  TutorialBox(Level& level, std::string name) : Widget(level, std::move(name)), look_(*this) {}
+  TutorialBox(Level& level, std::string name, const MakeLook<TutorialBoxLook, TutorialBox>& make_look)
+      : Widget(level, std::move(name)), look_(make_look(*this)) {}
 
   void Init() override;
   bool IsActive() const { return state_ != State::Closed; }
@@ -42,7 +59,7 @@ class TutorialBox : public Widget {
 
   void SetInputs(bool box, bool blocker, bool catcher);
 
-  TutorialBoxLook look_;
+  std::unique_ptr<TutorialBoxLook> look_;
   Obj retry_;
   State state_ = State::Closed;
 };

@@ -71,9 +71,9 @@ inline constexpr double WIDGET_FADE_TIME = 0.6;
 void FadeFocus(const Obj& focus, bool on, double full_time = MOUSE_OVER_ANIM_TIME, Callback on_end = {});
 
 // A piece of the interface. It bears the name of its root object, which has no picture or hit area of its own.
-class Widget : public Module {
+class Widget : public CoreModule {
  public:
-  Widget(Level& level, std::string name) : Module(level), name_(std::move(name)) {}
+  Widget(Level& level, std::string name) : CoreModule(level), name_(std::move(name)) {}
 
   const std::string& name() const { return name_; }
   Obj root() const { return obj(name_); }
@@ -87,7 +87,7 @@ class Widget : public Module {
 
 // Draws and animates a base widget, whose state and input stay with the base. Each animation is given a callback for
 // its end.
-class Look : public Module {
+class Look : public CoreModule {
  public:
   // Which edge of a wide screen the look keeps to, and its x on the 4:3 field.
   struct Anchor {
@@ -96,7 +96,7 @@ class Look : public Module {
   };
 
   // The look of the base "int_popup" is the tree "int_popup_impl".
-  explicit Look(const Widget& base) : Module(base.level()), base_name_(base.name()) {}
+  explicit Look(const Widget& base) : CoreModule(base.level()), base_name_(base.name()) {}
 
   Obj root() const { return obj(base_name_ + "_impl"); }
 

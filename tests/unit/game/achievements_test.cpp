@@ -12,7 +12,7 @@ using testing::IsEmpty, testing::UnorderedElementsAre, testing::UnorderedElement
 
 class AchievementTest : public PorchTest {
  protected:
-  common_impl::Stopwatches& watches() { return level().stopwatches(); }
+  common_impl::Stopwatches& watches() { return logic().stopwatches(); }
   ProgressEntry& record() { return level().progress().Entry("win_crate"); }
 
   std::vector<std::string> Earned() {
@@ -41,7 +41,7 @@ TEST_F(AchievementTest, EachHasItsOwnPictureAndBothTexts) {
 
 TEST_F(AchievementTest, NoticesTakeTurnsButEveryAwardIsKeptAtOnce) {
   for (const char* name : {"ho_one_min", "mg_one_min", "ho_one_min", "ho_ten_min"}) {
-    level().achievements().GiveAchiev(name);
+    logic().achievements().GiveAchiev(name);
   }
   EXPECT_EQ(obj("txt_int_achievements_achiev_name").text(), "str_achievements_name_ho_one_min");
   Wait(0.6);
@@ -105,7 +105,7 @@ TEST_F(AchievementTest, ASkippedPuzzleCountsForNothingAndAReplayOnce) {
     watches().PassingMgWin("crate");
     watches().PassingMgWinScr("crate");
     watches().PassingMgWinScr("crate");
-    EXPECT_EQ(level().achievements().IsEarned("mg_one_min"), !skipped);
+    EXPECT_EQ(logic().achievements().IsEarned("mg_one_min"), !skipped);
     EXPECT_EQ(state().achievements.count["win_mg"], skipped ? 0 : 1);
     EXPECT_EQ(state().achievements.count["win_secretroom"], skipped ? 0 : 1);
   }

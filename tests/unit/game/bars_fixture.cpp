@@ -1,14 +1,15 @@
 #include "unit/game/bars_fixture.h"
 
+#include "levels/common/module.h"
 #include "levels/common/searches.h"
 #include "shared/chapter_loader.h"
 #include "shared/progress.h"
 
 namespace {
 
-class Clutter final : public Location {
+class Clutter final : public WithLogic<Location> {
  public:
-  explicit Clutter(Level& level) : Location(level, "ho_clutter") {}
+  explicit Clutter(Level& level) : WithLogic(level, "ho_clutter") {}
 
   void Init() override { chapter().relation(name()).exitroom = "rm_attic"; }
   void PreOpen() override {

@@ -41,8 +41,8 @@ TEST_F(CollectibleTest, WhatIsTakenStaysTakenWhenTheStoryBeginsAgain) {
   ExpectAllGone();
   EXPECT_THAT(state().collect.objects_name, ElementsAre("1_1"));
   EXPECT_EQ(obj("spr_int_button_collectibles2_icon").res(), "assets/interface/int_collect_2/3/10");
-  EXPECT_TRUE(level().achievements().IsEarned("get_collect_1"));
-  EXPECT_TRUE(level().achievements().IsEarned("get_star_collect_1"));
+  EXPECT_TRUE(logic().achievements().IsEarned("get_collect_1"));
+  EXPECT_TRUE(logic().achievements().IsEarned("get_star_collect_1"));
 
   state().current_slot().flags.clear();
   state().morph.objects_name.push_back("2_1");  // of a chapter that is not loaded
@@ -64,13 +64,13 @@ TEST_F(CollectibleTest, AMorphingObjectCountsOnceAndReplacesNoStoredName) {
 TEST_F(CollectibleTest, AResetForgetsOneStoryOnly) {
   TakeAll();
   for (const ProgressType story : {ProgressType::Scr, ProgressType::Ext, ProgressType::Std}) {
-    level().collectibles().CollectReset(story);
-    level().collectibles().MorphReset(story);
-    level().collectibles().Collectibles2Reset(story);
+    logic().collectibles().CollectReset(story);
+    logic().collectibles().MorphReset(story);
+    logic().collectibles().Collectibles2Reset(story);
     const bool kept = story != ProgressType::Std;
     EXPECT_EQ(state().collect.done.contains("get_collect_item_1_1"), kept);
     EXPECT_EQ(state().morph.objects_count, kept ? 1 : 0);
-    EXPECT_EQ(level().collectibles().IsGetCollect("get_collect_2_3_10"), kept);
+    EXPECT_EQ(logic().collectibles().IsGetCollect("get_collect_2_3_10"), kept);
   }
 }
 
@@ -141,7 +141,7 @@ TEST_F(CollectibleTest, InTheFirstChapterTheNoticeGoesWithItsTutorialPage) {
 }
 
 TEST_F(CollectibleTest, TheNoticeDoesNotLeadOutOfAConversation) {
-  level().conversations().DialogCharacterStart({.name = "keeper"});
+  logic().conversations().DialogCharacterStart({.name = "keeper"});
   level().ui().ShowCollectible("1_1");
   Wait(1);
   Click("obj_int_button_collectibles_button");

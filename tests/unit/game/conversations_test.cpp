@@ -13,7 +13,7 @@ using testing::ElementsAre;
 class ConversationTest : public PorchTest {
  protected:
   void Start(std::function<void(int)> hook = {}) {
-    level().conversations().DialogCharacterStart({.name = "keeper",
+    logic().conversations().DialogCharacterStart({.name = "keeper",
                                                   .SwitchFrase = std::move(hook),
                                                   .on_end = [this] { ++ends_; },
                                                   .dialog_character_loc = "spr_porch_keeper"});
@@ -22,7 +22,7 @@ class ConversationTest : public PorchTest {
 
   // At the second phrase the press brings up the folder, and a press on that goes on.
   void StartWithFolder() {
-    auto& talk = level().conversations();
+    auto& talk = logic().conversations();
     obj("obj_porch_keeper_mmg").OnPress([&talk] {
       talk.DialogCharacterMmgHide();
       talk.DialogCharacterContinueClick();
@@ -85,7 +85,7 @@ TEST_F(ConversationTest, SkippingDuringAStepLeavesNothingForTheNextConversation)
 }
 
 TEST_F(ConversationTest, TheEndOfOneMayStartTheNext) {
-  level().conversations().DialogCharacterStart({.name = "keeper", .max_number = 2, .on_end = [this] { Start(); }});
+  logic().conversations().DialogCharacterStart({.name = "keeper", .max_number = 2, .on_end = [this] { Start(); }});
   for (int press = 0; press < 4; ++press) Continue();
   ExpectBackInTheRoom();
 }
@@ -105,7 +105,7 @@ TEST_F(ConversationTest, APhoneReportsWhetherItWasSkipped) {
 TEST_F(ConversationTest, ACallTypesItsLinesAndHandsTheRoomBack) {
   std::vector<int> typed;
   obj("rm_porch").SetInput(false);
-  level().phone_calls().DialogPhoneStart({.name = "sister",
+  logic().phone_calls().DialogPhoneStart({.name = "sister",
                                           .lines = 2,
                                           .timelips = {20, 1},
                                           .on_end = [this] { ++ends_; },

@@ -66,16 +66,16 @@ TEST_F(LodgeTest, HardcoreHidesThePlusMarksAlsoOfTheCloseUpOnScreen) {
 TEST_F(LodgeTest, CaptionsTakeTurnsAndOnlyWrongUsesAreRemarkedOnInHardcore) {
   Jump("lodge");
   for (const char* shown : {"bbt_lodge_1", "bbt_lodge_2", "bbt_lodge_1"}) {
-    level().captions().ShowBbt("bbt_lodge", 2);
+    logic().captions().ShowBbt("bbt_lodge", 2);
     Wait(1.5);
     EXPECT_TRUE(Shows(shown));
   }
   state().gamemode = GameMode::Hardcore;
-  level().captions().ShowBbt("bbt_lodge", 2);
+  logic().captions().ShowBbt("bbt_lodge", 2);
   Wait(1.5);
   EXPECT_FALSE(Shows("bbt_lodge_2"));
   for (int last = 0, use = 0; use < 12; ++use) {
-    level().captions().WrongApply();
+    logic().captions().WrongApply();
     Wait(1.5);
     const int variant = state().wrongapply["bbt_wrongapply"];
     EXPECT_NE(variant, last);
@@ -88,11 +88,11 @@ TEST_F(LodgeTest, AnOpenNoteTakesAPressAnywhereAndGoesBack) {
   Jump("lodge");
   for (int reading = 0; reading < 2; ++reading) {
     ClickAndSettle("spr_lodge_note");
-    EXPECT_TRUE(level().notes().IsNoteOpen("rm_lodge"));
+    EXPECT_TRUE(logic().notes().IsNoteOpen("rm_lodge"));
     EXPECT_EQ(obj("spr_lodge_note_big").pos(), (Vec2{512, 340}));
     Click(obj("gzz_lodge_bureau").ScreenPos());
     Settle();
-    EXPECT_FALSE(level().notes().IsNoteOpen("rm_lodge"));
+    EXPECT_FALSE(logic().notes().IsNoteOpen("rm_lodge"));
     EXPECT_FALSE(level().navigation().IsInSubRoom());
   }
 }
@@ -101,8 +101,8 @@ TEST_F(LodgeTest, TheTypewriterTypesWholeCharactersAndSpans) {
   Jump("lodge");
   const Obj text = platform().scene().Create(Kind::Text, "txt_typed", obj("rm_lodge"));
   int ends = 0;
-  level().typewriter().PrintText("txt_typed", "bbt_lodge_1", 3, [&] { ++ends; });
-  level().typewriter().PrintText("txt_typed", "str_lodge_typed", 3, [&] { ++ends; });
+  logic().typewriter().PrintText("txt_typed", "bbt_lodge_1", 3, [&] { ++ends; });
+  logic().typewriter().PrintText("txt_typed", "str_lodge_typed", 3, [&] { ++ends; });
   EXPECT_EQ(ends, 1);
 
   std::vector<std::string> steps;
@@ -118,7 +118,7 @@ TEST_F(LodgeTest, TheTypewriterKeepsToItsTimeWhenTicksAreLongerThanItsSteps) {
   Jump("lodge");
   platform().scene().Create(Kind::Text, "txt_typed", obj("rm_lodge"));
   bool ended = false;
-  level().typewriter().PrintText("txt_typed", "str_common_storage_warning", 2, [&] { ended = true; });
+  logic().typewriter().PrintText("txt_typed", "str_common_storage_warning", 2, [&] { ended = true; });
   Wait(1.8, 0.1);
   EXPECT_FALSE(ended);
   Wait(0.4, 0.1);
@@ -135,19 +135,19 @@ TEST_F(LodgeTest, TheAnswerToTheFirstTutorialPageDecidesWhichOthersShow) {
   for (const auto& row : cases) {
     SCOPED_TRACE(row.button);
     Jump("lodge");
-    level().tutorial().TutorialShow("tutorial_page_1");
+    logic().tutorial().TutorialShow("tutorial_page_1");
     Settle();
     EXPECT_FALSE(CanReach("gzz_lodge_sofa"));
     ClickAndSettle(row.button);
     EXPECT_EQ(Shows("str_tutorial_page_2"), row.second_page);
 
-    level().tutorial().TutorialShow("tutorial_page_10");
+    logic().tutorial().TutorialShow("tutorial_page_10");
     Settle();
     EXPECT_EQ(Shows("str_tutorial_page_10"), row.noskip_page);
     EXPECT_EQ(CanReach("obj_int_tutorial_buttons_mid"), row.second_page);
 
     Relaunch();
-    level().tutorial().TutorialShow("tutorial_page_1");
+    logic().tutorial().TutorialShow("tutorial_page_1");
     Settle();
     EXPECT_FALSE(Shows("str_tutorial_page_1"));
   }
@@ -156,10 +156,10 @@ TEST_F(LodgeTest, TheAnswerToTheFirstTutorialPageDecidesWhichOthersShow) {
 TEST_F(LodgeTest, WithoutATutorialAPageCountsAsShown) {
   options().mode = GameMode::Advanced;
   Jump("lodge");
-  level().tutorial().TutorialShow("tutorial_page_1");
+  logic().tutorial().TutorialShow("tutorial_page_1");
   Settle();
   EXPECT_FALSE(Shows("str_tutorial_page_1"));
-  EXPECT_TRUE(level().tutorial().IsPageShown("tutorial_page_1"));
+  EXPECT_TRUE(logic().tutorial().IsPageShown("tutorial_page_1"));
 }
 
 TEST_F(LodgeTest, TheBackKeyClosesOneThingAtATimeAndThenOpensTheOptions) {
@@ -193,7 +193,7 @@ TEST_F(LodgeTest, TheMapLightsARoomOnlyForAHintedTaskThatCanBeDoneNow) {
   for (const auto& row : cases) {
     options().mode = row.mode;
     Jump("lodge", row.first_open);
-    level().map_marks().VisitMapRoom("hill");
+    logic().map_marks().VisitMapRoom("hill");
     ClickAndSettle("gzz_lodge_bureau");
     ClickAndSettle("obj_int_button_map");
     EXPECT_FALSE(level().navigation().IsInSubRoom());
@@ -207,14 +207,14 @@ TEST_F(LodgeTest, AVisitToABonusPageHidesTheInterfaceAndLeavesTheSearchPlayable)
   level().ui().BBTShow("str_sample_first");
   Settle();
   ASSERT_EQ(obj("obj_int_blackbartext_impl").alp(), 1);
-  level().bonus_rooms().EnterBonusRm("rm_porch");
+  logic().bonus_rooms().EnterBonusRm("rm_porch");
   Settle();
   EXPECT_FALSE(CanReach("obj_int_button_hint_button"));
   EXPECT_EQ(obj("obj_int_blackbartext_impl").alp(), 0);
   EXPECT_TRUE(CanReach("spr_porch_bell"));
   EXPECT_EQ(state().current_slot().common.currentroom, "ho_chest");
 
-  level().bonus_rooms().ExitBonusRm();
+  logic().bonus_rooms().ExitBonusRm();
   Goto("ho_chest");
   Settle();
   EXPECT_TRUE(CanReach("obj_int_button_hint_button"));

@@ -84,7 +84,7 @@ TEST_F(HintsTest, ARecordWithoutARoomKeepsTheRoomOfTheOneItReplaces) {
 
 TEST_F(HintsTest, NeverOffersARoomThatTheLevelLacks) {
   Jump("lodge");
-  level().hints().Add("get_pin", {.room = "rm_elsewhere"});
+  logic().hints().Add("get_pin", {.room = "rm_elsewhere"});
   Hint();
   Settle();
   EXPECT_FALSE(CanReach("obj_int_dialog_hint_teleport"));

@@ -81,7 +81,7 @@ TEST_F(InventoryTest, AnItemFliesBackUnlessItsUseTakesIt) {
   Start();
   Give(2);
   int drops = 0;
-  level().items().AddUse("inv_1", [&] {
+  logic().items().AddUse("inv_1", [&] {
     ++drops;
     if (!obj("inv_1").DropsOn(obj("obj_attic_chest"))) return false;
     ui().InventoryItemRemove("inv_1");

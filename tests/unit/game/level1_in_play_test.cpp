@@ -126,7 +126,7 @@ TEST_F(Level1InPlay, TheGloveBoxIsDrawnEmptiedOnceItsSearchIsDone) {
 TEST_F(Level1InPlay, TheHandOverRoomFreezesItsEffectsInReducedModeAndHandsOver) {
   for (const auto mode : {platform::PerformanceMode::Reduced, platform::PerformanceMode::Full}) {
     Jump("level1");
-    const common_impl::HintRecord* hint = level().hints().Find("opn_demo");
+    const common_impl::HintRecord* hint = logic().hints().Find("opn_demo");
     ASSERT_NE(hint, nullptr);
     EXPECT_EQ(hint->room, "rm_demo");
     EXPECT_TRUE(hint->zz.empty() && hint->use_place.empty() && hint->get_obj.empty());

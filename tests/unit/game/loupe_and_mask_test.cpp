@@ -13,7 +13,7 @@ using testing::ElementsAre;
 TEST_F(LodgeTest, TheLensRevealsThePointsItRestsOnAndThenStartsThePuzzle) {
   Jump("lodge");
   Goto("rm_porch");
-  common_impl::Loupe& loupe = level().loupe();
+  common_impl::Loupe& loupe = logic().loupe();
   bool overlay = false;
   loupe.show_overlay = [&] { overlay = true; };
   loupe.hide_overlay = [&] { overlay = false; };
@@ -47,10 +47,10 @@ TEST_F(LodgeTest, TheLensRevealsThePointsItRestsOnAndThenStartsThePuzzle) {
 TEST_F(LodgeTest, AtTheColdestStepTheHintLeadsToAClothWhichCountsAsAMorphingObject) {
   Jump("lodge");
   Goto("rm_porch");
-  common_impl::Mask& mask = level().mask();
+  common_impl::Mask& mask = logic().mask();
   mask.list_mask_rooms = {"rm_lodge", "rm_porch"};
   mask.anim_plus = [&] { mask.record().index = 5; };
-  level().hints().Add("get_mask_2",
+  logic().hints().Add("get_mask_2",
                       {.type = common_impl::HintType::Get, .room = "rm_porch", .get_obj = "spr_porch_cloth_warm"});
   const Obj cloth = obj("spr_porch_cloth_warm").OnPress([&] { mask.WarmClotchGet("rm_porch"); });
 

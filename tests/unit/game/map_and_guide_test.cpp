@@ -118,7 +118,7 @@ TEST_F(MapAndGuide, TheMapWaitsBehindABonusPageAndThenTravels) {
   EXPECT_EQ(level().room().shown(), "rm_achievements");
   EXPECT_FALSE(CanReach("obj_map_btn_close"));
   level().navigation().GotoRoom("rm_porch");
-  level().bonus_rooms().ExitBonusRm();
+  logic().bonus_rooms().ExitBonusRm();
 
   Click("obj_map_1_screen_1_hill_marker");
   Settle();

@@ -219,7 +219,7 @@ TEST_F(MenuTest, APageVisitedDuringPlayLeadsBackToTheRoom) {
     fresh.current_slot().common.currentroom = "rm_hill";
   });
   for (const std::string page : {"achievements", "collectibles", "collectibles2"}) {
-    level().bonus_rooms().EnterBonusRm("rm_" + page);
+    logic().bonus_rooms().EnterBonusRm("rm_" + page);
     Click("obj_" + page + "_btn_exit");
     AwaitRoom("rm_hill");
     EXPECT_TRUE(obj("obj_int_button_menu").parent().input());

@@ -157,7 +157,7 @@ TEST_P(NoticeCoverTest, NoNoticeCoversAClosePlace) {
     std::set<std::string> seen;
     std::string close_up;
     int opened = 0;
-    for (const auto& [flag, record] : level().hints().records()) {
+    for (const auto& [flag, record] : logic().hints().records()) {
       if (record.room == common_impl::IN_CLOSE_UP) {
         close_up = record.zz_gate;
         continue;
@@ -175,12 +175,12 @@ TEST_P(NoticeCoverTest, NoNoticeCoversAClosePlace) {
     EXPECT_EQ(opened, std::ssize(seen)) << chapter << ": every zone opens through its gate";
 
     if (!close_up.empty()) {
-      level().items().ShowDeployInv(close_up);
+      logic().items().ShowDeployInv(close_up);
       Settle();
       ASSERT_TRUE(obj("spr_int_deploy_inv_close").visible()) << close_up;
       ExpectClear(close_up, obj("spr_int_deploy_inv_close"), notices);
       ExpectFree("obj_int_deploy_inv", notices);
-      level().items().HideDeployInv();
+      logic().items().HideDeployInv();
       Settle();
     }
   }

@@ -26,13 +26,13 @@ TEST_F(ProgressTest, AZoneEndsWhenItsFlagsAreDoneAndItsFragmentIsTaken) {
   Goto("rm_attic");
   Click("gzz_attic_chest");
   Settle();
-  level().collectibles().CheckZz("rm_attic", "zz_chest");
+  logic().collectibles().CheckZz("rm_attic", "zz_chest");
   progress().SetEventDone("use_latchkey");
-  level().collectibles().CheckZz("rm_attic", "zz_chest", 8);
+  logic().collectibles().CheckZz("rm_attic", "zz_chest", 8);
   EXPECT_TRUE(obj("gzz_attic_chest").Exists());
 
-  level().collectibles().GetCollectDone("get_collect_2_4_8");
-  level().collectibles().CheckZz("rm_attic", "zz_chest", 8);
+  logic().collectibles().GetCollectDone("get_collect_2_4_8");
+  logic().collectibles().CheckZz("rm_attic", "zz_chest", 8);
   EXPECT_FALSE(obj("gzz_attic_chest").Exists());
   EXPECT_FALSE(level().navigation().IsInSubRoom());
   EXPECT_FALSE(state().progress[ProgressType::Std].flags.contains("use_latchkey")) << "each story has its own flags";
@@ -44,7 +44,7 @@ TEST_F(ProgressTest, TheLastOfASetInAnyOrderCompletesIt) {
   const Module probe(level());
   const std::vector<std::string> set = {"get_latchkey", "get_collect_2_4_8", "get_thimble"};
   progress().SetEventDone("get_thimble");
-  level().collectibles().GetCollectDone("get_collect_2_4_8");
+  logic().collectibles().GetCollectDone("get_collect_2_4_8");
   EXPECT_TRUE(kit::AllOf(set, "get_latchkey").Holds(probe));
   EXPECT_FALSE(kit::AllOf(set, "get_thimble").Holds(probe));
   EXPECT_FALSE(kit::AllOf(set).Holds(probe));

@@ -26,7 +26,7 @@ TEST_F(SearchPanelsTest, TheListResumesWithWhatIsLeft) {
 
   Click("spr_clutter_owl");
   Click("spr_clutter_coin_1");
-  level().searches().UnmarkTask("clutter", "bell");
+  logic().searches().UnmarkTask("clutter", "bell");
   Goto("rm_attic");
   Goto("ho_clutter");
   EXPECT_NE(Line(1).font_color(), normal);

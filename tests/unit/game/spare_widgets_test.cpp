@@ -69,7 +69,7 @@ class SpareWidgetsTest : public GameTest {
   PhoneButton& AddPhone(const std::string& contact) {
     PhoneButton& phone = Add<PhoneButton>();
     phone.functions = {{"rm_vista", "clk_begin", "dlg_home", contact, [this] {
-                          level().phone_calls().DialogPhoneStart(
+                          logic().phone_calls().DialogPhoneStart(
                               {.name = "home", .timelips = {0.1}, .on_end = [this] { Mark("dlg_home"); }});
                         }}};
     phone.Show();
@@ -146,7 +146,7 @@ TEST_F(SpareWidgetsTest, APlacedCallNeedsItsContact) {
   Click("obj_int_button_phone_answer");
   Click("obj_int_button_phone_big_contact_1");
   Wait(1);
-  EXPECT_FALSE(level().phone_calls().running());
+  EXPECT_FALSE(logic().phone_calls().running());
   Click("obj_int_button_phone_big_contact_2");
   FinishCall();
 }
@@ -201,7 +201,7 @@ TEST_F(SpareWidgetsTest, TheVisorOpensOnlyWhereItIsOfUseAndClosesAgain) {
 TEST_F(SpareWidgetsTest, TheGaugeFreezesThawsAndIsSwitchedOff) {
   Start();
   FreezingGauge& gauge = Add<FreezingGauge>();
-  common_impl::Mask& mask = level().mask();
+  common_impl::Mask& mask = logic().mask();
   mask.list_mask_rooms = {"rm_vista"};
   mask.list_mask_loc = {"obj_vista_frost"};
   mask.record() = {.game = true, .gamemode_mask = true, .index = 3};
@@ -234,7 +234,7 @@ TEST_F(SpareWidgetsTest, TheDeviceIsDraggedOutOfTheBarAndOverTheDarkenedRoom) {
   Start();
   level().ui().WidgetAdd(InterfaceWidget::Loupe);
   level().ui().WidgetAdd(InterfaceWidget::Apparat);
-  level().loupe().list["vista"] = {.cur_event = "clk_begin"};
+  logic().loupe().list["vista"] = {.cur_event = "clk_begin"};
   level().ui().InventoryAutoHideSet(false, true);
   Wait(1);
   Press("obj_int_button_apparat");

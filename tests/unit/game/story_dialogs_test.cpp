@@ -57,8 +57,8 @@ TEST_F(StoryDialogTest, ACutSceneOffersItsSkipLateAndTakesItOnce) {
 TEST_F(StoryDialogTest, ARemarkGoesWhenACutSceneAConversationACallOrASearchComesUp) {
   const std::vector<std::pair<const char*, std::function<void()>>> covers{
       {"cut-scene", [this] { ui().DialogVideoShow("vid_porch_storm", true, EndVideo(), 3); }},
-      {"conversation", [this] { level().conversations().DialogCharacterStart({.name = "keeper"}); }},
-      {"phone call", [this] { level().phone_calls().DialogPhoneStart({.name = "sister", .lines = 2}); }},
+      {"conversation", [this] { logic().conversations().DialogCharacterStart({.name = "keeper"}); }},
+      {"phone call", [this] { logic().phone_calls().DialogPhoneStart({.name = "sister", .lines = 2}); }},
       {"search", [this] { Goto("ho_crate"); }}};
   for (const auto& [what, cover] : covers) {
     Jump("porch");
@@ -80,8 +80,8 @@ TEST_F(StoryDialogTest, ARemarkGoesWhenACutSceneAConversationACallOrASearchComes
 TEST_F(StoryDialogTest, ARemarkSaidAsACutSceneAConversationACallOrASearchComesUpStaysOverIt) {
   const std::vector<std::pair<const char*, std::function<void()>>> covers{
       {"cut-scene", [this] { ui().DialogVideoShow("vid_porch_storm", true, EndVideo(), 3); }},
-      {"conversation", [this] { level().conversations().DialogCharacterStart({.name = "keeper"}); }},
-      {"phone call", [this] { level().phone_calls().DialogPhoneStart({.name = "sister", .lines = 2}); }},
+      {"conversation", [this] { logic().conversations().DialogCharacterStart({.name = "keeper"}); }},
+      {"phone call", [this] { logic().phone_calls().DialogPhoneStart({.name = "sister", .lines = 2}); }},
       {"search", [this] { Goto("ho_crate"); }}};
   for (const auto& [what, cover] : covers) {
     Jump("porch");

@@ -69,7 +69,7 @@ TEST_F(SceneTree, ClonesRenameDescendantsAndKeepHandlersAndLoops) {
   EXPECT_THAT(obj("room").children(), ElementsAre(obj("a"), obj("a_1")));
 }
 
-TEST_F(SceneTree, TextsAreMeasuredAsSoonAsTheyAreSet) {
+TEST_F(SceneTree, TextsAreFilledInAsSoonAsTheyAreSet) {
   Write("assets/strings/a.xml", "<strings><s id='found'>#0# of #1#</s></strings>");
   platform().strings().Load("assets/strings");
   const Obj text = Load("<text name='count' text='found' font='10'/>");
@@ -95,7 +95,8 @@ TEST_F(SceneTree, ALineIsMeasuredOnlyWhenItsSizeIsWanted) {
   const int measured = widths_measured();
   EXPECT_THAT(text.size(), IsAt(50, 20));
   EXPECT_EQ(widths_measured(), measured) << "a clone shares the lines of its source";
-  EXPECT_THAT(text.SetText("hello").size(), IsAt(50, 20)) << "setting the same text lays nothing anew";
+  EXPECT_THAT(text.SetText("hello").size(), IsAt(50, 20));
+  EXPECT_EQ(widths_measured(), measured) << "setting the same text lays nothing anew";
   EXPECT_THAT(text.SetFontSize(10).size(), IsAt(25, 10));
 }
 

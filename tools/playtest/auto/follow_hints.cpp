@@ -45,7 +45,7 @@ class HintFollower {
       }
       const int repeats = ++repeats_[place + shown];
       if (repeats == MOST_REPEATS) {
-        throw PlayError(Join("follow-hints is stuck: the hint for ", level().hints().NextFlag(), " shows ",
+        throw PlayError(Join("follow-hints is stuck: the hint for ", logic().hints().NextFlag(), " shows ",
                              shown.empty() ? "nothing" : shown, " in ", place, ", which does not lead on\n",
                              pilot_.Situation()));
       }
@@ -55,6 +55,7 @@ class HintFollower {
 
  private:
   Level& level() { return player_.level(); }
+  LogicServices logic() { return player_.logic(); }
 
   // Gives what the hint showed.
   std::string Step() {
@@ -73,7 +74,7 @@ class HintFollower {
       });
       if (!pilot_.Tap(HINT_BUTTON)) return "";
     }
-    if (!level().hints().travel_flag().empty()) {
+    if (!logic().hints().travel_flag().empty()) {
       player_.Settle(Pilot::IDLE_TICK);
       if (!pilot_.Click("obj_int_dialog_hint_teleport")) pilot_.Calm();
       return "the travel dialog";
@@ -116,7 +117,7 @@ class HintFollower {
     const std::string place = PlaceOnScreen(player_);
     Names names;
     for (const Obj& control : Controls(player_.obj(place))) {
-      const bool hinted = std::ranges::any_of(level().hints().records(), [&](const auto& row) {
+      const bool hinted = std::ranges::any_of(logic().hints().records(), [&](const auto& row) {
         return row.second.get_obj == control.name() || row.second.use_place == control.name();
       });
       if (!hinted && !IsGate(control) && !IsCollectible(control)) names.push_back(control.name());

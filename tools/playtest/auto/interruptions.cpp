@@ -176,18 +176,18 @@ std::vector<Interruption> Interruptions() {
        nullptr,
        [](Player& player) { return TextOf(player, "txt_int_dialog_story"); }},
       {"call",
-       [](Player& player) { return player.level().phone_calls().running(); },
+       [](Player& player) { return player.logic().phone_calls().running(); },
        {"obj_int_phone_show_text", "obj_int_phone_input"},
        nullptr,
        [](Player& player) { return TextOf(player, "txt_int_phone"); }},
       {"conversation",
-       [](Player& player) { return player.level().conversations().running() && !ChallengeOnScreen(player); },
+       [](Player& player) { return player.logic().conversations().running() && !ChallengeOnScreen(player); },
        {},
        ConversationButtons,
        ConversationContent},
       {"note",
        [](Player& player) {
-         return player.level().notes().IsNoteOpen(player.level().room().shown()) &&
+         return player.logic().notes().IsNoteOpen(player.level().room().shown()) &&
                 std::ranges::any_of(Controls(player.obj(PlaceOnScreen(player))),
                                     [](const Obj& control) { return control.name().ends_with("_big"); });
        },

@@ -107,7 +107,7 @@ void RelaunchCheck::Compare() {
   if (part_ != Part::In) return;
   Level& level = player_.level();
   if (!level.chapter().current() || level.room().shown() == "rm_credits") return;
-  if (!InterruptionOnScreen(player_).empty() || level.conversations().running()) return;
+  if (!InterruptionOnScreen(player_).empty() || LogicServices(level).conversations().running()) return;
 
   if (Names done = DoneFlags(player_); done != done_ || level.room().shown() != room_) {
     done_ = std::move(done);
@@ -148,7 +148,7 @@ bool RelaunchCheck::LeadTwinTo(const std::string& place) {
   if (!is_level() || twin_.level().room().shown() != room_) return false;
 
   std::vector<std::string> gates;
-  for (const auto& [flag, record] : twin_.level().hints().records()) {
+  for (const auto& [flag, record] : twin_.logic().hints().records()) {
     if (place == room_ || PlaceOf(record) != place || record.zz_gate.empty()) continue;
     gates = {record.zz_gate, record.subzz_gate};
   }

@@ -78,7 +78,7 @@ class Roamer {
     if (const auto challenge = ChallengeOnScreen(player_)) {
       seen_at_[challenge->win_flag()] = here;
       deeds.push_back(Solving(here));
-      const bool stays = player_.level().conversations().running() || !pilot_.OneIn(4);
+      const bool stays = player_.logic().conversations().running() || !pilot_.OneIn(4);
       if (stays && deeds[0].prospect == Prospect::Likely && !tried_.contains(deeds[0].key())) return deeds[0];
     }
     for (const auto& [flag, place] : seen_at_) {
@@ -107,7 +107,7 @@ class Roamer {
   // A puzzle may be on screen while it still lacks an item.
   Deed Solving(const std::string& place) {
     const Level& level = player_.level();
-    const bool lacks_item = std::ranges::any_of(level.hints().records(), [&](const auto& row) {
+    const bool lacks_item = std::ranges::any_of(LogicServices(level).hints().records(), [&](const auto& row) {
       const HintRecord& record = row.second;
       return record.type == HintType::Use && PlaceOf(record) == place && !level.progress().IsEventDone(row.first) &&
              (place.starts_with("mg_") || IsLive(player_.obj(record.use_place), player_.obj(place)));
@@ -116,7 +116,7 @@ class Roamer {
   }
 
   void AddRecorded(const std::set<std::string>& places, std::vector<Deed>& deeds) {
-    for (const auto& [flag, record] : player_.level().hints().records()) {
+    for (const auto& [flag, record] : player_.logic().hints().records()) {
       const std::string& place = PlaceOf(record);
       if (player_.level().progress().IsEventDone(flag) || !places.contains(place)) continue;
       if (flag.starts_with("win_")) deeds.push_back(Solving(place));
@@ -166,7 +166,7 @@ class Roamer {
 
   bool IsRecorded(const std::string& item) {
     const Level& level = player_.level();
-    return std::ranges::any_of(level.hints().records(), [&](const auto& row) {
+    return std::ranges::any_of(LogicServices(level).hints().records(), [&](const auto& row) {
       return row.second.inv_obj == item && !level.progress().IsEventDone(row.first);
     });
   }

@@ -13,7 +13,7 @@
 namespace playtest {
 
 Routes::Routes(Pilot& pilot) : pilot_(pilot) {
-  for (const auto& [flag, record] : pilot.player().level().hints().records()) {
+  for (const auto& [flag, record] : pilot.player().logic().hints().records()) {
     if (record.room == common_impl::IN_CLOSE_UP) {
       close_ups_[record.zz_gate] = record.zz;
       continue;

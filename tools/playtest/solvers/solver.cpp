@@ -46,7 +46,7 @@ std::optional<Challenge> ChallengeIn(Level& level, const std::string& host, cons
     return Challenge{small_search, host};
   }
   if (IsUnderWay(level, "win_" + name)) return Challenge{name, host};
-  for (const auto& [flag, record] : level.hints().records()) {
+  for (const auto& [flag, record] : LogicServices(level).hints().records()) {
     const std::string& place = record.subzz.empty() ? record.zz : record.subzz;
     const bool here =
         place == host || place + "_mmg" == host;  // a puzzle may have a zone of its own beside the hinted one
@@ -60,10 +60,10 @@ std::optional<Challenge> ChallengeIn(Level& level, const std::string& host, cons
 std::optional<Challenge> ChallengeOnScreen(Player& player) {
   Level& level = player.level();
   // A puzzle with its buttons out need not bear the name of its place, and may be part of a conversation.
-  Challenge last_shown{level.puzzles().current(), PlaceOnScreen(player)};
+  Challenge last_shown{LogicServices(level).puzzles().current(), PlaceOnScreen(player)};
   const Obj info_button = player.obj("obj_int_button_info_impl");
   if (IsUnderWay(level, last_shown.win_flag()) && info_button.Exists() && info_button.input()) return last_shown;
-  if (const std::string item = level.items().ShownItem(); !item.empty()) {
+  if (const std::string item = LogicServices(level).items().ShownItem(); !item.empty()) {
     return ChallengeIn(level, level.ui().GetCurrentInv(), item, InterfaceWidget::DeployMiniHO);
   }
   if (const std::string zone = level.navigation().GetCurrentSubRoom(); !zone.empty()) {

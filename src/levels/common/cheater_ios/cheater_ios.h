@@ -4,14 +4,15 @@
 
 #include "levels/common/cheater_ios/log_view.h"
 #include "levels/common/cheater_ios/search_list.h"
+#include "levels/common/module.h"
 #include "shared/interface/widget.h"
 
 // The cheat panel for touch screens: a small window that expands into buttons. No level adds it so far; outside a cheat
 // build it stays empty even when added.
-class CheaterIos : public Widget {
+class CheaterIos : public WithLogic<Widget> {
  public:
   static constexpr InterfaceWidget ID = InterfaceWidget::CheaterIos;
-  using Widget::Widget;
+  using WithLogic::WithLogic;
 
   void Init() override;
 

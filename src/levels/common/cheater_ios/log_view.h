@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "shared/module.h"
+#include "levels/common/module.h"
 
 // The phone cheat panel's window on the debug trace. From its first opening to the level's end it has the trace to
 // itself.

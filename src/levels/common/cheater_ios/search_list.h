@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "shared/module.h"
+#include "levels/common/module.h"
 
 // The phone cheat panel's scrolling list: the chapter's rooms, or its open flags with a keyboard that searches them.
 class SearchList : public Module {

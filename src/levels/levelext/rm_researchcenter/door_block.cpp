@@ -13,7 +13,7 @@ std::string Button(int number) { return Join("obj_doorblock_4_button_clk_", numb
 std::string Light(int number) { return Join("spr_doorblock_4_button_", number); }
 std::string Glow(int number) { return Light(number) + "_add"; }
 
-ButtonLock SavedLock(const Module& m) {
+ButtonLock SavedLock(const CoreModule& m) {
   return m.progress().Entry("clk_picking").Load<ButtonLock>().value_or(ButtonLock{});
 }
 

@@ -11,10 +11,10 @@ namespace {
 std::string Button(int number) { return Join("obj_studyentrance_4_mmg_button_", number); }
 std::string Light(int number) { return Join("spr_studyentrance_4_mmg_", number, "_light"); }
 
-Keypad SavedKeypad(const Module& m) { return m.progress().Entry("clk_code_4").Load<Keypad>().value_or(Keypad{}); }
+Keypad SavedKeypad(const CoreModule& m) { return m.progress().Entry("clk_code_4").Load<Keypad>().value_or(Keypad{}); }
 
 Step ChangeKeypad(std::function<void(Keypad&)> change) {
-  return Instant([change = std::move(change)](const Module& m) {
+  return Instant([change = std::move(change)](const CoreModule& m) {
     Keypad keypad = SavedKeypad(m);
     change(keypad);
     m.progress().Entry("clk_code_4").Store(keypad);
@@ -49,7 +49,7 @@ void ResearchCentre::AddStudyEntrance() {
   AddKeypad(entrance);
 
   // The door slides open in the room, once the zone is out of the way.
-  const Condition door_open = Any({"opn_scientiststudy_4", [](const Module& m) { return SavedKeypad(m).door; }});
+  const Condition door_open = Any({"opn_scientiststudy_4", [](const CoreModule& m) { return SavedKeypad(m).door; }});
   const Condition door_due = {"clk_code_4", Not(door_open)};
   const Step show_open =
       When(door_open, {Show("spr_researchcenter_studyentrance_4_open"), OpenExit("grm_researchcenter_scientiststudy_4"),

@@ -47,7 +47,7 @@ void HideStoryWidgets(Interface& ui) {
   ui.obj("int_inventory").StopAnimation(Prop::Alp).SetAlp(0);
 }
 
-MysteryRoom::MysteryRoom(Level& level) : Location(level, std::string(kit::HUB)) {}
+MysteryRoom::MysteryRoom(Level& level) : WithLogic(level, std::string(kit::HUB)) {}
 
 void MysteryRoom::Init() {
   BindButton("obj_mysteryroom_button_mg", [this] { SwitchTo(minigames_); });

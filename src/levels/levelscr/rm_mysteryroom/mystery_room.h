@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "levels/common/module.h"
 #include "levels/levelscr/replays.h"
 #include "shared/location.h"
 
@@ -12,7 +13,7 @@ namespace levelscr {
 void HideStoryWidgets(Interface& ui);
 
 // The hub: a carousel of minigames and one of searches. kit/replay.h has the way back from a replay.
-class MysteryRoom final : public Location {
+class MysteryRoom final : public WithLogic<Location> {
  public:
   explicit MysteryRoom(Level& level);
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shared/module.h"
+#include "levels/common/module.h"
 
 namespace menu {
 
