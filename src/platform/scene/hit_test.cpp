@@ -1,6 +1,7 @@
 #include "platform/scene/hit_test.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/scene/scene_core.h"
 
@@ -40,6 +41,16 @@ bool GapAcrossEdges(const Quad& a, const Quad& b) {
 
 bool IsCropped(const Node& node) { return node.crop || (node.parent && IsCropped(*node.parent)); }
 
+bool IsFinite(Rect rect) {
+  return std::isfinite(rect.x) && std::isfinite(rect.y) && std::isfinite(rect.w) && std::isfinite(rect.h);
+}
+
+bool IsFinite(const Transform& transform) {
+  const double parts[] = {transform.x_axis.x, transform.x_axis.y, transform.y_axis.x,
+                          transform.y_axis.y, transform.origin.x, transform.origin.y};
+  return std::ranges::all_of(parts, [](double part) { return std::isfinite(part); });
+}
+
 // What lay over the last point usually lies over the next one too, which spares a walk through the whole tree.
 class LastCover {
  public:
@@ -48,6 +59,10 @@ class LastCover {
     if (shape_) to_screen_ = cover->ScreenTransform();
   }
   bool Covers(Vec2 point) const { return shape_ && shape_->Contains(to_screen_.Unapply(point)); }
+  // It neither turns nor shears, so each coordinate within follows the same one on screen alone.
+  bool IsUpright() const {
+    return shape_ && IsFinite(*shape_) && IsFinite(to_screen_) && to_screen_.x_axis.y == 0 && to_screen_.y_axis.x == 0;
+  }
 
  private:
   std::optional<Rect> shape_;
@@ -94,13 +109,24 @@ std::optional<Vec2> FindReachablePoint(const Node& node, Rect screen) {
   }
   // The centre first, then the centres of ever finer cells.
   const Transform to_screen = node.ScreenTransform();
+  const bool finite = IsFinite(*shape) && IsFinite(to_screen);
   const bool cropped = IsCropped(node);  // what is hit in its stead may then lie below it
   LastCover cover;
   for (const int cells : {1, 3, 9, 27}) {
+    const auto centre = [&](int row, int column) {
+      return to_screen.Apply({shape->x + shape->w * (column + 0.5) / cells, shape->y + shape->h * (row + 0.5) / cells});
+    };
+    // An upright cover takes a point when its x on screen lies in one range and its y in another. Each of them is
+    // worked out from the cell's column and row by rounded products and sums, each of which keeps the order of the
+    // columns and that of the rows: so the lowest and highest of them are at corner cells, and when the cover takes the
+    // four corners, it takes every cell between them.
+    const int last = cells - 1;
+    if (finite && cover.IsUpright() && cover.Covers(centre(0, 0)) && cover.Covers(centre(0, last)) &&
+        cover.Covers(centre(last, 0)) && cover.Covers(centre(last, last))) {
+      continue;
+    }
     for (int cell = 0; cell < cells * cells; ++cell) {
-      const int row = cell / cells, column = cell % cells;
-      const Vec2 point =
-          to_screen.Apply({shape->x + shape->w * (column + 0.5) / cells, shape->y + shape->h * (row + 0.5) / cells});
+      const Vec2 point = centre(cell / cells, cell % cells);
       if (!screen.Contains(point) || cover.Covers(point)) continue;
       const Node* hit = NodeAt(*RootOf(node), point);
       if (hit == &node) return point;

@@ -1,3 +1,7 @@
+#include <cmath>
+#include <optional>
+#include <tuple>
+
 #include "platform/item_transporter.h"
 #include "platform/keyboard.h"
 #include "platform/message_bus.h"
@@ -66,6 +70,30 @@ TEST_F(SceneInput, ChangesOfOrderAndCoverAreSeenByAPointerThatStandsStill) {
   obj("b").Delete();
   Tick();
   EXPECT_THAT(TakeCalls(), ElementsAre("+b", "-b", "+a", "-a", "+b", "+a"));
+}
+
+TEST_F(SceneInput, AReachablePointIsTheFirstCentreOfEverFinerCellsThatNothingCovers) {
+  // "it" spans 165 to 435 each way, so its finest cells are 10 wide, with centres from 170 to 430. Turned by 45
+  // degrees, it stands on a corner, and a cover can leave any one of its corner cells alone free, 10 from the edge.
+  const double corner = 300 + 130 * std::sqrt(2.0), opposite = 600 - corner;
+  const std::tuple<const char*, const char*, std::optional<Vec2>> cases[] = {
+      {"", "150 150 300 300", std::nullopt},
+      {"", "150 150 275 300", Vec2{430, 170}},
+      {"ang='45deg'", "0 0 1024 768", std::nullopt},
+      {"ang='45deg'", "0 0 480 768", Vec2{corner, 300}},
+      {"ang='45deg'", "120 0 904 768", Vec2{opposite, 300}},
+      {"ang='45deg'", "0 0 1024 480", Vec2{300, corner}},
+      {"ang='45deg'", "0 120 1024 648", Vec2{300, opposite}},
+  };
+  for (const auto& [turn, cover, expected] : cases) {
+    Show(std::string("<group name='it' at='300 300' hit='270' ") + turn + "/><group name='cover' hit='" + cover +
+         "' z='1'/>");
+    const auto point = pointer().ReachablePoint(obj("it"));
+    ASSERT_EQ(point.has_value(), expected.has_value()) << turn << " under " << cover;
+    if (point) {
+      EXPECT_THAT(*point, IsAt(expected->x, expected->y)) << turn << " under " << cover;
+    }
+  }
 }
 
 TEST_F(SceneInput, ACoverTakesTheHoverButThePointerStaysOverWhatItCovers) {
