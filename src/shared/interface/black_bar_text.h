@@ -4,13 +4,11 @@
 #include "shared/interface/widget.h"
 
 // What the caption bar asks of its look: a plate fitted to a caption, which fades in and out.
-class BlackBarTextLook : public Look {
+class BlackBarTextLook : public ShowHideLook {
  public:
-  using Look::Look;
+  using ShowHideLook::ShowHideLook;
 
   virtual void SetText(std::string_view text_id) = 0;
-  virtual void ShowAnim(Callback on_end) = 0;
-  virtual void HideAnim(Callback on_end) = 0;
 };
 
 // The caption bar. A new text waits for the old one to fade out, and only the latest waiting text is kept.

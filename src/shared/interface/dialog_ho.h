@@ -4,12 +4,9 @@
 #include "shared/interface/widget.h"
 
 // What the scene-complete dialog asks of its look.
-class DialogHoLook : public Look {
+class DialogHoLook : public ShowHideLook {
  public:
-  using Look::Look;
-
-  virtual void ShowAnim(Callback on_end) = 0;
-  virtual void HideAnim(Callback on_end) = 0;
+  using ShowHideLook::ShowHideLook;
 };
 
 // Shows what a finished search has won, until the player presses anywhere; then it sends Event_DialogHo_Hide.

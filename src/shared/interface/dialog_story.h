@@ -6,12 +6,10 @@
 #include "shared/interface/show_hide.h"
 
 // What the story dialog asks of its look: its fades, the skip control's, and the change of a page's text.
-class DialogStoryLook : public Look {
+class DialogStoryLook : public ShowHideLook {
  public:
-  using Look::Look;
+  using ShowHideLook::ShowHideLook;
 
-  virtual void ShowAnim(Callback on_end) = 0;
-  virtual void HideAnim(Callback on_end) = 0;
   virtual void SkipShowAnim(Callback on_end) = 0;
   virtual void ChangeBeginAnim(Callback on_end) = 0;
   virtual void ChangeProcAnim() = 0;

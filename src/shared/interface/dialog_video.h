@@ -6,12 +6,10 @@
 #include "shared/interface/show_hide.h"
 
 // What the video dialog asks of its look: its fades, the skip control's and the subtitle's.
-class DialogVideoLook : public Look {
+class DialogVideoLook : public ShowHideLook {
  public:
-  using Look::Look;
+  using ShowHideLook::ShowHideLook;
 
-  virtual void ShowAnim(Callback on_end) = 0;
-  virtual void HideAnim(Callback on_end) = 0;
   virtual void SkipShowAnim(Callback on_end) = 0;
   virtual void SubtitleShowAnim() = 0;
   virtual void SubtitleHideAnim() = 0;

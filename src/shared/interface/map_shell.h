@@ -6,12 +6,9 @@
 // What the map shell asks of its look, which is the travel map itself: its fades, and what it is told of the rooms.
 // It knows of a room only what it has been told in this level, and shows that at its next opening. Rooms are named
 // without "rm_"; a name that is not on the map is ignored.
-class MapLook : public Look {
+class MapLook : public ShowHideLook {
  public:
-  using Look::Look;
-
-  virtual void ShowAnim(Callback on_end) = 0;
-  virtual void HideAnim(Callback on_end) = 0;
+  using ShowHideLook::ShowHideLook;
 
   virtual void VisitMapRoom(std::string_view name) = 0;  // it is also where the player is
   virtual void LockMapRoom(std::string_view name, bool lock) = 0;

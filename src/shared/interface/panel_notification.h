@@ -6,13 +6,11 @@
 #include "shared/interface/widget.h"
 
 // What the notification panel asks of its look: a plate for a kind of notice, its slides, and how long it stays.
-class PanelNotificationLook : public Look {
+class PanelNotificationLook : public ShowHideLook {
  public:
-  using Look::Look;
+  using ShowHideLook::ShowHideLook;
 
   virtual void SetNotice(std::string_view kind, std::string_view text_id) = 0;
-  virtual void ShowAnim(Callback on_end) = 0;
-  virtual void HideAnim(Callback on_end) = 0;
   // In seconds, from the end of the slide in.
   virtual double delay_time() const = 0;
 };

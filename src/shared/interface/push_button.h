@@ -4,12 +4,9 @@
 #include "shared/interface/widget.h"
 
 // What a push button asks of its look: the slide of the buttons that come and go.
-class PushButtonLook : public Look {
+class PushButtonLook : public ShowHideLook {
  public:
-  using Look::Look;
-
-  virtual void ShowAnim(Callback on_end) = 0;
-  virtual void HideAnim(Callback on_end) = 0;
+  using ShowHideLook::ShowHideLook;
 };
 
 // The guide, info, map, menu or reset button: a press becomes one message.

@@ -4,12 +4,10 @@
 #include "shared/interface/widget.h"
 
 // What a hint or skip button asks of its look: its slide, its clock, and the flourish of a finished recharge.
-class RechargeButtonLook : public Look {
+class RechargeButtonLook : public ShowHideLook {
  public:
-  using Look::Look;
+  using ShowHideLook::ShowHideLook;
 
-  virtual void ShowAnim(Callback on_end) = 0;
-  virtual void HideAnim(Callback on_end) = 0;
   virtual void SetHardcore(bool disabled) = 0;
 
   virtual void ChangeToStatic() = 0;

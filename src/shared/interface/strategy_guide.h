@@ -6,12 +6,10 @@
 #include "shared/interface/widget.h"
 
 // What the guide asks of its look, the book: its fades, the turn of a page, and a page's layout.
-class StrategyGuideLook : public Look {
+class StrategyGuideLook : public ShowHideLook {
  public:
-  using Look::Look;
+  using ShowHideLook::ShowHideLook;
 
-  virtual void ShowAnim(Callback on_end) = 0;
-  virtual void HideAnim(Callback on_end) = 0;
   virtual void PageShowAnim(const Obj& sheet, Callback on_end) = 0;
   virtual void PageHideAnim(const Obj& sheet, Callback on_end) = 0;
   // Shows the first six of the pictures.

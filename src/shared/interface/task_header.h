@@ -8,13 +8,11 @@
 enum class TaskHeaderTab { TaskPanel, Inventory };
 
 // What the task header asks of its look: the tabs' presses, the strip's slides and the lit tab.
-class TaskHeaderLook : public Look {
+class TaskHeaderLook : public ShowHideLook {
  public:
-  using Look::Look;
+  using ShowHideLook::ShowHideLook;
 
   virtual void Bind(const std::function<void(TaskHeaderTab)>& on_press) = 0;
-  virtual void ShowAnim(Callback on_end) = 0;
-  virtual void HideAnim(Callback on_end) = 0;
   virtual void ActivateAnim(TaskHeaderTab tab) = 0;
 };
 

@@ -10,12 +10,9 @@
 
 // What the task list asks of its look: the strip of task lines, which count from 1 (one that the strip lacks is
 // skipped), and the effect on a found object.
-class TaskPanelLook : public Look {
+class TaskPanelLook : public ShowHideLook {
  public:
-  using Look::Look;
-
-  virtual void ShowAnim(Callback on_end) = 0;
-  virtual void HideAnim(Callback on_end) = 0;
+  using ShowHideLook::ShowHideLook;
 
   virtual void ClearLines() = 0;
   virtual void SetTask(int line, const HoTask& task) = 0;

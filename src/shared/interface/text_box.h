@@ -7,13 +7,11 @@
 #include "shared/interface/widget.h"
 
 // What the text box asks of its look: the frame's grid, and its fades.
-class TextBoxLook : public Look {
+class TextBoxLook : public ShowHideLook {
  public:
-  using Look::Look;
+  using ShowHideLook::ShowHideLook;
 
   virtual const GridSizing& sizing() const = 0;
-  virtual void ShowAnim(Callback on_end) = 0;
-  virtual void HideAnim(Callback on_end) = 0;
 };
 
 // A framed text that any press closes: a puzzle's rules, or why there is no hint.

@@ -7,14 +7,12 @@
 #include "shared/profile_state.h"
 
 // What the tutorial box asks of its look: the parchment fitted to a text, its fades, and the arrows of a page.
-class TutorialBoxLook : public Look {
+class TutorialBoxLook : public ShowHideLook {
  public:
-  using Look::Look;
+  using ShowHideLook::ShowHideLook;
 
   // Fits the box to the text, and puts it as near to the position as keeps all of it on screen.
   virtual void LayOut(std::string_view text_id, Vec2 pos) = 0;
-  virtual void ShowAnim(Callback on_end) = 0;
-  virtual void HideAnim(Callback on_end) = 0;
 
   // At angle 0 an arrow points up.
   virtual void ArrowShow(const TutorialArrow& arrow) = 0;

@@ -116,6 +116,15 @@ class Look : public CoreModule {
   std::string base_name_;
 };
 
+// The look of a widget that comes and goes with an animation of each way, whose end the base is told of.
+class ShowHideLook : public Look {
+ public:
+  using Look::Look;
+
+  virtual void ShowAnim(Callback on_end) = 0;
+  virtual void HideAnim(Callback on_end) = 0;
+};
+
 // A base widget does not know the class of its look: it declares what it asks of it, as a class derived from Look, and
 // whoever makes the widget hands it a maker of the look that the game's widget set pairs with it. The base calls the
 // maker with itself, once, as it is built.
