@@ -1,6 +1,10 @@
 #include "playtest/solvers/level1_minigames.h"
 
+#include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <optional>
 
 #include "levels/level1/mg_doors/rules.h"
 #include "levels/level1/mg_entrance/rules.h"
@@ -39,6 +43,99 @@ std::vector<int> Slides(const Sliding& start) {
     return slots;
   };
   return ShortestPath<int>(start, expand, key);
+}
+
+// The studies board's search looks only at which cells are taken: what a flick moves, and whether the board is
+// solved, do not depend on which chip is where. Its boards are bit sets, one bit a cell.
+using Taken = uint32_t;
+
+constexpr Taken Bit(int cell) { return Taken{1} << (cell - 1); }
+
+StudiesBoard Occupied(bool hard, Taken taken) {
+  StudiesBoard board{.hard = hard};
+  for (int cell = 1; cell <= StudiesBoard::CELLS; ++cell) board.state[cell - 1] = (taken & Bit(cell)) != 0 ? 1 : 0;
+  return board;
+}
+
+// What one flick does to any board. A flick moves every chip on its path one cell on, and the other chips only stop
+// it (the cell that it goes to, or the end of a line, taken): so the board with the flicked chip alone, and then
+// with one more chip in each other cell, tell all of it.
+struct FlickRule {
+  Taken stops = 0;                               // the cells that stop it when taken
+  std::array<int8_t, StudiesBoard::CELLS> to{};  // by cell, the cell that its chip goes to, or 0 where it stays
+  Taken moves = 0;                               // the cells whose chips go somewhere
+
+  Taken After(Taken taken) const {
+    Taken after = taken & ~moves;
+    for (Taken moving = taken & moves; moving != 0; moving &= moving - 1) {
+      after |= Bit(to[std::countr_zero(moving)]);
+    }
+    return after;
+  }
+};
+
+// Only for a cell that a chip can be in.
+FlickRule RuleOf(bool hard, int cell, StudiesBoard::Direction direction) {
+  FlickRule rule;
+  if (Occupied(hard, Bit(cell)).Flick(cell, direction).empty()) {
+    rule.stops = ~Taken{0};  // whatever else is taken
+    return rule;
+  }
+  for (int other = 1; other <= StudiesBoard::CELLS; ++other) {
+    const std::vector<StudiesBoard::Hop> hops = Occupied(hard, Bit(cell) | Bit(other)).Flick(cell, direction);
+    if (hops.empty()) rule.stops |= Bit(other);
+    for (const StudiesBoard::Hop& hop : hops) {
+      rule.to[hop.from - 1] = static_cast<int8_t>(hop.to);
+      rule.moves |= Bit(hop.from);
+    }
+  }
+  return rule;
+}
+
+struct StudiesFlick {
+  int cell;
+  StudiesBoard::Direction direction;
+};
+
+// The fewest flicks that solve the board, breadth first, trying the cells in order and in each the directions in
+// order, and keeping the first way found to each set of taken cells.
+std::vector<StudiesFlick> StudiesFlicks(const StudiesBoard& start) {
+  // Worked out when first needed, as a cell that never holds a chip may hold no flick that makes sense.
+  std::array<std::array<std::optional<FlickRule>, StudiesBoard::DIRECTIONS>, StudiesBoard::CELLS> rules;
+  struct Step {
+    Taken taken;
+    uint32_t from;
+    StudiesFlick flick;
+  };
+  Taken first = 0;
+  for (int cell = 1; cell <= StudiesBoard::CELLS; ++cell) {
+    if (start.ChipAt(cell) != StudiesBoard::EMPTY) first |= Bit(cell);
+  }
+  std::vector<Step> steps{{first, 0, {}}};
+  std::vector<bool> seen(size_t{1} << StudiesBoard::CELLS);
+  seen[first] = true;
+  for (size_t at = 0; at < steps.size(); ++at) {
+    const Taken taken = steps[at].taken;
+    if (Occupied(start.hard, taken).Solved()) {
+      std::vector<StudiesFlick> path;
+      for (size_t step = at; step != 0; step = steps[step].from) path.push_back(steps[step].flick);
+      std::ranges::reverse(path);
+      return path;
+    }
+    for (int cell = 1; cell <= StudiesBoard::CELLS; ++cell) {
+      if ((taken & Bit(cell)) == 0) continue;
+      for (int direction = 0; direction < StudiesBoard::DIRECTIONS; ++direction) {
+        std::optional<FlickRule>& rule = rules[cell - 1][direction];
+        if (!rule) rule = RuleOf(start.hard, cell, static_cast<StudiesBoard::Direction>(direction));
+        if ((taken & rule->stops) != 0) continue;
+        const Taken next = rule->After(taken);
+        if (seen[next]) continue;
+        seen[next] = true;
+        steps.push_back({next, static_cast<uint32_t>(at), {cell, static_cast<StudiesBoard::Direction>(direction)}});
+      }
+    }
+  }
+  throw PlayError("expected a way to win the puzzle from here, but there is none");
 }
 
 }  // namespace
@@ -82,31 +179,14 @@ void SolveDoors(Player& player, const Challenge& challenge) {
 }
 
 void SolveStudies(Player& player, const Challenge& challenge) {
-  struct Flick {
-    int chip;
-    int direction;
-  };
-  const auto expand = [](const StudiesBoard& at, auto reach) {
-    for (int cell = 1; cell <= StudiesBoard::CELLS; ++cell) {
-      if (at.ChipAt(cell) == StudiesBoard::EMPTY) continue;
-      for (int direction = 0; direction < StudiesBoard::DIRECTIONS; ++direction) {
-        StudiesBoard next = at;
-        next.Apply(at.Flick(cell, static_cast<StudiesBoard::Direction>(direction)));
-        reach(Flick{at.ChipAt(cell), direction}, next);
-      }
-    }
-  };
-  const auto taken_cells = [](const StudiesBoard& at) {
-    int bits = 0;
-    for (const int chip : at.state) bits = bits * 2 + (chip != StudiesBoard::EMPTY);
-    return bits;
-  };
-
   if (const std::string photo = Join("spr_", challenge.stem, "_photo_big"); player.CanReach(photo)) player.Click(photo);
   constexpr double FLICK_LENGTH = 40;
-  for (const auto [chip, direction] :
-       ShortestPath<Flick>(SavedBoard<StudiesBoard>(player, challenge), expand, taken_cells)) {
-    const double ang = (direction - static_cast<int>(StudiesBoard::Direction::Right)) * platform::PI / 3;
+  StudiesBoard board = SavedBoard<StudiesBoard>(player, challenge);
+  for (const auto [cell, direction] : StudiesFlicks(board)) {
+    const int chip = board.ChipAt(cell);
+    board.Apply(board.Flick(cell, direction));
+    const double ang =
+        (static_cast<int>(direction) - static_cast<int>(StudiesBoard::Direction::Right)) * platform::PI / 3;
     player.Drag(Join("spr_", challenge.stem, "_", chip), Vec2{std::cos(ang), std::sin(ang)} * FLICK_LENGTH);
   }
 }
