@@ -7,12 +7,9 @@ namespace {
 
 class GameParts final : public common_impl::LogicParts {
  public:
-  explicit GameParts(Level& level) : LogicParts(level), level_(level) {}
+  explicit GameParts(Level& level) : LogicParts(level) {}
 
-  std::unique_ptr<Widget> MakeWidget(InterfaceWidget id) override { return ::MakeWidget(level_, id); }
-
- private:
-  Level& level_;
+  std::unique_ptr<Widget> MakeWidget(InterfaceWidget id) override { return ::MakeWidget(level(), id); }
 };
 
 }  // namespace

@@ -73,7 +73,7 @@ void App::Start(const platform::LevelRequest& request) {
   messages_ = std::make_unique<common::CoreMessages>(*level_);
   messages_->SubscribeEvents();
   level_->core().Init();
-  level_->StartLogic();
+  level_->StartParts();
 
   // The name may come from a save.
   const std::string name = request.level.empty() ? "menu" : request.level;

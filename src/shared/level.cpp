@@ -53,7 +53,7 @@ Level::Level(App& app, const LevelPartsMaker& make_parts)
 
 Level::~Level() = default;
 
-void Level::StartLogic() { parts_->Start(); }
+void Level::StartParts() { parts_->Start(); }
 
 Location& Level::AddLocation(std::unique_ptr<Location> location) {
   return *locations_.emplace_back(std::move(location));

@@ -15,8 +15,8 @@ class Level final : public CoreModule {
   Level(App& app, const LevelPartsMaker& make_parts);
   ~Level() override;
 
-  // Once the core has started: the game logic's listeners and the scene files' actions.
-  void StartLogic();
+  // Once the core has started: starts its parts (the listeners of the layers above, the scene files' actions).
+  void StartParts();
   // What the layers above the core add to this level.
   LevelParts& parts() const { return *parts_; }
 

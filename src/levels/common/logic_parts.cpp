@@ -1,5 +1,7 @@
 #include "levels/common/logic_parts.h"
 
+#include <stdexcept>
+
 #include "levels/common/achievements.h"
 #include "levels/common/back_key.h"
 #include "levels/common/bonus_rooms.h"
@@ -57,8 +59,12 @@ LogicParts::~LogicParts() = default;
 
 void LogicParts::Start() { StartLogic(level_); }
 
-// Every level of the game is given parts that derive from these.
-LogicParts::Services& LogicParts::Of(const Level& level) { return *static_cast<LogicParts&>(level.parts()).services_; }
+// Every level of the game is given parts that derive from these; a level made with other parts has no logic to reach.
+LogicParts::Services& LogicParts::Of(const Level& level) {
+  auto* parts = dynamic_cast<LogicParts*>(&level.parts());
+  if (!parts) throw std::logic_error("this level was given no parts of the game logic");
+  return *parts->services_;
+}
 
 }  // namespace common_impl
 

@@ -19,6 +19,9 @@ class LogicParts : public LevelParts {
 
   static Services& Of(const Level& level);
 
+ protected:
+  Level& level() const { return level_; }
+
  private:
   Level& level_;
   std::unique_ptr<Services> services_;
