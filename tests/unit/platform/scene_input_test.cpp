@@ -74,7 +74,8 @@ TEST_F(SceneInput, ChangesOfOrderAndCoverAreSeenByAPointerThatStandsStill) {
 
 TEST_F(SceneInput, AReachablePointIsTheFirstCentreOfEverFinerCellsThatNothingCovers) {
   // "it" spans 165 to 435 each way, so its finest cells are 10 wide, with centres from 170 to 430. Turned by 45
-  // degrees, it stands on a corner, and a cover can leave any one of its corner cells alone free, 10 from the edge.
+  // degrees, it stands on a corner, its corner cells' centres 130 * sqrt(2) from its own and the next cells' some 7
+  // less: a cover that ends at 480 or starts at 120, either way, leaves one corner cell alone free.
   const double corner = 300 + 130 * std::sqrt(2.0), opposite = 600 - corner;
   const std::tuple<const char*, const char*, std::optional<Vec2>> cases[] = {
       {"", "150 150 300 300", std::nullopt},
