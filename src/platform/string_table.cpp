@@ -1,5 +1,6 @@
 #include "platform/string_table.h"
 
+#include <algorithm>
 #include <exception>
 #include <filesystem>
 #include <optional>
@@ -22,42 +23,53 @@ std::string WithLineBreaks(std::string text) {
 
 }  // namespace
 
-// A table's files, read in turn on a thread of its own. A file that cannot be read ends the reading, as Load stops at
-// it. A folder's files are small: handing each to the taker as it is read would cost the two threads more in waking
-// each other than the reading does.
+// Tables' files, read in turn on a thread of their own. A file that cannot be read ends its table's reading, as Load
+// stops at it. A folder's files are small: handing each to the taker as it is read would cost the two threads more in
+// waking each other than the reading does.
 struct StringTable::Reading {
-  explicit Reading(std::vector<std::filesystem::path> table_files) : files(std::move(table_files)) {
-    thread = std::jthread([this] {
-      try {
-        for (const std::filesystem::path& file : files) read.push_back(ReadXmlFile(file, "strings"));
-      } catch (...) {
-        error = std::current_exception();
+  struct Table {
+    std::string path;
+    std::vector<std::filesystem::path> files;
+    std::vector<XmlElement> read;
+    std::exception_ptr error;
+  };
+
+  Reading(const Platform& platform, std::span<const std::string_view> table_paths) {
+    for (const std::string_view path : table_paths) tables.push_back({.path = std::string(path)});
+    thread = std::jthread([this, &platform] {
+      for (Table& table : tables) {
+        try {
+          table.files = platform.ListAssets(table.path);
+          for (const std::filesystem::path& file : table.files) table.read.push_back(ReadXmlFile(file, "strings"));
+        } catch (...) {
+          table.error = std::current_exception();
+        }
       }
     });
   }
 
-  // The root of the file at that place, or what reading it threw.
-  XmlElement Take(size_t index) {
+  // The table as read, once; null when it was not read ahead, or has been taken.
+  std::optional<Table> Take(std::string_view path) {
+    const auto found = std::ranges::find(tables, path, &Table::path);
+    if (found == tables.end()) return std::nullopt;
     if (thread.joinable()) thread.join();
-    if (index >= read.size()) std::rethrow_exception(error);
-    return std::move(read[index]);
+    Table table = std::move(*found);
+    tables.erase(found);
+    return table;
   }
 
-  std::vector<std::filesystem::path> files;
-  std::vector<XmlElement> read;
-  std::exception_ptr error;
+  std::vector<Table> tables;
   std::jthread thread;  // last, as it reads the above
 };
 
 StringTable::StringTable(Platform& platform) : platform_(platform) {}
 StringTable::~StringTable() = default;
 
-void StringTable::ReadAhead(std::string_view table_path) {
-  if (loaded_.contains(table_path) || ahead_.contains(table_path)) return;
+void StringTable::ReadAhead(std::span<const std::string_view> table_paths) {
   try {
-    ahead_.emplace(table_path, std::make_unique<Reading>(platform_.ListAssets(table_path)));
+    ahead_ = std::make_unique<Reading>(platform_, table_paths);
   } catch (const std::system_error&) {
-    // without a thread of its own, the table is read when it is loaded
+    // without a thread of their own, the tables are read when they are loaded
   }
 }
 
@@ -65,18 +77,16 @@ void StringTable::Load(std::string_view table_path) {
   if (loaded_.contains(table_path)) return;
 
   // What was read ahead is taken once, so that a table that failed is read anew when asked again.
-  std::unique_ptr<Reading> ahead;
-  if (const auto found = ahead_.find(table_path); found != ahead_.end()) {
-    ahead = std::move(found->second);
-    ahead_.erase(found);
-  }
-  const std::vector<std::filesystem::path> files = ahead ? ahead->files : platform_.ListAssets(table_path);
+  std::optional<Reading::Table> ahead = ahead_ ? ahead_->Take(table_path) : std::nullopt;
+  if (ahead && ahead->error && ahead->read.size() == ahead->files.size()) std::rethrow_exception(ahead->error);
+  const std::vector<std::filesystem::path> files = ahead ? std::move(ahead->files) : platform_.ListAssets(table_path);
   std::optional<XmlFiles> read;
   if (!ahead) read.emplace(files, "strings");
   StringMap<std::string> table;
   for (size_t i = 0; i < files.size(); ++i) {
     const std::filesystem::path& file = files[i];
-    XmlElement root = ahead ? ahead->Take(i) : read->Take(i);
+    if (ahead && i == ahead->read.size()) std::rethrow_exception(ahead->error);
+    XmlElement root = ahead ? std::move(ahead->read[i]) : read->Take(i);
     for (XmlElement& entry : root.children) {
       const auto error = [&](const std::string& reason) { return LoadError(file.string(), entry.line, reason); };
       const std::string* id = entry.Attribute("id");

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <map>
 #include <memory>
 #include <set>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -22,9 +22,9 @@ class StringTable {
   // Reads every file of the table's folder, such as "assets/strings", once a run. A table without a folder is empty.
   // A bad file or an id that is used twice throws LoadError, and nothing of the table is kept.
   void Load(std::string_view table_path);
-  // Begins reading the table's files, one after another on a thread of its own, so that its Load, which must still be
-  // called, finds them read or nearly so. Load then tells the same texts and faults as it does alone.
-  void ReadAhead(std::string_view table_path);
+  // Begins reading the tables' files, one after another on a thread of their own, so that a Load of each, which must
+  // still be called, finds them read. Load then tells the same texts and faults as it does alone.
+  void ReadAhead(std::span<const std::string_view> table_paths);
 
   // An id without a text gives an empty one, and is noted as a fault. The empty id is no fault.
   const std::string& Get(std::string_view id) const;
@@ -36,7 +36,7 @@ class StringTable {
   struct Reading;
 
   Platform& platform_;
-  std::map<std::string, std::unique_ptr<Reading>, std::less<>> ahead_;
+  std::unique_ptr<Reading> ahead_;
   std::set<std::string, std::less<>> loaded_;
   StringMap<std::string> texts_;
 };

@@ -24,7 +24,7 @@
 namespace {
 
 // The game's texts, in the order in which they are loaded.
-constexpr std::array<const char*, 3> STRING_TABLES = {"assets/strings", "assets/strings_ce", "assets/strings_scr"};
+constexpr std::array<std::string_view, 3> STRING_TABLES = {"assets/strings", "assets/strings_ce", "assets/strings_scr"};
 
 // Makes `to` equal to `from` while copying only the entries that differ. Between two checkpoints few flags change,
 // and a late save holds hundreds of them, so a plain copy would rebuild every entry for a found object or two.
@@ -54,7 +54,7 @@ App::App(platform::Platform& platform, LevelCatalog levels, LevelPartsMaker part
       storage_warning_(std::make_unique<common::StorageWarning>(platform)) {
   ReplaceState(common::NewProfileState(), "");
   // The texts are read while the window opens, and taken when the game starts.
-  for (const char* table : STRING_TABLES) platform_.strings().ReadAhead(table);
+  platform_.strings().ReadAhead(STRING_TABLES);
   platform::MessageBus& bus = platform_.bus();
   subscriptions_ = {
       bus.Subscribe<platform::ApplicationClosing>([this](const auto&) { OnClosing(); }),
@@ -68,7 +68,7 @@ App::App(platform::Platform& platform, LevelCatalog levels, LevelPartsMaker part
 App::~App() = default;
 
 void App::Start(const platform::LevelRequest& request) {
-  for (const char* table : STRING_TABLES) {
+  for (const std::string_view table : STRING_TABLES) {
     platform_.strings().Load(table);
   }
   platform_.loader().LoadTree("assets/shared/mod_common");

@@ -1,4 +1,6 @@
+#include <array>
 #include <functional>
+#include <string_view>
 
 #include "platform/game_config.h"
 #include "platform/guide_reader.h"
@@ -44,7 +46,7 @@ TEST_F(DataFiles, ABadTableNamesFileLineAndReasonAndLeavesNothing) {
     Write("assets/strings/b.xml", "<strings>\n" + line + "\n</strings>");
     // Read ahead or not, a table fails alike.
     for (const bool ahead : {false, true}) {
-      if (ahead) platform().strings().ReadAhead("assets/strings");
+      if (ahead) platform().strings().ReadAhead(std::array<std::string_view, 1>{"assets/strings"});
       EXPECT_THAT([&] { platform().strings().Load("assets/strings"); }, ThrowsMessage<LoadError>(HasSubstr(message)));
       EXPECT_FALSE(platform().strings().Has("other_file"));
     }
@@ -66,7 +68,7 @@ TEST_F(DataFiles, AFolderOfManyFilesIsToldOfInTheOrderOfItsFiles) {
   file(20, "<s");
   const auto load = [this] { platform().strings().Load("assets/strings"); };
   const auto load_ahead = [&] {
-    platform().strings().ReadAhead("assets/strings");
+    platform().strings().ReadAhead(std::array<std::string_view, 2>{"assets/strings_ce", "assets/strings"});
     load();
   };
   for (const auto& attempt : {std::function<void()>(load), std::function<void()>(load_ahead)}) {
