@@ -37,9 +37,9 @@ constexpr size_t KEPT_PICTOGRAMS = 96;  // about 9 MB
 constexpr const char* EMOJI_FAMILY = "Noto Color Emoji";
 constexpr const char* EMOJI_STYLE = "Regular";
 
-// The text library, with the font and font-finding libraries that it brings, is not linked but opened when a text is
-// first measured or drawn (platform/late_library.h): a start loads a dozen libraries fewer before it begins, and the
-// first screen, which lays no text, never waits for them. The functions that the fonts call:
+// The text library, with the font and font-finding libraries that it brings, is not linked but opened when a text or a
+// pictogram is first measured or made (platform/late_library.h): a start loads a dozen libraries fewer before it
+// begins, and its first frame, which shows neither, never waits for them. The functions that the fonts call:
 struct TextLibrary {
   decltype(&TTF_Init) Init = nullptr;
   decltype(&TTF_Quit) Quit = nullptr;
