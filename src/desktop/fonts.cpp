@@ -39,76 +39,58 @@ constexpr const char* EMOJI_STYLE = "Regular";
 
 // The text library, with the font and font-finding libraries that it brings, is not linked but opened when a text or a
 // pictogram is first measured or made (platform/late_library.h): a start loads a dozen libraries fewer before it
-// begins, and its first frame, which shows neither, never waits for them. The functions that the fonts call:
-struct TextLibrary {
-  decltype(&TTF_Init) Init = nullptr;
-  decltype(&TTF_Quit) Quit = nullptr;
-  decltype(&TTF_OpenFont) OpenFont = nullptr;
-  decltype(&TTF_CloseFont) CloseFont = nullptr;
-  decltype(&TTF_SetFontHinting) SetFontHinting = nullptr;
-  decltype(&TTF_SetFontSize) SetFontSize = nullptr;
-  decltype(&TTF_SetFontSizeDPI) SetFontSizeDPI = nullptr;
-  decltype(&TTF_SizeUTF8) SizeUTF8 = nullptr;
-  decltype(&TTF_FontLineSkip) FontLineSkip = nullptr;
-  decltype(&TTF_GlyphIsProvided32) GlyphIsProvided32 = nullptr;
-  decltype(&TTF_RenderUTF8_Blended) RenderUTF8_Blended = nullptr;
-  decltype(&FT_Init_FreeType) InitFreeType = nullptr;
-  decltype(&FT_Done_FreeType) DoneFreeType = nullptr;
-  decltype(&FT_New_Memory_Face) NewMemoryFace = nullptr;
-  decltype(&FT_Done_Face) DoneFace = nullptr;
-  decltype(&FT_Select_Size) SelectSize = nullptr;
-  decltype(&FT_Get_Char_Index) GetCharIndex = nullptr;
-  decltype(&FT_Load_Glyph) LoadGlyph = nullptr;
-  decltype(&FcInitLoadConfigAndFonts) InitLoadConfigAndFonts = nullptr;
-  decltype(&FcConfigDestroy) ConfigDestroy = nullptr;
-  decltype(&FcNameParse) NameParse = nullptr;
-  decltype(&FcPatternDestroy) PatternDestroy = nullptr;
-  decltype(&FcObjectSetBuild) ObjectSetBuild = nullptr;
-  decltype(&FcObjectSetDestroy) ObjectSetDestroy = nullptr;
-  decltype(&FcFontList) FontList = nullptr;
-  decltype(&FcFontSetDestroy) FontSetDestroy = nullptr;
-  decltype(&FcPatternGetString) PatternGetString = nullptr;
-  decltype(&FcUtf8ToUcs4) Utf8ToUcs4 = nullptr;
+// begins, and its first frame, which shows neither, never waits for them. The functions that the fonts call, by
+// library:
+#define TEXT_FUNCTIONS(FUNCTION)                     \
+  FUNCTION(Init, TTF_Init)                           \
+  FUNCTION(Quit, TTF_Quit)                           \
+  FUNCTION(OpenFont, TTF_OpenFont)                   \
+  FUNCTION(CloseFont, TTF_CloseFont)                 \
+  FUNCTION(SetFontHinting, TTF_SetFontHinting)       \
+  FUNCTION(SetFontSize, TTF_SetFontSize)             \
+  FUNCTION(SetFontSizeDPI, TTF_SetFontSizeDPI)       \
+  FUNCTION(SizeUTF8, TTF_SizeUTF8)                   \
+  FUNCTION(FontLineSkip, TTF_FontLineSkip)           \
+  FUNCTION(GlyphIsProvided32, TTF_GlyphIsProvided32) \
+  FUNCTION(RenderUTF8_Blended, TTF_RenderUTF8_Blended)
+#define FACE_FUNCTIONS(FUNCTION)              \
+  FUNCTION(InitFreeType, FT_Init_FreeType)    \
+  FUNCTION(DoneFreeType, FT_Done_FreeType)    \
+  FUNCTION(NewMemoryFace, FT_New_Memory_Face) \
+  FUNCTION(DoneFace, FT_Done_Face)            \
+  FUNCTION(SelectSize, FT_Select_Size)        \
+  FUNCTION(GetCharIndex, FT_Get_Char_Index)   \
+  FUNCTION(LoadGlyph, FT_Load_Glyph)
+#define FINDER_FUNCTIONS(FUNCTION)                           \
+  FUNCTION(InitLoadConfigAndFonts, FcInitLoadConfigAndFonts) \
+  FUNCTION(ConfigDestroy, FcConfigDestroy)                   \
+  FUNCTION(NameParse, FcNameParse)                           \
+  FUNCTION(PatternDestroy, FcPatternDestroy)                 \
+  FUNCTION(ObjectSetBuild, FcObjectSetBuild)                 \
+  FUNCTION(ObjectSetDestroy, FcObjectSetDestroy)             \
+  FUNCTION(FontList, FcFontList)                             \
+  FUNCTION(FontSetDestroy, FcFontSetDestroy)                 \
+  FUNCTION(PatternGetString, FcPatternGetString)             \
+  FUNCTION(Utf8ToUcs4, FcUtf8ToUcs4)
+struct TextFunctions {
+  LATE_LIBRARY_TABLE(TextFunctions, TEXT_FUNCTIONS)
 };
+struct FaceFunctions {
+  LATE_LIBRARY_TABLE(FaceFunctions, FACE_FUNCTIONS)
+};
+struct FinderFunctions {
+  LATE_LIBRARY_TABLE(FinderFunctions, FINDER_FUNCTIONS)
+};
+#undef TEXT_FUNCTIONS
+#undef FACE_FUNCTIONS
+#undef FINDER_FUNCTIONS
+struct TextLibrary : TextFunctions, FaceFunctions, FinderFunctions {};
 
 // Opened once for the whole process, as the system's loader holds a library once. Throws std::runtime_error when a
 // library cannot be opened or lacks a function; a later call tries again.
 const TextLibrary& Text() {
-  static platform::LateLibrary text("libSDL2_ttf-2.0.so.0"), fonts("libfreetype.so.6"), finder("libfontconfig.so.1");
-  static std::once_flag found;
-  static TextLibrary library;
-  std::call_once(found, [] {
-    TextLibrary table;
-    text.Find(table.Init, "TTF_Init");
-    text.Find(table.Quit, "TTF_Quit");
-    text.Find(table.OpenFont, "TTF_OpenFont");
-    text.Find(table.CloseFont, "TTF_CloseFont");
-    text.Find(table.SetFontHinting, "TTF_SetFontHinting");
-    text.Find(table.SetFontSize, "TTF_SetFontSize");
-    text.Find(table.SetFontSizeDPI, "TTF_SetFontSizeDPI");
-    text.Find(table.SizeUTF8, "TTF_SizeUTF8");
-    text.Find(table.FontLineSkip, "TTF_FontLineSkip");
-    text.Find(table.GlyphIsProvided32, "TTF_GlyphIsProvided32");
-    text.Find(table.RenderUTF8_Blended, "TTF_RenderUTF8_Blended");
-    fonts.Find(table.InitFreeType, "FT_Init_FreeType");
-    fonts.Find(table.DoneFreeType, "FT_Done_FreeType");
-    fonts.Find(table.NewMemoryFace, "FT_New_Memory_Face");
-    fonts.Find(table.DoneFace, "FT_Done_Face");
-    fonts.Find(table.SelectSize, "FT_Select_Size");
-    fonts.Find(table.GetCharIndex, "FT_Get_Char_Index");
-    fonts.Find(table.LoadGlyph, "FT_Load_Glyph");
-    finder.Find(table.InitLoadConfigAndFonts, "FcInitLoadConfigAndFonts");
-    finder.Find(table.ConfigDestroy, "FcConfigDestroy");
-    finder.Find(table.NameParse, "FcNameParse");
-    finder.Find(table.PatternDestroy, "FcPatternDestroy");
-    finder.Find(table.ObjectSetBuild, "FcObjectSetBuild");
-    finder.Find(table.ObjectSetDestroy, "FcObjectSetDestroy");
-    finder.Find(table.FontList, "FcFontList");
-    finder.Find(table.FontSetDestroy, "FcFontSetDestroy");
-    finder.Find(table.PatternGetString, "FcPatternGetString");
-    finder.Find(table.Utf8ToUcs4, "FcUtf8ToUcs4");
-    library = table;
-  });
+  static platform::LateLibrary text("libSDL2_ttf-2.0.so.0"), faces("libfreetype.so.6"), finder("libfontconfig.so.1");
+  static const TextLibrary library{TextFunctions(text), FaceFunctions(faces), FinderFunctions(finder)};
   return library;
 }
 
