@@ -18,6 +18,7 @@
 #include "shared/dialogs/options_dialog.h"
 #include "shared/interface/interface.h"
 #include "shared/level.h"
+#include "shared/menu_level.h"
 #include "shared/profiles.h"
 #include "shared/storage_warning.h"
 
@@ -108,6 +109,7 @@ bool App::WaitsForExpansionData() {
 
 void App::AfterTick() {
   if (!level_) return;
+  level_->menu().AfterTick();
   if (state_touched_ && IsBetweenActions()) TakeCheckpoint();
   storage_warning_->ShowIfDue();
 }
