@@ -265,7 +265,20 @@ Pixel Multiplied(Pixel a, Pixel b) {
 // Tints and lays a stretch of a row.
 [[gnu::always_inline]] inline void Lay(const Pixel* top, int count, Pixel tint, Blend blend, Pixel* line, Pixel* out) {
   if (tint != ~0u) {
-    std::transform(top, top + count, line, [tint](Pixel pixel) { return Multiplied(pixel, tint); });
+    // A tint that is the same in every channel, as that of a fade, scales each channel of a pixel by one weight,
+    // which takes half the multiplications; a normal blend then lays it in the same pass. As the tint is not opaque,
+    // neither is what it gives, so nothing of the other blend's shortcuts is lost.
+    const uint32_t grey = tint & 255;
+    if (tint == grey * 0x01010101u) {
+      const uint32_t weight = grey + 1;
+      if (blend == Blend::Normal) {
+        for (int i = 0; i < count; ++i) out[i] = Over(Weighted(top[i], weight), out[i]);
+        return;
+      }
+      std::transform(top, top + count, line, [weight](Pixel pixel) { return Weighted(pixel, weight); });
+    } else {
+      std::transform(top, top + count, line, [tint](Pixel pixel) { return Multiplied(pixel, tint); });
+    }
     top = line;
   }
   Combine(top, count, blend, out);
