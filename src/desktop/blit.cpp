@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <utility>
 #include <vector>
 
@@ -233,6 +234,54 @@ int64_t DivideUp(int64_t dividend, int64_t divisor) {
   out.resize(kept);
 }
 
+// Eight pixels at a time, each as two lanes of 16 bits that hold a channel apiece: the product of a channel and a
+// weight fits in a lane, so one multiplication of narrow lanes does what two of 32 bits do in Weighted, and gives the
+// same bits.
+// They are always built into their callers, so how such values would be passed in a call does not matter.
+#pragma GCC diagnostic ignored "-Wpsabi"
+using Pixels8 = uint32_t __attribute__((vector_size(32)));
+using Lanes = uint16_t __attribute__((vector_size(32)));
+
+[[gnu::always_inline]] inline Pixels8 Load8(const Pixel* pixels) {
+  Pixels8 eight;
+  std::memcpy(&eight, pixels, sizeof eight);
+  return eight;
+}
+
+[[gnu::always_inline]] inline void Store8(Pixel* pixels, Pixels8 eight) { std::memcpy(pixels, &eight, sizeof eight); }
+
+// Weighted, with each pixel's weight in both lanes of its own.
+[[gnu::always_inline]] inline Pixels8 Weighted8(Pixels8 pixels, Lanes weight) {
+  const Lanes blue_red = reinterpret_cast<Lanes>(pixels & 0x00ff00ff) * weight >> 8;
+  const Lanes green_alpha = (reinterpret_cast<Lanes>(pixels) >> 8) * weight;
+  return reinterpret_cast<Pixels8>(blue_red) | (reinterpret_cast<Pixels8>(green_alpha) & 0xff00ff00);
+}
+
+// What of the pixels below shows through each pixel: FULL_WEIGHT less its alpha, in both of its lanes.
+[[gnu::always_inline]] inline Lanes Through8(Pixels8 top) {
+  const Pixels8 alpha = top >> 24;
+  return static_cast<uint16_t>(FULL_WEIGHT) - reinterpret_cast<Lanes>(alpha | alpha << 16);
+}
+
+// out = Over(Weighted(top, weight), out), for `count` pixels.
+[[gnu::always_inline]] inline void LayWeighted(const Pixel* top, uint32_t weight, int count, Pixel* out) {
+  const Lanes by = Lanes{} + static_cast<uint16_t>(weight);
+  int i = 0;
+  for (; i + 8 <= count; i += 8) {
+    const Pixels8 laid = weight == FULL_WEIGHT ? Load8(top + i) : Weighted8(Load8(top + i), by);
+    Store8(out + i, laid + Weighted8(Load8(out + i), Through8(laid)));
+  }
+  for (; i < count; ++i) out[i] = Over(Weighted(top[i], weight), out[i]);
+}
+
+// out = Over(colour, out), for `count` pixels.
+[[gnu::always_inline]] inline void LayColour(Pixel colour, int count, Pixel* out) {
+  const Lanes through = Lanes{} + static_cast<uint16_t>(FULL_WEIGHT - (colour >> 24));
+  int i = 0;
+  for (; i + 8 <= count; i += 8) Store8(out + i, colour + Weighted8(Load8(out + i), through));
+  for (; i < count; ++i) out[i] = Over(colour, out[i]);
+}
+
 // The loops below treat every channel alike, which lets the compiler do many at once.
 Pixel PerChannel(Pixel a, Pixel b, auto combine) {
   Pixel result = 0;
@@ -257,7 +306,7 @@ Pixel Multiplied(Pixel a, Pixel b) {
     if (every >= OPAQUE_BLACK) {
       std::copy_n(top, count, out);
     } else if (any != 0) {
-      for (int i = 0; i < count; ++i) out[i] = Over(top[i], out[i]);
+      LayWeighted(top, FULL_WEIGHT, count, out);
     }
   }
 }
@@ -272,7 +321,7 @@ Pixel Multiplied(Pixel a, Pixel b) {
     if (tint == grey * 0x01010101u) {
       const uint32_t weight = grey + 1;
       if (blend == Blend::Normal) {
-        for (int i = 0; i < count; ++i) out[i] = Over(Weighted(top[i], weight), out[i]);
+        LayWeighted(top, weight, count, out);
         return;
       }
       std::transform(top, top + count, line, [weight](Pixel pixel) { return Weighted(pixel, weight); });
@@ -388,7 +437,7 @@ WITH_WIDER_REGISTERS void Draw(const Bitmap& source, const Blit& blit, Bitmap& t
       if (colour >= OPAQUE_BLACK) {
         std::fill_n(out, count, colour);
       } else if (colour != 0) {
-        for (int i = 0; i < count; ++i) out[i] = Over(colour, out[i]);
+        LayColour(colour, count, out);
       }
       continue;
     }
