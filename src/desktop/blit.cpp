@@ -154,7 +154,7 @@ using Lanes = uint16_t __attribute__((vector_size(32)));
   return reinterpret_cast<Pixels8>(blue_red) | (reinterpret_cast<Pixels8>(green_alpha) & 0xff00ff00);
 }
 
-// Mix, with the one weight of all of them.
+// Mix for eight pixels, with one weight for all of them, and what it leaves of FULL_WEIGHT beside it.
 [[gnu::always_inline]] inline Pixels8 Mix8(Pixels8 from, Pixels8 to, Lanes rest, Lanes weight) {
   const Lanes blue_red =
       (reinterpret_cast<Lanes>(from & 0x00ff00ff) * rest + reinterpret_cast<Lanes>(to & 0x00ff00ff) * weight) >> 8;
@@ -327,8 +327,8 @@ Pixel Multiplied(Pixel a, Pixel b) {
 [[gnu::always_inline]] inline void Lay(const Pixel* top, int count, Pixel tint, Blend blend, Pixel* line, Pixel* out) {
   if (tint != ~0u) {
     // A tint that is the same in every channel, as that of a fade, scales each channel of a pixel by one weight,
-    // which takes half the multiplications; a normal blend then lays it in the same pass. As the tint is not opaque,
-    // neither is what it gives, so nothing of the other blend's shortcuts is lost.
+    // which takes half the multiplications; a normal blend then lays it in the same pass. Such a tint is never opaque
+    // (an opaque one is no tint at all), so neither is what it gives, and copying opaque stretches never applies.
     const uint32_t grey = tint & 255;
     if (tint == grey * 0x01010101u) {
       const uint32_t weight = grey + 1;
