@@ -135,6 +135,28 @@ std::vector<float> CrestsOf(std::span<const float> stereo, bool loop) {
   return crests;
 }
 
+// The highest of the crests, taken as they come: the first of the largest, as a search of them all would find it.
+class Highest {
+ public:
+  void Take(float crest) {
+    if (first_ || value_ < crest) value_ = crest;
+    first_ = false;
+  }
+  float value() const { return value_; }
+
+ private:
+  float value_ = 0;
+  bool first_ = true;
+};
+
+float HighestCrest(std::span<const float> stereo, bool loop) {
+  Highest highest;
+  CrestsInBlocks(stereo, loop, [&](size_t /*start*/, std::span<const float> block) {
+    for (const float crest : block) highest.Take(crest);
+  });
+  return highest.value();
+}
+
 // Of the crests of a limited sound, what its checks read: the highest, and which frames lie over the height where the
 // meter's reading of the true peak could come near the ceiling. A bit a frame in place of a float.
 struct CrestsOver {
@@ -142,15 +164,14 @@ struct CrestsOver {
   std::vector<bool> near;
 
   CrestsOver(std::span<const float> stereo, bool loop, double height) : near(stereo.size() / 2) {
-    bool first = true;
+    Highest most;
     CrestsInBlocks(stereo, loop, [&](size_t start, std::span<const float> block) {
       for (size_t k = 0; k < block.size(); ++k) {
-        // As the first largest of them all is found: a crest that does not compare (none does) is passed over.
-        if (first || highest < block[k]) highest = block[k];
-        first = false;
+        most.Take(block[k]);
         near[start + k] = block[k] > height;
       }
     });
+    highest = most.value();
   }
 };
 
@@ -286,10 +307,9 @@ void Level(std::span<float> stereo, const Recipe& recipe) {
     }
     most = gain * FromDecibels(LONGEST_PUSH);
   }
-  const std::vector<float> crests = CrestsOf(stereo, recipe.loop);
   const double aim = FromDecibels(DETECTED_CEILING);
   double ceiling = aim;
-  const double highest = *std::ranges::max_element(crests);
+  const double highest = HighestCrest(stereo, recipe.loop);
   // Without a tier, as a sound made in code for a test, the gain alone brings the peaks under the ceiling.
   if (!target) gain = std::min(1.0, ceiling / std::max(highest, 1e-9));
   // Far enough under the ceiling, the gain alone does: every reading moves with it.
@@ -297,6 +317,9 @@ void Level(std::span<float> stereo, const Recipe& recipe) {
     for (float& sample : stereo) sample = static_cast<float>(sample * gain);
     return;
   }
+  // Only a sound that meets the limiter holds its crests, which every turn of the limiter reads again: they are read
+  // twice, so that a long loop that its gain alone brings to its tier holds none.
+  const std::vector<float> crests = CrestsOf(stereo, recipe.loop);
   std::vector<float> out(stereo.size());
   // The limited sound at this gain and ceiling, rid again of what the gain moving under a bass makes below hearing.
   // The filter shifts a bass against what lies over it, and so moves the crests: the ceiling is tightened by what
