@@ -25,20 +25,49 @@ namespace {
 
 // Makes `to` equal to `from` while copying only the entries that differ. Between two checkpoints few flags change,
 // and a late save holds hundreds of them, so a plain copy would rebuild every entry for a found object or two.
-void CopyChangedEntries(const ByName<ProgressEntry>& from, ByName<ProgressEntry>& to) {
+// True when any differed.
+bool CopyChangedEntries(const ByName<ProgressEntry>& from, ByName<ProgressEntry>& to) {
+  bool changed = false;
   auto kept = to.begin();
   for (const auto& [name, entry] : from) {
     if (kept == to.end() || kept->first != name) {
-      while (kept != to.end() && kept->first < name) kept = to.erase(kept);
+      while (kept != to.end() && kept->first < name) {
+        kept = to.erase(kept);
+        changed = true;
+      }
       if (kept == to.end() || kept->first != name) {
         to.emplace_hint(kept, name, entry);
+        changed = true;
         continue;
       }
     }
-    if (!(kept->second == entry)) kept->second = entry;
+    if (!(kept->second == entry)) {
+      kept->second = entry;
+      changed = true;
+    }
     ++kept;
   }
+  changed = changed || kept != to.end();
   to.erase(kept, to.end());
+  return changed;
+}
+
+// Makes `to` equal to `from`. The flags are set aside on both sides for the plain copy of the rest, and then brought up
+// to date in place. With `tell`, the rest is copied only when it differs, and the answer is whether anything did.
+bool CatchUp(ProfileState& from, ProfileState& to, bool tell) {
+  std::array<ByName<ProgressEntry>, std::tuple_size_v<decltype(ProgressSlots::slots)>> live, kept;
+  for (size_t i = 0; i < live.size(); ++i) {
+    live[i] = std::move(from.progress.slots[i].flags);
+    kept[i] = std::move(to.progress.slots[i].flags);
+  }
+  bool changed = !tell || !(to == from);
+  if (changed) to = from;
+  for (size_t i = 0; i < live.size(); ++i) {
+    changed = CopyChangedEntries(live[i], kept[i]) || changed;
+    from.progress.slots[i].flags = std::move(live[i]);
+    to.progress.slots[i].flags = std::move(kept[i]);
+  }
+  return changed;
 }
 
 }  // namespace
@@ -139,7 +168,15 @@ void App::ReplaceState(ProfileState state, std::string owner) {
 void App::SaveState() {
   const platform::CurrentProfile current = platform_.profiles().Current();
   if (owner_.empty() || current.status != platform::CurrentProfile::Status::Named || current.name != owner_) return;
-  platform_.profiles().Save(platform::ToValue(state_));
+  // Many saves find the state as the last one left it. Its values would then equal what the store holds from that
+  // save, and the store would write nothing, unless something has happened to the file since: so they are not made.
+  platform::ProfileStore& store = platform_.profiles();
+  const std::shared_ptr<const platform::Value> saved = saved_.lock();
+  if (CatchUp(state_, saved_state_, true) || !store.HoldsAlready(saved)) {
+    saved_.reset();
+    // Once the store has taken the save, what it holds is equal to it, whether or not it kept an equal one of its own.
+    if (store.Save(platform::ToValue(state_))) saved_ = store.LoadShared();
+  }
   TakeCheckpoint();  // closing must never go back behind a save
 }
 
@@ -165,17 +202,6 @@ void App::AbandonAction() {
 }
 
 void App::TakeCheckpoint() {
-  // The flags are set aside on both sides for the plain copy of the rest, and then brought up to date in place.
-  std::array<ByName<ProgressEntry>, std::tuple_size_v<decltype(ProgressSlots::slots)>> live, kept;
-  for (size_t i = 0; i < live.size(); ++i) {
-    live[i] = std::move(state_.progress.slots[i].flags);
-    kept[i] = std::move(checkpoint_.progress.slots[i].flags);
-  }
-  checkpoint_ = state_;
-  for (size_t i = 0; i < live.size(); ++i) {
-    CopyChangedEntries(live[i], kept[i]);
-    state_.progress.slots[i].flags = std::move(live[i]);
-    checkpoint_.progress.slots[i].flags = std::move(kept[i]);
-  }
+  CatchUp(state_, checkpoint_, false);
   state_touched_ = false;
 }

@@ -11,6 +11,7 @@
 #include "platform/platform.h"
 #include "shared/level_parts.h"
 #include "shared/profile_state.h"
+#include "shared/save_reader.h"
 
 class Level;
 
@@ -64,6 +65,8 @@ class App final : public platform::Game {
   // `owner` is the profile that the state is saved for; with an empty one it is never saved.
   void ReplaceState(ProfileState state, std::string owner);
   void SaveState();
+  // Outlasts the levels, each of which reads the save at its start.
+  common::SaveReader& save_reader() { return save_reader_; }
   // Whether a press could reach the menu button, or the box of a won search waits for one. Only then is the state one
   // that a save can be rebuilt from.
   bool IsBetweenActions() const;
@@ -85,6 +88,11 @@ class App final : public platform::Game {
   // The state as it last stood between two actions. Leaving in the middle of one stores this.
   ProfileState checkpoint_;
   bool state_touched_ = false;  // since the checkpoint
+  common::SaveReader save_reader_;
+  // The state at the last save that the store took, and what the store then held, equal to its values. It is not kept
+  // alive here: once the store has let it go, the next save makes its values again.
+  ProfileState saved_state_;
+  std::weak_ptr<const platform::Value> saved_;
   std::unique_ptr<Level> level_;
   std::unique_ptr<common::CoreMessages> messages_;
   std::unique_ptr<common::StorageWarning> storage_warning_;

@@ -130,11 +130,11 @@ void Profiles::SettingsTold() {
 
 LoadOutcome Profiles::Load() {
   platform::ProfileStore& store = platform().profiles();
-  const std::optional<platform::Value> saved = store.Load();
+  const std::shared_ptr<const platform::Value> saved = store.LoadShared();
   if (!saved) {
     return store.LoadedIntegrity() == platform::Integrity::Damaged ? LoadOutcome::Unreadable : LoadOutcome::Missing;
   }
-  std::optional<SaveReading> reading = ReadSave(*saved, store.LoadedIntegrity(), app());
+  std::optional<SaveReading> reading = app().save_reader().Read(saved, store.LoadedIntegrity(), app());
   if (!reading) {
     store.RejectSave();
     return LoadOutcome::Unreadable;

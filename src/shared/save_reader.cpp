@@ -144,4 +144,20 @@ std::optional<SaveReading> ReadSave(const platform::Value& saved, platform::Inte
   return reading;
 }
 
+std::optional<SaveReading> SaveReader::Read(const std::shared_ptr<const platform::Value>& saved,
+                                            platform::Integrity integrity, const App& app) {
+  if (reading_ && integrity == integrity_ && saved_.lock() == saved) return reading_;
+  std::optional<SaveReading> reading = ReadSave(*saved, integrity, app);
+  // What cannot be read is rejected, and the store gives it no more.
+  if (reading) {
+    saved_ = saved;
+    integrity_ = integrity;
+    reading_ = reading;
+  } else {
+    saved_.reset();
+    reading_.reset();
+  }
+  return reading;
+}
+
 }  // namespace common

@@ -167,4 +167,32 @@ TEST_F(SaveReader, WhatIsMissingOrNotUnderstoodMakesASaveLessThanWhole) {
   EXPECT_FALSE(Read(Value{std::string("a save")})) << "nothing can be made of what is no record";
 }
 
+// The levels read the same save again and again, and what is read of it once serves again only for that very save with
+// the same integrity: an equal save read anew, or a new one made where the last was freed, is read in full.
+TEST_F(SaveReader, AReadingServesAgainOnlyForTheSameSaveWithTheSameIntegrity) {
+  ProfileState played = common::NewProfileState();
+  played.gamemode = GameMode::Hardcore;
+  played.progress[ProgressType::Std].flags["beg_level1"] = {.done = true};
+  const Value whole = ToValue(played);
+  const Value lacking = Without(whole, {"gamemode"});
+  common::SaveReader reader;
+  const auto read = [&](const std::shared_ptr<const Value>& saved, Integrity integrity) {
+    const std::optional<common::SaveReading> reading = reader.Read(saved, integrity, app_);
+    EXPECT_TRUE(reading);
+    return reading ? reading->whole : false;
+  };
+
+  auto saved = std::make_shared<const Value>(whole);
+  EXPECT_TRUE(read(saved, Integrity::Intact));
+  EXPECT_TRUE(read(saved, Integrity::Intact));
+  EXPECT_FALSE(read(saved, Integrity::Damaged));
+  EXPECT_TRUE(read(saved, Integrity::Intact));
+  EXPECT_FALSE(read(std::make_shared<const Value>(lacking), Integrity::Unknown)) << "an older file, without a sum";
+  EXPECT_TRUE(read(saved, Integrity::Intact));
+  for (int round = 0; round < 8; ++round) {
+    saved = std::make_shared<const Value>(round % 2 ? whole : lacking);  // often where the last one was
+    EXPECT_EQ(read(saved, Integrity::Unknown), round % 2 == 1) << round;
+  }
+}
+
 }  // namespace
