@@ -52,15 +52,15 @@ bool CopyChangedEntries(const ByName<ProgressEntry>& from, ByName<ProgressEntry>
   return changed;
 }
 
-// Makes `to` equal to `from`. The flags are set aside on both sides for the plain copy of the rest, and then brought up
-// to date in place. With `tell`, the rest is copied only when it differs, and the answer is whether anything did.
-bool CatchUp(ProfileState& from, ProfileState& to, bool tell) {
+// Makes `to` equal to `from`, and tells whether anything differed. The flags are set aside on both sides for the copy
+// of the rest, made only when it differs, and then brought up to date in place.
+bool CatchUp(ProfileState& from, ProfileState& to) {
   std::array<ByName<ProgressEntry>, std::tuple_size_v<decltype(ProgressSlots::slots)>> live, kept;
   for (size_t i = 0; i < live.size(); ++i) {
     live[i] = std::move(from.progress.slots[i].flags);
     kept[i] = std::move(to.progress.slots[i].flags);
   }
-  bool changed = !tell || !(to == from);
+  bool changed = !(to == from);
   if (changed) to = from;
   for (size_t i = 0; i < live.size(); ++i) {
     changed = CopyChangedEntries(live[i], kept[i]) || changed;
@@ -170,14 +170,19 @@ void App::SaveState() {
   if (owner_.empty() || current.status != platform::CurrentProfile::Status::Named || current.name != owner_) return;
   // Many saves find the state as the last one left it. Its values would then equal what the store holds from that
   // save, and the store would write nothing, unless something has happened to the file since: so they are not made.
+  // The checkpoint is taken first, as closing must never go back behind a save, and tells whether anything changed.
   platform::ProfileStore& store = platform_.profiles();
-  const std::shared_ptr<const platform::Value> saved = saved_.lock();
-  if (CatchUp(state_, saved_state_, true) || !store.HoldsAlready(saved)) {
+  const bool changed = CatchUp(state_, checkpoint_);
+  state_touched_ = false;
+  if (changed || !checkpoint_saved_ || !store.HoldsAlready(saved_.lock())) {
     saved_.reset();
+    checkpoint_saved_ = false;
     // Once the store has taken the save, what it holds is equal to it, whether or not it kept an equal one of its own.
-    if (store.Save(platform::ToValue(state_))) saved_ = store.LoadShared();
+    if (store.Save(platform::ToValue(state_))) {
+      saved_ = store.LoadShared();
+      checkpoint_saved_ = true;
+    }
   }
-  TakeCheckpoint();  // closing must never go back behind a save
 }
 
 bool App::IsBetweenActions() const {
@@ -198,10 +203,11 @@ bool App::IsBetweenActions() const {
 void App::AbandonAction() {
   checkpoint_.gamemode = state_.gamemode;
   checkpoint_.gamemode_custom = state_.gamemode_custom;
+  checkpoint_saved_ = false;
   state_ = checkpoint_;
 }
 
 void App::TakeCheckpoint() {
-  CatchUp(state_, checkpoint_, false);
+  if (CatchUp(state_, checkpoint_)) checkpoint_saved_ = false;
   state_touched_ = false;
 }

@@ -89,9 +89,9 @@ class App final : public platform::Game {
   ProfileState checkpoint_;
   bool state_touched_ = false;  // since the checkpoint
   common::SaveReader save_reader_;
-  // The state at the last save that the store took, and what the store then held, equal to its values. It is not kept
-  // alive here: once the store has let it go, the next save makes its values again.
-  ProfileState saved_state_;
+  // The checkpoint is the state at the last save that the store took: what the store then held, equal to its values,
+  // is `saved_`. That is not kept alive here: once the store has let it go, the next save makes its values again.
+  bool checkpoint_saved_ = false;
   std::weak_ptr<const platform::Value> saved_;
   std::unique_ptr<Level> level_;
   std::unique_ptr<common::CoreMessages> messages_;
