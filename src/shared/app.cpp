@@ -159,10 +159,14 @@ void App::OnScriptError(const std::string& what) {
   platform_.log().Write(Join("Handle_Script_Error sError = \nwhat = '", what, "'\n"));
 }
 
-void App::ReplaceState(ProfileState state, std::string owner) {
+void App::ReplaceState(ProfileState state, std::string owner, const std::shared_ptr<const platform::Value>& its_save) {
   state_ = std::move(state);
   owner_ = std::move(owner);
   TakeCheckpoint();
+  if (its_save) {
+    saved_ = its_save;
+    checkpoint_saved_ = true;
+  }
 }
 
 void App::SaveState() {

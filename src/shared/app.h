@@ -62,8 +62,9 @@ class App final : public platform::Game {
   }
   // For reading alone, which needs no checkpoint.
   const ProfileState& read_state() const { return state_; }
-  // `owner` is the profile that the state is saved for; with an empty one it is never saved.
-  void ReplaceState(ProfileState state, std::string owner);
+  // `owner` is the profile that the state is saved for; with an empty one it is never saved. `its_save`, when given, is
+  // what the store holds for the profile, and equal to the state's values.
+  void ReplaceState(ProfileState state, std::string owner, const std::shared_ptr<const platform::Value>& its_save = {});
   void SaveState();
   // Outlasts the levels, each of which reads the save at its start.
   common::SaveReader& save_reader() { return save_reader_; }

@@ -141,7 +141,8 @@ LoadOutcome Profiles::Load() {
   }
   if (!reading->whole) store.KeepBeforeReplacing();
   const platform::CurrentProfile current = store.Current();
-  app().ReplaceState(std::move(reading->state), current.status == Status::Named ? current.name : "");
+  app().ReplaceState(std::move(reading->state), current.status == Status::Named ? current.name : "",
+                     reading->exact ? saved : nullptr);
   if (!store.LoadedOwner().empty()) return LoadOutcome::Foreign;
   return reading->whole ? LoadOutcome::Whole : LoadOutcome::Mended;
 }

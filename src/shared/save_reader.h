@@ -16,6 +16,8 @@ struct SaveReading {
   // Everything was understood, and each story goes on where the save says. Otherwise the file is kept before it is
   // replaced, and the player is told.
   bool whole = true;
+  // Whole, and the state's values are the save's, value for value: saved again unchanged, it is the same save.
+  bool exact = false;
 };
 
 // Reads a save as far as it makes sense: what has the right shape is kept, and the defaults of a new profile fill in

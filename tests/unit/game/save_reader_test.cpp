@@ -146,6 +146,8 @@ TEST_F(SaveReader, WhatIsMissingOrNotUnderstoodMakesASaveLessThanWhole) {
       {"as written, before the sums", saved, Integrity::Unknown, true},
       {"damaged", saved, Integrity::Damaged, false},
       {"from an older game", Without(saved, {"phone"}), Integrity::Intact, true},
+      {"from an older game, deep down", Without(saved, {"progress", "std", "common", "gamewin"}), Integrity::Intact,
+       true},
       {"lacking a field, before the sums", Without(saved, {"progress"}), Integrity::Unknown, false, false},
       {"with what the game does not know", unknown, Integrity::Intact, false},
       {"of the wrong type", wrong, Integrity::Intact, false},
@@ -158,6 +160,8 @@ TEST_F(SaveReader, WhatIsMissingOrNotUnderstoodMakesASaveLessThanWhole) {
     const auto reading = Read(test.saved, test.integrity);
     ASSERT_TRUE(reading);
     EXPECT_EQ(reading->whole, test.whole);
+    // Only then is saving the state unchanged the same as keeping the save.
+    EXPECT_EQ(reading->exact, test.whole && ToValue(reading->state) == test.saved);
     const auto& flags = reading->state.progress[ProgressType::Std].flags;
     EXPECT_EQ(flags.contains("beg_level1") && flags.at("beg_level1").done, test.kept);
   }
