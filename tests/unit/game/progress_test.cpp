@@ -24,6 +24,14 @@ class ProgressTest : public GameTest {
   ProgressTest() : GameTest(FixtureLevels()) {}
 
   common_impl::Progress& progress() { return level().progress(); }
+
+  // Once every write is done, the current profile's file holds the state.
+  void ExpectTheFileHoldsTheState() {
+    ASSERT_TRUE(platform().profiles().Flush());
+    const platform::StoredFile stored = platform::ReadStoredFile(platform().profiles().SaveFile());
+    ASSERT_EQ(stored.status, platform::StoredFile::Status::Read);
+    EXPECT_TRUE(stored.data == platform::ToValue(app().read_state()));
+  }
 };
 
 TEST_F(ProgressTest, AZoneEndsWhenItsFlagsAreDoneAndItsFragmentIsTaken) {
@@ -149,10 +157,7 @@ TEST_F(ProgressTest, ASaveStoresEveryChangeSinceTheLastAndAFileThatIsGone) {
     app().SaveState();  // as the last save left it
     change.change();
     app().SaveState();
-    ASSERT_TRUE(platform().profiles().Flush());
-    const platform::StoredFile stored = platform::ReadStoredFile(platform().profiles().SaveFile());
-    ASSERT_EQ(stored.status, platform::StoredFile::Status::Read);
-    EXPECT_TRUE(stored.data == platform::ToValue(app().read_state()));
+    ExpectTheFileHoldsTheState();
   }
 }
 
@@ -171,10 +176,7 @@ TEST_F(ProgressTest, AnOlderSaveIsWrittenWholeAtTheFirstSaveAfterItIsRead) {
   Launch();
   ASSERT_EQ(level().profiles().Load(), common::LoadOutcome::Whole);
   app().SaveState();
-  ASSERT_TRUE(platform().profiles().Flush());
-  const platform::StoredFile stored = platform::ReadStoredFile(file);
-  ASSERT_EQ(stored.status, platform::StoredFile::Status::Read);
-  EXPECT_TRUE(stored.data == platform::ToValue(app().read_state()));
+  ExpectTheFileHoldsTheState();
 }
 
 // Closing in the middle of an action stores the state as it stood before the action, with the difficulty chosen since.
