@@ -40,33 +40,36 @@ int Milliseconds(double seconds) { return static_cast<int>(seconds * 1000); }
 
 // The mixer's functions that the speakers call. The mixer is opened with the sound device, not linked: it brings the
 // decoders of every kind of sound file, and its own synthesizer, which a game heard through its stand-ins seldom uses.
+#define MIXER_FUNCTIONS(FUNCTION)                  \
+  FUNCTION(AllocateChannels, Mix_AllocateChannels) \
+  FUNCTION(CloseAudio, Mix_CloseAudio)             \
+  FUNCTION(FadeInChannel, Mix_FadeInChannel)       \
+  FUNCTION(FadeInMusic, Mix_FadeInMusic)           \
+  FUNCTION(FadeOutChannel, Mix_FadeOutChannel)     \
+  FUNCTION(FadeOutMusic, Mix_FadeOutMusic)         \
+  FUNCTION(FreeChunk, Mix_FreeChunk)               \
+  FUNCTION(FreeMusic, Mix_FreeMusic)               \
+  FUNCTION(GroupAvailable, Mix_GroupAvailable)     \
+  FUNCTION(HaltChannel, Mix_HaltChannel)           \
+  FUNCTION(HaltMusic, Mix_HaltMusic)               \
+  FUNCTION(HookMusic, Mix_HookMusic)               \
+  FUNCTION(LoadMUS, Mix_LoadMUS)                   \
+  FUNCTION(LoadWAV_RW, Mix_LoadWAV_RW)             \
+  FUNCTION(OpenAudioDevice, Mix_OpenAudioDevice)   \
+  FUNCTION(Pause, Mix_Pause)                       \
+  FUNCTION(PauseMusic, Mix_PauseMusic)             \
+  FUNCTION(PlayChannel, Mix_PlayChannel)           \
+  FUNCTION(Playing, Mix_Playing)                   \
+  FUNCTION(Quit, Mix_Quit)                         \
+  FUNCTION(Resume, Mix_Resume)                     \
+  FUNCTION(ResumeMusic, Mix_ResumeMusic)           \
+  FUNCTION(SetPostMix, Mix_SetPostMix)             \
+  FUNCTION(Volume, Mix_Volume)                     \
+  FUNCTION(VolumeMusic, Mix_VolumeMusic)
 struct Mixer {
-  decltype(&Mix_AllocateChannels) AllocateChannels = nullptr;
-  decltype(&Mix_CloseAudio) CloseAudio = nullptr;
-  decltype(&Mix_FadeInChannel) FadeInChannel = nullptr;
-  decltype(&Mix_FadeInMusic) FadeInMusic = nullptr;
-  decltype(&Mix_FadeOutChannel) FadeOutChannel = nullptr;
-  decltype(&Mix_FadeOutMusic) FadeOutMusic = nullptr;
-  decltype(&Mix_FreeChunk) FreeChunk = nullptr;
-  decltype(&Mix_FreeMusic) FreeMusic = nullptr;
-  decltype(&Mix_GroupAvailable) GroupAvailable = nullptr;
-  decltype(&Mix_HaltChannel) HaltChannel = nullptr;
-  decltype(&Mix_HaltMusic) HaltMusic = nullptr;
-  decltype(&Mix_HookMusic) HookMusic = nullptr;
-  decltype(&Mix_LoadMUS) LoadMUS = nullptr;
-  decltype(&Mix_LoadWAV_RW) LoadWAV_RW = nullptr;
-  decltype(&Mix_OpenAudioDevice) OpenAudioDevice = nullptr;
-  decltype(&Mix_Pause) Pause = nullptr;
-  decltype(&Mix_PauseMusic) PauseMusic = nullptr;
-  decltype(&Mix_PlayChannel) PlayChannel = nullptr;
-  decltype(&Mix_Playing) Playing = nullptr;
-  decltype(&Mix_Quit) Quit = nullptr;
-  decltype(&Mix_Resume) Resume = nullptr;
-  decltype(&Mix_ResumeMusic) ResumeMusic = nullptr;
-  decltype(&Mix_SetPostMix) SetPostMix = nullptr;
-  decltype(&Mix_Volume) Volume = nullptr;
-  decltype(&Mix_VolumeMusic) VolumeMusic = nullptr;
+  LATE_LIBRARY_TABLE(Mixer, MIXER_FUNCTIONS)
 };
+#undef MIXER_FUNCTIONS
 
 // Null when the library cannot be opened. The system's loader holds a library once for the whole process, and so does
 // this.
@@ -76,38 +79,12 @@ std::optional<Mixer> OpenMixer() {
     SDL_SetError("%s", library.error().c_str());
     return std::nullopt;
   }
-  Mixer mixer;
   try {
-    library.Find(mixer.AllocateChannels, "Mix_AllocateChannels");
-    library.Find(mixer.CloseAudio, "Mix_CloseAudio");
-    library.Find(mixer.FadeInChannel, "Mix_FadeInChannel");
-    library.Find(mixer.FadeInMusic, "Mix_FadeInMusic");
-    library.Find(mixer.FadeOutChannel, "Mix_FadeOutChannel");
-    library.Find(mixer.FadeOutMusic, "Mix_FadeOutMusic");
-    library.Find(mixer.FreeChunk, "Mix_FreeChunk");
-    library.Find(mixer.FreeMusic, "Mix_FreeMusic");
-    library.Find(mixer.GroupAvailable, "Mix_GroupAvailable");
-    library.Find(mixer.HaltChannel, "Mix_HaltChannel");
-    library.Find(mixer.HaltMusic, "Mix_HaltMusic");
-    library.Find(mixer.HookMusic, "Mix_HookMusic");
-    library.Find(mixer.LoadMUS, "Mix_LoadMUS");
-    library.Find(mixer.LoadWAV_RW, "Mix_LoadWAV_RW");
-    library.Find(mixer.OpenAudioDevice, "Mix_OpenAudioDevice");
-    library.Find(mixer.Pause, "Mix_Pause");
-    library.Find(mixer.PauseMusic, "Mix_PauseMusic");
-    library.Find(mixer.PlayChannel, "Mix_PlayChannel");
-    library.Find(mixer.Playing, "Mix_Playing");
-    library.Find(mixer.Quit, "Mix_Quit");
-    library.Find(mixer.Resume, "Mix_Resume");
-    library.Find(mixer.ResumeMusic, "Mix_ResumeMusic");
-    library.Find(mixer.SetPostMix, "Mix_SetPostMix");
-    library.Find(mixer.Volume, "Mix_Volume");
-    library.Find(mixer.VolumeMusic, "Mix_VolumeMusic");
+    return Mixer(library);
   } catch (const std::runtime_error& error) {
     SDL_SetError("%s", error.what());
     return std::nullopt;
   }
-  return mixer;
 }
 
 void SDLCALL FillMusic(void* player, Uint8* stream, int bytes) {

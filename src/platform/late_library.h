@@ -42,3 +42,20 @@ class LateLibrary {
 };
 
 }  // namespace platform
+
+// The members of a table of a late library's functions, each named once in a list of the table's own:
+//
+//   #define METER_FUNCTIONS(FUNCTION) FUNCTION(init, meter_init) FUNCTION(destroy, meter_destroy)
+//   struct Meter {
+//     LATE_LIBRARY_TABLE(Meter, METER_FUNCTIONS)
+//   };
+//
+// gives Meter a member `init` of the type of the header's `meter_init`, and so on down the list, all null in a
+// `Meter()`, and a constructor `Meter(library)` that looks up "meter_init" into `init`, then "meter_destroy": the first
+// that the library lacks throws as Find does.
+#define LATE_LIBRARY_TABLE(Table, FUNCTIONS) \
+  FUNCTIONS(LATE_LIBRARY_MEMBER)             \
+  Table() = default;                         \
+  explicit Table(::platform::LateLibrary& late_library) { FUNCTIONS(LATE_LIBRARY_LOOKUP) }
+#define LATE_LIBRARY_MEMBER(member, symbol) decltype(&symbol) member = nullptr;
+#define LATE_LIBRARY_LOOKUP(member, symbol) late_library.Find(member, #symbol);

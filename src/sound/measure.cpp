@@ -23,29 +23,22 @@ constexpr double SEAM_STEP_WINDOW = 0.01;
 
 // The loudness meter's functions. It is opened with the first sound that is measured rather than linked, as a start
 // that renders nothing never needs it. Throws std::runtime_error when it cannot be opened.
+#define METER_FUNCTIONS(FUNCTION)                      \
+  FUNCTION(add_frames_float, ebur128_add_frames_float) \
+  FUNCTION(destroy, ebur128_destroy)                   \
+  FUNCTION(init, ebur128_init)                         \
+  FUNCTION(loudness_global, ebur128_loudness_global)   \
+  FUNCTION(loudness_window, ebur128_loudness_window)   \
+  FUNCTION(sample_peak, ebur128_sample_peak)           \
+  FUNCTION(true_peak, ebur128_true_peak)
 struct MeterLibrary {
-  decltype(&ebur128_add_frames_float) add_frames_float = nullptr;
-  decltype(&ebur128_destroy) destroy = nullptr;
-  decltype(&ebur128_init) init = nullptr;
-  decltype(&ebur128_loudness_global) loudness_global = nullptr;
-  decltype(&ebur128_loudness_window) loudness_window = nullptr;
-  decltype(&ebur128_sample_peak) sample_peak = nullptr;
-  decltype(&ebur128_true_peak) true_peak = nullptr;
+  LATE_LIBRARY_TABLE(MeterLibrary, METER_FUNCTIONS)
 };
+#undef METER_FUNCTIONS
 
 const MeterLibrary& Ebur128() {
   static platform::LateLibrary library("libebur128.so.1");
-  static const MeterLibrary meter = [] {
-    MeterLibrary meter;
-    library.Find(meter.add_frames_float, "ebur128_add_frames_float");
-    library.Find(meter.destroy, "ebur128_destroy");
-    library.Find(meter.init, "ebur128_init");
-    library.Find(meter.loudness_global, "ebur128_loudness_global");
-    library.Find(meter.loudness_window, "ebur128_loudness_window");
-    library.Find(meter.sample_peak, "ebur128_sample_peak");
-    library.Find(meter.true_peak, "ebur128_true_peak");
-    return meter;
-  }();
+  static const MeterLibrary meter(library);
   return meter;
 }
 

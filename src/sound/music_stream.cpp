@@ -37,57 +37,37 @@ constexpr int CONTROL_CHORUS = 93;
 // The synthesizer's functions that the streams call. It is opened with the first sound font rather than linked: it
 // brings several dozen libraries, of sound servers and instrument files, that a start which plays no music never
 // waits for.
+#define SYNTHESIZER_FUNCTIONS(FUNCTION)                                      \
+  FUNCTION(delete_settings, delete_fluid_settings)                           \
+  FUNCTION(delete_synth, delete_fluid_synth)                                 \
+  FUNCTION(is_soundfont, fluid_is_soundfont)                                 \
+  FUNCTION(settings_setint, fluid_settings_setint)                           \
+  FUNCTION(settings_setnum, fluid_settings_setnum)                           \
+  FUNCTION(synth_add_sfont, fluid_synth_add_sfont)                           \
+  FUNCTION(synth_cc, fluid_synth_cc)                                         \
+  FUNCTION(synth_count_midi_channels, fluid_synth_count_midi_channels)       \
+  FUNCTION(synth_get_active_voice_count, fluid_synth_get_active_voice_count) \
+  FUNCTION(synth_get_sfont_by_id, fluid_synth_get_sfont_by_id)               \
+  FUNCTION(synth_noteoff, fluid_synth_noteoff)                               \
+  FUNCTION(synth_noteon, fluid_synth_noteon)                                 \
+  FUNCTION(synth_program_change, fluid_synth_program_change)                 \
+  FUNCTION(synth_remove_sfont, fluid_synth_remove_sfont)                     \
+  FUNCTION(synth_set_channel_type, fluid_synth_set_channel_type)             \
+  FUNCTION(synth_sfload, fluid_synth_sfload)                                 \
+  FUNCTION(synth_unset_program, fluid_synth_unset_program)                   \
+  FUNCTION(synth_write_float, fluid_synth_write_float)                       \
+  FUNCTION(new_settings, new_fluid_settings)                                 \
+  FUNCTION(new_synth, new_fluid_synth)
 struct Synthesizer {
-  decltype(&delete_fluid_settings) delete_settings = nullptr;
-  decltype(&delete_fluid_synth) delete_synth = nullptr;
-  decltype(&fluid_is_soundfont) is_soundfont = nullptr;
-  decltype(&fluid_settings_setint) settings_setint = nullptr;
-  decltype(&fluid_settings_setnum) settings_setnum = nullptr;
-  decltype(&fluid_synth_add_sfont) synth_add_sfont = nullptr;
-  decltype(&fluid_synth_cc) synth_cc = nullptr;
-  decltype(&fluid_synth_count_midi_channels) synth_count_midi_channels = nullptr;
-  decltype(&fluid_synth_get_active_voice_count) synth_get_active_voice_count = nullptr;
-  decltype(&fluid_synth_get_sfont_by_id) synth_get_sfont_by_id = nullptr;
-  decltype(&fluid_synth_noteoff) synth_noteoff = nullptr;
-  decltype(&fluid_synth_noteon) synth_noteon = nullptr;
-  decltype(&fluid_synth_program_change) synth_program_change = nullptr;
-  decltype(&fluid_synth_remove_sfont) synth_remove_sfont = nullptr;
-  decltype(&fluid_synth_set_channel_type) synth_set_channel_type = nullptr;
-  decltype(&fluid_synth_sfload) synth_sfload = nullptr;
-  decltype(&fluid_synth_unset_program) synth_unset_program = nullptr;
-  decltype(&fluid_synth_write_float) synth_write_float = nullptr;
-  decltype(&new_fluid_settings) new_settings = nullptr;
-  decltype(&new_fluid_synth) new_synth = nullptr;
+  LATE_LIBRARY_TABLE(Synthesizer, SYNTHESIZER_FUNCTIONS)
 };
+#undef SYNTHESIZER_FUNCTIONS
 
 // Throws std::runtime_error when the synthesizer cannot be opened. The system's loader holds a library once for the
 // whole process, and so does this.
 const Synthesizer& Fluid() {
   static platform::LateLibrary library("libfluidsynth.so.3");
-  static const Synthesizer synthesizer = [] {
-    Synthesizer synthesizer;
-    library.Find(synthesizer.delete_settings, "delete_fluid_settings");
-    library.Find(synthesizer.delete_synth, "delete_fluid_synth");
-    library.Find(synthesizer.is_soundfont, "fluid_is_soundfont");
-    library.Find(synthesizer.settings_setint, "fluid_settings_setint");
-    library.Find(synthesizer.settings_setnum, "fluid_settings_setnum");
-    library.Find(synthesizer.synth_add_sfont, "fluid_synth_add_sfont");
-    library.Find(synthesizer.synth_cc, "fluid_synth_cc");
-    library.Find(synthesizer.synth_count_midi_channels, "fluid_synth_count_midi_channels");
-    library.Find(synthesizer.synth_get_active_voice_count, "fluid_synth_get_active_voice_count");
-    library.Find(synthesizer.synth_get_sfont_by_id, "fluid_synth_get_sfont_by_id");
-    library.Find(synthesizer.synth_noteoff, "fluid_synth_noteoff");
-    library.Find(synthesizer.synth_noteon, "fluid_synth_noteon");
-    library.Find(synthesizer.synth_program_change, "fluid_synth_program_change");
-    library.Find(synthesizer.synth_remove_sfont, "fluid_synth_remove_sfont");
-    library.Find(synthesizer.synth_set_channel_type, "fluid_synth_set_channel_type");
-    library.Find(synthesizer.synth_sfload, "fluid_synth_sfload");
-    library.Find(synthesizer.synth_unset_program, "fluid_synth_unset_program");
-    library.Find(synthesizer.synth_write_float, "fluid_synth_write_float");
-    library.Find(synthesizer.new_settings, "new_fluid_settings");
-    library.Find(synthesizer.new_synth, "new_fluid_synth");
-    return synthesizer;
-  }();
+  static const Synthesizer synthesizer(library);
   return synthesizer;
 }
 

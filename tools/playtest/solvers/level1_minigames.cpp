@@ -51,6 +51,14 @@ using Taken = uint32_t;
 
 constexpr Taken Bit(int cell) { return Taken{1} << (cell - 1); }
 
+Taken TakenCells(const StudiesBoard& board) {
+  Taken taken = 0;
+  for (int cell = 1; cell <= StudiesBoard::CELLS; ++cell) {
+    if (board.ChipAt(cell) != StudiesBoard::EMPTY) taken |= Bit(cell);
+  }
+  return taken;
+}
+
 StudiesBoard Occupied(bool hard, Taken taken) {
   StudiesBoard board{.hard = hard};
   for (int cell = 1; cell <= StudiesBoard::CELLS; ++cell) board.state[cell - 1] = (taken & Bit(cell)) != 0 ? 1 : 0;
@@ -97,9 +105,15 @@ struct StudiesFlick {
   StudiesBoard::Direction direction;
 };
 
+// A flick of the way found, with the cells that the search expects to be taken after it.
+struct PlannedFlick {
+  StudiesFlick flick;
+  Taken after;
+};
+
 // The fewest flicks that solve the board, breadth first, trying the cells in order and in each the directions in
 // order, and keeping the first way found to each set of taken cells.
-std::vector<StudiesFlick> StudiesFlicks(const StudiesBoard& start) {
+std::vector<PlannedFlick> StudiesFlicks(const StudiesBoard& start) {
   // Worked out when first needed, as a cell that never holds a chip may hold no flick that makes sense.
   std::array<std::array<std::optional<FlickRule>, StudiesBoard::DIRECTIONS>, StudiesBoard::CELLS> rules;
   struct Step {
@@ -107,18 +121,15 @@ std::vector<StudiesFlick> StudiesFlicks(const StudiesBoard& start) {
     uint32_t from;
     StudiesFlick flick;
   };
-  Taken first = 0;
-  for (int cell = 1; cell <= StudiesBoard::CELLS; ++cell) {
-    if (start.ChipAt(cell) != StudiesBoard::EMPTY) first |= Bit(cell);
-  }
+  const Taken first = TakenCells(start);
   std::vector<Step> steps{{first, 0, {}}};
   std::vector<bool> seen(size_t{1} << StudiesBoard::CELLS);
   seen[first] = true;
   for (size_t at = 0; at < steps.size(); ++at) {
     const Taken taken = steps[at].taken;
     if (Occupied(start.hard, taken).Solved()) {
-      std::vector<StudiesFlick> path;
-      for (size_t step = at; step != 0; step = steps[step].from) path.push_back(steps[step].flick);
+      std::vector<PlannedFlick> path;
+      for (size_t step = at; step != 0; step = steps[step].from) path.push_back({steps[step].flick, steps[step].taken});
       std::ranges::reverse(path);
       return path;
     }
@@ -136,6 +147,14 @@ std::vector<StudiesFlick> StudiesFlicks(const StudiesBoard& start) {
     }
   }
   throw PlayError("expected a way to win the puzzle from here, but there is none");
+}
+
+std::string CellsOf(Taken taken) {
+  std::string cells;
+  for (int cell = 1; cell <= StudiesBoard::CELLS; ++cell) {
+    if ((taken & Bit(cell)) != 0) cells += Join(cells.empty() ? "" : " ", cell);
+  }
+  return cells;
 }
 
 }  // namespace
@@ -181,14 +200,26 @@ void SolveDoors(Player& player, const Challenge& challenge) {
 void SolveStudies(Player& player, const Challenge& challenge) {
   if (const std::string photo = Join("spr_", challenge.stem, "_photo_big"); player.CanReach(photo)) player.Click(photo);
   constexpr double FLICK_LENGTH = 40;
+  static constexpr std::array DIRECTION_NAMES{"up left", "up right", "right", "down right", "down left", "left"};
   StudiesBoard board = SavedBoard<StudiesBoard>(player, challenge);
-  for (const auto [cell, direction] : StudiesFlicks(board)) {
+  const std::vector<PlannedFlick> flicks = StudiesFlicks(board);
+  for (size_t i = 0; i < flicks.size(); ++i) {
+    const auto [cell, direction] = flicks[i].flick;
     const int chip = board.ChipAt(cell);
     board.Apply(board.Flick(cell, direction));
+    // The search worked out each flick's effect from boards of one or two chips; the board's rules tell what it does
+    // on the board as it is.
+    if (const Taken taken = TakenCells(board); taken != flicks[i].after) {
+      throw PlayError(Join("expected flick ", i + 1, " of ", flicks.size(), " (cell ", cell, " flicked ",
+                           DIRECTION_NAMES[static_cast<size_t>(direction)], ") to leave cells ",
+                           CellsOf(flicks[i].after), " taken, as the search found, but the board's rules leave ",
+                           CellsOf(taken)));
+    }
     const double ang =
         (static_cast<int>(direction) - static_cast<int>(StudiesBoard::Direction::Right)) * platform::PI / 3;
     player.Drag(Join("spr_", challenge.stem, "_", chip), Vec2{std::cos(ang), std::sin(ang)} * FLICK_LENGTH);
   }
+  if (!board.Solved()) throw PlayError("expected the flicks that the search found to solve the board, but it is not");
 }
 
 }  // namespace playtest
