@@ -330,6 +330,9 @@ bool Renderer::PaintIfRoom(const Viewport& viewport) {
   if_room_ = false;
   const bool any = !pictures.empty() || !texts.empty();
   for (const Wanted& one : pictures) held_if_room_.push_back(one.key);
+  // Its large pictures are layered, and leave as much freed in the painters' pools as a new screen does.
+  if (std::ranges::any_of(pictures, [](const Wanted& one) { return Painter::Banded(*one.picture, one.scale); }))
+    painted_much_ = true;
   Paint(std::move(pictures), canvas_.crew());
   for (AheadText& text : texts) {
     const ImageCache::Key& key = text.key;
