@@ -31,7 +31,14 @@ WITH_WIDER_REGISTERS void LayOver(Pixel top, int count, Pixel* out) {
   for (int i = 0; i < count; ++i) out[i] = top + Weighted(out[i], rest);
 }
 
-Grain::Grain() : noise_(SIDE * SIDE) {
+void Grain::Ready() const {
+  std::call_once(made_, [this] {
+    noise_.resize(SIDE * SIDE);
+    Make();
+  });
+}
+
+void Grain::Make() const {
   struct Octave {
     int cell;
     int strength;
@@ -81,6 +88,7 @@ void Brush::SetGradient(platform::Layer::Gradient kind, Rect bounds, const Trans
 void Brush::SetGrain(const Grain& grain, double strength) {
   grain_ = &grain;
   grain_weight_ = std::clamp(strength, 0.0, 1.0) * FULL_WEIGHT;
+  if (grain_weight_ > 0) grain.Ready();
 }
 
 namespace {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <mutex>
 #include <span>
 #include <vector>
 
@@ -10,17 +11,22 @@
 
 namespace desktop {
 
-// A tile of noise, fine and coarse together, that makes a flat colour look like a surface.
+// A tile of noise, fine and coarse together, that makes a flat colour look like a surface. It is worked out when first
+// wanted, as many screens, the first among them, paint none.
 class Grain {
  public:
   static constexpr int SIDE = 256;
 
-  Grain();
-  // SIDE values from -127 to 127.
+  // Works the tile out if need be. From any thread.
+  void Ready() const;
+  // SIDE values from -127 to 127, once ready.
   const int8_t* row(int y) const { return &noise_[(y & (SIDE - 1)) * SIDE]; }
 
  private:
-  std::vector<int8_t> noise_;
+  void Make() const;
+
+  mutable std::once_flag made_;
+  mutable std::vector<int8_t> noise_;
 };
 
 // Colours the inside of an outline.

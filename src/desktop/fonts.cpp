@@ -15,15 +15,15 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <stdexcept>
 #include <utility>
 
 #include "desktop/sdl.h"
+#include "platform/late_library.h"
 #include "platform/string_map.h"
 
 namespace desktop {
 namespace {
-
-using Face = Owned<TTF_Font, TTF_CloseFont>;
 
 constexpr SDL_Color WHITE{255, 255, 255, 255};
 // Texts are measured at one large size and scaled, so that the answers do not depend on the window.
@@ -36,6 +36,73 @@ constexpr size_t KEPT_PICTOGRAMS = 96;  // about 9 MB
 
 constexpr const char* EMOJI_FAMILY = "Noto Color Emoji";
 constexpr const char* EMOJI_STYLE = "Regular";
+
+// The text library, with the font and font-finding libraries that it brings, is not linked but opened when a text or a
+// pictogram is first measured or made (platform/late_library.h): a start loads a dozen libraries fewer before it
+// begins, and its first frame, which shows neither, never waits for them. The functions that the fonts call, by
+// library:
+#define TEXT_FUNCTIONS(FUNCTION)                     \
+  FUNCTION(Init, TTF_Init)                           \
+  FUNCTION(Quit, TTF_Quit)                           \
+  FUNCTION(OpenFont, TTF_OpenFont)                   \
+  FUNCTION(CloseFont, TTF_CloseFont)                 \
+  FUNCTION(SetFontHinting, TTF_SetFontHinting)       \
+  FUNCTION(SetFontSize, TTF_SetFontSize)             \
+  FUNCTION(SetFontSizeDPI, TTF_SetFontSizeDPI)       \
+  FUNCTION(SizeUTF8, TTF_SizeUTF8)                   \
+  FUNCTION(FontLineSkip, TTF_FontLineSkip)           \
+  FUNCTION(GlyphIsProvided32, TTF_GlyphIsProvided32) \
+  FUNCTION(RenderUTF8_Blended, TTF_RenderUTF8_Blended)
+#define FACE_FUNCTIONS(FUNCTION)              \
+  FUNCTION(InitFreeType, FT_Init_FreeType)    \
+  FUNCTION(DoneFreeType, FT_Done_FreeType)    \
+  FUNCTION(NewMemoryFace, FT_New_Memory_Face) \
+  FUNCTION(DoneFace, FT_Done_Face)            \
+  FUNCTION(SelectSize, FT_Select_Size)        \
+  FUNCTION(GetCharIndex, FT_Get_Char_Index)   \
+  FUNCTION(LoadGlyph, FT_Load_Glyph)
+#define FINDER_FUNCTIONS(FUNCTION)                           \
+  FUNCTION(InitLoadConfigAndFonts, FcInitLoadConfigAndFonts) \
+  FUNCTION(ConfigDestroy, FcConfigDestroy)                   \
+  FUNCTION(NameParse, FcNameParse)                           \
+  FUNCTION(PatternDestroy, FcPatternDestroy)                 \
+  FUNCTION(ObjectSetBuild, FcObjectSetBuild)                 \
+  FUNCTION(ObjectSetDestroy, FcObjectSetDestroy)             \
+  FUNCTION(FontList, FcFontList)                             \
+  FUNCTION(FontSetDestroy, FcFontSetDestroy)                 \
+  FUNCTION(PatternGetString, FcPatternGetString)             \
+  FUNCTION(Utf8ToUcs4, FcUtf8ToUcs4)
+struct TextFunctions {
+  LATE_LIBRARY_TABLE(TextFunctions, TEXT_FUNCTIONS)
+};
+struct FaceFunctions {
+  LATE_LIBRARY_TABLE(FaceFunctions, FACE_FUNCTIONS)
+};
+struct FinderFunctions {
+  LATE_LIBRARY_TABLE(FinderFunctions, FINDER_FUNCTIONS)
+};
+#undef TEXT_FUNCTIONS
+#undef FACE_FUNCTIONS
+#undef FINDER_FUNCTIONS
+struct TextLibrary : TextFunctions, FaceFunctions, FinderFunctions {};
+
+// Opened once for the whole process, as the system's loader holds a library once. Throws std::runtime_error when a
+// library cannot be opened or lacks a function; a later call tries again.
+const TextLibrary& Text() {
+  static platform::LateLibrary text("libSDL2_ttf-2.0.so.0"), faces("libfreetype.so.6"), finder("libfontconfig.so.1");
+  static const TextLibrary library{TextFunctions(text), FaceFunctions(faces), FinderFunctions(finder)};
+  return library;
+}
+
+void CloseFace(TTF_Font* face) { Text().CloseFont(face); }
+void DestroyConfig(FcConfig* config) { Text().ConfigDestroy(config); }
+void DestroyPattern(FcPattern* pattern) { Text().PatternDestroy(pattern); }
+void DestroyObjectSet(FcObjectSet* set) { Text().ObjectSetDestroy(set); }
+void DestroyFontSet(FcFontSet* set) { Text().FontSetDestroy(set); }
+void EndFreeType(FT_Library library) { Text().DoneFreeType(library); }
+void EndFace(FT_Face face) { Text().DoneFace(face); }
+
+using Face = Owned<TTF_Font, CloseFace>;
 
 constexpr std::string_view PICTOGRAM_SELECTOR = "\uFE0F";
 constexpr std::string_view TEXT_SELECTOR = "\uFE0E";
@@ -51,8 +118,8 @@ std::string WithoutVariationSelectors(std::string_view glyph) {
 bool HasEveryCharacter(TTF_Font* face, std::string_view text) {
   while (!text.empty()) {
     FcChar32 character = 0;
-    const int length = FcUtf8ToUcs4(reinterpret_cast<const FcChar8*>(text.data()), &character, text.size());
-    if (length <= 0 || !TTF_GlyphIsProvided32(face, character)) return false;
+    const int length = Text().Utf8ToUcs4(reinterpret_cast<const FcChar8*>(text.data()), &character, text.size());
+    if (length <= 0 || !Text().GlyphIsProvided32(face, character)) return false;
     text.remove_prefix(length);
   }
   return true;
@@ -61,7 +128,7 @@ bool HasEveryCharacter(TTF_Font* face, std::string_view text) {
 // The one character of a text, or none when it has more or is not UTF-8.
 std::optional<FcChar32> SingleCharacter(std::string_view text) {
   FcChar32 character = 0;
-  const int length = FcUtf8ToUcs4(reinterpret_cast<const FcChar8*>(text.data()), &character, text.size());
+  const int length = Text().Utf8ToUcs4(reinterpret_cast<const FcChar8*>(text.data()), &character, text.size());
   if (length <= 0 || static_cast<size_t>(length) != text.size()) return std::nullopt;
   return character;
 }
@@ -69,8 +136,8 @@ std::optional<FcChar32> SingleCharacter(std::string_view text) {
 // A colour glyph as the font has it, laid out as a line of that one character would be: as wide as its advance and
 // as high as the font's line, on its baseline. Empty when the face has no colour glyph for it.
 Bitmap DrawColourGlyph(FT_Face face, FcChar32 character) {
-  const FT_UInt index = FT_Get_Char_Index(face, character);
-  if (index == 0 || FT_Load_Glyph(face, index, FT_LOAD_COLOR) != 0) return {};
+  const FT_UInt index = Text().GetCharIndex(face, character);
+  if (index == 0 || Text().LoadGlyph(face, index, FT_LOAD_COLOR) != 0) return {};
   const FT_GlyphSlotRec* slot = face->glyph;
   const FT_Bitmap& glyph = slot->bitmap;
   if (glyph.pixel_mode != FT_PIXEL_MODE_BGRA || glyph.width == 0 || glyph.rows == 0) return {};
@@ -95,12 +162,22 @@ Bitmap DrawColourGlyph(FT_Face face, FcChar32 character) {
   return bitmap;
 }
 
-// Starts the font library, and stops it once the faces have been closed.
-struct FontLibrary {
-  FontLibrary() {
-    if (TTF_Init() != 0) ThrowSdlError("cannot start the font library");
+// Starts the font library when first wanted, and stops it once the faces have been closed. From any thread.
+class FontLibrary {
+ public:
+  void Start() {
+    std::call_once(started_, [this] {
+      if (Text().Init() != 0) ThrowSdlError("cannot start the font library");
+      running_ = true;
+    });
   }
-  ~FontLibrary() { TTF_Quit(); }
+  ~FontLibrary() {
+    if (running_) Text().Quit();
+  }
+
+ private:
+  std::once_flag started_;
+  bool running_ = false;
 };
 
 }  // namespace
@@ -109,7 +186,7 @@ struct Fonts::State {
   using Faces = std::array<Face, 4>;  // plain and bold, sans and serif
 
   FontLibrary library;
-  Owned<FcConfig, FcConfigDestroy> installed;
+  Owned<FcConfig, DestroyConfig> installed;
   Faces measuring;
   Faces drawing;
   Face emoji;
@@ -128,8 +205,8 @@ struct Fonts::State {
   };
   std::optional<Mapped> colour_file;
   struct ColourFace {
-    Owned<FT_LibraryRec_, FT_Done_FreeType> library;  // outlives its face
-    Owned<FT_FaceRec_, FT_Done_Face> face;
+    Owned<FT_LibraryRec_, EndFreeType> library;  // outlives its face
+    Owned<FT_FaceRec_, EndFace> face;
   };
   std::vector<std::unique_ptr<ColourFace>> idle_colour_faces;  // each one thread's at a time; declared after the file
   struct Pictogram {
@@ -141,7 +218,8 @@ struct Fonts::State {
 
   Face Open(const std::string& family, const std::string& style) {
     const std::string file = Find(family, style);
-    Face face(TTF_OpenFont(file.c_str(), MEASURING_SIZE));
+    library.Start();
+    Face face(Text().OpenFont(file.c_str(), MEASURING_SIZE));
     if (!face) ThrowSdlError("cannot open the font \"" + family + "\"");
     return face;
   }
@@ -174,14 +252,14 @@ struct Fonts::State {
     }
     auto made = std::make_unique<ColourFace>();
     FT_Library library = nullptr;
-    if (FT_Init_FreeType(&library) == 0) made->library.reset(library);
+    if (Text().InitFreeType(&library) == 0) made->library.reset(library);
     FT_Face face = nullptr;
-    if (!made->library || FT_New_Memory_Face(made->library.get(), static_cast<const FT_Byte*>(colour_file->bytes),
-                                             static_cast<FT_Long>(colour_file->size), 0, &face) != 0) {
+    if (!made->library || Text().NewMemoryFace(made->library.get(), static_cast<const FT_Byte*>(colour_file->bytes),
+                                               static_cast<FT_Long>(colour_file->size), 0, &face) != 0) {
       throw std::runtime_error("cannot open the font \"" + std::string(EMOJI_FAMILY) + "\"");
     }
     made->face.reset(face);
-    if (face->num_fixed_sizes > 0) FT_Select_Size(face, 0);
+    if (face->num_fixed_sizes > 0) Text().SelectSize(face, 0);
     return made;
   }
 
@@ -191,13 +269,13 @@ struct Fonts::State {
   }
 
   std::string Find(const std::string& family, const std::string& style) {
-    if (!installed) installed.reset(FcInitLoadConfigAndFonts());
+    if (!installed) installed.reset(Text().InitLoadConfigAndFonts());
     const std::string name = family + ":style=" + style;
-    const Owned<FcPattern, FcPatternDestroy> wanted(FcNameParse(reinterpret_cast<const FcChar8*>(name.c_str())));
-    const Owned<FcObjectSet, FcObjectSetDestroy> fields(FcObjectSetBuild(FC_FILE, nullptr));
-    const Owned<FcFontSet, FcFontSetDestroy> found(FcFontList(installed.get(), wanted.get(), fields.get()));
+    const Owned<FcPattern, DestroyPattern> wanted(Text().NameParse(reinterpret_cast<const FcChar8*>(name.c_str())));
+    const Owned<FcObjectSet, DestroyObjectSet> fields(Text().ObjectSetBuild(FC_FILE, nullptr));
+    const Owned<FcFontSet, DestroyFontSet> found(Text().FontList(installed.get(), wanted.get(), fields.get()));
     FcChar8* file = nullptr;
-    if (!found || found->nfont == 0 || FcPatternGetString(found->fonts[0], FC_FILE, 0, &file) != FcResultMatch) {
+    if (!found || found->nfont == 0 || Text().PatternGetString(found->fonts[0], FC_FILE, 0, &file) != FcResultMatch) {
       throw std::runtime_error("the font \"" + family + "\" is not installed");
     }
     return reinterpret_cast<const char*>(file);
@@ -208,7 +286,7 @@ struct Fonts::State {
     if (!face) {
       face = Open(font.serif ? "DejaVu Serif" : "DejaVu Sans", font.bold ? "Bold:width=100" : "Book:width=100");
       // Letters are not moved to whole pixels, so a line is as wide as it was measured.
-      TTF_SetFontHinting(face.get(), &faces == &drawing ? TTF_HINTING_LIGHT_SUBPIXEL : TTF_HINTING_NONE);
+      Text().SetFontHinting(face.get(), &faces == &drawing ? TTF_HINTING_LIGHT_SUBPIXEL : TTF_HINTING_NONE);
     }
     return face.get();
   }
@@ -219,19 +297,19 @@ Fonts::~Fonts() = default;
 
 double Fonts::Width(std::string_view text, const platform::Font& font) {
   int width = 0;
-  TTF_SizeUTF8(state_->TextFace(state_->measuring, font), std::string(text).c_str(), &width, nullptr);
+  Text().SizeUTF8(state_->TextFace(state_->measuring, font), std::string(text).c_str(), &width, nullptr);
   return width * font.size / MEASURING_SIZE;
 }
 
 double Fonts::LineHeight(const platform::Font& font) {
-  return TTF_FontLineSkip(state_->TextFace(state_->measuring, font)) * font.size / MEASURING_SIZE;
+  return Text().FontLineSkip(state_->TextFace(state_->measuring, font)) * font.size / MEASURING_SIZE;
 }
 
 Bitmap Fonts::DrawText(std::string_view text, const platform::Font& font) {
   TTF_Font* face = state_->TextFace(state_->drawing, font);
   const int points = std::lround(font.size * POINTS_PER_PIXEL);
-  if (points < POINTS_PER_PIXEL || TTF_SetFontSizeDPI(face, points, DOTS_PER_INCH, DOTS_PER_INCH) != 0) return {};
-  return ToBitmap(Surface(TTF_RenderUTF8_Blended(face, std::string(text).c_str(), WHITE)));
+  if (points < POINTS_PER_PIXEL || Text().SetFontSizeDPI(face, points, DOTS_PER_INCH, DOTS_PER_INCH) != 0) return {};
+  return ToBitmap(Surface(Text().RenderUTF8_Blended(face, std::string(text).c_str(), WHITE)));
 }
 
 std::shared_ptr<const Bitmap> Fonts::Pictogram(std::string_view glyph, double height) {
@@ -266,10 +344,10 @@ std::shared_ptr<const Bitmap> Fonts::Pictogram(std::string_view glyph, double he
     // character that the colour font has at no size of its own.
     if (!state.emoji) state.emoji = state.Open(EMOJI_FAMILY, EMOJI_STYLE);
     if (HasEveryCharacter(state.emoji.get(), plain)) {
-      full = ToBitmap(Surface(TTF_RenderUTF8_Blended(state.emoji.get(), plain.c_str(), WHITE)), Alpha::Multiplied);
+      full = ToBitmap(Surface(Text().RenderUTF8_Blended(state.emoji.get(), plain.c_str(), WHITE)), Alpha::Multiplied);
       // The font library keeps a copy of every colour glyph that it has drawn, which would double what is kept
       // here. Setting the size again empties its store.
-      TTF_SetFontSize(state.emoji.get(), MEASURING_SIZE);
+      Text().SetFontSize(state.emoji.get(), MEASURING_SIZE);
     }
     if (full.empty() && HasEveryCharacter(state.TextFace(state.measuring, {}), plain)) {
       full = DrawText(plain, {.size = SYMBOL_SIZE});

@@ -49,10 +49,11 @@ class LateLibrary {
 //   struct Meter {
 //     LATE_LIBRARY_TABLE(Meter, METER_FUNCTIONS)
 //   };
+//   #undef METER_FUNCTIONS
 //
 // gives Meter a member `init` of the type of the header's `meter_init`, and so on down the list, all null in a
 // `Meter()`, and a constructor `Meter(library)` that looks up "meter_init" into `init`, then "meter_destroy": the first
-// that the library lacks throws as Find does.
+// that the library lacks throws as Find does. The list is wanted only there, so it is undefined after the table.
 #define LATE_LIBRARY_TABLE(Table, FUNCTIONS) \
   FUNCTIONS(LATE_LIBRARY_MEMBER)             \
   Table() = default;                         \

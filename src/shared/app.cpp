@@ -18,10 +18,14 @@
 #include "shared/dialogs/options_dialog.h"
 #include "shared/interface/interface.h"
 #include "shared/level.h"
+#include "shared/menu_level.h"
 #include "shared/profiles.h"
 #include "shared/storage_warning.h"
 
 namespace {
+
+// The game's texts, in the order in which they are loaded.
+constexpr std::array<std::string_view, 3> STRING_TABLES = {"assets/strings", "assets/strings_ce", "assets/strings_scr"};
 
 // Makes `to` equal to `from` while copying only the entries that differ. Between two checkpoints few flags change,
 // and a late save holds hundreds of them, so a plain copy would rebuild every entry for a found object or two.
@@ -50,6 +54,8 @@ App::App(platform::Platform& platform, LevelCatalog levels, LevelPartsMaker part
       stories_(std::move(stories)),
       storage_warning_(std::make_unique<common::StorageWarning>(platform)) {
   ReplaceState(common::NewProfileState(), "");
+  // The texts are read while the window opens, and taken when the game starts.
+  platform_.strings().ReadAhead(STRING_TABLES);
   platform::MessageBus& bus = platform_.bus();
   subscriptions_ = {
       bus.Subscribe<platform::ApplicationClosing>([this](const auto&) { OnClosing(); }),
@@ -63,7 +69,7 @@ App::App(platform::Platform& platform, LevelCatalog levels, LevelPartsMaker part
 App::~App() = default;
 
 void App::Start(const platform::LevelRequest& request) {
-  for (const char* table : {"assets/strings", "assets/strings_ce", "assets/strings_scr"}) {
+  for (const std::string_view table : STRING_TABLES) {
     platform_.strings().Load(table);
   }
   platform_.loader().LoadTree("assets/shared/mod_common");
@@ -103,6 +109,7 @@ bool App::WaitsForExpansionData() {
 
 void App::AfterTick() {
   if (!level_) return;
+  level_->menu().AfterTick();
   if (state_touched_ && IsBetweenActions()) TakeCheckpoint();
   storage_warning_->ShowIfDue();
 }

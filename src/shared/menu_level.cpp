@@ -21,7 +21,15 @@
 
 namespace common {
 
-void MenuLevel::MenuLoad(const std::optional<std::string>& parameter, const std::vector<LocationFactory>& rooms) {
+namespace {
+
+// The level's tick after that of its first frame.
+constexpr int LATER_PAGES_TICK = 2;
+
+}  // namespace
+
+void MenuLevel::MenuLoad(const std::optional<std::string>& parameter, const std::vector<LocationFactory>& rooms,
+                         std::vector<LocationFactory> later) {
   // Another copy of the game keeps its files in the same folder. This one only says so and ends at the answer, having
   // read no save and stored nothing, so that it cannot write its older state over the other's.
   if (const platform::FolderAccess& folders = platform().folders();
@@ -37,7 +45,16 @@ void MenuLevel::MenuLoad(const std::optional<std::string>& parameter, const std:
     profiles().ProfileInit();
   }
   is_fromgame_ = parameter.has_value();
-  chapter().LoadLocations("menu", rooms);
+  // The logo's first frames need none of the later pages, and the player can reach them only from the main menu.
+  const bool logo_first = !is_fromgame_ && !state().is_scr;
+  if (logo_first) {
+    chapter().LoadLocations("menu", rooms);
+    later_pages_ = std::move(later);
+  } else {
+    std::vector<LocationFactory> pages = rooms;
+    pages.insert(pages.end(), later.begin(), later.end());
+    chapter().LoadLocations("menu", pages);
+  }
   platform().cursors().Set(platform::Cursor::Default);
   is_inmenunow_ = true;
   is_enabled_show_window_ = false;
@@ -49,6 +66,11 @@ void MenuLevel::MenuLoad(const std::optional<std::string>& parameter, const std:
   } else {
     navigation().GotoRoom(is_fromgame_ ? "rm_menu" : "rm_intro");
   }
+}
+
+void MenuLevel::AfterTick() {
+  if (later_pages_.empty() || ++ticks_ < LATER_PAGES_TICK) return;
+  chapter().LoadLocations("menu", std::exchange(later_pages_, {}));
 }
 
 void MenuLevel::StartUpChecks() {

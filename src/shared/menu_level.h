@@ -14,8 +14,13 @@ class MenuLevel : public CoreModule {
  public:
   using CoreModule::CoreModule;
 
-  // The parameter is absent at launch, and FROM_GAME when play returns to the menu.
-  void MenuLoad(const std::optional<std::string>& parameter, const std::vector<LocationFactory>& rooms);
+  // The parameter is absent at launch, and FROM_GAME when play returns to the menu. The pages `later` come after
+  // `rooms`, which hold every page that the level may show first; at launch, when the logo comes first, they are
+  // loaded in the level's second tick, once its first frame has been drawn, and else at once.
+  void MenuLoad(const std::optional<std::string>& parameter, const std::vector<LocationFactory>& rooms,
+                std::vector<LocationFactory> later = {});
+  // At the end of each tick of the level.
+  void AfterTick();
 
   void MenuPlay();
   void MenuOptions();
@@ -41,6 +46,8 @@ class MenuLevel : public CoreModule {
   void StartUpChecks();
   void FullscreenCheck();
 
+  std::vector<LocationFactory> later_pages_;
+  int ticks_ = 0;
   bool is_inmenunow_ = false;
   bool is_fromgame_ = false;
   bool is_enabled_show_window_ = true;

@@ -108,10 +108,14 @@ void MeasureUpToMemory(const std::filesystem::path& script, desktop::Speakers* a
   Print("memory_growth", MeasureMemoryGrowth(audio, size), MEGABYTES);
 }
 
-void MeasureAll(const std::filesystem::path& script, desktop::Speakers* audio, Size size) {
+void PrintFirstFrames() {
   const FirstFrames first_frames = MeasureFirstFrame();
   Print("first_frame", first_frames.game.count(), MILLISECONDS);
   Print("reference_first_frame", first_frames.bare.count(), MILLISECONDS);
+}
+
+void MeasureAll(const std::filesystem::path& script, desktop::Speakers* audio, Size size) {
+  PrintFirstFrames();
   MeasureUpToMemory(script, audio, size);
   // Last, so that what it holds is not counted in the memory.
   Print("map_opening", MeasureFrames(MapOpeningsScript(), audio, size).map_opening, MILLISECONDS);
@@ -173,6 +177,7 @@ std::string ReadSize(const std::string& text, Size& size) {
 int main(int argc, char** argv) {
   std::filesystem::path script = playtest::ProjectRoot() / "tests/walkthroughs/game.play";
   bool first_frame_only = false;
+  bool first_frames_only = false;
   std::string window_place;
   bool window_only = false;
   bool chapter_load_only = false;
@@ -186,6 +191,7 @@ int main(int argc, char** argv) {
   CLI::App cli("Measures Hidden Trail's speed and memory. docs/bench.md explains the figures.", "bench");
   cli.add_option("script", script, "The script to play, instead of the whole game");
   cli.add_flag(bench::FIRST_FRAME_OPTION, first_frame_only)->group("");
+  cli.add_flag("--first-frame", first_frames_only, "Measure first_frame alone, with reference_first_frame");
   cli.add_option(bench::SHOW_WINDOW_OPTION, window_place)->group("");
   cli.add_flag("--window", window_only,
                "Measure the real window alone: the main menu and the busiest room, on a server of their own");
@@ -211,6 +217,8 @@ int main(int argc, char** argv) {
   try {
     if (first_frame_only) {
       bench::ShowFirstFrame();
+    } else if (first_frames_only) {
+      bench::PrintFirstFrames();
     } else if (!window_place.empty()) {
       bench::ShowInWindow(window_place);
     } else if (window_only) {

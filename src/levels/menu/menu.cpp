@@ -23,9 +23,10 @@ void Start(Level& level, const std::optional<std::string>& parameter) {
   ui.WidgetsAdd(
       {{Window}, {Pause, 666}, {DialogVideo}, {Effects}, {StrategyGuide}, {Popup}, {FrameSubroom, 8}, {Lock}});
 
-  level.menu().MenuLoad(parameter,
-                        {Make<Intro>, Make<DownloadScreen>, Make<MainMenu>, Make<Extras>, Make<MoreGames>,
-                         Make<AchievementsPage>, Make<PhotoPage>, Make<CollectiblesPage>, Make<Credits>, Make<Sequel>});
+  // The pages that a start may show first, and the others.
+  level.menu().MenuLoad(parameter, {Make<Intro>, Make<DownloadScreen>, Make<MainMenu>},
+                        {Make<Extras>, Make<MoreGames>, Make<AchievementsPage>, Make<PhotoPage>, Make<CollectiblesPage>,
+                         Make<Credits>, Make<Sequel>});
   level.core().ProjectSet();
 }
 

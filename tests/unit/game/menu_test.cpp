@@ -8,6 +8,7 @@
 #include "platform/phone_bridge.h"
 #include "platform/profile_store.h"
 #include "playtest/new_game.h"
+#include "playtest/ticked.h"
 #include "shared/chapter_loader.h"
 #include "shared/core.h"
 #include "shared/menu_level.h"
@@ -79,6 +80,27 @@ TEST_F(MenuTest, APhoneWaitsForPermissionAndConsentAndAsksAgainAfterDeletion) {
   EXPECT_EQ(obj("spr_intro_logo").res(), "assets/levels/menu/rm_intro/logo_zel");
   AwaitRoom("rm_menu");
   EXPECT_THAT(platform().phone().usage(), Contains(UsageReport{UsageEvent::IntroVideoEnded, "", false}));
+}
+
+// The logo's first frame waits for none of the pages that only the main menu leads to: they come in the next tick.
+TEST_F(MenuTest, ALaunchLoadsThePagesThatTheLogoDoesNotShowOnceItsFirstFrameIsDrawn) {
+  const auto loaded = [this] {
+    for (const char* page : {"rm_extra", "rm_moregames", "rm_achievements", "rm_collectibles2", "rm_collectibles",
+                             "rm_credits", "rm_sequel"}) {
+      if (!level().FindLocation(page)) return false;
+    }
+    return true;
+  };
+  std::vector<bool> seen;  // after the start, and then after each tick
+  // The menu level's start, and then its ticks.
+  const auto started = platform().bus().Subscribe<platform::LevelLoaded>([&](auto&) {
+    if (level().FindLocation("rm_intro")) seen = {loaded()};
+  });
+  const auto ticked = platform().bus().Subscribe<playtest::Ticked>([&](auto&) {
+    if (!seen.empty() && seen.size() < 4) seen.push_back(loaded());
+  });
+  Launch();
+  EXPECT_THAT(seen, ElementsAre(false, false, true, true));
 }
 
 TEST_F(MenuTest, TheBackKeyLeadsOutOfEveryPageAndThenAsksToQuit) {

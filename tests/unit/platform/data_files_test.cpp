@@ -1,3 +1,7 @@
+#include <array>
+#include <functional>
+#include <string_view>
+
 #include "platform/game_config.h"
 #include "platform/guide_reader.h"
 #include "platform/load_error.h"
@@ -40,13 +44,18 @@ TEST_F(DataFiles, ABadTableNamesFileLineAndReasonAndLeavesNothing) {
   };
   for (const auto& [line, message] : cases) {
     Write("assets/strings/b.xml", "<strings>\n" + line + "\n</strings>");
-    EXPECT_THAT([&] { platform().strings().Load("assets/strings"); }, ThrowsMessage<LoadError>(HasSubstr(message)));
-    EXPECT_FALSE(platform().strings().Has("other_file"));
+    // Read ahead or not, a table fails alike.
+    for (const bool ahead : {false, true}) {
+      if (ahead) platform().strings().ReadAhead(std::array<std::string_view, 1>{"assets/strings"});
+      EXPECT_THAT([&] { platform().strings().Load("assets/strings"); }, ThrowsMessage<LoadError>(HasSubstr(message)));
+      EXPECT_FALSE(platform().strings().Has("other_file"));
+    }
   }
 }
 
-// A folder of many files is read side by side, yet fails as if read in turn: the fault told is the first in the files'
-// order, be it an id used twice or a file that is no XML, and once mended every file's texts are there.
+// A folder of many files is read side by side, or ahead on a thread of its own, yet fails as if read in turn: the fault
+// told is the first in the files' order, be it an id used twice or a file that is no XML, and once mended every file's
+// texts are there. What was read ahead of a load that failed is not taken again.
 TEST_F(DataFiles, AFolderOfManyFilesIsToldOfInTheOrderOfItsFiles) {
   const auto file = [this](int number, const std::string& text) {
     Write("assets/strings/f" + std::to_string(number) + ".xml", "<strings>" + text + "</strings>");
@@ -58,11 +67,17 @@ TEST_F(DataFiles, AFolderOfManyFilesIsToldOfInTheOrderOfItsFiles) {
   file(12, entry(11));
   file(20, "<s");
   const auto load = [this] { platform().strings().Load("assets/strings"); };
-  EXPECT_THAT(load, ThrowsMessage<LoadError>(HasSubstr("f12.xml:1: the text id \"t11\" is used twice")));
+  const auto load_ahead = [&] {
+    platform().strings().ReadAhead(std::array<std::string_view, 2>{"assets/strings_ce", "assets/strings"});
+    load();
+  };
+  for (const auto& attempt : {std::function<void()>(load), std::function<void()>(load_ahead)}) {
+    EXPECT_THAT(attempt, ThrowsMessage<LoadError>(HasSubstr("f12.xml:1: the text id \"t11\" is used twice")));
+  }
   file(12, entry(12));
   EXPECT_THAT(load, ThrowsMessage<LoadError>(HasSubstr("f20.xml:")));
   file(20, entry(20));
-  load();
+  load_ahead();
   for (int number = 10; number < 30; ++number) {
     EXPECT_EQ(platform().strings().Get("t" + std::to_string(number)), std::to_string(number));
   }

@@ -40,12 +40,14 @@ TEST(LateLibrary, AMissingLibraryIsToldOf) {
 struct Present {
   LATE_LIBRARY_TABLE(Present, PRESENT_FUNCTIONS)
 };
+#undef PRESENT_FUNCTIONS
 #define LACKING_FUNCTIONS(FUNCTION) \
   FUNCTION(version, zlibVersion)    \
   FUNCTION(missing, late_library_test_no_such_function)
 struct Lacking {
   LATE_LIBRARY_TABLE(Lacking, LACKING_FUNCTIONS)
 };
+#undef LACKING_FUNCTIONS
 
 // A table looks up each function of its list under the name in the list, and says which one the library lacks.
 TEST(LateLibrary, ATableFindsEachFunctionOfItsList) {
