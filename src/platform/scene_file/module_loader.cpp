@@ -96,7 +96,8 @@ ArtFilePictures ReadArtFilePictures(std::vector<XmlElement> elements, const Sour
       XmlElement outline{.name = element.name, .line = element.line, .attributes = element.attributes};
       PictureDeclaration declaration = ReadPicture(outline, source);
       declaration.picture.layers.clear();
-      read.declared.push_back({.line = element.line, .declaration = std::move(declaration), .plain = std::move(element)});
+      read.declared.push_back(
+          {.line = element.line, .declaration = std::move(declaration), .plain = std::move(element)});
     }
     for (const XmlElement& element : Expand(std::move(written_out), source)) {
       if (element.name != "picture") {
@@ -126,13 +127,12 @@ void ReadSharedArtFiles(const Platform& platform, SharedArtRead& read_art) {
       TakeDefinitions(root, file, definitions);
     }
   }
-  SideBySide<ArtFilePictures> reads(
-      files.size(),
-      [&files, &definitions](size_t index) {
-        auto& [file, root] = files[index];
-        return ReadArtFilePictures(std::move(root.children), Source{file, definitions});
-      },
-      {.threads = ART_THREADS});
+  SideBySide<ArtFilePictures> reads(files.size(),
+                                    [&files, &definitions](size_t index) {
+                                      auto& [file, root] = files[index];
+                                      return ReadArtFilePictures(std::move(root.children), Source{file, definitions});
+                                    },
+                                    {.threads = ART_THREADS});
   StringMap<PictureDeclaration> pictures;
   StringMap<std::pair<std::string, XmlElement>> plain;  // by path, with the file that declares it
   for (size_t i = 0; i < files.size(); ++i) {
@@ -150,11 +150,10 @@ void ReadSharedArtFiles(const Platform& platform, SharedArtRead& read_art) {
   read_art.entries.reserve(pictures.size());
   for (auto& [res, declaration] : pictures) {
     const auto found = plain.find(res);
-    read_art.entries.push_back(
-        {.declaration = std::move(declaration),
-         .written = found == plain.end()
-                        ? nullptr
-                        : std::make_shared<std::pair<std::string, XmlElement>>(std::move(found->second))});
+    read_art.entries.push_back({.declaration = std::move(declaration),
+                                .written = found == plain.end() ? nullptr
+                                                                : std::make_shared<std::pair<std::string, XmlElement>>(
+                                                                      std::move(found->second))});
   }
 }
 
@@ -198,8 +197,7 @@ void DeclareSharedArt(Platform& platform, const Definitions& definitions, std::v
 // The shared art read on a thread of its own, from as early as the game wants, until it is first needed.
 class SharedArtAhead {
  public:
-  explicit SharedArtAhead(const Platform& platform)
-      : thread_([this, &platform] { read_ = ReadSharedArt(platform); }) {}
+  explicit SharedArtAhead(const Platform& platform) : thread_([this, &platform] { read_ = ReadSharedArt(platform); }) {}
 
   SharedArtRead Take() {
     thread_.join();
