@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <utility>
 #include <vector>
 
@@ -130,6 +131,62 @@ int64_t Fixed(double value) { return std::llround(value * (1 << FRACTION_BITS));
 }
 #endif
 
+// Eight pixels at a time, each as two lanes of 16 bits that hold a channel apiece: the product of a channel and a
+// weight fits in a lane, so one multiplication of narrow lanes does what two of 32 bits do in Weighted, and gives the
+// same bits.
+// They are always built into their callers, so how such values would be passed in a call does not matter.
+#pragma GCC diagnostic ignored "-Wpsabi"
+using Pixels8 = uint32_t __attribute__((vector_size(32)));
+using Lanes = uint16_t __attribute__((vector_size(32)));
+
+[[gnu::always_inline]] inline Pixels8 Load8(const Pixel* pixels) {
+  Pixels8 eight;
+  std::memcpy(&eight, pixels, sizeof eight);
+  return eight;
+}
+
+[[gnu::always_inline]] inline void Store8(Pixel* pixels, Pixels8 eight) { std::memcpy(pixels, &eight, sizeof eight); }
+
+// Weighted, with each pixel's weight in both lanes of its own.
+[[gnu::always_inline]] inline Pixels8 Weighted8(Pixels8 pixels, Lanes weight) {
+  const Lanes blue_red = reinterpret_cast<Lanes>(pixels & 0x00ff00ff) * weight >> 8;
+  const Lanes green_alpha = (reinterpret_cast<Lanes>(pixels) >> 8) * weight;
+  return reinterpret_cast<Pixels8>(blue_red) | (reinterpret_cast<Pixels8>(green_alpha) & 0xff00ff00);
+}
+
+// Mix for eight pixels, with one weight for all of them, and what it leaves of FULL_WEIGHT beside it.
+[[gnu::always_inline]] inline Pixels8 Mix8(Pixels8 from, Pixels8 to, Lanes rest, Lanes weight) {
+  const Lanes blue_red =
+      (reinterpret_cast<Lanes>(from & 0x00ff00ff) * rest + reinterpret_cast<Lanes>(to & 0x00ff00ff) * weight) >> 8;
+  const Lanes green_alpha = (reinterpret_cast<Lanes>(from) >> 8) * rest + (reinterpret_cast<Lanes>(to) >> 8) * weight;
+  return reinterpret_cast<Pixels8>(blue_red) | (reinterpret_cast<Pixels8>(green_alpha) & 0xff00ff00);
+}
+
+// What of the pixels below shows through each pixel: FULL_WEIGHT less its alpha, in both of its lanes.
+[[gnu::always_inline]] inline Lanes Through8(Pixels8 top) {
+  const Pixels8 alpha = top >> 24;
+  return static_cast<uint16_t>(FULL_WEIGHT) - reinterpret_cast<Lanes>(alpha | alpha << 16);
+}
+
+// out = Over(Weighted(top, weight), out), for `count` pixels.
+[[gnu::always_inline]] inline void LayWeighted(const Pixel* top, uint32_t weight, int count, Pixel* out) {
+  const Lanes by = Lanes{} + static_cast<uint16_t>(weight);
+  int i = 0;
+  for (; i + 8 <= count; i += 8) {
+    const Pixels8 laid = weight == FULL_WEIGHT ? Load8(top + i) : Weighted8(Load8(top + i), by);
+    Store8(out + i, laid + Weighted8(Load8(out + i), Through8(laid)));
+  }
+  for (; i < count; ++i) out[i] = Over(Weighted(top[i], weight), out[i]);
+}
+
+// out = Over(colour, out), for `count` pixels.
+[[gnu::always_inline]] inline void LayColour(Pixel colour, int count, Pixel* out) {
+  const Lanes through = Lanes{} + static_cast<uint16_t>(FULL_WEIGHT - (colour >> 24));
+  int i = 0;
+  for (; i + 8 <= count; i += 8) Store8(out + i, colour + Weighted8(Load8(out + i), through));
+  for (; i < count; ++i) out[i] = Over(colour, out[i]);
+}
+
 // Reads smoothly along a line through the source. Its border is continued outwards.
 [[gnu::always_inline]] inline void Sample(const Bitmap& source, Vec2 start, Vec2 step, int count, Pixel* out) {
   const int64_t last_x = Fixed(source.width() - 1), last_y = Fixed(source.height() - 1);
@@ -172,7 +229,11 @@ int64_t Fixed(double value) { return std::llround(value * (1 << FRACTION_BITS));
   if (down == 0 || lower == upper) {
     std::copy_n(upper, columns, mixed.data());
   } else {
-    for (size_t i = 0; i < columns; ++i) mixed[i] = Mix(upper[i], lower[i], down);
+    const Lanes weight = Lanes{} + static_cast<uint16_t>(down),
+                rest = Lanes{} + static_cast<uint16_t>(FULL_WEIGHT - down);
+    size_t i = 0;
+    for (; i + 8 <= columns; i += 8) Store8(&mixed[i], Mix8(Load8(upper + i), Load8(lower + i), rest, weight));
+    for (; i < columns; ++i) mixed[i] = Mix(upper[i], lower[i], down);
   }
 
   // Positions fit in 32 bits here, which lets the loop be done many pixels at once.
@@ -257,7 +318,7 @@ Pixel Multiplied(Pixel a, Pixel b) {
     if (every >= OPAQUE_BLACK) {
       std::copy_n(top, count, out);
     } else if (any != 0) {
-      for (int i = 0; i < count; ++i) out[i] = Over(top[i], out[i]);
+      LayWeighted(top, FULL_WEIGHT, count, out);
     }
   }
 }
@@ -265,7 +326,20 @@ Pixel Multiplied(Pixel a, Pixel b) {
 // Tints and lays a stretch of a row.
 [[gnu::always_inline]] inline void Lay(const Pixel* top, int count, Pixel tint, Blend blend, Pixel* line, Pixel* out) {
   if (tint != ~0u) {
-    std::transform(top, top + count, line, [tint](Pixel pixel) { return Multiplied(pixel, tint); });
+    // A tint that is the same in every channel, as that of a fade, scales each channel of a pixel by one weight,
+    // which takes half the multiplications; a normal blend then lays it in the same pass. Such a tint is never opaque
+    // (an opaque one is no tint at all), so neither is what it gives, and copying opaque stretches never applies.
+    const uint32_t grey = tint & 255;
+    if (tint == grey * 0x01010101u) {
+      const uint32_t weight = grey + 1;
+      if (blend == Blend::Normal) {
+        LayWeighted(top, weight, count, out);
+        return;
+      }
+      std::transform(top, top + count, line, [weight](Pixel pixel) { return Weighted(pixel, weight); });
+    } else {
+      std::transform(top, top + count, line, [tint](Pixel pixel) { return Multiplied(pixel, tint); });
+    }
     top = line;
   }
   Combine(top, count, blend, out);
@@ -375,7 +449,7 @@ WITH_WIDER_REGISTERS void Draw(const Bitmap& source, const Blit& blit, Bitmap& t
       if (colour >= OPAQUE_BLACK) {
         std::fill_n(out, count, colour);
       } else if (colour != 0) {
-        for (int i = 0; i < count; ++i) out[i] = Over(colour, out[i]);
+        LayColour(colour, count, out);
       }
       continue;
     }

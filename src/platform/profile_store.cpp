@@ -225,6 +225,11 @@ std::vector<std::string> ProfileStore::TakeUnsaved(const Value& fresh) {
 }
 
 std::optional<Value> ProfileStore::Load() {
+  if (const std::shared_ptr<const Value> state = LoadShared()) return *state;
+  return std::nullopt;
+}
+
+std::shared_ptr<const Value> ProfileStore::LoadShared() {
   if (!slot_.read && !roster_.current.empty()) {
     // An earlier choice of this profile may have left a save of it to be written.
     writer().Wait(SaveFile());
@@ -242,8 +247,7 @@ std::optional<Value> ProfileStore::Load() {
       slot_.stored = StampOf(SaveFile());
     }
   }
-  if (!slot_.state) return std::nullopt;
-  return *slot_.state;
+  return slot_.state;
 }
 
 void ProfileStore::RejectSave() { slot_ = {.read = true, .integrity = Integrity::Damaged, .keep = true}; }
@@ -253,7 +257,7 @@ void ProfileStore::RejectSave() { slot_ = {.read = true, .integrity = Integrity:
 // be written with it.
 bool ProfileStore::Save(Value state) {
   if (roster_.current.empty()) return false;
-  if (!slot_.read) Load();
+  if (!slot_.read) LoadShared();
   if (!slot_.keep && slot_.state && *slot_.state == state && HoldsState()) return true;
   slot_.state = std::make_shared<const Value>(std::move(state));
   slot_.integrity = Integrity::Intact;  // what Load gives is the game's own from now on
@@ -269,6 +273,10 @@ bool ProfileStore::Save(Value state) {
   std::erase(unsaved_, roster_.current);
   slot_.ticket = writer().Put(SaveFile(), slot_.state, roster_.current);
   return true;
+}
+
+bool ProfileStore::HoldsAlready(const std::shared_ptr<const Value>& state) const {
+  return !roster_.current.empty() && !slot_.keep && state && slot_.state == state && HoldsState();
 }
 
 bool ProfileStore::HoldsState() const {

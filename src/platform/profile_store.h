@@ -55,6 +55,9 @@ class ProfileStore {
   // The current profile's save; nothing when there is none or it cannot be read. Once Save has been called this is what
   // it was given, whether or not that reached the disk, so that play can go on.
   std::optional<Value> Load();
+  // The same, as the store holds it: one object for as long as nothing replaces it; a save that writes nothing keeps
+  // it.
+  std::shared_ptr<const Value> LoadShared();
   // Of what Load gave: Damaged for a file that is no longer as it was written, and for one that could not be read.
   // Such a file is kept before it is replaced. What Save was given is Intact.
   Integrity LoadedIntegrity() const { return slot_.integrity; }
@@ -69,6 +72,8 @@ class ProfileStore {
   // known at once that the state cannot be kept: there is no current profile, or the damaged file could not be kept.
   // A write that fails later is posted as StorageFailed once the game's thread hears of it.
   bool Save(Value state);
+  // Whether a save of what LoadShared gave, `state`, would write nothing: the file holds it, or will.
+  bool HoldsAlready(const std::shared_ptr<const Value>& state) const;
   // Waits until every file handed to the writer is on the disk or has failed, and posts the failures; true when the
   // file holds what Load gives.
   bool Flush();

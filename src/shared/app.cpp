@@ -29,20 +29,49 @@ constexpr std::array<std::string_view, 3> STRING_TABLES = {"assets/strings", "as
 
 // Makes `to` equal to `from` while copying only the entries that differ. Between two checkpoints few flags change,
 // and a late save holds hundreds of them, so a plain copy would rebuild every entry for a found object or two.
-void CopyChangedEntries(const ByName<ProgressEntry>& from, ByName<ProgressEntry>& to) {
+// True when any differed.
+bool CopyChangedEntries(const ByName<ProgressEntry>& from, ByName<ProgressEntry>& to) {
+  bool changed = false;
   auto kept = to.begin();
   for (const auto& [name, entry] : from) {
     if (kept == to.end() || kept->first != name) {
-      while (kept != to.end() && kept->first < name) kept = to.erase(kept);
+      while (kept != to.end() && kept->first < name) {
+        kept = to.erase(kept);
+        changed = true;
+      }
       if (kept == to.end() || kept->first != name) {
         to.emplace_hint(kept, name, entry);
+        changed = true;
         continue;
       }
     }
-    if (!(kept->second == entry)) kept->second = entry;
+    if (!(kept->second == entry)) {
+      kept->second = entry;
+      changed = true;
+    }
     ++kept;
   }
+  changed = changed || kept != to.end();
   to.erase(kept, to.end());
+  return changed;
+}
+
+// Makes `to` equal to `from`, and tells whether anything differed. The flags are set aside on both sides for the copy
+// of the rest, made only when it differs, and then brought up to date in place.
+bool CatchUp(ProfileState& from, ProfileState& to) {
+  std::array<ByName<ProgressEntry>, std::tuple_size_v<decltype(ProgressSlots::slots)>> live, kept;
+  for (size_t i = 0; i < live.size(); ++i) {
+    live[i] = std::move(from.progress.slots[i].flags);
+    kept[i] = std::move(to.progress.slots[i].flags);
+  }
+  bool changed = !(to == from);
+  if (changed) to = from;
+  for (size_t i = 0; i < live.size(); ++i) {
+    changed = CopyChangedEntries(live[i], kept[i]) || changed;
+    from.progress.slots[i].flags = std::move(live[i]);
+    to.progress.slots[i].flags = std::move(kept[i]);
+  }
+  return changed;
 }
 
 }  // namespace
@@ -138,17 +167,34 @@ void App::OnScriptError(const std::string& what) {
   platform_.log().Write(Join("Handle_Script_Error sError = \nwhat = '", what, "'\n"));
 }
 
-void App::ReplaceState(ProfileState state, std::string owner) {
+void App::ReplaceState(ProfileState state, std::string owner, const std::shared_ptr<const platform::Value>& its_save) {
   state_ = std::move(state);
   owner_ = std::move(owner);
   TakeCheckpoint();
+  if (its_save) {
+    saved_ = its_save;
+    checkpoint_saved_ = true;
+  }
 }
 
 void App::SaveState() {
   const platform::CurrentProfile current = platform_.profiles().Current();
   if (owner_.empty() || current.status != platform::CurrentProfile::Status::Named || current.name != owner_) return;
-  platform_.profiles().Save(platform::ToValue(state_));
-  TakeCheckpoint();  // closing must never go back behind a save
+  // Many saves find the state as the last one left it. Its values would then equal what the store holds from that
+  // save, and the store would write nothing, unless something has happened to the file since: so they are not made.
+  // The checkpoint is taken first, as closing must never go back behind a save, and tells whether anything changed.
+  platform::ProfileStore& store = platform_.profiles();
+  const bool changed = CatchUp(state_, checkpoint_);
+  state_touched_ = false;
+  if (changed || !checkpoint_saved_ || !store.HoldsAlready(saved_.lock())) {
+    saved_.reset();
+    checkpoint_saved_ = false;
+    // Once the store has taken the save, what it holds is equal to it, whether or not it kept an equal one of its own.
+    if (store.Save(platform::ToValue(state_))) {
+      saved_ = store.LoadShared();
+      checkpoint_saved_ = true;
+    }
+  }
 }
 
 bool App::IsBetweenActions() const {
@@ -169,21 +215,11 @@ bool App::IsBetweenActions() const {
 void App::AbandonAction() {
   checkpoint_.gamemode = state_.gamemode;
   checkpoint_.gamemode_custom = state_.gamemode_custom;
+  checkpoint_saved_ = false;
   state_ = checkpoint_;
 }
 
 void App::TakeCheckpoint() {
-  // The flags are set aside on both sides for the plain copy of the rest, and then brought up to date in place.
-  std::array<ByName<ProgressEntry>, std::tuple_size_v<decltype(ProgressSlots::slots)>> live, kept;
-  for (size_t i = 0; i < live.size(); ++i) {
-    live[i] = std::move(state_.progress.slots[i].flags);
-    kept[i] = std::move(checkpoint_.progress.slots[i].flags);
-  }
-  checkpoint_ = state_;
-  for (size_t i = 0; i < live.size(); ++i) {
-    CopyChangedEntries(live[i], kept[i]);
-    state_.progress.slots[i].flags = std::move(live[i]);
-    checkpoint_.progress.slots[i].flags = std::move(kept[i]);
-  }
+  if (CatchUp(state_, checkpoint_)) checkpoint_saved_ = false;
   state_touched_ = false;
 }

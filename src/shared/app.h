@@ -11,6 +11,7 @@
 #include "platform/platform.h"
 #include "shared/level_parts.h"
 #include "shared/profile_state.h"
+#include "shared/save_reader.h"
 
 class Level;
 
@@ -61,9 +62,12 @@ class App final : public platform::Game {
   }
   // For reading alone, which needs no checkpoint.
   const ProfileState& read_state() const { return state_; }
-  // `owner` is the profile that the state is saved for; with an empty one it is never saved.
-  void ReplaceState(ProfileState state, std::string owner);
+  // `owner` is the profile that the state is saved for; with an empty one it is never saved. `its_save`, when given, is
+  // what the store holds for the profile, and equal to the state's values.
+  void ReplaceState(ProfileState state, std::string owner, const std::shared_ptr<const platform::Value>& its_save = {});
   void SaveState();
+  // Outlasts the levels, each of which reads the save at its start.
+  common::SaveReader& save_reader() { return save_reader_; }
   // Whether a press could reach the menu button, or the box of a won search waits for one. Only then is the state one
   // that a save can be rebuilt from.
   bool IsBetweenActions() const;
@@ -85,6 +89,11 @@ class App final : public platform::Game {
   // The state as it last stood between two actions. Leaving in the middle of one stores this.
   ProfileState checkpoint_;
   bool state_touched_ = false;  // since the checkpoint
+  common::SaveReader save_reader_;
+  // The checkpoint is the state at the last save that the store took: what the store then held, equal to its values,
+  // is `saved_`. That is not kept alive here: once the store has let it go, the next save makes its values again.
+  bool checkpoint_saved_ = false;
+  std::weak_ptr<const platform::Value> saved_;
   std::unique_ptr<Level> level_;
   std::unique_ptr<common::CoreMessages> messages_;
   std::unique_ptr<common::StorageWarning> storage_warning_;

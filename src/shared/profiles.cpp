@@ -130,18 +130,19 @@ void Profiles::SettingsTold() {
 
 LoadOutcome Profiles::Load() {
   platform::ProfileStore& store = platform().profiles();
-  const std::optional<platform::Value> saved = store.Load();
+  const std::shared_ptr<const platform::Value> saved = store.LoadShared();
   if (!saved) {
     return store.LoadedIntegrity() == platform::Integrity::Damaged ? LoadOutcome::Unreadable : LoadOutcome::Missing;
   }
-  std::optional<SaveReading> reading = ReadSave(*saved, store.LoadedIntegrity(), app());
+  std::optional<SaveReading> reading = app().save_reader().Read(saved, store.LoadedIntegrity(), app());
   if (!reading) {
     store.RejectSave();
     return LoadOutcome::Unreadable;
   }
   if (!reading->whole) store.KeepBeforeReplacing();
   const platform::CurrentProfile current = store.Current();
-  app().ReplaceState(std::move(reading->state), current.status == Status::Named ? current.name : "");
+  app().ReplaceState(std::move(reading->state), current.status == Status::Named ? current.name : "",
+                     reading->exact ? saved : nullptr);
   if (!store.LoadedOwner().empty()) return LoadOutcome::Foreign;
   return reading->whole ? LoadOutcome::Whole : LoadOutcome::Mended;
 }

@@ -12,14 +12,16 @@ namespace {
 
 constexpr size_t NONE = std::string::npos;
 
-// Whether everything in `part` is in `whole` too, with the same value.
-bool Covers(const platform::Value& whole, const platform::Value& part) {
+// Whether everything in `part` is in `whole` too, with the same value. `equal` is cleared unless `whole` holds nothing
+// more, so that the two are equal.
+bool Covers(const platform::Value& whole, const platform::Value& part, bool& equal) {
   const auto* part_record = part.As<platform::Value::Record>();
   const auto* whole_record = whole.As<platform::Value::Record>();
   if (!part_record || !whole_record) return whole == part;
-  return std::ranges::all_of(*part_record, [whole_record](const auto& entry) {
+  if (whole_record->size() != part_record->size()) equal = false;
+  return std::ranges::all_of(*part_record, [whole_record, &equal](const auto& entry) {
     const auto found = whole_record->find(entry.first);
-    return found != whole_record->end() && Covers(found->second, entry.second);
+    return found != whole_record->end() && Covers(found->second, entry.second, equal);
   });
 }
 
@@ -124,7 +126,9 @@ std::optional<SaveReading> ReadSave(const platform::Value& saved, platform::Inte
     reading.whole = false;
   } else {
     const platform::Value read = platform::ToValue(reading.state);
-    reading.whole = integrity == Integrity::Intact ? Covers(read, saved) : read == saved;
+    bool equal = true;
+    reading.whole = integrity == Integrity::Intact ? Covers(read, saved, equal) : read == saved;
+    reading.exact = reading.whole && equal;
   }
   for (const auto type : {ProgressType::Std, ProgressType::Ext, ProgressType::Scr}) {
     if (integrity == Integrity::Unknown && !HasWhatWasNeeded(type, reading.state.progress[type], app)) {
@@ -137,9 +141,26 @@ std::optional<SaveReading> ReadSave(const platform::Value& saved, platform::Inte
     }
   }
   if (!reading.whole) {
+    reading.exact = false;
     for (const auto type : {ProgressType::Std, ProgressType::Ext, ProgressType::Scr}) {
       CompleteWhatWasNeeded(type, reading.state.progress[type], app);
     }
+  }
+  return reading;
+}
+
+std::optional<SaveReading> SaveReader::Read(const std::shared_ptr<const platform::Value>& saved,
+                                            platform::Integrity integrity, const App& app) {
+  if (reading_ && integrity == integrity_ && saved_.lock() == saved) return reading_;
+  std::optional<SaveReading> reading = ReadSave(*saved, integrity, app);
+  // What cannot be read is rejected, and the store gives it no more.
+  if (reading) {
+    saved_ = saved;
+    integrity_ = integrity;
+    reading_ = reading;
+  } else {
+    saved_.reset();
+    reading_.reset();
   }
   return reading;
 }

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <deque>
 #include <numbers>
+#include <optional>
+#include <span>
 #include <vector>
 
 #include "sound/filter.h"
@@ -61,13 +63,14 @@ Taps InterpolationTaps() {
   return taps;
 }
 
-// The largest size of either channel at and between each frame and the next, taken round the end in a loop. It is
-// worked out a block of frames at a time, from a window of each channel that holds the block and what lies round it:
-// silence, or in a loop the other end. A long loop would otherwise hold padded copies of both channels beside it.
-std::vector<float> CrestsOf(std::span<const float> stereo, bool loop) {
+// The largest size of either channel at and between each frame and the next, taken round the end in a loop, handed
+// to `take` a block at a time as (first frame, crests of the block). It is worked out from a window of each channel
+// that holds the block and what lies round it: silence, or in a loop the other end. A long loop would otherwise hold
+// padded copies of both channels beside it.
+template <typename Take>
+void CrestsInBlocks(std::span<const float> stereo, bool loop, Take take) {
   static const Taps TAPS = InterpolationTaps();
   const size_t frames = stereo.size() / 2, reach = REACH;
-  std::vector<float> crests(frames);
   // The sample of a channel at a place in the padded line, which starts `reach` frames before the sound.
   const auto padded = [&](size_t at, size_t channel) -> float {
     if (at >= reach && at < reach + frames) return stereo[2 * (at - reach) + channel];
@@ -89,6 +92,7 @@ std::vector<float> CrestsOf(std::span<const float> stereo, bool loop) {
   constexpr size_t WINDOW = BLOCK + 2 * REACH;
   std::array<std::array<float, WINDOW>, 2> window{};
   std::array<float, BLOCK> sums{};
+  std::array<float, BLOCK> crests{};
   for (size_t start = 0; start < frames; start += BLOCK) {
     const size_t count = std::min(BLOCK, frames - start);
     // Quiet stretches need no interpolation: no crest between samples where every sample round it is under a
@@ -102,8 +106,12 @@ std::vector<float> CrestsOf(std::span<const float> stereo, bool loop) {
         loud = true;
     }
     for (size_t k = 0; k < count; ++k)
-      crests[start + k] = std::max(std::abs(window[0][reach + k]), std::abs(window[1][reach + k]));
-    if (!loud) continue;
+      crests[k] = std::max(std::abs(window[0][reach + k]), std::abs(window[1][reach + k]));
+    const std::span<const float> block(crests.data(), count);
+    if (!loud) {
+      take(start, block);
+      continue;
+    }
     for (size_t phase = 1; phase < PHASES; ++phase) {
       for (const std::array<float, WINDOW>& line : window) {
         sums.fill(0);
@@ -112,19 +120,69 @@ std::vector<float> CrestsOf(std::span<const float> stereo, bool loop) {
           const float* from = line.data() + 1 + i;  // the sample i - REACH + 1 after each frame
           for (size_t k = 0; k < BLOCK; ++k) sums[k] += tap * from[k];
         }
-        for (size_t k = 0; k < count; ++k) crests[start + k] = std::max(crests[start + k], std::abs(sums[k]));
+        for (size_t k = 0; k < count; ++k) crests[k] = std::max(crests[k], std::abs(sums[k]));
       }
     }
+    take(start, block);
   }
+}
+
+std::vector<float> CrestsOf(std::span<const float> stereo, bool loop) {
+  std::vector<float> crests(stereo.size() / 2);
+  CrestsInBlocks(stereo, loop, [&](size_t start, std::span<const float> block) {
+    std::ranges::copy(block, crests.begin() + static_cast<ptrdiff_t>(start));
+  });
   return crests;
 }
+
+// The highest of the crests, taken as they come: the first of the largest, as a search of them all would find it.
+class Highest {
+ public:
+  void Take(float crest) {
+    if (first_ || value_ < crest) value_ = crest;
+    first_ = false;
+  }
+  float value() const { return value_; }
+
+ private:
+  float value_ = 0;
+  bool first_ = true;
+};
+
+float HighestCrest(std::span<const float> stereo, bool loop) {
+  Highest highest;
+  CrestsInBlocks(stereo, loop, [&](size_t /*start*/, std::span<const float> block) {
+    for (const float crest : block) highest.Take(crest);
+  });
+  return highest.value();
+}
+
+// Of the crests of a limited sound, what its checks read: the highest, and which frames lie over the height where the
+// meter's reading of the true peak could come near the ceiling. A bit a frame in place of a float.
+struct CrestsOver {
+  float highest = 0;
+  std::vector<bool> near;
+
+  CrestsOver(std::span<const float> stereo, bool loop, double height) : near(stereo.size() / 2) {
+    Highest most;
+    CrestsInBlocks(stereo, loop, [&](size_t start, std::span<const float> block) {
+      for (size_t k = 0; k < block.size(); ++k) {
+        most.Take(block[k]);
+        near[start + k] = block[k] > height;
+      }
+    });
+    highest = most.value();
+  }
+};
 
 // The limiter's gain at each frame that keeps every crest under `limit`: the least gain that the next LOOKAHEAD
 // frames need, coming back over the release, and averaged over LOOKAHEAD frames, so that it glides down to each peak
 // rather than stepping, and is never above what any frame needs. A one-shot lies between silences; a loop is worked
 // out twice round, the second turn kept, so that the gain at its end leads on to its start. Each step goes along the
-// frames once, in order, so only the last LOOKAHEAD of what they lead to is held.
-std::vector<float> GainsFor(const std::vector<float>& crests, double limit, bool loop) {
+// frames once, in order, so only the last LOOKAHEAD of what they lead to is held, and each frame's gain is handed to
+// `take` as (frame, gain) in the order of the frames rather than held for the whole sound.
+template <typename Take>
+void GainsFor(const std::vector<float>& crests, double limit, bool loop, Take take) {
   const size_t frames = crests.size(), lead = LOOKAHEAD - 1;
   const size_t first = loop ? frames : lead;  // where the kept frames start
   const size_t extent = first + frames + lead;
@@ -137,7 +195,6 @@ std::vector<float> GainsFor(const std::vector<float>& crests, double limit, bool
   double held = 1;
   // The latest LOOKAHEAD windows' gains, after the release, by place modulo LOOKAHEAD.
   std::array<double, LOOKAHEAD> recent{};
-  std::vector<float> gains(frames);
   double sum = 0;
   const size_t summed_from = first - std::min(first, lead);
   // Each window's gain, once the least need over it is known, in the order of the windows.
@@ -151,7 +208,7 @@ std::vector<float> GainsFor(const std::vector<float>& crests, double limit, bool
     }
     const size_t frame = window - first;
     sum += gain;
-    gains[frame] = static_cast<float>(sum / LOOKAHEAD);
+    take(frame, static_cast<float>(sum / LOOKAHEAD));
     sum -= recent[(window - lead) % LOOKAHEAD];
   };
   // The least need over each window ahead, by a queue of the frames that could still be the least.
@@ -168,23 +225,23 @@ std::vector<float> GainsFor(const std::vector<float>& crests, double limit, bool
       window_done(window, needed(candidates.front()));
     }
   }
-  return gains;
 }
 
 // The true peak of interleaved stereo as the meter reads it over the whole, read only round the crests that come near
 // it by the limiter's own reading: far under them, the meter's reading cannot come near either.
-double VerifiedPeak(std::span<const float> stereo, const std::vector<float>& crests, double near) {
+double VerifiedPeak(std::span<const float> stereo, const CrestsOver& crests) {
   constexpr size_t ROUND = 256;  // frames read either side of a near crest, for the meter's interpolation to settle
-  const size_t frames = crests.size();
+  const std::vector<bool>& near = crests.near;
+  const size_t frames = near.size();
   double peak = SILENT;
   for (size_t frame = 0; frame < frames;) {
-    if (crests[frame] <= near) {
+    if (!near[frame]) {
       ++frame;
       continue;
     }
     // A stretch of near crests, with nothing near for ROUND frames after it.
     size_t end = frame + 1;
-    for (size_t quiet = 0; end < frames && quiet < ROUND; ++end) quiet = crests[end] > near ? 0 : quiet + 1;
+    for (size_t quiet = 0; end < frames && quiet < ROUND; ++end) quiet = near[end] ? 0 : quiet + 1;
     const size_t first = frame - std::min(frame, ROUND), last = std::min(frames, end + ROUND);
     peak = std::max(peak, TruePeak(stereo.data() + 2 * first, last - first));
     frame = last;
@@ -250,10 +307,9 @@ void Level(std::span<float> stereo, const Recipe& recipe) {
     }
     most = gain * FromDecibels(LONGEST_PUSH);
   }
-  const std::vector<float> crests = CrestsOf(stereo, recipe.loop);
   const double aim = FromDecibels(DETECTED_CEILING);
   double ceiling = aim;
-  const double highest = *std::ranges::max_element(crests);
+  const double highest = HighestCrest(stereo, recipe.loop);
   // Without a tier, as a sound made in code for a test, the gain alone brings the peaks under the ceiling.
   if (!target) gain = std::min(1.0, ceiling / std::max(highest, 1e-9));
   // Far enough under the ceiling, the gain alone does: every reading moves with it.
@@ -261,22 +317,26 @@ void Level(std::span<float> stereo, const Recipe& recipe) {
     for (float& sample : stereo) sample = static_cast<float>(sample * gain);
     return;
   }
+  // Only a sound that meets the limiter holds its crests, which every turn of the limiter reads again: they are read
+  // twice, so that a long loop that its gain alone brings to its tier holds none.
+  const std::vector<float> crests = CrestsOf(stereo, recipe.loop);
   std::vector<float> out(stereo.size());
   // The limited sound at this gain and ceiling, rid again of what the gain moving under a bass makes below hearing.
   // The filter shifts a bass against what lies over it, and so moves the crests: the ceiling is tightened by what
   // the limiter's own reading of the result finds over, which is far quicker than the meter's.
-  std::vector<float> crests_after;
+  const double near = aim * FromDecibels(-SURE);
+  std::optional<CrestsOver> crests_after;
   const auto limit = [&] {
     for (int attempt = 0; attempt < ATTEMPTS; ++attempt) {
-      {
-        const std::vector<float> gains = GainsFor(crests, ceiling / gain, recipe.loop);
-        for (size_t i = 0; i < stereo.size(); ++i) out[i] = static_cast<float>(stereo[i] * gain * gains[i / 2]);
-      }
+      GainsFor(crests, ceiling / gain, recipe.loop, [&](size_t frame, float limited) {
+        out[2 * frame] = static_cast<float>(stereo[2 * frame] * gain * limited);
+        out[2 * frame + 1] = static_cast<float>(stereo[2 * frame + 1] * gain * limited);
+      });
       BlockDc(out, recipe.loop);
       // The last turn's crests go before this turn's are read, rather than beside them.
-      crests_after = {};
-      crests_after = CrestsOf(out, recipe.loop);
-      const double after = *std::ranges::max_element(crests_after);
+      crests_after.reset();
+      crests_after.emplace(out, recipe.loop, near);
+      const double after = crests_after->highest;
       // Done when the crests are at the ceiling, or only under it and no tighter than the first guess.
       if (after <= aim * 1.001 && (after >= aim * LOOSE || ceiling >= aim)) return;
       ceiling *= std::pow(aim / after, after > aim ? OVERREACH : 1);
@@ -290,7 +350,7 @@ void Level(std::span<float> stereo, const Recipe& recipe) {
                              .short_term = false,
                              .true_peak = false,
                              .below_hearing = false};
-  const auto verify = [&] { return VerifiedPeak(out, crests_after, aim * FromDecibels(-SURE)); };
+  const auto verify = [&] { return VerifiedPeak(out, *crests_after); };
   double true_peak = SILENT;
   bool verified = false;
   for (int attempt = 0; attempt < 2 * ATTEMPTS; ++attempt) {

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <numbers>
 #include <random>
+#include <span>
 
 #include "desktop/blit.h"
 #include "desktop/canvas.h"
@@ -871,6 +872,40 @@ TEST(Blit, GivesTheSamePixelsWithAndWithoutTheCoverage) {
             ASSERT_TRUE(std::equal(plain.row(y), plain.row(y) + plain.width(), covered.row(y)))
                 << "row " << y << ", scale " << place.x_axis.x << ", width " << source->width();
           }
+        }
+      }
+    }
+  }
+}
+
+// A tint scales each channel of every pixel by its own; a fade's, the same in every channel, is laid in one pass with
+// the blend, and must give what drawing the picture tinted beforehand gives, with its clear and opaque stretches passed
+// over and copied or not.
+TEST(Blit, TintsAsThePictureTintedBeforehand) {
+  const Bitmap patchwork = Patchwork();
+  for (const Color tint :
+       {Color{1, 1, 1, 0.004}, Color{1, 1, 1, 0.6}, Color{1, 1, 1, 0.998}, Color{1, 0.5, 0.25, 0.8}}) {
+    const Pixel by = ToPixel(tint);
+    Bitmap tinted = patchwork;
+    for (int y = 0; y < tinted.height(); ++y) {
+      for (Pixel& pixel : std::span(tinted.row(y), tinted.width())) {
+        Pixel scaled = 0;
+        for (int shift = 0; shift < 32; shift += 8) {
+          scaled |= (pixel >> shift & 255) * ((by >> shift & 255) + 1) >> 8 << shift;
+        }
+        pixel = scaled;
+      }
+    }
+    const Coverage coverage(patchwork), tinted_coverage(tinted);
+    for (const bool covered : {false, true}) {
+      for (const auto blend : {platform::Blend::Normal, platform::Blend::Add, platform::Blend::Multiply}) {
+        const Transform place{.origin = {7, 3}};
+        Bitmap want = Backdrop(110, 12), got = want;
+        Draw(tinted, {patchwork.rect(), place, {}, blend, want.box()}, want, covered ? &tinted_coverage : nullptr);
+        Draw(patchwork, {patchwork.rect(), place, tint, blend, got.box()}, got, covered ? &coverage : nullptr);
+        for (int y = 0; y < want.height(); ++y) {
+          ASSERT_TRUE(std::equal(want.row(y), want.row(y) + want.width(), got.row(y)))
+              << "row " << y << ", alpha " << tint.a << ", blend " << static_cast<int>(blend);
         }
       }
     }

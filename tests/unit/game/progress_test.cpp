@@ -1,11 +1,15 @@
 #include "shared/progress.h"
 
+#include <filesystem>
 #include <functional>
 
 #include "fixtures/fixture_levels.h"
 #include "levels/common/collectibles.h"
 #include "levels/kit/condition.h"
+#include "platform/fields.h"
 #include "platform/phone_bridge.h"
+#include "platform/profile_store.h"
+#include "platform/stored_file.h"
 #include "shared/interface/interface.h"
 #include "shared/navigation.h"
 #include "support/game_test.h"
@@ -117,6 +121,37 @@ TEST_F(ProgressTest, TheCheckpointHasEveryChangeMadeBetweenActions) {
       Relaunch();
       EXPECT_EQ(change.kept(state()), !during_action);
     }
+  }
+}
+
+// A save that finds the state as the last one left it writes nothing. Any change since, in the flags or beside them,
+// is stored, and so is the unchanged state once its file is gone.
+TEST_F(ProgressTest, ASaveStoresEveryChangeSinceTheLastAndAFileThatIsGone) {
+  struct Case {
+    const char* name;
+    std::function<void()> change;
+  };
+  const auto flags = [this]() -> ByName<ProgressEntry>& { return state().progress[ProgressType::Std].flags; };
+  const std::vector<Case> cases = {
+      {"nothing", [] {}},
+      {"beside the flags", [&] { state().bbt["bbt_probe"] = 2; }},
+      {"an entry", [&] { progress().Entry("get_thimble").skip_clk = true; }},
+      {"a new entry", [&] { flags()["aaa_new"].done = true; }},
+      {"the first entry taken away", [&] { flags().erase(flags().begin()); }},
+      {"the last entry taken away", [&] { flags().erase(std::prev(flags().end())); }},
+      {"nothing, with the file gone", [&] { std::filesystem::remove(platform().profiles().SaveFile()); }},
+  };
+  Jump("fixture");
+  Wait(0.1);
+  for (const Case& change : cases) {
+    SCOPED_TRACE(change.name);
+    app().SaveState();  // as the last save left it
+    change.change();
+    app().SaveState();
+    ASSERT_TRUE(platform().profiles().Flush());
+    const platform::StoredFile stored = platform::ReadStoredFile(platform().profiles().SaveFile());
+    ASSERT_EQ(stored.status, platform::StoredFile::Status::Read);
+    EXPECT_TRUE(stored.data == platform::ToValue(app().read_state()));
   }
 }
 

@@ -146,6 +146,8 @@ TEST_F(SaveReader, WhatIsMissingOrNotUnderstoodMakesASaveLessThanWhole) {
       {"as written, before the sums", saved, Integrity::Unknown, true},
       {"damaged", saved, Integrity::Damaged, false},
       {"from an older game", Without(saved, {"phone"}), Integrity::Intact, true},
+      {"from an older game, deep down", Without(saved, {"progress", "std", "common", "gamewin"}), Integrity::Intact,
+       true},
       {"lacking a field, before the sums", Without(saved, {"progress"}), Integrity::Unknown, false, false},
       {"with what the game does not know", unknown, Integrity::Intact, false},
       {"of the wrong type", wrong, Integrity::Intact, false},
@@ -158,6 +160,8 @@ TEST_F(SaveReader, WhatIsMissingOrNotUnderstoodMakesASaveLessThanWhole) {
     const auto reading = Read(test.saved, test.integrity);
     ASSERT_TRUE(reading);
     EXPECT_EQ(reading->whole, test.whole);
+    // Only then is saving the state unchanged the same as keeping the save.
+    EXPECT_EQ(reading->exact, test.whole && ToValue(reading->state) == test.saved);
     const auto& flags = reading->state.progress[ProgressType::Std].flags;
     EXPECT_EQ(flags.contains("beg_level1") && flags.at("beg_level1").done, test.kept);
   }
@@ -165,6 +169,34 @@ TEST_F(SaveReader, WhatIsMissingOrNotUnderstoodMakesASaveLessThanWhole) {
   EXPECT_EQ(Read(Without(saved, {"progress"}), Integrity::Unknown)->state.gamemode, GameMode::Hardcore)
       << "and the rest is kept";
   EXPECT_FALSE(Read(Value{std::string("a save")})) << "nothing can be made of what is no record";
+}
+
+// The levels read the same save again and again, and what is read of it once serves again only for that very save with
+// the same integrity: an equal save read anew, or a new one made where the last was freed, is read in full.
+TEST_F(SaveReader, AReadingServesAgainOnlyForTheSameSaveWithTheSameIntegrity) {
+  ProfileState played = common::NewProfileState();
+  played.gamemode = GameMode::Hardcore;
+  played.progress[ProgressType::Std].flags["beg_level1"] = {.done = true};
+  const Value whole = ToValue(played);
+  const Value lacking = Without(whole, {"gamemode"});
+  common::SaveReader reader;
+  const auto read = [&](const std::shared_ptr<const Value>& saved, Integrity integrity) {
+    const std::optional<common::SaveReading> reading = reader.Read(saved, integrity, app_);
+    EXPECT_TRUE(reading);
+    return reading ? reading->whole : false;
+  };
+
+  auto saved = std::make_shared<const Value>(whole);
+  EXPECT_TRUE(read(saved, Integrity::Intact));
+  EXPECT_TRUE(read(saved, Integrity::Intact));
+  EXPECT_FALSE(read(saved, Integrity::Damaged));
+  EXPECT_TRUE(read(saved, Integrity::Intact));
+  EXPECT_FALSE(read(std::make_shared<const Value>(lacking), Integrity::Unknown)) << "an older file, without a sum";
+  EXPECT_TRUE(read(saved, Integrity::Intact));
+  for (int round = 0; round < 8; ++round) {
+    saved = std::make_shared<const Value>(round % 2 ? whole : lacking);  // often where the last one was
+    EXPECT_EQ(read(saved, Integrity::Unknown), round % 2 == 1) << round;
+  }
 }
 
 }  // namespace

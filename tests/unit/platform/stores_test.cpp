@@ -190,10 +190,16 @@ TEST_F(Stores, TheSameStateIsWrittenOnlyWhileTheFileNoLongerHoldsIt) {
   };
   for (const auto& [meddling, meddle] : meddlings) {
     SCOPED_TRACE(meddling);
+    EXPECT_TRUE(store().HoldsAlready(store().LoadShared()));
     meddle();
+    EXPECT_FALSE(store().HoldsAlready(store().LoadShared()));
     EXPECT_TRUE(store().Save(State("Ann")));
     EXPECT_EQ(Restart().profiles().Load(), State("Ann"));
   }
+  EXPECT_TRUE(store().HoldsAlready(store().LoadShared()));
+  EXPECT_FALSE(store().HoldsAlready(std::make_shared<const Value>(State("Ann")))) << "only what it gave";
+  store().KeepBeforeReplacing();
+  EXPECT_FALSE(store().HoldsAlready(store().LoadShared())) << "the file is kept first";
 }
 
 TEST_F(Stores, EverySaveThatTheGameRejectsOrMendsIsKept) {
