@@ -21,9 +21,6 @@
 namespace platform {
 namespace {
 
-// The threads that read the shared art's pictures, beside the one that takes them.
-constexpr size_t ART_THREADS = 3;
-
 bool IsDefinition(const XmlElement& element) { return element.name == "color" || element.name == "template"; }
 
 bool IsBuiltIn(std::string_view name) {
@@ -71,24 +68,31 @@ struct SharedArtRead {
   std::exception_ptr error;  // what stopped the reading; the definitions read until then are kept
 };
 
-// The pictures of one file of the shared art, in the order in which they are declared, and what stopped their reading.
-struct ArtFilePictures {
-  struct Declared {
-    int line = 0;
-    PictureDeclaration declaration;
-    std::optional<XmlElement> plain;  // what a plain picture writes out when first painted
+// Every file's definitions come before any file's pictures, so the order of the files does not matter. The shared art
+// holds the stand-ins of the whole game, and a screen shows few of them: a plain picture is declared by its path, size
+// and corner, and promised the rest, which is written out and read the first time that it is painted. A fault found
+// then is reported, and the picture draws nothing.
+void ReadSharedArtFiles(const Platform& platform, SharedArtRead& read_art) {
+  Definitions& definitions = read_art.definitions;
+  std::vector<std::pair<std::string, XmlElement>> files;
+  const std::vector<std::filesystem::path> paths = platform.ListAssets("assets/art");
+  XmlFiles read(paths, "scene");
+  for (size_t i = 0; i < paths.size(); ++i) {
+    auto& [file, root] = files.emplace_back(paths[i].string(), read.Take(i));
+    TakeDefinitions(root, file, definitions);
+  }
+  StringMap<PictureDeclaration> pictures;
+  const auto add = [&](const std::string& file, int line, PictureDeclaration declaration) {
+    const std::string res = declaration.picture.res;
+    if (!pictures.emplace(res, std::move(declaration)).second) {
+      throw LoadError(file, line, "the picture " + Quoted(res) + " is declared twice");
+    }
   };
-  std::vector<Declared> declared;
-  std::exception_ptr error;
-};
-
-// Touches nothing but the elements and the definitions, which are complete by now, so the files may be read side by
-// side.
-ArtFilePictures ReadArtFilePictures(std::vector<XmlElement> elements, const Source& source) {
-  ArtFilePictures read;
-  try {
+  StringMap<std::pair<std::string, XmlElement>> plain;  // by path, with the file that declares it
+  for (auto& [file, root] : files) {
+    const Source source{file, definitions};
     std::vector<XmlElement> written_out;
-    for (XmlElement& element : elements) {
+    for (XmlElement& element : root.children) {
       if (!IsPlainPicture(element)) {
         written_out.push_back(std::move(element));
         continue;
@@ -96,56 +100,14 @@ ArtFilePictures ReadArtFilePictures(std::vector<XmlElement> elements, const Sour
       XmlElement outline{.name = element.name, .line = element.line, .attributes = element.attributes};
       PictureDeclaration declaration = ReadPicture(outline, source);
       declaration.picture.layers.clear();
-      read.declared.push_back(
-          {.line = element.line, .declaration = std::move(declaration), .plain = std::move(element)});
+      const std::string res = declaration.picture.res;
+      add(file, element.line, std::move(declaration));
+      plain.try_emplace(res, file, std::move(element));
     }
     for (const XmlElement& element : Expand(std::move(written_out), source)) {
-      if (element.name != "picture") {
-        throw LoadError(source.file, element.line, "<" + element.name + "> is no shared art");
-      }
-      read.declared.push_back({.line = element.line, .declaration = ReadPicture(element, source)});
+      if (element.name != "picture") throw LoadError(file, element.line, "<" + element.name + "> is no shared art");
+      add(file, element.line, ReadPicture(element, source));
     }
-  } catch (...) {
-    read.error = std::current_exception();
-  }
-  return read;
-}
-
-// Every file's definitions come before any file's pictures, so the order of the files does not matter. The shared art
-// holds the stand-ins of the whole game, and a screen shows few of them: a plain picture is declared by its path, size
-// and corner, and promised the rest, which is written out and read the first time that it is painted. A fault found
-// then is reported, and the picture draws nothing. The files' pictures are read side by side, and taken in the files'
-// order, so that the same fault comes first as when each is read in turn.
-void ReadSharedArtFiles(const Platform& platform, SharedArtRead& read_art) {
-  Definitions& definitions = read_art.definitions;
-  std::vector<std::pair<std::string, XmlElement>> files;
-  const std::vector<std::filesystem::path> paths = platform.ListAssets("assets/art");
-  {
-    XmlFiles read(paths, "scene");
-    for (size_t i = 0; i < paths.size(); ++i) {
-      auto& [file, root] = files.emplace_back(paths[i].string(), read.Take(i));
-      TakeDefinitions(root, file, definitions);
-    }
-  }
-  SideBySide<ArtFilePictures> reads(files.size(),
-                                    [&files, &definitions](size_t index) {
-                                      auto& [file, root] = files[index];
-                                      return ReadArtFilePictures(std::move(root.children), Source{file, definitions});
-                                    },
-                                    {.threads = ART_THREADS});
-  StringMap<PictureDeclaration> pictures;
-  StringMap<std::pair<std::string, XmlElement>> plain;  // by path, with the file that declares it
-  for (size_t i = 0; i < files.size(); ++i) {
-    const std::string& file = files[i].first;
-    ArtFilePictures read = reads.Take(i);
-    for (auto& [line, declaration, element] : read.declared) {
-      const std::string res = declaration.picture.res;
-      if (!pictures.emplace(res, std::move(declaration)).second) {
-        throw LoadError(file, line, "the picture " + Quoted(res) + " is declared twice");
-      }
-      if (element) plain.try_emplace(res, file, std::move(*element));
-    }
-    if (read.error) std::rethrow_exception(read.error);
   }
   read_art.entries.reserve(pictures.size());
   for (auto& [res, declaration] : pictures) {
