@@ -9,10 +9,12 @@
 #include <mutex>
 #include <new>
 
+#include "desktop/heap.h"
+
 namespace desktop {
 namespace {
 
-constexpr size_t SMALLEST_MAPPED = 256 << 10;  // bytes; smaller bitmaps come and go too often to be worth a mapping
+constexpr size_t SMALLEST_MAPPED = heap::LARGE_BLOCK;
 
 // One pass of a box blur down the columns. The result comes out transposed, so that the next pass blurs the rows; all
 // of it is written, so it may hold anything before. The radius may have a fraction, which weighs the two outermost

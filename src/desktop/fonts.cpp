@@ -87,7 +87,8 @@ struct FinderFunctions {
 struct TextLibrary : TextFunctions, FaceFunctions, FinderFunctions {};
 
 // Opened once for the whole process, as the system's loader holds a library once. Throws std::runtime_error when a
-// library cannot be opened or lacks a function; a later call tries again.
+// library cannot be opened or lacks a function, and so does every later call, as a library that failed to open is not
+// tried again.
 const TextLibrary& Text() {
   static platform::LateLibrary text("libSDL2_ttf-2.0.so.0"), faces("libfreetype.so.6"), finder("libfontconfig.so.1");
   static const TextLibrary library{TextFunctions(text), FaceFunctions(faces), FinderFunctions(finder)};

@@ -74,7 +74,11 @@ Transform Snapped(const Transform& place, Vec2 size) {
 }  // namespace
 
 Renderer::Renderer(platform::Platform& platform, Fonts& fonts, Canvas& canvas)
-    : platform_(platform), fonts_(fonts), canvas_(canvas), painter_(platform, fonts), images_(canvas, IMAGE_BUDGET) {}
+    : platform_(platform), fonts_(fonts), canvas_(canvas), painter_(platform, fonts), images_(canvas, IMAGE_BUDGET) {
+  // Pictures, their files and their layers are painted on many threads and freed in bursts as screens change: left
+  // to itself, the allocator would keep scores of megabytes of them free in those threads' pools.
+  heap::MapBlocksApartFrom(heap::LARGE_BLOCK);
+}
 
 void Renderer::DrawFrame(const Viewport& viewport) {
   // The gamma goes into the images and their tints, so a frame pays nothing for it.
