@@ -134,8 +134,8 @@ int64_t Fixed(double value) { return std::llround(value * (1 << FRACTION_BITS));
 // Eight pixels at a time, each as two lanes of 16 bits that hold a channel apiece: the product of a channel and a
 // weight fits in a lane, so one multiplication of narrow lanes does what two of 32 bits do in Weighted, and gives the
 // same bits.
-// They are always built into their callers, so how such values would be passed in a call does not matter.
-#pragma GCC diagnostic ignored "-Wpsabi"
+// They are always built into their callers, so how such values would be passed in a call does not matter, and the
+// build does not warn of it for this file.
 using Pixels8 = uint32_t __attribute__((vector_size(32)));
 using Lanes = uint16_t __attribute__((vector_size(32)));
 

@@ -36,6 +36,7 @@ struct Cursors::State {
   platform::Platform& platform;
   Painter& painter;
   double scale = 0;
+  bool read = false;  // the cursors' pictures, once the first frame has been shown
   std::map<std::pair<const platform::Picture*, SystemCursor>, MouseCursor> made;
 
   MouseCursor Make(const platform::Picture* picture, SystemCursor fallback) {
@@ -47,14 +48,16 @@ struct Cursors::State {
   }
 };
 
-Cursors::Cursors(platform::Platform& platform, Painter& painter) : state_(new State{platform, painter}) {
-  platform.loader().LoadTree("assets/cursors/cursors");
-}
+Cursors::Cursors(platform::Platform& platform, Painter& painter) : state_(new State{platform, painter}) {}
 
 Cursors::~Cursors() = default;
 
 void Cursors::Update(double scale) {
   platform::Platform& platform = state_->platform;
+  if (!state_->read) {
+    platform.loader().LoadTree("assets/cursors/cursors");
+    state_->read = true;
+  }
   const platform::CursorLook& look = platform.cursors().look(platform.cursors().current());
   const platform::Picture* picture =
       platform.display().system_cursor() ? nullptr : platform.pictures().Find(look.picture);

@@ -10,7 +10,8 @@ namespace desktop {
 
 class Painter;
 
-// Gives the mouse pointer the look of the game's current cursor. A cursor's picture points with its centre.
+// Gives the mouse pointer the look of the game's current cursor. A cursor's picture points with its centre. The
+// pictures are read at the first update, which follows the first frame, so that the window shows it sooner.
 class Cursors {
  public:
   Cursors(platform::Platform& platform, Painter& painter);

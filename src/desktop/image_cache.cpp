@@ -27,6 +27,14 @@ void ImageCache::EndFrame() {
   ++frame_;
 }
 
+size_t ImageCache::Room() const {
+  size_t recent = 0;
+  for (const auto& [key, entry] : entries_) {
+    if (entry.last_frame + 1 >= frame_) recent += entry.bytes;
+  }
+  return recent < budget_bytes_ ? budget_bytes_ - recent : 0;
+}
+
 void ImageCache::Release(std::string_view res) {
   auto entry = entries_.lower_bound({.name = std::string(res), .scale = 0});
   while (entry != entries_.end() && entry->first.name == res) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <compare>
 #include <cstdint>
 #include <functional>
@@ -39,6 +40,18 @@ class ImageCache {
   void Keep(const Key& key) {
     if (const auto found = entries_.find(key); found != entries_.end()) found->second.last_frame = frame_;
   }
+  // Counts it as drawn in the frame before, unless it was drawn since: over the budget, it goes only after all that
+  // went undrawn longer, but before what the latest frame drew.
+  // Whether it is kept.
+  bool KeepIfRoom(const Key& key) {
+    const auto found = entries_.find(key);
+    if (found == entries_.end()) return false;
+    if (frame_ > 0) found->second.last_frame = std::max(found->second.last_frame, frame_ - 1);
+    return true;
+  }
+  // What the budget leaves beside the images drawn or kept in this frame and the one before: over the budget, the
+  // others go first, so that room may be taken from them.
+  size_t Room() const;
   void EndFrame();
 
   void Release(std::string_view res);

@@ -32,6 +32,9 @@ constexpr double MUCH_PAINTED = 1e6;  // pixels in a frame, after which the allo
 // Pixels that a frame with time to spare paints ahead, in pictures taken in turn, or one picture larger than this:
 // about a few milliseconds on the canvas's threads, so that the frame is still on time while the screen moves.
 constexpr double PAINTED_AHEAD = 1e6;
+// Frames after which what is painted ahead if there is room is looked for again though nothing says that it changed:
+// about half a second.
+constexpr uint64_t WALKED_AGAIN = 30;
 // Pixels that a frame of a switch's fade in paints of the room that comes, in pictures no larger than this each, as
 // the old room is still in sight: a larger one, such as a background, takes more than the frame has to spare, and is
 // left to the frames under the black, where a late frame shows nothing.
@@ -257,6 +260,7 @@ void Renderer::PaintSoon(const Viewport& viewport) {
   if (scene.painted_next().node()) objects.push_back(scene.painted_next());
   objects.insert(objects.end(), scene.painted_ahead().begin(), scene.painted_ahead().end());
   PaintSoonPart(objects, viewport);
+  HoldIfRoom(viewport);
   // Kept painted; and under a black, the switch lets it stand while what the list names lacks something once this
   // frame has painted its part, but no longer.
   for (const platform::Obj& object : objects) {
@@ -266,6 +270,81 @@ void Renderer::PaintSoon(const Viewport& viewport) {
     WantedOf(*node, viewport, false);
     if (lacking_ && object != scene.painted_next() && hiding_cover_) more_under_cover_ = true;
   }
+}
+
+// The second list is walked again when it changes, when something that it held has gone, while it is being painted,
+// and otherwise once in a while, in case what it shows has changed; in the frames between, what the last walk found
+// is held as it is, which costs far less than the walk.
+void Renderer::HoldIfRoom(const Viewport& viewport) {
+  const std::vector<platform::Obj>& list = platform_.scene().painted_ahead_if_room();
+  ++frames_;
+  bool all_held = true;
+  for (const ImageCache::Key& key : held_if_room_) all_held = images_.KeepIfRoom(key) && all_held;
+  if (list == listed_if_room_ && all_held && frames_ < next_walk_if_room_) return;
+  // What is held first, so that the room that its painting takes comes from others.
+  listed_if_room_ = list;
+  held_if_room_.clear();
+  if_room_ = true;
+  lacking_ = false;
+  for (const platform::Obj& object : list) {
+    if (const Node* node = object.node()) WantedOf(*node, viewport, false);
+  }
+  if_room_ = false;
+  next_walk_if_room_ = frames_ + (lacking_ && PaintIfRoom(viewport) ? 1 : WALKED_AGAIN);
+}
+
+bool Renderer::PaintIfRoom(const Viewport& viewport) {
+  const platform::SceneGraph& scene = platform_.scene();
+  if (painted_) return true;
+  const bool switching = scene.painted_next().node() || scene.clock() - covered_clock_ < SETTLING;
+  if (switching && canvas_.Changed()) return true;
+  // The objects in turn, and of each its pictures and then its lines, within a frame's share and the room that the
+  // budget leaves; a picture larger than the share is painted alone.
+  if_room_ = true;
+  std::vector<Wanted> pictures;
+  std::vector<AheadText> texts;
+  double pixels = 0, bytes = 0;
+  std::optional<double> room;
+  const auto fits = [&](double more, double cost) {
+    if (!room) room = static_cast<double>(images_.Room());
+    if ((pixels > 0 && pixels + cost > PAINTED_AHEAD) || bytes + more * sizeof(Pixel) > *room) return false;
+    pixels += cost;
+    bytes += more * sizeof(Pixel);
+    return true;
+  };
+  bool full = false;
+  for (const platform::Obj& object : scene.painted_ahead_if_room()) {
+    const Node* node = object.node();
+    if (!node) continue;
+    std::vector<Wanted> wanted = WantedOf(*node, viewport, true);
+    std::vector<AheadText> lines = std::exchange(ahead_texts_, {});
+    for (Wanted& one : wanted) {
+      if (std::ranges::find(pictures, one.key, &Wanted::key) != pictures.end()) continue;
+      const double more = Painter::PixelsOf(*one.picture, one.scale);
+      if (!(full = !fits(more, more))) pictures.push_back(std::move(one));
+      if (full) break;
+    }
+    for (AheadText& line : lines) {
+      if (full) break;
+      if (std::ranges::find(texts, line.key, &AheadText::key) != texts.end()) continue;
+      if (!(full = !fits(line.pixels, line.pixels * MADE_ALONE))) texts.push_back(std::move(line));
+    }
+    if (full) break;
+  }
+  if_room_ = false;
+  const bool any = !pictures.empty() || !texts.empty();
+  for (const Wanted& one : pictures) held_if_room_.push_back(one.key);
+  // Its large pictures are layered, and leave as much freed in the painters' pools as a new screen does.
+  if (std::ranges::any_of(pictures, [](const Wanted& one) { return Painter::Banded(*one.picture, one.scale); }))
+    painted_much_ = true;
+  Paint(std::move(pictures), canvas_.crew());
+  for (AheadText& text : texts) {
+    const ImageCache::Key& key = text.key;
+    const platform::Font in_pixels{key.scale, (key.variant & 1) != 0, (key.variant & 2) != 0};
+    images_.Get(key, [&] { return fonts_.DrawText(key.name, in_pixels); });
+    held_if_room_.push_back(std::move(text.key));
+  }
+  return any;
 }
 
 void Renderer::PaintSoonPart(const std::vector<platform::Obj>& objects, const Viewport& viewport) {
@@ -487,6 +566,7 @@ void Renderer::DrawRun(const std::string& run, const platform::Font& font, Vec2 
   ImageCache::Key key{run, ImageCache::Key::Kind::Text, in_pixels.size, font.serif * 2 + font.bold};
   if (wanted_) {
     picture_reaches_.push_back(reach);
+    if (shown_anyway_ && if_room_) return WantTextAhead(std::move(key), run, in_pixels);
     // A line and its shadow are one image, made once.
     if (shown_anyway_ || images_.Holds(key)) return;
     if (const auto found = std::ranges::find(wanted_texts_, key, &WantedText::key); found != wanted_texts_.end()) {
@@ -506,6 +586,23 @@ void Renderer::DrawRun(const std::string& run, const platform::Font& font, Vec2 
   DrawImage(*image, image->rect(), context, Snapped(place, image->size()));
 }
 
+void Renderer::WantTextAhead(ImageCache::Key key, const std::string& run, const platform::Font& in_pixels) {
+  if (images_.Holds(key)) return KeepAhead(key);
+  lacking_ = true;
+  if (!collecting_ || std::ranges::find(ahead_texts_, key, &AheadText::key) != ahead_texts_.end()) return;
+  const double pixels = fonts_.Width(run, in_pixels) * fonts_.LineHeight(in_pixels);
+  ahead_texts_.push_back({std::move(key), pixels});
+}
+
+void Renderer::KeepAhead(const ImageCache::Key& key) {
+  if (if_room_) {
+    images_.KeepIfRoom(key);
+    held_if_room_.push_back(key);
+  } else {
+    images_.Keep(key);
+  }
+}
+
 void Renderer::DrawImage(const Image& image, Rect source, const Context& context, Transform place) {
   if (wanted_ || !std::isnormal(place.determinant())) return;
   const auto corrected = [this](double value) { return std::pow(std::clamp(value, 0.0, 1.0), 1 / gamma_); };
@@ -523,7 +620,7 @@ const Image* Renderer::PictureImage(const Picture& picture, double scale, bool p
     auto found = std::ranges::find(*wanted_, key, &Wanted::key);
     if (found == wanted_->end()) {
       if (images_.Holds(key)) {
-        if (shown_anyway_) images_.Keep(key);
+        if (shown_anyway_) KeepAhead(key);
         return nullptr;
       }
       lacking_ = true;

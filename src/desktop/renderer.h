@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -62,6 +63,15 @@ class Renderer {
   void PaintSoon(const Viewport& viewport);
   // In a frame that has painted nothing, what the first object that lacks anything lacks, as far as a share allows.
   void PaintSoonPart(const std::vector<platform::Obj>& objects, const Viewport& viewport);
+  // Holds what the scene's second list draws as drawn a frame ago, and paints what it lacks where there is room.
+  void HoldIfRoom(const Viewport& viewport);
+  // In a frame that has painted nothing, a share of what the objects of that list lack, in turn, as far as the budget
+  // of pictures has room for it. Whether it painted some, or could not try in this frame.
+  bool PaintIfRoom(const Viewport& viewport);
+  // While such an object is walked: a line of text that it lacks is collected, and one that is made is held.
+  void WantTextAhead(ImageCache::Key key, const std::string& run, const platform::Font& in_pixels);
+  // Holds a picture or line that an object walked for painting ahead has, as that object's list holds it.
+  void KeepAhead(const ImageCache::Key& key);
   // Walks an object as it would be drawn, shown and untinted, where it stands: collecting what it lacks, or only
   // keeping what it has.
   std::vector<Wanted> WantedOf(const platform::Node& node, const Viewport& viewport, bool collect);
@@ -114,6 +124,18 @@ class Renderer {
   // While WantedOf walks an object: the object, which counts as shown, and whether what it lacks is collected.
   const platform::Node* shown_anyway_ = nullptr;
   bool collecting_ = true;
+  // While it walks an object of the list painted ahead if there is room; and the lines of text that it lacks.
+  bool if_room_ = false;
+  struct AheadText {
+    ImageCache::Key key;
+    double pixels;
+  };
+  std::vector<AheadText> ahead_texts_;
+  // That list as last walked, what it held then and has painted since, and the frame in which it is walked again.
+  std::vector<platform::Obj> listed_if_room_;
+  std::vector<ImageCache::Key> held_if_room_;
+  uint64_t next_walk_if_room_ = 0;
+  uint64_t frames_ = 0;
 };
 
 }  // namespace desktop

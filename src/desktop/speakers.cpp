@@ -151,6 +151,8 @@ struct Speakers::State : StandInOutput {
       // The renders' mixes, the clips' samples and the synthesizers' samples go back whole when freed, and the
       // game's own large blocks too. The stand-ins' blocks alone, mapped for themselves, do not do as well: the
       // synthesizers' samples are many and the library's own.
+      // The renderer sets the same bound, so that whichever comes first or last, the process has the one.
+      static_assert(sound::MAPPED_FROM == heap::LARGE_BLOCK);
       heap::MapBlocksApartFrom(sound::MAPPED_FROM);
       stand_ins = std::make_unique<StandIns>(std::move(source), options);
     }

@@ -117,14 +117,28 @@ void MapLookImpl::VisitMapRoom(std::string_view name) {
 }
 
 // The pictures of the rooms that the next opening shows are painted while the map is closed, and their rooms' files
-// read for them, so that it opens without a pause.
+// read for them, so that it opens without a pause. The map's own frame, the drawings of the screens that it will show
+// and its lines of text are painted ahead too where the pictures' budget has room, as they are large.
 void MapLookImpl::PaintRoomsAhead() {
   const int part = SCREEN_PART[player_room_->screen - 1];
   std::vector<Obj> shown;
   for (const MapRoomEntry& entry : rooms_) {
     if (entry.visit && SCREEN_PART[entry.screen - 1] == part) shown.push_back(Piece("obj_", entry));
   }
+  // The rooms again, for their titles; of each screen only what is not a room's.
+  std::vector<Obj> look = shown;
+  for (const Obj& piece : obj("obj_int_map_1").children()) {
+    if (!piece.name().starts_with("obj_map_1_screen_")) look.push_back(piece);
+  }
+  for (int screen = 1; screen <= SCREEN_COUNT; ++screen) {
+    if (SCREEN_PART[screen - 1] != part) continue;
+    for (const Obj& piece : obj(Join("obj_map_1_screen_", screen)).children()) {
+      if (piece.kind() != Kind::Group) look.push_back(piece);
+    }
+  }
+  look.push_back(obj("obj_map_btn_close"));
   scene().PaintAhead(std::move(shown));
+  scene().PaintAheadIfRoom(std::move(look));
 }
 
 void MapLookImpl::LockMapRoom(std::string_view name, bool lock) {

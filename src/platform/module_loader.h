@@ -46,6 +46,10 @@ class ModuleLoader {
   // no object behind.
   Obj LoadTree(std::string_view module_path, const TreeOptions& options = {});
 
+  // Starts reading the shared art (assets/art), which every scene file may draw on, on a thread of its own, so that the
+  // first file loaded finds it read. Its pictures and faults are the same as when that file reads it itself.
+  void ReadSharedArtAhead();
+
   // Starts reading the scene files at these module paths, and writing out their templates, on threads of their own
   // and in this order, so that LoadTree finds them ready: a chapter's files are read side by side while the game's
   // thread builds the first. It gives the same objects and faults as LoadTree alone. What the level has not loaded by

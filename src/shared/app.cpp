@@ -83,8 +83,9 @@ App::App(platform::Platform& platform, LevelCatalog levels, LevelPartsMaker part
       stories_(std::move(stories)),
       storage_warning_(std::make_unique<common::StorageWarning>(platform)) {
   ReplaceState(common::NewProfileState(), "");
-  // The texts are read while the window opens, and taken when the game starts.
+  // The texts and the shared art are read while the window opens, and taken when first needed.
   platform_.strings().ReadAhead(STRING_TABLES);
+  platform_.loader().ReadSharedArtAhead();
   platform::MessageBus& bus = platform_.bus();
   subscriptions_ = {
       bus.Subscribe<platform::ApplicationClosing>([this](const auto&) { OnClosing(); }),

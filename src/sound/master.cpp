@@ -168,7 +168,8 @@ struct CrestsOver {
     CrestsInBlocks(stereo, loop, [&](size_t start, std::span<const float> block) {
       for (size_t k = 0; k < block.size(); ++k) {
         most.Take(block[k]);
-        near[start + k] = block[k] > height;
+        // Written as not under rather than over, so that a crest that is not a number is read round, not passed over.
+        near[start + k] = !(block[k] <= height);
       }
     });
     highest = most.value();

@@ -9,8 +9,8 @@
 namespace sound {
 
 // Blocks of this size and more are mapped from the system for themselves and given back whole when freed, once the
-// speakers have told the allocator so (desktop/heap.h): then a long render leaves nothing behind in the pool of
-// the thread that made it.
+// speakers or a renderer have told the allocator so (desktop/heap.h): then a long render leaves nothing behind in the
+// pool of the thread that made it.
 constexpr size_t MAPPED_FROM = size_t{256} << 10;
 
 // Gives back the whole pages of a block from byte `from` on, which read as zeros afterwards. Only pages that lie

@@ -67,6 +67,7 @@ void SceneGraph::Advance(double seconds) {
 }
 void SceneGraph::Clear() {
   painted_ahead_.clear();
+  painted_ahead_if_room_.clear();
   painted_next_ = {};
   painting_under_cover_ = false;
   ++clears_;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <optional>
+#include <thread>
 #include <unordered_set>
 #include <utility>
 
@@ -54,11 +55,25 @@ bool IsPlainPicture(const XmlElement& element) {
       element.attributes, [](const XmlAttribute& attribute) { return attribute.value.find('{') != std::string::npos; });
 }
 
+// The shared art as read from its files, before anything of it is handed to the pictures' catalog: reading it touches
+// nothing but the files, so it may run on any thread.
+struct SharedArtRead {
+  Definitions definitions;
+  // In the order in which they are declared. A plain picture comes with what it writes out, by its file.
+  struct Entry {
+    PictureDeclaration declaration;
+    std::shared_ptr<std::pair<std::string, XmlElement>> written;
+  };
+  std::vector<Entry> entries;
+  std::exception_ptr error;  // what stopped the reading; the definitions read until then are kept
+};
+
 // Every file's definitions come before any file's pictures, so the order of the files does not matter. The shared art
 // holds the stand-ins of the whole game, and a screen shows few of them: a plain picture is declared by its path, size
 // and corner, and promised the rest, which is written out and read the first time that it is painted. A fault found
 // then is reported, and the picture draws nothing.
-void ReadSharedArt(Platform& platform, Definitions& definitions, const PictureDeclarer& declare) {
+void ReadSharedArtFiles(const Platform& platform, SharedArtRead& read_art) {
+  Definitions& definitions = read_art.definitions;
   std::vector<std::pair<std::string, XmlElement>> files;
   const std::vector<std::filesystem::path> paths = platform.ListAssets("assets/art");
   XmlFiles read(paths, "scene");
@@ -94,13 +109,35 @@ void ReadSharedArt(Platform& platform, Definitions& definitions, const PictureDe
       add(file, element.line, ReadPicture(element, source));
     }
   }
+  read_art.entries.reserve(pictures.size());
   for (auto& [res, declaration] : pictures) {
     const auto found = plain.find(res);
-    if (found == plain.end()) {
+    read_art.entries.push_back({.declaration = std::move(declaration),
+                                .written = found == plain.end() ? nullptr
+                                                                : std::make_shared<std::pair<std::string, XmlElement>>(
+                                                                      std::move(found->second))});
+  }
+}
+
+SharedArtRead ReadSharedArt(const Platform& platform) {
+  SharedArtRead read;
+  try {
+    ReadSharedArtFiles(platform, read);
+  } catch (...) {
+    read.entries.clear();
+    read.error = std::current_exception();
+  }
+  return read;
+}
+
+// Hands what was read to the pictures' catalog; `definitions` are those read, where they now stay.
+void DeclareSharedArt(Platform& platform, const Definitions& definitions, std::vector<SharedArtRead::Entry> entries,
+                      const PictureDeclarer& declare) {
+  for (auto& [declaration, written] : entries) {
+    if (!written) {
       declare(std::move(declaration));
       continue;
     }
-    auto written = std::make_shared<std::pair<std::string, XmlElement>>(std::move(found->second));
     platform.pictures().Promise(declaration.picture, [&platform, &definitions, written](const Picture& given) {
       try {
         const Source source{written->first, definitions};
@@ -118,6 +155,21 @@ void ReadSharedArt(Platform& platform, Definitions& definitions, const PictureDe
     });
   }
 }
+
+// The shared art read on a thread of its own, from as early as the game wants, until it is first needed.
+class SharedArtAhead {
+ public:
+  explicit SharedArtAhead(const Platform& platform) : thread_([this, &platform] { read_ = ReadSharedArt(platform); }) {}
+
+  SharedArtRead Take() {
+    thread_.join();
+    return std::move(read_);
+  }
+
+ private:
+  SharedArtRead read_;
+  std::jthread thread_;  // last, as it writes the above
+};
 
 // A scene file read, with its templates and repeats written out, ready for its objects to be read.
 struct ExpandedFile {
@@ -200,6 +252,7 @@ struct ModuleLoader::State {
 
   Platform& platform;
   std::optional<Definitions> shared_art;
+  std::unique_ptr<SharedArtAhead> shared_art_ahead;
   StringMap<ActionBinder> actions;
   std::optional<LevelRequest> request;
   bool loading = false;
@@ -245,8 +298,14 @@ struct ModuleLoader::State {
 
   // Read when first needed, and kept: it is not changed once read, so that the reading threads may use it.
   const Definitions& SharedArt() {
-    if (!shared_art) ReadSharedArt(platform, shared_art.emplace(), declare_picture);
-    return *shared_art;
+    if (shared_art) return *shared_art;
+    SharedArtRead read = shared_art_ahead ? shared_art_ahead->Take() : ReadSharedArt(platform);
+    shared_art_ahead.reset();
+    const Definitions& definitions = shared_art.emplace(std::move(read.definitions));
+    // A fault is told once, as when the files are read here; what was read before it stays.
+    if (read.error) std::rethrow_exception(read.error);
+    DeclareSharedArt(platform, definitions, std::move(read.entries), declare_picture);
+    return definitions;
   }
 
   std::filesystem::path FindSceneFile(std::string_view module_path) const {
@@ -354,6 +413,15 @@ Obj ModuleLoader::LoadTree(std::string_view module_path, const TreeOptions& opti
   }
   scene.FindLatePictures();
   return first;
+}
+
+void ModuleLoader::ReadSharedArtAhead() {
+  if (state_->shared_art || state_->shared_art_ahead) return;
+  try {
+    state_->shared_art_ahead = std::make_unique<SharedArtAhead>(state_->platform);
+  } catch (const std::system_error&) {
+    // without a thread of its own, the shared art is read when first needed
+  }
 }
 
 void ModuleLoader::ReadAhead(std::span<const std::string> module_paths) {

@@ -470,6 +470,47 @@ TEST(Renderer, PaintsAheadALargeObjectOverSeveralFrames) {
   EXPECT_THAT(stage.platform.faults(), ElementsAre());
 }
 
+// What is painted ahead if there is room takes only what the pictures' budget leaves beside those that the latest
+// frames drew, and is held behind them: six translucent full-field pictures, more than the budget, leave none; once
+// they are hidden it is painted, and when they show again it goes rather than they, and is not painted again while
+// they show.
+TEST(Renderer, PaintsAheadIfRoomOnlyWhatTheBudgetLeavesBesideTheLatestFrames) {
+  std::string wide = "<group name='wide'>";
+  for (int layer = 0; layer < 6; ++layer)
+    wide += "<sprite size='1366 768' alp='0.5'><box round='8' fill='#" + std::to_string(layer) + "00000'/></sprite>";
+  Stage stage(wide +
+              "</group><sprite name='look' size='300' fill='white' visible='0'><use res='art/lacking_look'/></sprite>");
+  platform::SceneGraph& scene = stage.platform.scene();
+  scene.PaintAheadIfRoom({scene["look"]});
+  const auto painted_ahead = [&](int frames) {
+    for (int frame = 0; frame < frames; ++frame) stage.At(0, 0);
+    return !stage.platform.TakeFaults().empty();
+  };
+  EXPECT_FALSE(painted_ahead(4));
+  scene["wide"].SetVisible(false);
+  EXPECT_TRUE(painted_ahead(40));  // it is looked for again within half a second
+  scene["wide"].SetVisible(true);
+  EXPECT_FALSE(painted_ahead(4));
+  scene["wide"].SetVisible(false);
+  scene["look"].SetVisible(true);
+  EXPECT_TRUE(painted_ahead(1));  // painted where it shows, as it had gone
+}
+
+// Its lines of text are made ahead too, in their own font, and what shows is what the frame would have drawn at once.
+TEST(Renderer, MakesTheLinesOfWhatIsPaintedAheadIfRoomAsTheyShow) {
+  const std::string look =
+      "<group name='look'><sprite size='400 200' fill='#203040'/>"
+      "<text raw='Hidden Trail' font='30' serif='1' bold='1' ink='white'/>"
+      "<text at='0 60' raw='Hidden Trail' font='30' ink='#ffcc00'/></group>";
+  Stage stage(look);
+  platform::SceneGraph& scene = stage.platform.scene();
+  scene["look"].SetVisible(false);
+  scene.PaintAheadIfRoom({scene["look"]});
+  for (int frame = 0; frame < 3; ++frame) EXPECT_THAT(stage.At(0, 0), Shows(BLACK));
+  scene["look"].SetVisible(true);
+  ExpectAsDrawnAtOnce(stage.offscreen.DrawFrame(), look);
+}
+
 // The room that a switch brings in is painted ahead before what the list names, while it is parked apart from the
 // scene's layers, and shows without being painted again once it stands in them; but a large picture of it, which
 // would make a frame late while the screen moves, waits for a frame that shows what the one before showed. What the
@@ -1134,6 +1175,29 @@ TEST(ImageCache, DropsTheLongestUndrawnButNeverTheFrameOnScreen) {
   for (const char* names : {"b", "a", "c"}) rasterised(names);
   EXPECT_EQ(rasterised("abc"), "b");
   EXPECT_EQ(rasterised("abc"), "");
+}
+
+// What is held as drawn a frame ago goes after all that went undrawn longer, but before what the latest frame drew;
+// the room left is the budget less what the frame that is drawn and the one before drew or held.
+TEST(ImageCache, HoldsWhatIsKeptIfRoomBehindTheLatestFrame) {
+  MemoryCanvas canvas;
+  constexpr size_t ONE = 100 * 100 * sizeof(Pixel);
+  ImageCache cache(canvas, 2.5 * ONE);
+  const auto rasterised = [&](std::string_view names, std::string_view held = "") {
+    std::string made;
+    for (const char name : held) cache.KeepIfRoom({{name}});
+    for (const char name : names) cache.Get({{name}}, [&] { return made += name, Bitmap(100, 100); });
+    cache.EndFrame();
+    return made;
+  };
+  rasterised("b");
+  rasterised("a");
+  EXPECT_GT(cache.Room(), ONE);  // b went undrawn in the frame before: only a counts
+  EXPECT_LT(cache.Room(), 2 * ONE);
+  EXPECT_EQ(rasterised("c", "a"), "c");  // over the budget b goes, not a, though a was not drawn
+  rasterised("", "a");
+  EXPECT_EQ(rasterised("cd", "a"), "d");
+  EXPECT_EQ(rasterised("a"), "a");  // with c and d of the latest frame, a went
 }
 
 }  // namespace

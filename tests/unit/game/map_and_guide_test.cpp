@@ -107,6 +107,20 @@ TEST_F(MapAndGuide, TheRoomsThatTheMapWillShowArePaintedAhead) {
   // Two screens tell the same part; the rooms of the part before are no longer wanted.
   for (const char* room : {"parking", "hallway"}) ui().VisitMapRoom(room);
   EXPECT_THAT(ahead(), testing::UnorderedElementsAre("obj_map_1_screen_2_parking", "obj_map_1_screen_3_hallway"));
+
+  // Where there is room, the map's own frame too, and of the screens shown their drawings and titles, but no room
+  // that has not been visited, and nothing of another part's screen.
+  std::vector<std::string> screens_drawn;
+  bool frame = false;
+  for (const platform::Obj& piece : platform().scene().painted_ahead_if_room()) {
+    const std::string& within = piece.parent().name();
+    frame = frame || (within == "obj_int_map_1" && piece.kind() == platform::Kind::Sprite);
+    if (within.starts_with("obj_map_1_screen_") && piece.kind() == platform::Kind::Text)
+      screens_drawn.push_back(within);
+    EXPECT_FALSE(piece.name().ends_with("_kitchen")) << piece.name();
+  }
+  EXPECT_TRUE(frame);
+  EXPECT_THAT(screens_drawn, testing::UnorderedElementsAre("obj_map_1_screen_2", "obj_map_1_screen_3"));
 }
 
 TEST_F(MapAndGuide, TheMapWaitsBehindABonusPageAndThenTravels) {

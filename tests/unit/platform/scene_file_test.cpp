@@ -343,6 +343,48 @@ TEST_F(SceneFile, SharedPicturesAreWrittenOutWhenFirstPainted) {
   Restart();
 }
 
+// Read ahead on a thread of its own, the shared art gives the same pictures, and the same first fault when a file first
+// needs it: the files' definitions are all read before any picture, and the pictures in the files' order.
+TEST_F(SceneFile, SharedArtReadAheadGivesTheSamePicturesAndFirstFault) {
+  struct Case {
+    std::string a, b, fault;
+  };
+  const Case cases[] = {
+      {"<template name='dot'><ellipse size='2'/></template><picture res='art/made' size='{2 * 2}'><dot/></picture>",
+       "<picture res='art/plain' size='6 3'><dot/></picture>", ""},
+      {"<group/>", "<picture", "b.xml:1: "},
+      {"<picture res='art/x'/>", "<group/>", "a.xml:1: <picture> needs 'size'"},
+      {"<picture res='art/ok' size='4'/>\n<group/>", "<picture res='art/x'/>", "a.xml:2: <group> is no shared art"},
+      {"<repeat i='1..2'><picture res='art/x_{i}' size='4'/></repeat>", "<picture res='art/x_2' size='4'/>",
+       "b.xml:1: the picture 'art/x_2' is declared twice"},
+      {"<picture res='art/x' size='4'/>\n<picture res='art/x' size='4'><use res='art/x'/></picture>", "",
+       "a.xml:2: the picture 'art/x' is declared twice"},
+      {"<color name='gold' value='#ff0000'/>", "<picture res='art/x'/><color name='gold' value='#ff0000'/>",
+       "b.xml:1: the name 'gold' is taken"},
+  };
+  for (const bool read_ahead : {false, true}) {
+    for (const auto& [a, b, fault] : cases) {
+      Restart();
+      Write("assets/art/a.xml", "<scene>" + a + "</scene>");
+      Write("assets/art/b.xml", "<scene>" + b + "</scene>");
+      if (read_ahead) platform().loader().ReadSharedArtAhead();
+      const std::string room = "<sprite name='first' res='art/plain'/><sprite name='second' res='art/made'/>";
+      if (!fault.empty()) {
+        EXPECT_THAT([&] { Load(room); }, testing::ThrowsMessage<LoadError>(HasSubstr(fault))) << a << " " << b;
+        EXPECT_FALSE(obj("first").Exists()) << a << " " << b;
+        continue;
+      }
+      Load(room);
+      EXPECT_THAT(obj("first").size(), IsAt(6, 3));
+      const Picture* plain = platform().pictures().Find("art/plain");
+      ASSERT_TRUE(plain);
+      platform().pictures().Ready(*plain);
+      EXPECT_THAT(plain->layers, testing::SizeIs(1));
+      EXPECT_THAT(platform().pictures().Find("art/made")->layers, testing::SizeIs(1));
+    }
+  }
+}
+
 TEST_F(SceneFile, AMistakeGivesFileLineAndReasonAndLeavesNothing) {
   Write("assets/art/a.xml",
         "<scene>\n\n\n<template name='blob' ink=''><sprite size='9' fill='{ink}'/></template></scene>");
