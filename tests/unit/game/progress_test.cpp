@@ -12,6 +12,7 @@
 #include "platform/stored_file.h"
 #include "shared/interface/interface.h"
 #include "shared/navigation.h"
+#include "shared/profiles.h"
 #include "support/game_test.h"
 
 namespace {
@@ -23,6 +24,14 @@ class ProgressTest : public GameTest {
   ProgressTest() : GameTest(FixtureLevels()) {}
 
   common_impl::Progress& progress() { return level().progress(); }
+
+  // Once every write is done, the current profile's file holds the state.
+  void ExpectTheFileHoldsTheState() {
+    ASSERT_TRUE(platform().profiles().Flush());
+    const platform::StoredFile stored = platform::ReadStoredFile(platform().profiles().SaveFile());
+    ASSERT_EQ(stored.status, platform::StoredFile::Status::Read);
+    EXPECT_TRUE(stored.data == platform::ToValue(app().read_state()));
+  }
 };
 
 TEST_F(ProgressTest, AZoneEndsWhenItsFlagsAreDoneAndItsFragmentIsTaken) {
@@ -148,11 +157,41 @@ TEST_F(ProgressTest, ASaveStoresEveryChangeSinceTheLastAndAFileThatIsGone) {
     app().SaveState();  // as the last save left it
     change.change();
     app().SaveState();
-    ASSERT_TRUE(platform().profiles().Flush());
-    const platform::StoredFile stored = platform::ReadStoredFile(platform().profiles().SaveFile());
-    ASSERT_EQ(stored.status, platform::StoredFile::Status::Read);
-    EXPECT_TRUE(stored.data == platform::ToValue(app().read_state()));
+    ExpectTheFileHoldsTheState();
   }
+}
+
+// A save from an older game lacks what the game has added since, and the defaults fill that in. Its values are then
+// not the state's, so the first save after it is read writes the state whole although nothing has changed.
+TEST_F(ProgressTest, AnOlderSaveIsWrittenWholeAtTheFirstSaveAfterItIsRead) {
+  Jump("fixture");
+  Wait(0.1);
+  app().SaveState();
+  ASSERT_TRUE(platform().profiles().Flush());
+  const std::filesystem::path file = platform().profiles().SaveFile();
+  platform::Value older = platform::ReadStoredFile(file).data;
+  std::get<platform::Value::Record>(older.data).erase("phone");
+  Close();
+  ASSERT_TRUE(platform::WriteStoredFile(platform(), file, older, platform().profiles().Current().name));
+  Launch();
+  ASSERT_EQ(level().profiles().Load(), common::LoadOutcome::Whole);
+  app().SaveState();
+  ExpectTheFileHoldsTheState();
+}
+
+// Closing in the middle of an action stores the state as it stood before the action, with the difficulty chosen since.
+// The state is then the checkpoint again, and yet differs from the last save.
+TEST_F(ProgressTest, ClosingInTheMiddleOfAnActionKeepsTheDifficultyChosenSince) {
+  Jump("fixture");
+  Wait(0.1);
+  app().SaveState();
+  level().ui().DialogVideoShow("", true);  // a cut-scene covers the menu button
+  Settle();
+  state().gamemode = GameMode::Hardcore;
+  progress().SetEventDone("get_latchkey");
+  Relaunch();
+  EXPECT_EQ(read_state().gamemode, GameMode::Hardcore);
+  EXPECT_FALSE(progress().IsEventDone("get_latchkey"));
 }
 
 }  // namespace

@@ -194,7 +194,8 @@ TEST_F(SaveReader, AReadingServesAgainOnlyForTheSameSaveWithTheSameIntegrity) {
   EXPECT_FALSE(read(std::make_shared<const Value>(lacking), Integrity::Unknown)) << "an older file, without a sum";
   EXPECT_TRUE(read(saved, Integrity::Intact));
   for (int round = 0; round < 8; ++round) {
-    saved = std::make_shared<const Value>(round % 2 ? whole : lacking);  // often where the last one was
+    saved.reset();  // so that the next is often made where the last one was
+    saved = std::make_shared<const Value>(round % 2 ? whole : lacking);
     EXPECT_EQ(read(saved, Integrity::Unknown), round % 2 == 1) << round;
   }
 }
