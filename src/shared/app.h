@@ -90,8 +90,9 @@ class App final : public platform::Game {
   ProfileState checkpoint_;
   bool state_touched_ = false;  // since the checkpoint
   common::SaveReader save_reader_;
-  // The checkpoint is the state at the last save that the store took: what the store then held, equal to its values,
-  // is `saved_`. That is not kept alive here: once the store has let it go, the next save makes its values again.
+  // While set, the checkpoint's values are those of `saved_`: what the store held after the last save that it took,
+  // or the save that a reading gave back value for value. That is not kept alive here: once the store has let it go,
+  // the next save makes its values again.
   bool checkpoint_saved_ = false;
   std::weak_ptr<const platform::Value> saved_;
   std::unique_ptr<Level> level_;
