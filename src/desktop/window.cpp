@@ -20,6 +20,7 @@
 #include "platform/keyboard.h"
 #include "platform/message_bus.h"
 #include "platform/messages.h"
+#include "platform/module_loader.h"
 #include "platform/os_services.h"
 #include "platform/platform.h"
 
@@ -239,6 +240,8 @@ class Window : platform::DisplayBackend {
 
 void PlayInWindow(platform::Platform& platform, platform::Game& game, Fonts& fonts, const WindowOptions& options) {
   Window window(platform, fonts, options);
+  // A fault of the shared art stops the game before it starts: the game could show nothing without it.
+  platform.loader().TakeSharedArt();
   platform.Launch(game);
   try {
     window.Run();

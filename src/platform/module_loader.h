@@ -50,6 +50,10 @@ class ModuleLoader {
   // first file loaded finds it read. Its pictures and faults are the same as when that file reads it itself.
   void ReadSharedArtAhead();
 
+  // Hands the shared art to the pictures now, waiting for it if it is being read, rather than at the first file loaded;
+  // throws its fault as that file would, and once.
+  void TakeSharedArt();
+
   // Starts reading the scene files at these module paths, and writing out their templates, on threads of their own
   // and in this order, so that LoadTree finds them ready: a chapter's files are read side by side while the game's
   // thread builds the first. It gives the same objects and faults as LoadTree alone. What the level has not loaded by

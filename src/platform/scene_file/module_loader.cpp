@@ -424,6 +424,8 @@ void ModuleLoader::ReadSharedArtAhead() {
   }
 }
 
+void ModuleLoader::TakeSharedArt() { state_->SharedArt(); }
+
 void ModuleLoader::ReadAhead(std::span<const std::string> module_paths) {
   const Definitions& shared_art = state_->SharedArt();
   std::vector<std::pair<std::string, std::filesystem::path>> files;

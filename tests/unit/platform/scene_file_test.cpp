@@ -372,6 +372,9 @@ TEST_F(SceneFile, SharedArtReadAheadGivesTheSamePicturesAndFirstFault) {
       if (!fault.empty()) {
         EXPECT_THAT([&] { Load(room); }, testing::ThrowsMessage<LoadError>(HasSubstr(fault))) << a << " " << b;
         EXPECT_FALSE(obj("first").Exists()) << a << " " << b;
+        // Nothing of it is declared, and the fault is told once, not again at the next file.
+        EXPECT_FALSE(platform().pictures().Find("art/ok")) << a << " " << b;
+        EXPECT_NO_THROW(Load("<group name='again'/>")) << a << " " << b;
         continue;
       }
       Load(room);
