@@ -58,10 +58,10 @@ class SceneGraph {
   void PaintAhead(std::vector<Obj> objects) { painted_ahead_ = std::move(objects); }
   const std::vector<Obj>& painted_ahead() const { return painted_ahead_; }
   // Objects that may soon show too, but whose pictures are too large to hold for it all the time, such as the map's
-  // own frame and drawings: painted ahead as those of the list are, after them, but only while the back end holds
-  // fewer pictures than its budget allows, and held as pictures drawn a frame ago, so that over the budget they go
-  // before those of the latest frame and are not painted again until there is room. Its lines of text are made ahead
-  // too, as are those of the list. Replaces the one before.
+  // own frame and drawings: painted ahead as those of the list are, after them, but only into the room that the back
+  // end's budget of pictures leaves beside what its latest frames drew, and held as pictures drawn a frame ago, so
+  // that over the budget they go before those of the latest frame and are not painted again until there is room. Its
+  // lines of text are made ahead too, which the list leaves to the frame that shows them. Replaces the one before.
   void PaintAheadIfRoom(std::vector<Obj> objects) { painted_ahead_if_room_ = std::move(objects); }
   const std::vector<Obj>& painted_ahead_if_room() const { return painted_ahead_if_room_; }
   // The object that shows next, such as the room that a switch brings in while the old one is still on screen:
