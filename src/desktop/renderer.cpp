@@ -272,15 +272,16 @@ void Renderer::PaintSoon(const Viewport& viewport) {
   }
 }
 
-// The second list is walked again when it changes, when something that it held has gone, while it is being painted,
-// and otherwise once in a while, in case what it shows has changed; in the frames between, what the last walk found
-// is held as it is, which costs far less than the walk.
+// The second list is walked again when it changes, and otherwise once in a while, in case what it shows has changed
+// or something that it held has gone; in the frames between, what the last walk found is held as it is, which costs
+// far less than the walk. A walk paints one frame's share of what the list lacks, and the next share waits for the
+// next walk: painted in every frame, what the budget has no lasting room for would be painted again and again while
+// a room stands, at the cost of each of its frames.
 void Renderer::HoldIfRoom(const Viewport& viewport) {
   const std::vector<platform::Obj>& list = platform_.scene().painted_ahead_if_room();
   ++frames_;
-  bool all_held = true;
-  for (const ImageCache::Key& key : held_if_room_) all_held = images_.KeepIfRoom(key) && all_held;
-  if (list == listed_if_room_ && all_held && frames_ < next_walk_if_room_) return;
+  for (const ImageCache::Key& key : held_if_room_) images_.KeepIfRoom(key);
+  if (list == listed_if_room_ && frames_ < next_walk_if_room_) return;
   // What is held first, so that the room that its painting takes comes from others.
   listed_if_room_ = list;
   held_if_room_.clear();
@@ -290,7 +291,8 @@ void Renderer::HoldIfRoom(const Viewport& viewport) {
     if (const Node* node = object.node()) WantedOf(*node, viewport, false);
   }
   if_room_ = false;
-  next_walk_if_room_ = frames_ + (lacking_ && PaintIfRoom(viewport) ? 1 : WALKED_AGAIN);
+  if (lacking_) PaintIfRoom(viewport);
+  next_walk_if_room_ = frames_ + WALKED_AGAIN;
 }
 
 bool Renderer::PaintIfRoom(const Viewport& viewport) {
